@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/shell/base/geometry.h"
+
+namespace orvo {
+
+// Percentages of an army.
+struct UnitMix {
+    int infantry = 0;
+    int archers = 0;
+    int horsemen = 0;
+};
+
+struct SoldierNumbers {
+    int infantry = 0;
+    int archers = 0;
+    int horsemen = 0;
+};
+
+constexpr int kInvaderKind = 3;              // the enemy kind of every army that a world city sends
+constexpr int kRandomTargetPreference = 10;  // a new row of building types for each choice
+
+UnitMix army_unit_mix(int kind);
+
+// From an event's point, 1 to 8 on land and 9 to 16 at sea, to the index of a point that the map has.
+int choose_invasion_point(int point, bool by_sea);
+
+// Both give the tile index of the arrival, or -1 when the ground there refuses the army.
+int spawn_army(int soldiers, int point, int target_preference, int event);
+int place_army_companies(int kind, SoldierNumbers numbers, TilePos tile, int target_preference, int event);
+
+// The monthly step of every invasion.
+void resolve_army_battles();
+
+bool any_invasion_pending();
+
+}  // namespace orvo
