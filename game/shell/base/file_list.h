@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvo {
+
+struct FileList {
+    std::vector<std::string> names;
+
+    int count() const { return static_cast<int>(names.size()); }
+    // Empty for an index outside the list.
+    const char* name(int index) const { return index >= 0 && index < count() ? names[index].c_str() : ""; }
+};
+
+// Lists the files and folders that match a pattern such as `maps\*.map`. False when nothing matched.
+bool file_list_fill(FileList& list, std::string_view pattern, bool append = false);
+// Lists the matching folders, then the ".pak" files that have no folder of their name.
+bool adventure_list_fill(FileList& list, std::string_view pattern, bool append = false);
+void file_list_sort(FileList& list);  // ignoring case
+bool file_list_remove(FileList& list, int index);
+
+}  // namespace orvo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/keys.h"
+
+namespace orvo {
+
+using platform::character_key;
+using platform::Key;
+using platform::key_is_down;
+
+struct KeyboardState {
+    bool ctrl_held = false;
+    bool shift_held = false;
+    // Set by the arrow keys, used up by the next scroll step.
+    bool scroll_left = false;
+    bool scroll_right = false;
+    bool scroll_up = false;
+    bool scroll_down = false;
+};
+extern KeyboardState keyboard;
+
+}  // namespace orvo

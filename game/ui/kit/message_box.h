@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/shell/base/hooks/message_boxes.h"
+
+namespace orvo {
+
+void draw_message_box();
+void draw_message_box_buttons();
+void message_box_input();
+
+// The callback of a box that asks whether to carry out the request whose event index is its first parameter.
+void confirm_request();
+
+}  // namespace orvo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/shell/base/slots.h"
+
+// The backgrounds of windows and buttons. Positions are pixels; `columns` and `rows` count tiles.
+namespace orvo {
+
+constexpr int kPanelTile = 16;
+
+// Colours that many screens give their texts and frames.
+constexpr int kHighlightColour = 0xFAC1;
+constexpr int kRedColour = 0xF800;
+constexpr int kHoverColour = 0x02BF;
+constexpr int kWhiteColour = 0xFFFF;
+
+void draw_framed_panel(int x, int y, int columns, int rows);
+void draw_inset_panel(int x, int y, int columns, int rows);
+void draw_panel_interior(int x, int y, int columns, int rows);
+void draw_inset_panel_bottom_row(int x, int y, int columns);
+void draw_panel_bar(int x, int y, int columns);
+
+// A frame around exactly width x height pixels; its inside stays as it is.
+void draw_colour_box(int x, int y, int width, int height, bool highlighted);
+
+// A window sets its panel's stage to 0 when it opens and to kPanelOpen once it has drawn itself. The three painters
+// below grow with the stage.
+constexpr int kPanelOpen = 50;
+constexpr int kPopupPanel = 6;
+extern Slots<int, 8> panel_open_stage;
+
+void mark_popup_panel_open();
+void draw_open_animated_row(int panel, int x, int y, int columns, bool highlighted);
+void draw_open_animated_panel(int panel, int x, int y, int columns, int rows, int look);
+void draw_open_animated_bar(int panel, int x, int y, int columns, bool ignore_stage, int look);
+
+// The blinking cursor of the current text field, whose text was just drawn at (x, y).
+void draw_text_caret(int x, int y, int colour);
+
+}  // namespace orvo

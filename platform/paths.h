@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Files are named by game paths such as `Save\bob\x.sav`: either separator, any letter case, and never a way out of
+// the roots. Writing happens under the home folder; reading and listing look there first, then in the data, then on
+// the disc.
+namespace platform {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Roots {
+    std::string home;
+    std::string data;
+    std::string disc;  // empty for none
+};
+
+// From ORVO_HOME, ORVO_DATA and ORVO_DISC, or the defaults.
+const Roots& roots();
+void set_roots(Roots new_roots);
+
+// The machine's own name for an existing file.
+std::optional<std::string> find_file(std::string_view path);
+bool folder_exists(std::string_view path);
+std::optional<std::size_t> file_size(std::string_view path);
+
+// Up to `limit` bytes from `offset` on.
+std::optional<Bytes> read_file(std::string_view path, std::size_t offset = 0, std::size_t limit = SIZE_MAX);
+
+// Creates the missing folders. An older file stays whole unless all of the new one was written.
+bool write_file(std::string_view path, std::span<const std::uint8_t> bytes);
+
+// These act under the home folder only.
+bool create_folder(std::string_view path);
+bool remove_file(std::string_view path);
+bool remove_folder(std::string_view path);  // with all that it holds
+bool rename_path(std::string_view from, std::string_view to);
+
+struct FolderEntry {
+    std::string name;
+    bool is_folder = false;
+};
+
+// The entries of all roots that match a path whose last part may hold `*` and `?`, each name once, sorted.
+std::vector<FolderEntry> list_folder(std::string_view pattern);
+
+}  // namespace platform
