@@ -51,6 +51,5 @@ int enemy_model_value(int kind, EnemyUnit unit, FigureProperty property);
 
 // True for a soldier or trireme that has been sent abroad.
 bool figure_lent_to_army(int figure);
-void mark_figure_removed(int figure);
 
 }  // namespace orvo
