@@ -1,0 +1,28 @@
+#pragma once
+
+namespace orvo {
+
+// Puts a building on the map. With `is_new` its further parts and records are created too. `reload` is for a building
+// that an undo brings back.
+void set_building_footprint_images(int type, int id, int x, int y, int size, bool is_new, bool reload);
+
+// Statues 10..21 stand on a paved square of side 3, statues 22..33, the gods, on one of side 4.
+constexpr int kFirstPavedStatue = 10;
+constexpr int kFirstGodStatue = 22;
+constexpr int kLastStatue = 33;
+
+int commemorative_image_index(int paved_statue);
+// The image in the middle of a paved statue's square, as it faces in the current view.
+int statue_centre_image(int statue, int orientation);
+
+// The four pictures of an elite house.
+void set_building_part_images(int id);
+void remove_elite_house_footprint(int id);
+// Whether the site is desirable enough and the city has the goods. With `show`, tells the player what lacks.
+bool elite_house_allowed(int x, int y, bool show);
+// Moves a new elite house's first food, fleece and oil into it from the city's stores.
+void stock_new_elite_house(int id);
+// All the food that a house holds; 0 for any other building.
+int sum_listed_goods_stock(int id);
+
+}  // namespace orvo
