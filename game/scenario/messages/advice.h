@@ -29,9 +29,6 @@ extern std::array<PopupSlot, kPopupSlots> popup_slots;
 // Set by every pop-up and cleared at the start of every placement, so that one placement does not pile up advice.
 extern bool popup_showing;
 
-// What the token [warning_amount] shows.
-extern int warning_amount;
-
 // Saved with the game, as three blocks.
 struct AdviceState {
     Slots<uint8_t, 10> flags;  // which population milestones have been announced
@@ -77,7 +74,7 @@ void advise_rating_change();
 // Daily: the city's hygiene has passed a multiple of ten, upwards with `rising`.
 void advise_sentiment_change(bool rising);
 
-// Day 3: the state of the city's housing, given the class that it had before.
+// Day 3: the unrest in the city's houses, given the class that it had before.
 void advise_city_event(int previous_class);
 
 // Day 6: a hero's requirements are all met.

@@ -40,12 +40,12 @@ enum AdviceText : int {
     ADVICE_POPULARITY_FELL = 89,    // + the tens of the popularity, 5..10
     ADVICE_POPULARITY_ROSE = 99,    // + the tens of the popularity, 1..10
     ADVICE_INVASION_STOPS_SETTLERS = 110,
-    ADVICE_NO_VACANCIES = 111,             // + the cause 1..6: what keeps settlers away
-    ADVICE_SETTLERS_DETERRED_BADLY = 118,  // six causes
+    ADVICE_NO_VACANCIES = 111,       // + the cause 1..6: what keeps settlers away
+    ADVICE_SETTLERS_REMEMBER = 118,  // six causes that have been mended
     ADVICE_SETTLERS_COMING = 124,
     ADVICE_SETTLERS_DETERRED = 125,
     ADVICE_LEAVING_NO_VACANCIES = 126,  // + the cause 1..6: why people leave
-    ADVICE_PEOPLE_FLEEING = 133,        // six causes
+    ADVICE_LEAVERS_REMEMBER = 133,      // six causes that have been mended
     ADVICE_PEOPLE_LEAVING = 139,
     ADVICE_BUILDING_NEEDS_WORKERS = 140,
     ADVICE_CITY_NEEDS_WORKERS = 141,
@@ -58,7 +58,7 @@ enum AdviceText : int {
     ADVICE_HYGIENE_ROSE = 157,  // + 0..9
     ADVICE_THEFT = 167,
     ADVICE_VANDALISM = 168,
-    ADVICE_HOUSING_CLASS = 169,  // + 0..5
+    ADVICE_UNREST = 169,  // + 0 (rife) .. 5 (none)
     ADVICE_BUILD_TRADING_POST = 175,
     ADVICE_BUILD_DOCK = 176,
     ADVICE_BUILD_POST_OR_DOCK = 177,
