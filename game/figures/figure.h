@@ -56,7 +56,7 @@ struct ActionByte {
 // What a move leaves in `direction` in place of a direction 0..7.
 enum MoveResult : int8_t {
     MOVE_ARRIVED = 8,
-    MOVE_BLOCKED = 9,     // the tile ahead cannot be entered: plan again
+    MOVE_REPLAN = 9,      // the tile ahead cannot be entered: plan again
     MOVE_LOST = 10,       // there is no route
     MOVE_ATTACKING = 11,  // attacking the obstacle ahead
 };
@@ -99,7 +99,7 @@ enum FigureFlag : uint32_t {
 };
 
 // What an agora's buyer is to fetch, and what it has got so far.
-struct ShoppingList {
+struct BuyerList {
     static constexpr int kLength = 5;
     static constexpr int kEmpty = -1;
 
@@ -245,7 +245,7 @@ struct Figure {
     uint8_t stop_byte;        // ships: 2 stops the sailing animation
     uint8_t reserved_150[2];
     int32_t damage;
-    ShoppingList shopping;
+    BuyerList shopping;
     int16_t resource_y;  // miners
     uint16_t tint;       // a 16-bit colour, 0 = none
     uint8_t reserved_220[36];

@@ -20,7 +20,7 @@ int speed_class_batch(int id, int speed_class);
 // Advances the figure's `speed_phase` by a tick. The result is the sub-steps to take, or -1 on a tick of rest.
 int take_speed_step(Figure& figure, int speed_class);
 
-// Turns `direction` into MOVE_BLOCKED or MOVE_ATTACKING when the next tile cannot be entered.
+// Turns `direction` into MOVE_REPLAN or MOVE_ATTACKING when the next tile cannot be entered.
 void check_tile_ahead(int id);
 
 void figure_step_to_next_tile(int id);

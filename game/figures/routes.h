@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "game/shell/base/slots.h"
@@ -29,8 +28,9 @@ int claim_route_slot(int id);
 void figure_route_to_destination(int id);
 
 // Plans a route to the nearest reachable one of the candidates (tile indexes), which becomes the figure's destination.
-// The result is that candidate's position counted from 1, or 0. The limit applies only to ROUTE_ROADS.
-int figure_plan_route(int id, std::span<const int> candidates, std::optional<int> distance_limit = std::nullopt);
+// The result is that candidate's position counted from 1, or 0. Extra costs, one for each, count only on
+// ROUTE_ROADS.
+int figure_plan_route(int id, std::span<const int> candidates, std::span<const int> extra_costs = {});
 
 // Drops the figure's route, so that its next move plans a new one.
 void release_route_slot(int id);

@@ -54,7 +54,7 @@ constexpr std::uint8_t MARK_QUAKE = 0x80;   // on rock: left by an earthquake; o
 // `movement_classes`: a search enters the tiles that share a bit with its mask.
 using MovementClasses = std::uint16_t;
 constexpr MovementClasses MOVE_SLOPE = 0x1;
-constexpr MovementClasses MOVE_BLOCKED = 0x2;
+constexpr MovementClasses MOVE_IMPASSABLE = 0x2;
 constexpr MovementClasses MOVE_ROAD = 0x4;
 constexpr MovementClasses MOVE_UNUSED = 0x8;  // in most masks, on no tile
 constexpr MovementClasses MOVE_OPEN = 0x10;
@@ -124,7 +124,7 @@ struct MapGrids {
 
     // Derived, never saved.
     Grid<DepthRecord> depth_records;
-    Grid<MovementClasses, MOVE_BLOCKED> movement_classes;
+    Grid<MovementClasses, MOVE_IMPASSABLE> movement_classes;
     Grid<std::uint8_t, PASS_BLOCKED> passability;
     Grid<std::uint8_t, SHIP_NO_WATER> ship_water;
     Grid<std::uint8_t, WALL_NOT_WALKABLE> wall_walk;

@@ -6,19 +6,8 @@
 
 namespace orvo {
 
-enum class GrowerAction : uint8_t {
-    ChoosingTree = 6,
-    ToTree = 7,
-    Tending = 8,
-    GoingHome = 9,
-    ChoosingRipeTree = 10,
-    ToRipeTree = 11,
-    Picking = 12,
-    CarryingFruit = 13,
-    ToProcession = 14,
-    WaitingForProcession = 15,
-    InProcession = 16,
-};
+// A grower in a god's train; his actions at the orchard are a GrowerAction.
+enum class ProcessionAction : uint8_t { ToPlace = 14, Waiting = 15, Following = 16 };
 
 // Woodcutters and miners; only miners escort a god.
 enum class GathererAction : uint8_t {

@@ -23,9 +23,6 @@ enum : std::uint8_t {
 };
 }  // namespace HeroAction
 
-// The bit of a hall's `kind_flags` that gives its beaten hero a long rest.
-constexpr int kHallLongRest = 0x4;
-
 // The hero's own monsters first, then other monsters, hostile gods and enemy soldiers; 0 when there is none.
 int hero_find_target(int hero);
 // Looks for a target and starts to hunt it.
