@@ -40,6 +40,9 @@ std::optional<Event> poll_event();
 // Ends a frame: sleeps until an event arrives or the time is up.
 void wait_for_event(int timeout_ms);
 
+// False when nobody and nothing will ever send an event, so that waiting for an answer is pointless.
+bool input_can_arrive();
+
 struct PointerEdges {
     bool left = false;
     bool right = false;

@@ -1,0 +1,213 @@
+#include "platform/paths.h"
+
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/back_end.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Parts = std::vector<std::string>;
+
+std::string default_data() {
+    std::error_code error;
+    const fs::path installed = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "share/orvo";
+    return fs::is_directory(installed, error) ? installed.string() : ORVO_DEFAULT_DATA;
+}
+
+Roots roots_from_environment() {
+    const char* home = std::getenv("ORVO_HOME");
+    const char* data = std::getenv("ORVO_DATA");
+    const char* disc = std::getenv("ORVO_DISC");
+    return {home && *home ? home : default_home(), data ? data : default_data(), disc ? disc : ""};
+}
+
+Roots& current_roots() {
+    static Roots current = roots_from_environment();
+    return current;
+}
+
+std::vector<fs::path> read_roots() {
+    std::vector<fs::path> found;
+    for (const std::string* root : {&roots().home, &roots().data, &roots().disc}) {
+        if (!root->empty()) found.emplace_back(*root);
+    }
+    return found;
+}
+
+// None for a path that could lead out of a root.
+std::optional<Parts> split(std::string_view path) {
+    if (path.starts_with('/') || path.starts_with('\\') || path.find('\0') != path.npos) return std::nullopt;
+    Parts parts;
+    while (!path.empty()) {
+        const std::string_view part = path.substr(0, path.find_first_of("/\\"));
+        if (part == "..") return std::nullopt;
+        if (!part.empty() && part != ".") parts.emplace_back(part);
+        path.remove_prefix(std::min(path.size(), part.size() + 1));
+    }
+    return parts;
+}
+
+bool same_name(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+// The entry of that name in any letter case; the name as given when there is none.
+fs::path child(const fs::path& folder, const std::string& name) {
+    std::error_code error;
+    if (fs::exists(folder / name, error)) return folder / name;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        if (same_name(entry->path().filename(), name)) return entry->path();
+    }
+    return folder / name;
+}
+
+fs::path resolve(fs::path root, const Parts& parts) {
+    for (const std::string& part : parts) root = child(root, part);
+    return root;
+}
+
+std::optional<fs::path> find_of_type(std::string_view path, fs::file_type type) {
+    const auto parts = split(path);
+    if (!parts) return std::nullopt;
+    for (const fs::path& root : read_roots()) {
+        std::error_code error;
+        fs::path place = resolve(root, *parts);
+        if (fs::status(place, error).type() == type) return place;
+    }
+    return std::nullopt;
+}
+
+// A place under the home folder, never that folder itself.
+std::optional<fs::path> home_path(std::string_view path) {
+    const auto parts = split(path);
+    if (!parts || parts->empty()) return std::nullopt;
+    return resolve(roots().home, *parts);
+}
+
+bool write_all(int file, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes = bytes.subspan(written);
+    }
+    return ::fsync(file) == 0;
+}
+
+// Only `*` and `?` are wild; brackets are ordinary characters of a name.
+std::string as_glob(std::string_view pattern) {
+    if (pattern == "*.*") return "*";
+    std::string glob;
+    for (const char c : pattern) {
+        if (c == '[') glob += '\\';
+        glob += c;
+    }
+    return glob;
+}
+
+}  // namespace
+
+const Roots& roots() { return current_roots(); }
+
+void set_roots(Roots new_roots) { current_roots() = std::move(new_roots); }
+
+std::optional<std::string> find_file(std::string_view path) { return find_of_type(path, fs::file_type::regular); }
+
+bool folder_exists(std::string_view path) { return find_of_type(path, fs::file_type::directory).has_value(); }
+
+std::optional<std::size_t> file_size(std::string_view path) {
+    const auto place = find_file(path);
+    if (!place) return std::nullopt;
+    std::error_code error;
+    const std::size_t size = fs::file_size(*place, error);
+    if (error) return std::nullopt;
+    return size;
+}
+
+std::optional<Bytes> read_file(std::string_view path, std::size_t offset, std::size_t limit) {
+    const auto place = find_file(path);
+    if (!place) return std::nullopt;
+    std::ifstream file(*place, std::ios::binary | std::ios::ate);
+    if (!file) return std::nullopt;
+    const auto size = static_cast<std::size_t>(file.tellg());
+    if (offset >= size) return Bytes();
+    Bytes bytes(std::min(limit, size - offset));
+    file.seekg(offset);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) return std::nullopt;
+    return bytes;
+}
+
+bool write_file(std::string_view path, std::span<const std::uint8_t> bytes) {
+    const auto target = home_path(path);
+    if (!target) return false;
+    std::error_code error;
+    fs::create_directories(target->parent_path(), error);
+    const fs::path temporary = target->parent_path() / (".writing-" + std::to_string(::getpid()));
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) return false;
+    const bool written = write_all(file, bytes);
+    if (::close(file) == 0 && written && ::rename(temporary.c_str(), target->c_str()) == 0) return true;
+    fs::remove(temporary, error);
+    return false;
+}
+
+bool create_folder(std::string_view path) {
+    const auto place = home_path(path);
+    if (!place) return false;
+    std::error_code error;
+    fs::create_directories(*place, error);
+    return fs::is_directory(*place, error);
+}
+
+bool remove_file(std::string_view path) {
+    const auto place = home_path(path);
+    return place && ::unlink(place->c_str()) == 0;
+}
+
+bool remove_folder(std::string_view path) {
+    const auto place = home_path(path);
+    std::error_code error;
+    if (!place || !fs::is_directory(*place, error)) return false;
+    fs::remove_all(*place, error);
+    return !error;
+}
+
+bool rename_path(std::string_view from, std::string_view to) {
+    const auto source = home_path(from);
+    const auto target = home_path(to);
+    return source && target && ::rename(source->c_str(), target->c_str()) == 0;
+}
+
+std::vector<FolderEntry> list_folder(std::string_view pattern) {
+    std::vector<FolderEntry> entries;
+    auto parts = split(pattern);
+    if (!parts || parts->empty()) return entries;
+    const std::string glob = as_glob(parts->back());
+    parts->pop_back();
+    for (const fs::path& root : read_roots()) {
+        std::error_code error;
+        for (fs::directory_iterator entry(resolve(root, *parts), error), end; entry != end; entry.increment(error)) {
+            const std::string name = entry->path().filename();
+            if (fnmatch(glob.c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD) != 0) continue;
+            std::error_code ignored;
+            entries.push_back({name, entry->is_directory(ignored)});
+        }
+    }
+    // The sort is stable, so of equal names the earliest root's stays.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return strcasecmp(a.name.c_str(), b.name.c_str()) < 0; });
+    const auto repeats = [](const auto& a, const auto& b) { return same_name(a.name, b.name); };
+    entries.erase(std::unique(entries.begin(), entries.end(), repeats), entries.end());
+    return entries;
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+// What the files of the SDL back end share.
+namespace platform::sdl {
+
+template <auto destroy>
+struct Destroy {
+    void operator()(auto* object) const { destroy(object); }
+};
+
+template <class T, auto destroy>
+using Owned = std::unique_ptr<T, Destroy<destroy>>;
+
+SDL_Window* window();  // null while there is none
+
+// The size of the game's picture, whatever the window's is.
+SDL_Point picture_size();
+bool is_full_screen();
+
+// The next picture is shown even if it equals the last.
+void invalidate_picture();
+void mark_display_lost();
+
+// Whether a second copy of the program has started since the last call.
+bool second_copy_knocked();
+
+// Between UTF-8 and the game's code page. A character that the code page lacks becomes 0.
+std::string to_utf8(std::string_view text);
+int first_game_character(std::string_view utf8);
+
+}  // namespace platform::sdl
