@@ -12,6 +12,11 @@ set(ORVO_CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
 # Results are truncated from floating point in several places, so no operation may be fused.
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 
+# GCC 12's optimiser sees overruns that aren't there in the standard library's own string code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
+
 if(ORVO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)

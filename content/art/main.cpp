@@ -1,0 +1,158 @@
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <future>
+#include <thread>
+
+#include "content/art/output/contact_sheet.h"
+#include "content/art/output/picture_file.h"
+#include "content/art/output/sprite_file.h"
+#include "content/art/painters.h"
+
+namespace art {
+namespace {
+
+constexpr const char* kUsage = R"(usage:
+  orvo-pack-art OUTPUT_FOLDER [NAME...]           paint everything, or only the named sets and picture files
+  orvo-pack-art --sheet FILE.png [-xN] GROUP...   a contact sheet, N times enlarged; GROUP is Name, Name:Set or FROM-TO
+  orvo-pack-art --unpainted                       list the groups that have no painter)";
+
+constexpr int kGroupsPerSlot = 512;
+
+struct SpriteSet {
+    std::string_view name;
+    int slot;
+    int groups;  // the game insists on the exact count
+};
+
+constexpr SpriteSet kSets[] = {
+    {"Orvo_Unloaded", 0, 10},  {"Orvo_Interface", 1, 222}, {"Orvo_General", 2, 153},      {"Orvo_Terrain", 3, 221},
+    {"Orvo_Sanctuary3", 4, 1}, {"Orvo_Sanctuary1", 5, 1},  {"Orvo_Sanctuary2", 5, 1},     {"Orvo_GOD10", 6, 1},
+    {"Orvo_GOD11", 6, 1},      {"Orvo_STATCON1", 12, 1},   {"Orvo_MapOfGreece10", 13, 1}, {"SprAmbient", 14, 95},
+    {"Orvo_Fonts", 15, 17},    {"Destruction", 16, 60},    {"Orvo_Centaur", 17, 6},       {"Orvo_Aphrodite", 18, 5},
+    {"Orvo_Hermes", 18, 5},    {"Orvo_Heracles", 26, 4},   {"Orvo_Hydra", 27, 4},         {"SprMain", 28, 245},
+};
+
+ImageGroup group_of(const SpriteSet& set, int index) { return ImageGroup(set.slot * kGroupsPerSlot + 1 + index); }
+
+using Job = std::function<void()>;
+
+void run_side_by_side(const std::vector<Job>& jobs) {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
+    for (auto& worker : workers) {
+        worker = std::async(std::launch::async, [&] {
+            for (std::size_t job; (job = next++) < jobs.size();) jobs[job]();
+        });
+    }
+    for (auto& worker : workers) worker.get();
+}
+
+Sprite placeholder() {
+    constexpr int kSide = 12;
+    Sprite sprite = cutout(Image::from(kSide, kSide, [](int x, int y) {
+        return Pixel{(x / 3 + y / 3) % 2 ? rgb(0xF020E0) : kBlack, 1};
+    }));
+    sprite.placeholder = true;
+    return sprite;
+}
+
+Sprite paint_image(const Gallery& gallery, ImageGroup group, std::string_view set, int index) {
+    const Painter* painter = gallery.painter_of(group, set);
+    return painter ? (*painter)(index) : placeholder();
+}
+
+void pack_set(const Gallery& gallery, const SpriteSet& set, const content::Path& folder) {
+    std::vector<std::vector<StoredImage>> groups(set.groups);
+    std::vector<Job> jobs;
+    for (int number = 0; number < set.groups; ++number) {
+        const GroupLayout layout = layout_of(group_of(set, number));
+        groups[number].resize(std::max(layout.images, 1));
+        for (int index = 0; StoredImage & image : groups[number]) {
+            jobs.push_back([&, layout, index] {
+                image = store(paint_image(gallery, layout.group, set.name, index), index == 0 ? &layout : nullptr);
+            });
+            ++index;
+        }
+    }
+    run_side_by_side(jobs);
+    write_sprite_set(folder, std::string(set.name), groups);
+}
+
+void pack(const Gallery& gallery, const content::Path& output, const std::vector<std::string>& only) {
+    const auto wanted = [&](std::string_view name) { return only.empty() || std::ranges::count(only, name) > 0; };
+    for (const SpriteSet& set : kSets) {
+        if (wanted(set.name)) pack_set(gallery, set, output / "data");
+    }
+    std::vector<Job> jobs;
+    for (const auto& entry : gallery.pictures()) {
+        if (!wanted(entry.first)) continue;
+        jobs.push_back([&] { write_picture(output / entry.first, entry.second.painter(), entry.second.hot_spot); });
+    }
+    run_side_by_side(jobs);
+}
+
+void write_sheet(const Gallery& gallery, const content::Path& file, const std::vector<std::string>& words) {
+    std::vector<std::pair<GroupLayout, std::string>> shown;
+    int zoom = 1;
+    for (const std::string& word : words) {
+        if (word.starts_with("-x")) {
+            zoom = std::stoi(word.substr(2));
+        } else if (const std::size_t dash = word.find('-'); dash != word.npos) {
+            for (int id = std::stoi(word); id <= std::stoi(word.substr(dash + 1)); ++id) {
+                if (gallery.painter_of(ImageGroup(id), {})) shown.emplace_back(layout_of(ImageGroup(id)), "");
+            }
+        } else {
+            const std::size_t colon = word.find(':');
+            shown.emplace_back(layout_of(group_named(word.substr(0, colon))),
+                               colon == word.npos ? "" : word.substr(colon + 1));
+        }
+    }
+    std::vector<SheetSection> sections(shown.size());
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        sections[i] = {std::string(shown[i].first.name), std::vector<Sprite>(shown[i].first.images)};
+        for (int index = 0; index < shown[i].first.images; ++index) {
+            jobs.push_back([&, i, index] {
+                sections[i].sprites[index] = paint_image(gallery, shown[i].first.group, shown[i].second, index);
+            });
+        }
+    }
+    run_side_by_side(jobs);
+    write_picture(file, contact_sheet(sections, zoom));
+}
+
+int list_unpainted(const Gallery& gallery) {
+    int count = 0;
+    for (const SpriteSet& set : kSets) {
+        for (int number = 0; number < set.groups; ++number) {
+            const GroupLayout layout = layout_of(group_of(set, number));
+            if (layout.name.empty() || gallery.painter_of(layout.group, set.name)) continue;
+            std::printf("%s %d %s\n", set.name.data(), static_cast<int>(layout.group), layout.name.data());
+            ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+}  // namespace art
+
+int main(int argc, char** argv) try {
+    using namespace art;
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    Gallery gallery;
+    paint_everything(gallery);
+    if (words.size() == 1 && words[0] == "--unpainted") return list_unpainted(gallery) == 0 ? 0 : 1;
+    if (words.size() > 2 && words[0] == "--sheet") {
+        write_sheet(gallery, words[1], {words.begin() + 2, words.end()});
+    } else if (!words.empty() && !words[0].starts_with('-')) {
+        pack(gallery, words[0], {words.begin() + 1, words.end()});
+    } else {
+        throw content::Error(kUsage);
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "orvo-pack-art: %s\n", error.what());
+    return 1;
+}
