@@ -1,0 +1,41 @@
+# What ./play and ./check share: installing the missing packages, and building. Sourced from the top of the tree.
+
+GAME_PACKAGES=(
+    g++ cmake ninja-build ccache mold pkg-config
+    libsdl2-dev libjpeg-dev zlib1g-dev
+    libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
+    libcairo2-dev libfreetype-dev fonts-paratype
+)
+TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
+    xvfb xauth xdotool imagemagick
+)
+
+say() { printf '== %s\n' "$*" >&2; }
+
+install_packages() {
+    if ! command -v apt-get >/dev/null; then
+        say "There is no apt here. If the build fails, install what your system calls these Debian packages: $*"
+        return
+    fi
+    local missing=() package
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    say "Installing ${missing[*]}"
+    local as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET WITH_TESTS [TARGET...]
+build() {
+    local preset=$1 with_tests=$2 output
+    shift 2
+    say "Building (the first time takes a few minutes)"
+    output=$(cmake --preset "$preset" -DORVO_TESTS="$with_tests" 2>&1) || { printf '%s\n' "$output" >&2; return 1; }
+    cmake --build --preset "$preset" ${1:+--target "$@"}
+}
