@@ -1,11 +1,13 @@
 #pragma once
 
-// The back buffer, its clip rectangle and single pixels.
+// Pixels of the back buffer, and the clip rectangle.
 
 #include <cstdint>
 #include <span>
 
+#include "game/shell/base/display.h"
 #include "game/shell/base/geometry.h"
+#include "game/shell/base/screen.h"
 
 namespace orvo {
 
@@ -27,20 +29,17 @@ constexpr Pixel pixel_from_rgb(int red, int green, int blue) {
     return static_cast<Pixel>((red >> 3) << 11 | (green >> 2) << 5 | blue >> 3);
 }
 
-// The surface that everything is drawn into, its rows one after another. It is empty while there is no display.
-struct BackBuffer {
-    Pixel* pixels = nullptr;
-    int width = 0;
-    int height = 0;
+// These two take each channel as five bits.
+constexpr Pixel pixel_from_channels(int red, int green, int blue) {
+    return static_cast<Pixel>(red << 11 | green << 6 | blue);
+}
 
-    Pixel* at(int x, int y) const { return pixels + y * width + x; }
-    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-};
+constexpr int grey_level(Pixel pixel) { return ((pixel >> 11) + (pixel >> 6 & 0x1F) + (pixel & 0x1F)) / 3; }
 
-extern BackBuffer back_buffer;
+inline bool is_on_screen(int x, int y) { return x >= 0 && y >= 0 && x < screen_width && y < screen_height; }
 
-// For the display, whenever it makes or loses its surface. Opens the clip rectangle to the whole of it.
-void set_back_buffer(Pixel* pixels, int width, int height);
+// Unchecked.
+inline Pixel* pixel_address(int x, int y) { return back_buffer + y * screen_width + x; }
 
 // Images are drawn in columns left..right - 1 and rows top..bottom - 1.
 struct ClipRect {
@@ -58,6 +57,16 @@ void reset_clip_rect();
 
 // Unlike the clipping of images, this includes the right and the bottom edge.
 bool point_in_clip_rect(int x, int y);
+
+// A stretch of columns or of rows.
+struct Span {
+    int start = 0;
+    int length = 0;
+};
+
+// The part that lies inside the clip rectangle; without length when there is none.
+Span clip_span_x(int start, int length);
+Span clip_span_y(int start, int length);
 
 // Sets the clip rectangle for a scope.
 class ScopedClip {

@@ -16,6 +16,9 @@ void draw_rect_raised(int x, int y, int width, int height);
 void fill_rect(int x, int y, int width, int height, Pixel colour);
 void fill_rect_and_mask(int x, int y, int width, int height, Pixel mask);
 
+// Turns what lies in the rectangle and in the clip rectangle to grey, halved in brightness `shift` times.
+void grey_rect(int x, int y, int width, int height, int shift);
+
 // A dashed selection outline, kept inside the clip rectangle. Its dashes move when step_marching_colour is called once
 // a frame.
 void draw_marching_outline(int x, int y, int width, int height);
