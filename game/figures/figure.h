@@ -246,10 +246,20 @@ struct Figure {
     uint8_t reserved_150[2];
     int32_t damage;
     BuyerList shopping;
-    int16_t resource_y;  // miners
-    uint16_t tint;       // a 16-bit colour, 0 = none
-    uint8_t reserved_220[36];
-    int32_t fight_rounds;
+    int16_t resource_y;                // miners
+    uint16_t tint;                     // a 16-bit colour, 0 = none
+    uint8_t monster_mode;              // how restless a monster is, 0..3
+    Slots<uint8_t, 3> target_choices;  // monsters: the categories that they go for, in order
+    uint8_t look_timer;                // monsters: ticks until they next look about
+    uint8_t hit_timer;
+    int16_t hero_opponent;  // monsters: the hero who has claimed them
+    int16_t escort_limit;   // monsters: ticks for which they follow their god
+    int16_t escort_ticks;
+    uint8_t reserved_232[24];
+    union {
+        int32_t fight_rounds;
+        int32_t chase_ticks;  // monsters: since they last took aim
+    };
     int32_t day_stamp;
     int32_t attack_timer;
     uint32_t flags;
@@ -300,8 +310,9 @@ struct Figure {
     uint8_t reserved_353[3];
     union {
         int32_t formation_pos;
-        int32_t ramming_pause;  // warships
-        int32_t last_animal;    // herders
+        int32_t ramming_pause;   // warships
+        int32_t carried_animal;  // priests: its figure type
+        int32_t last_animal;     // herders
     };
     union {
         int32_t herd_counter;

@@ -75,7 +75,6 @@ void god_records_reset();
 // The building type of the god's sanctuary, or -1.
 int god_sanctuary_type(int god);
 bool is_large_sanctuary(int building);
-bool is_large_sanctuary_type(int type);
 // The god of a sanctuary building; 0 for any other building as well.
 int large_sanctuary_god(int building);
 // Records the monument that this part belongs to as its god's sanctuary.

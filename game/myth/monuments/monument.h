@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/shell/base/geometry.h"
+#include "game/map/map_geometry.h"
 #include "game/shell/base/slots.h"
 
 namespace orvo {
@@ -22,17 +22,9 @@ int monument_layout_part_count(int type);
 // The id of the monument's first part.
 int monument_root(int building);
 
-// A rectangle of tiles, both corners included.
-struct MonumentBounds {
-    int x0;
-    int y0;
-    int x1;
-    int y1;
-};
-
 TilePos monument_origin_tile(int building);
-MonumentBounds monument_bounds(int building);
-MonumentBounds monument_bounds_at(int type, int x, int y, int rotation);
+TileRect monument_bounds(int building);
+TileRect monument_bounds_at(int type, int x, int y, int rotation);
 
 // --- Placement ---
 
