@@ -84,6 +84,8 @@ struct StatueSprite {
 
 // Where the statues of a god are loaded: each active friendly god has a sprite slot of its own.
 StatueSprite friendly_god_sprite(int god);
+// Loads them there and gives their group.
+ImageGroup god_sprite_group(int god);
 
 // Claims one of the four sprite slots of the god's side for its figure; nothing when all are taken.
 std::optional<int> god_display_slot(int god);

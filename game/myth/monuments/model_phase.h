@@ -11,14 +11,15 @@
 namespace orvo {
 
 constexpr int kArtisanLooks = 14;
+constexpr int kViewOrientations = 4;
 
 // One straight move of the artisan over a monument part, in pixels from the part's anchor.
 struct PathSegment {
     Point start;
     Point finish;
     int look = 0;
-    int distance = 0;               // ticks
-    std::array<int, 4> rotation{};  // the direction faced in each of the four views
+    int distance = 0;                               // ticks
+    std::array<int, kViewOrientations> rotation{};  // the direction faced in each of the four views
 
     friend bool operator==(const PathSegment&, const PathSegment&) = default;
 };
@@ -64,6 +65,7 @@ public:
 
 private:
     bool has(int step) const { return step >= 0 && step < step_count(); }
+    int ticks_before(int step) const;
 
     std::vector<PathSegment> steps;
 };
