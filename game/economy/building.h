@@ -108,9 +108,9 @@ struct Building {
     std::int16_t burning;    // days on fire
     std::uint8_t type_flag;  // set: it does not catch fire from a neighbour (also the mark of a ruin)
     std::uint8_t random_byte;
-    std::uint8_t tax_coverage;  // days for which it still pays
-    std::uint8_t reserved_79;
-    std::int16_t company_slot;  // monument part: the company raised there
+    std::uint8_t tax_coverage;       // days for which it still pays
+    std::uint8_t soldiers_deployed;  // elite house: how many of its soldiers are out
+    std::int16_t company_slot;       // monument part: the company raised there
     std::int16_t reserved_82;
 
     union {

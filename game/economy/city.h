@@ -250,6 +250,8 @@ struct CityFields {
     std::int32_t sea_alert;  // the warships are manned
     std::int32_t towers_manned;
     std::int32_t saved_military_priority;
+    Slots<std::int32_t, 8> saved_priorities;  // of the labour rows, while the city is on war footing
+    std::int32_t recruit_cursor;              // the house that last supplied a soldier
     std::uint8_t war_footing;
     std::uint8_t auto_defence;
     std::uint8_t palace_attacker;  // who last damaged the palace, or kNoAttacker

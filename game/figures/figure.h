@@ -298,7 +298,8 @@ struct Figure {
     uint8_t reserved_328[4];
     int16_t roam_start_x;
     int16_t roam_start_y;
-    uint8_t reserved_336[4];
+    int16_t missile_x;  // enemy archers: the tile that the shot is aimed at
+    int16_t missile_y;
     uint8_t lost_ticks;
     uint8_t reserved_341[7];
     union {
@@ -323,8 +324,9 @@ struct Figure {
         uint8_t effect_kind;
         struct {
             int32_t troop_count;  // enemy transports
-            uint8_t reserved_368[8];
-            int32_t company_value;
+            int32_t troop_serial;
+            int32_t troop_kind;
+            int32_t troop_preference;
             int32_t army_event;  // invaders: the scenario event that sent them
         };
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/shell/base/geometry.h"
 
@@ -29,9 +30,6 @@ enum TriremeAction : std::uint8_t {
     TRIREME_LAID_UP = 29,
 };
 
-// In a wharf's `kind_flags`: its crew has been sent ashore.
-constexpr int kWharfStoodDown = 0x1;
-
 // At this share of its hull or less a ship breaks off.
 constexpr int kCrippledHullPercent = 15;
 
@@ -45,6 +43,9 @@ bool ship_stop_if_moored(int ship);
 void ship_set_mooring_point(int ship, TilePos tile);
 bool trireme_is_moored(int ship);
 
+// Afloat and not sent abroad.
+bool trireme_takes_orders(int ship);
+
 // Orders of the player.
 void order_trireme_home(int ship);
 void order_trireme_stand_down(int ship);
@@ -53,6 +54,9 @@ void order_trireme_hold(int ship);
 void order_trireme_patrol(int ship);
 void order_trireme_move(int ship, TilePos tile);
 void order_trireme_attack(int ship, int enemy);
+
+// The open water beside a wharf.
+std::optional<TilePos> wharf_berth(int wharf);
 
 // The trireme that belongs to a wharf, or 0.
 int wharf_trireme(int wharf);

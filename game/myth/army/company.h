@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "game/shell/base/geometry.h"
 #include "game/shell/base/slots.h"
@@ -29,7 +30,8 @@ constexpr CompanyRange kAresGuardians{33, 34};
 constexpr CompanyRange kFriendlyCompanies{1, 34};
 constexpr CompanyRange kEnemyCompanies{35, 98};  // invaders and animal packs
 
-constexpr int kNoArmy = -1;  // in `army_event` and `lent_to_army`
+constexpr int kNoArmy = -1;       // in `army_event` and `lent_to_army`
+constexpr int kCombatPasses = 6;  // how long a blow or a shot keeps a combat timer running
 constexpr int kMaxMorale = 100;
 constexpr int kLowMorale = 20;
 constexpr int kVeryLowMorale = 10;
@@ -150,6 +152,13 @@ struct Company {
     bool is_invader() const { return !player_side && !is_pack() && !arriving_army; }
     bool is_allied_army() const { return arriving_army && army_event != kNoArmy; }
     bool is_lent() const { return lent_to_army >= 0; }
+
+    // Once a pass; with no foe left they stop at once.
+    void count_down_combat_timers(bool foes_left) {
+        for (std::int16_t* timer : {&engaged_timer, &halt_timer, &follow_timer}) {
+            *timer = foes_left && *timer > 0 ? *timer - 1 : 0;
+        }
+    }
 
 private:
     static void store(TilePos tile, std::int16_t& x, std::int16_t& y) {

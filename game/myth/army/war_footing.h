@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "game/shell/base/settings.h"
+
 namespace orvo {
 
 // Saved. While it is set the city goes on war footing by itself, and the player gives no military orders.
-extern std::uint8_t auto_defence;
+inline std::uint8_t& auto_defence = settings.city_alert_switch;
 
 void war_footing_begin();
 void war_footing_end();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/shell/base/geometry.h"
 
 namespace orvo {
@@ -24,6 +26,9 @@ UnitMix army_unit_mix(int kind);
 
 // From an event's point, 1 to 8 on land and 9 to 16 at sea, to the index of a point that the map has.
 int choose_invasion_point(int point, bool by_sea);
+
+// One of the places where fleets land their troops; nothing when the map has none.
+std::optional<TilePos> draw_disembark_point();
 
 // Both give the tile index of the arrival, or -1 when the ground there refuses the army.
 int spawn_army(int soldiers, int point, int target_preference, int event);
