@@ -73,6 +73,7 @@ extern GoalList goal_list;
 
 bool goal_is_met(ScenarioGoal& goal);
 int military_class_count(int military_class);
+const char* military_class_name(int military_class);
 int count_trade_partners();
 
 // Tests the goals again without notices, as a mission starts or a game is loaded.
