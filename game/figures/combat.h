@@ -4,6 +4,8 @@
 
 namespace orvo {
 
+constexpr int kTicksPerMeleeBlow = 24;
+
 // Offers the figures of a tile, given by the first of its chain, for a fight.
 void figure_try_engage(int id, int first);
 

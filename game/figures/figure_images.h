@@ -34,4 +34,11 @@ int animated_image(Figure& figure, ImageGroup group, int view, int speed = 100);
 // An image of a ship's sailing group, which has 16 headings and a frame for every third `anim_frame`.
 int sailing_image(const Figure& ship, ImageGroup group);
 
+// The ticks for which a dying figure shows each frame.
+enum class Fall { Quick = 1, Slow = 2 };
+
+// Sets the image of a figure that walks or is dying; the second takes the groups from the figure type table.
+void show_walker(Figure& figure, ImageGroup walking, ImageGroup dying, Fall fall);
+void show_walker(Figure& figure, Fall fall);
+
 }  // namespace orvo

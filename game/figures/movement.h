@@ -4,6 +4,9 @@
 
 namespace orvo {
 
+// The `tile_progress` at which a figure crosses into the next tile.
+constexpr int kTileEdgeProgress = 8;
+
 // Set while a roaming walker follows a route: it then keeps out of gatehouses and roadblocks.
 extern bool roaming_move;
 
@@ -27,6 +30,12 @@ void figure_step_to_next_tile(int id);
 void figure_sub_step(int id);
 void update_figure_height(int id);
 void figure_walk_to_centre(int id, int count);
+
+// Moves the figure onto a tile, remembers the one that it left, and starts any change of height.
+void figure_enter_tile(Figure& figure, TilePos to);
+
+// One sub-step of the figure's change of height; true while it is still on the slope.
+bool follow_slope(Figure& figure);
 
 // One tick of the 128 for which a dying figure lies on the ground.
 void figure_dying_tick(int id);

@@ -4,6 +4,9 @@
 
 namespace orvo {
 
+// A ranch keeps the figure ids of its horses in its first stock slots.
+constexpr int kHorseSlots = 6;
+
 enum class BuyerAction : uint8_t { ToSource = 6, GoingHome = 7 };
 
 // Buys every item of the buyer's list that the source can give, and chooses where to go next.

@@ -1,0 +1,64 @@
+#include "game/figures/figure_images.h"
+#include "game/figures/figure_table.h"
+#include "game/myth/myth_table.h"
+#include "game/scenario/events/divine_events.h"
+
+namespace orvo {
+
+int figures_updated;
+
+namespace {
+
+void drop_stale_pursuer(Figure& figure, int id) {
+    if (figure.targeted_by == 0) return;
+    const Figure& pursuer = figures[figure.targeted_by];
+    if (!pursuer.is_alive() || pursuer.target != id) figure.targeted_by = 0;
+}
+
+// The event that brought a monster tells of its end; a monster that came without one is announced here.
+void report_monster_gone(const Figure& monster) {
+    if ((monster.flags & FIGURE_NO_DEATH_MESSAGE) || myth_is_invader_role(monster.kind)) return;
+    if (!end_monster_event_by_kind(monster.kind)) announce_monster_slain(monster.kind);
+}
+
+}  // namespace
+
+void update_figures() {
+    figures_updated = 0;
+    for (int id = 1; id < kMaxFigures; ++id) {
+        Figure& figure = figures[id];
+        if (figure.is_free()) continue;
+        current_figure = id;
+        drop_stale_pursuer(figure, id);
+        ++figures_updated;
+        if (const auto action = figure_type_info(figure.type).action) action();
+
+        if (figure.state != FigureState::Remove) continue;
+        if (figure.type == FIG_MONSTER) report_monster_gone(figure);
+        remove_figure(id);
+    }
+    current_figure = kMaxFigures;
+}
+
+void refresh_figure_images(bool all) {
+    for (const Figure& figure : all_figures()) {
+        if (figure.is_free()) continue;
+        const auto routine = figure_type_info(figure.type).image_routine;
+        if (routine == nullptr || (!all && routine == clear_figure_image)) continue;
+        current_figure = figure.id();
+        routine();
+    }
+}
+
+void clear_figure_image() {
+    Figure& figure = figures[current_figure];
+    figure.image = figure.extra_image = 0;
+}
+
+void immigrant_image() {
+    Figure& immigrant = figures[current_figure];
+    show_walker(immigrant, Fall::Quick);
+    immigrant.extra_image = 0;
+}
+
+}  // namespace orvo
