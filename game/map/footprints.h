@@ -55,5 +55,6 @@ constexpr int kNoShoreFit = 999;
 // construction tool's `shore_orientation`. With `on_depth` a beach's bank may stand for the water.
 int fit_shore_2x2(int x, int y, bool from_anchor, bool on_depth = false);
 int fit_shore_3x3(int x, int y, bool from_anchor);
+void set_shore_orientation(int water_side);
 
 }  // namespace orvo

@@ -83,9 +83,10 @@ constexpr std::uint8_t SHIP_NO_WATER = 255;
 constexpr std::uint8_t WALL_WALKABLE = 0;
 constexpr std::uint8_t WALL_NOT_WALKABLE = 255;
 
-constexpr int kFullyGrown = 255;     // `regrowth`
-constexpr int kMaxScrubAmount = 96;  // `scrub_amount`
-constexpr int kMaxHeight = 16;       // `height`
+constexpr int kFullyGrown = 255;         // `regrowth`
+constexpr int kQuarryMiddleLevel = 100;  // `regrowth` of a quarry tile that has been dug once
+constexpr int kMaxScrubAmount = 96;      // `scrub_amount`
+constexpr int kMaxHeight = 16;           // `height`
 constexpr int kMaxDesirability = 100;
 
 // Where a tile lies on a beach that reaches the water, or on the bank around it.
@@ -149,6 +150,15 @@ inline bool is_quake_rock(int tile) { return terrain_has(tile, TERRAIN_ROCK) && 
 inline void finish_tile(int tile) {
     grids.tile_marks[tile] &= ~MARK_SIZE;
     grids.draw_bits[tile] |= DRAW_ANCHOR;
+}
+
+inline void set_tile_image(int tile, int image) {
+    grids.terrain_image[tile] = image;
+    finish_tile(tile);
+}
+
+inline void set_terrain(int tile, TerrainFlags flags, bool on) {
+    grids.terrain[tile] = on ? grids.terrain[tile] | flags : grids.terrain[tile] & ~flags;
 }
 
 // Resets every grid to flat, empty ground for the current map size. Draws 51,984 random numbers.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "game/map/grids.h"
@@ -12,6 +13,15 @@ constexpr int kMaxRing = 12;
 std::span<const TilePos> square_ring(int k);
 // The steps from a footprint's top-left tile to the tiles that touch its sides (1..6), clockwise from the top left.
 std::span<const TilePos> footprint_ring(int side);
+
+// The first tile of that ring that passes `test(tile)`.
+template <class Test>
+std::optional<TilePos> find_in_footprint_ring(int x, int y, int side, Test test) {
+    for (const TilePos step : footprint_ring(side)) {
+        if (test(tile_index(x + step.x, y + step.y))) return TilePos{x, y} + step;
+    }
+    return std::nullopt;
+}
 
 // Rings reach one tile beyond the map and no further.
 inline bool ring_tile_out_of_range(int x, int y) { return x < -1 || y < -1 || x > map_width || y > map_height; }

@@ -11,6 +11,9 @@ constexpr int kFirstPavedStatue = 10;
 constexpr int kFirstGodStatue = 22;
 constexpr int kLastStatue = 33;
 
+constexpr bool is_paved_statue(int statue) { return statue >= kFirstPavedStatue && statue <= kLastStatue; }
+constexpr bool is_god_statue(int statue) { return statue >= kFirstGodStatue && statue <= kLastStatue; }
+
 int commemorative_image_index(int paved_statue);
 // The image in the middle of a paved statue's square, as it faces in the current view.
 int statue_centre_image(int statue, int orientation);

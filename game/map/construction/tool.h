@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/economy/building_types.h"
 #include "game/map/grids.h"
 
 namespace orvo {
@@ -56,6 +57,11 @@ struct ConstructionTool {
 extern ConstructionTool construction;
 
 constexpr int kEditorRoadTool = 10;  // `editor_tool`
+
+// The editor tools whose build types have no telling name.
+constexpr int kCliffRampTool = BUILD_xxx;
+constexpr int kLavaZoneTool = BUILD_UNUSED_159;
+constexpr int kFloodZoneTool = BUILD_UNUSED_160;
 
 // Nothing is built once the treasury has sunk this low.
 constexpr int kDebtLimit = -2000;

@@ -9,6 +9,8 @@ bool search_route_from_site_a(int x, int y);
 // After either flood: lays road from the end back to the start and counts the new tiles in the tool's `drag_count`.
 bool lay_road_along_route(int x_start, int y_start, int x_end, int y_end);
 
+// The buildings through which a road may be dragged.
+bool is_built_on_road(int type);
 // A road crosses an earthquake's crack, and climbs a beach's bank, only straight and with no road beside it.
 bool elevation_rock_takes_road(int tile);
 bool slope_takes_road(int tile);

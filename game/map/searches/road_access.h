@@ -13,6 +13,8 @@ std::optional<TilePos> find_road_next_to_size4(int x, int y);
 std::optional<TilePos> find_road_next_to_size6_either(int x, int y);
 // A dock, or else its dock house. `shore_side` is the water's side as seen in the view, 0..3.
 std::optional<TilePos> find_road_next_to_two_part_building(int x, int y, int shore_side);
+// From a dock's top-left tile to that of its dock house, by the side of the map on which its water lies.
+TilePos dock_house_offset(int shore_side);
 // From the cursor's corner of a dock to that of its dock house.
 TilePos dock_house_view_offset(int shore_side);
 

@@ -6,6 +6,9 @@
 
 namespace orvo {
 
+// Neighbouring tiles differ by no more than this.
+constexpr int kMaxCliffSteps = 2;
+
 // The settings of the editor's height tools.
 struct HeightTools {
     int brush_height = 0;  // what the elevation brush writes
@@ -30,11 +33,16 @@ void lower_to_level_2(int x, int y);
 void smooth_heights();
 void smooth_heights_pass();
 
+// The step to the tile straight below on the screen.
+TilePos step_towards_viewer();
+// Fills `grids.height_layer2` for the current view.
+void project_heights();
 // The tile that appears where `tile` would be on flat ground.
 int shift_tile_by_height(int tile);
 
 // Turns the differences in height into cliffs and ramps.
 void recompute_terrain_rect(TileRect area);
+void forget_cliffs();
 // Gives a ramp or slope its image back.
 void reapply_cliff_image(int tile);
 

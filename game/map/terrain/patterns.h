@@ -48,6 +48,8 @@ std::span<const PatternRow> pattern_rows(PatternTable table);
 // The first row that fits (the last with `from_end`), for the current view rotation. `seed` picks the variant.
 std::optional<PatternMatch> match_neighbour_pattern(PatternTable table, NeighbourSamples samples, int seed,
                                                     bool from_end = false);
+// The same, with the first piece when no row fits.
+PatternMatch match_or_first(PatternTable table, NeighbourSamples samples, int seed);
 void reset_pattern_cycles();
 
 }  // namespace orvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/map/grids.h"
 
 namespace orvo {
@@ -13,6 +15,11 @@ void rebuild_paved_road_images(TileRect area, bool clear_first);
 
 // 0 for a dirt track up to 3 for a plaza.
 int road_desirability_class(int tile);
+enum class Axis { NorthSouth, EastWest };
+
+// How a straight crack, or a straight bank of a beach, runs as seen in the view; nothing for any other image.
+std::optional<Axis> crack_axis(int tile);
+std::optional<Axis> bank_axis(int tile);
 // Which of its two images a road across an earthquake's crack shows.
 bool elevation_image_axis(int tile);
 // For a straight slope among the beach images, the same slope with a road; any other offset is returned as it is.

@@ -17,9 +17,6 @@ void set_regrowing_tile(int x, int y, bool on);
 void set_lava_tile(int x, int y, bool on);
 void set_rubble_tile(int x, int y);
 
-// The piece of the lava images that joins a lava tile to its neighbours; 0 inside the flow.
-int lava_edge_piece(int tile);
-
 // Each chooses anew the image of every tile of its kind in the area.
 void refresh_tree_images_rect(TileRect area);
 void refresh_lava_images_rect(TileRect area);
