@@ -7,10 +7,17 @@ namespace {
 
 float distance_to_rim(float x, float y, float side) { return std::min({x, y, side - x, side - y}); }
 
-// Specks about the size of a pixel, too fine to show a seam.
+}  // namespace
+
 float speckle(float x, float y, int seed) { return noise((x - y) * 19, (x + y) * 13, static_cast<float>(seed)) - 0.5f; }
 
-}  // namespace
+float ripples(float x, float y, float phase) {
+    const auto swell = [&](int seed) { return noise((x - y) * 3.2f, (x + y) * 8, static_cast<float>(seed)) - 0.5f; };
+    const float height = swell(1) * std::cos(phase * kFullTurn) + swell(2) * std::sin(phase * kFullTurn);
+    // Tiles step through their frames apart from each other, so the waves die away at the rim.
+    const float inside = smooth_step(-0.04f, 0.12f, distance_to_rim(x - std::floor(x), y - std::floor(y), 1));
+    return inside * (smooth_step(0.2f, 0.5f, height) + 0.3f * height);
+}
 
 float tile_grain(float x, float y, int fineness, int seed) {
     const float inside = smooth_step(0, 0.2f, distance_to_rim(x - std::floor(x), y - std::floor(y), 1));

@@ -7,6 +7,10 @@ namespace art {
 
 // Between -0.5 and 0.5. The same along every tile edge, and different inside for each seed.
 float tile_grain(float x, float y, int fineness, int seed);
+// Between -0.5 and 0.5: specks about the size of a pixel, too fine to show a seam.
+float speckle(float x, float y, int seed);
+// About 0 on calm water and up to 1 on a crest; `phase`, from 0 to 1, is one round of the waves.
+float ripples(float x, float y, float phase);
 
 // The open land of the map: dry grass over ochre earth.
 Ground open_land(int seed = 0);

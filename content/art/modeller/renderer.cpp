@@ -30,7 +30,8 @@ Projection looking_from(Vec3 towards_eye, float scale) {
 
 Projection camera_of(const View& view, int samples) {
     const float level = std::cos(radians(view.elevation)) / std::numbers::sqrt2_v<float>;
-    return looking_from({level, level, std::sin(radians(view.elevation))}, kPixelsPerUnit * view.zoom * samples);
+    return looking_from(turned(view.bearing)({level, level, std::sin(radians(view.elevation))}),
+                        kPixelsPerUnit * view.zoom * samples);
 }
 
 struct Extent {
@@ -120,7 +121,9 @@ public:
     }
 
 private:
-    static float scale_of(const View& view) { return kPixelsPerUnit * view.zoom * std::min(view.samples, 2); }
+    static float scale_of(const View& view) {
+        return kPixelsPerUnit * std::min(view.zoom * std::min(view.samples, 2), view.shadow_detail);
+    }
 
     static DepthBuffer make_buffer(const Model& model, const View& view) {
         const Projection sun = looking_from(view.sun, scale_of(view));

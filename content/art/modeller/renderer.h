@@ -19,11 +19,13 @@ enum class Floor {
 struct View {
     float zoom = 1;
     float elevation = 30;  // degrees above the horizon
+    float bearing = 0;     // degrees that the viewer has walked round, clockwise
     Vec3 sun{-0.30f, 0.58f, 0.76f};
     Colour sunlight{0.60f, 0.55f, 0.44f};
     Colour skylight{0.60f, 0.62f, 0.68f};
     Floor floor = Floor::Shadows;
-    int samples = 4;  // each way, for every pixel
+    float shadow_detail = 16;  // a large scene needs less, to fit in memory
+    int samples = 4;           // each way, for every pixel
 };
 
 // Where a point falls, in pixels from the image of the origin (as x and y), and how near it is (as z).

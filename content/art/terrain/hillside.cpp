@@ -1,0 +1,67 @@
+#include "content/art/terrain/hillside.h"
+
+#include <optional>
+
+#include "content/art/kit/noise.h"
+
+namespace art {
+namespace {
+
+constexpr int kStepPixels = 30;
+constexpr int kTallestSteps = 2;
+constexpr float kStepInUnits = kStepPixels / kPixelsPerHeight;
+
+// Follows the line of sight through a pixel from the near edge to where it meets the land. The z is in steps.
+std::optional<Vec3> land_behind(int tiles, const Heights& heights, float screen_x, float screen_y) {
+    constexpr float kStride = 0.008f;
+    constexpr float kOverlap = 0.03f;
+    const float across = screen_x / kTileStepX;
+    for (float down = 2 * tiles - std::abs(across); down > std::abs(across) - kOverlap; down -= kStride) {
+        const float x = (down + across) / 2, y = (down - across) / 2;
+        const float z = (down * kTileStepY - screen_y) / kStepPixels;
+        if (z <= heights(x, y)) return z < -kOverlap ? std::nullopt : std::optional(Vec3{x, y, z});
+    }
+    return std::nullopt;
+}
+
+// Warm limestone in beds, with cracks.
+Colour cliff_rock(Vec3 p, int seed) {
+    const float beds = noise(0.5f, p.z * 7 + 1.5f * tile_grain(p.x, p.y, 4, seed), 0.5f);
+    const float cracks = smooth_step(0.1f, 0.32f, tile_grain(p.x + 0.2f * p.z, p.y, 9, seed));
+    const float grit = noise((p.x - p.y) * 17, p.z * 19, static_cast<float>(seed));
+    return mix(rgb(0xA89070), rgb(0xD8C8A8), beds) * ((1 - 0.3f * cracks) * (0.88f + 0.24f * grit));
+}
+
+Colour land_colour(Vec3 p, const Heights& heights, const Ground& cover, int seed) {
+    constexpr float kNudge = 0.015f;
+    const float rise_x = (heights(p.x + kNudge, p.y) - heights(p.x - kNudge, p.y)) / (2 * kNudge);
+    const float rise_y = (heights(p.x, p.y + kNudge) - heights(p.x, p.y - kNudge)) / (2 * kNudge);
+    const bool cut_face = p.z < heights(p.x, p.y) - 0.08f;
+    const Vec3 normal = cut_face ? Vec3{0.7f, 0.7f, 0} : unit({-rise_x * kStepInUnits, -rise_y * kStepInUnits, 1});
+    const float bare = smooth_step(0.68f, 0.55f, normal.z + 0.2f * speckle(p.x, p.y, seed));
+
+    // Level ground keeps its own colour, so that it joins the flat tiles.
+    const Vec3 sun = unit(View{}.sun);
+    const float light = 1 + 0.46f * (std::max(dot(normal, sun), -0.1f) - sun.z);
+    return mix(cover(p.x, p.y), cliff_rock(p, seed), bare) * Colour{light, light, mix(light, 1, 0.15f)};
+}
+
+}  // namespace
+
+Sprite hillside_sprite(int tiles, const Heights& heights, const Ground& cover, int seed) {
+    constexpr int kRise = kTallestSteps * kStepPixels + 2;
+    const Image flat = tile_sprite(tiles, cover).image;
+    const Image land = Image::from(flat.width(), flat.height() + kRise, [&](int x, int y) {
+        const std::optional<Vec3> hit = land_behind(tiles, heights, x + 0.5f - flat.width() / 2, y + 0.5f - kRise);
+        return hit ? Pixel{land_colour(*hit, heights, cover, seed), 1} : Pixel{};
+    });
+    const int unused = std::min(land.bounds().y, kRise);
+    Sprite sprite{SpriteKind::Tile};
+    sprite.top = land.cropped({0, unused, land.width(), land.height() - unused});
+    sprite.image = Image(land.width(), sprite.top.height());
+    sprite.image.draw(flat, {0, kRise - unused});
+    sprite.image.draw(sprite.top, {});
+    return sprite;
+}
+
+}  // namespace art
