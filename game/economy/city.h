@@ -273,6 +273,7 @@ struct CityFields {
     std::int16_t defeat_title_phrase;
     std::int16_t defeat_text_phrase;
     std::int32_t defeat_armed;
+    std::int32_t defeat_city;  // the world city that the defeat's text names
     std::int32_t victory_shown;
     std::int32_t mission_start_saved;
 };

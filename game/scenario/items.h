@@ -23,5 +23,6 @@ int item_load_units(int item);
 // Store units of a good in the player's storehouses and granaries; all foods together for ITEM_FOOD, and the treasury
 // for ITEM_MONEY.
 int stock_of_item(int item);
+inline int loads_in_stock(int item) { return stock_of_item(item) / item_load_units(item); }
 
 }  // namespace orvo

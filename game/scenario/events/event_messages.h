@@ -5,12 +5,28 @@
 
 namespace orvo {
 
-struct MessageContext;
+// The reply buttons of a message, as bits of its `reply_flags`.
+enum EventReply {
+    REPLY_REFUSE_OFFER = 0x1,
+    REPLY_POSTPONE_OFFER = 0x2,
+    REPLY_ACCEPT_OFFER = 0x4,
+    REPLY_BRIBE = 0x8,
+    REPLY_GIVE_IN = 0x10,
+    REPLY_FIGHT = 0x20,
+    REPLY_SEND_NOW = 0x40,
+    REPLY_LATER = 0x80,
+    REPLY_REFUSE_REQUEST = 0x100,
+    REPLIES_TO_REQUEST = REPLY_SEND_NOW | REPLY_LATER | REPLY_REFUSE_REQUEST,
+};
 
 // Fills in the event's city, amount, item, dates and god; a follow-up's reason replaces the context's.
 void fill_event_message_context(const ScenarioEvent& event, MessageContext& context);
 // An empty context with these phrases, filled from the event.
 MessageContext event_message_context(const ScenarioEvent& event, int title, int announcement, int reason);
+// The same for the message of the event's own outcome, whose reason a parent's must not replace.
+MessageContext outcome_message_context(const ScenarioEvent& event, int title, int announcement, int reason);
+// The three phrases of a plain notice, from its title on, about a world city.
+MessageContext city_notice_context(int title, int place);
 
 // The four voices in which requests are worded. The letter ends the phrases' names.
 enum RelationClass { CLASS_S_ALLY = 0, CLASS_D_RIVAL = 1, CLASS_P_SUBJECT = 2, CLASS_R_PARENT = 3 };

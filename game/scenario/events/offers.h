@@ -14,6 +14,7 @@ void step_granted_request_event(ScenarioEvent& event);
 void decide_offer_delivery(ScenarioEvent& event, MessageContext& context);
 // Puts the offer off for a month; one that cannot wait any longer is forfeited.
 void postpone_offer(ScenarioEvent& event);
+bool offer_awaits_answer(const ScenarioEvent& event);
 
 void create_tribute_paid_event(const WorldCity& place);
 void create_tribute_due_event(const WorldCity& place);

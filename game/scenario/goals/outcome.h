@@ -6,11 +6,17 @@
 
 namespace orvo {
 
+extern GoalOutcome mission_outcome;  // as of the last check
+extern bool victory_forced;          // by a typed code: the next check wins the mission
+extern bool goal_free_mode;          // the goals are not tested
+
 // Declares victory or defeat. A defeat is armed by one check and carried out by the next.
 void check_scenario_outcome();
 // GoalList::evaluate, unless the game is played without goals.
 GoalOutcome evaluate_scenario_goals();
-// Loses the scenario for the reason that the phrase gives, which may name a world city, and runs the check.
+// Notes that the scenario is lost for the reason that the phrase gives, which may name a world city.
+void note_defeat(int reason_phrase, int place = -1);
+// The same, and runs the check.
 void declare_defeat(int reason_phrase, int place = -1);
 
 // The years of the first time limit, and of the first survival goal.

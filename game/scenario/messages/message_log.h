@@ -9,10 +9,13 @@ namespace orvo {
 enum MessageType : int16_t {
     MESSAGE_NONE = 0,
     MESSAGE_DESTRUCTION = 220,  // fires and collapses
-    MESSAGE_REQUEST = 221,
+    MESSAGE_INVASION_LANDED = 221,
     MESSAGE_AT_PLACE = 222,  // with a map position
-    MESSAGE_INVASION = 223,
+    MESSAGE_REQUEST = 223,
     MESSAGE_GENERAL = 224,
+    MESSAGE_OFFER = 225,
+    MESSAGE_TRADE_CHANGE = 226,
+    MESSAGE_PRICE_CHANGE = 227,
 };
 
 constexpr int kNoAlert = -1;

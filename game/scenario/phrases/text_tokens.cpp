@@ -163,7 +163,7 @@ std::string military_or_better() {
 
 std::string city_affected() {
     if (!current_history_entry) return "";
-    return text_below(ROLE_PARENT + 1, TextGroup::HistoryRoles, current_history_entry->role);
+    return text_below(ROLE_KINDRED + 1, TextGroup::HistoryRoles, current_history_entry->role);
 }
 
 struct MessageToken {

@@ -17,7 +17,7 @@ enum HistoryRole {
     ROLE_RIVAL = 2,
     ROLE_VASSAL = 3,
     ROLE_COLONY = 4,
-    ROLE_PARENT = 5
+    ROLE_KINDRED = 5
 };
 
 struct CityHistoryEntry {

@@ -22,8 +22,8 @@ ScenarioEvent* create_player_expedition_event(int slot, bool raid);
 // The city adds its spare troops to the event's army.
 void commit_strike_troops(ScenarioEvent& event, WorldCity& place);
 
-// Being asked costs favour, with the city and with its like. `other` is the city that troops are asked against.
-void apply_request_reactions(WorldCity& place, int item, int other = -1);
+// Being asked costs favour, with the city and with its like.
+void apply_request_reactions(WorldCity& place, int item);
 // The world's answer to the player's attack, raid or strike.
 void apply_aggression_reactions(const ScenarioEvent& event, bool won);
 void announce_conquest_result(const ScenarioEvent& event);

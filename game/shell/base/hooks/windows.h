@@ -7,6 +7,12 @@ namespace orvo {
 // Has one of the side panel's alert buttons remember a tile. The kinds are 0..14.
 void add_alert_location(int kind, int location);
 
+constexpr int kAlertEventPlace = 14;  // the kind for a place where a scenario event has happened
+
+// A mission is won, or lost: the second shows the picture of defeat and then the end-of-mission screen.
+void open_victory_window();
+void show_defeat_screens();
+
 // Shows a message type. With `use_context` its texts come from the selected entry of the message log.
 void open_message_window(int type, bool embedded, bool use_context);
 
