@@ -25,6 +25,17 @@ void paint_civic_buildings(Gallery& gallery);
 void paint_culture(Gallery& gallery);
 void paint_ornaments(Gallery& gallery);
 void paint_defences(Gallery& gallery);
+void paint_bustle(Gallery& gallery);
+
+void paint_townsfolk(Gallery& gallery);
+void paint_labourers(Gallery& gallery);
+void paint_soldiers(Gallery& gallery);
+void paint_beasts(Gallery& gallery);
+void paint_carts(Gallery& gallery);
+void paint_boats(Gallery& gallery);
+void paint_effects(Gallery& gallery);
+void paint_immortals(Gallery& gallery);
+void paint_monuments(Gallery& gallery);
 
 void paint_scenes(Gallery& gallery);
 void paint_world_picture(Gallery& gallery);
@@ -50,6 +61,17 @@ inline void paint_everything(Gallery& gallery) {
     paint_culture(gallery);
     paint_ornaments(gallery);
     paint_defences(gallery);
+    paint_bustle(gallery);
+
+    paint_townsfolk(gallery);
+    paint_labourers(gallery);
+    paint_soldiers(gallery);
+    paint_beasts(gallery);
+    paint_carts(gallery);
+    paint_boats(gallery);
+    paint_effects(gallery);
+    paint_immortals(gallery);
+    paint_monuments(gallery);
 
     paint_scenes(gallery);
     paint_world_picture(gallery);

@@ -7,7 +7,7 @@ namespace art {
 namespace {
 
 constexpr float kWallHeight = 0.6f;
-constexpr float kTowerHeight = 1.6f;
+constexpr float kTowerHeight = 2.45f;
 constexpr float kGateTowerHeight = 1.4f;
 
 Material wall_stone() { return masonry(rgb(0xCDBE9E), 0.15f); }

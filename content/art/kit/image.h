@@ -12,7 +12,7 @@ using orvo::Point;
 using orvo::Rect;
 
 struct Pixel {
-    Colour colour;     // not multiplied by the coverage
+    Colour colour{};   // not multiplied by the coverage
     float alpha = 0;   // coverage
     float shadow = 0;  // how much of the light is taken from whatever lies behind
 };

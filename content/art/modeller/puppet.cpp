@@ -27,7 +27,7 @@ Bones reach(Vec3 root, Vec3 target, float bone, Vec3 bend) {
 void add_headwear(Model& head, const Costume& costume) {
     constexpr float r = kHeadRadius;
     switch (costume.headwear) {
-        case Headwear::None: break;
+        case Headwear::Bare: break;
         case Headwear::LongHair: head.limb({0, -0.03f, 0}, {0, -0.055f, -0.09f}, 0.05f, 0.03f, costume.hair); break;
         case Headwear::Headband: head.cylinder({0, -0.008f, 0.022f}, r + 0.006f, 0.018f, costume.trim); break;
         case Headwear::Cap:

@@ -11,13 +11,13 @@ namespace art {
 constexpr float kPersonHeight = 0.78f;
 
 enum class Garment { Loincloth, Tunic, Robe, Armour };
-enum class Headwear { None, LongHair, Headband, Cap, SunHat, Veil, Wreath, Helmet, Crown };
+enum class Headwear { Bare, LongHair, Headband, Cap, SunHat, Veil, Wreath, Helmet, Crown };
 
 struct Costume {
     Garment garment = Garment::Tunic;
     Colour cloth = kWhitewash;
     Colour trim = kTerracotta;  // hem, belt, cap and crest
-    Headwear headwear = Headwear::None;
+    Headwear headwear = Headwear::Bare;
     Colour hair = rgb(0x3A2616);
     bool beard = false;
     std::optional<Colour> cloak{};

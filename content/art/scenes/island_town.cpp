@@ -2,6 +2,7 @@
 
 #include "content/art/buildings/landmarks.h"
 #include "content/art/kit/noise.h"
+#include "content/art/modeller/ships.h"
 
 namespace art {
 namespace {
@@ -46,37 +47,15 @@ void add_theatre(Model& town) {
     town.add(Model().cylinder({2.6f, 2.6f, -2}, 2.55f, 2, masonry(), 28).add(theatre()), place);
 }
 
-Model galley(Colour sail) {
-    Model ship;
-    const auto hull = [](float u, float v) {
-        const float along = 2 * v - 1, beam = 0.24f * (1 - along * along), sheer = 0.2f + 0.38f * std::pow(along, 6.f);
-        return Vec3{beam * std::cos(u * kPi), 1.15f * along,
-                    sheer - 0.3f * std::sin(u * kPi) * (1 - std::pow(along, 8.f))};
-    };
-    ship.sheet(hull, 8, 20, kDarkTimber)
-        .ellipsoid({0, 0, 0.15f}, {0.2f, 0.95f, 0.02f}, planks())
-        .rod({}, {0, 0, 1.45f}, 0.022f, kTimber);
-    ship.sheet(
-        [](float u, float v) {
-            return Vec3{1.1f * (u - 0.5f), 0.04f + 0.2f * std::sin(u * kPi) * std::sin(v * 2.2f), 1.35f - 0.85f * v};
-        },
-        8, 6, Material([=](Vec3 p, Vec3) { return static_cast<int>(p.z * 6) % 2 ? sail : kWhitewash; }));
-    for (int oar = 0; oar < 16; ++oar) {
-        const float side = oar % 2 ? 1 : -1, y = 0.16f * (oar / 2) - 0.56f;
-        ship.rod({0.2f * side, y, 0.2f}, {0.55f * side, y - 0.12f, 0}, 0.009f, kStraw);
-    }
-    return ship.rod({-0.58f, 0.04f, 1.35f}, {0.58f, 0.04f, 1.35f}, 0.016f, kTimber);
-}
-
 void add_harbour(Model& town) {
     town.add(Model().box({-0.45f, -3.6f, 0.45f, 3.6f}, -0.2f, 0.3f, masonry()), at(6.75f, 6.75f) * turned(45));
     town.box({8, kLighthouse.y - 0.35f, kLighthouse.x, kLighthouse.y + 0.35f}, -0.2f, 0.28f, masonry());
     Model beacon;
     beacon.lathe({}, {{0.7f, -0.2f}, {0.7f, 0.3f}, {0.42f, 0.3f}, {0.3f, 1.9f}, {0.42f, 2}, {0, 2}}, masonry(kMarble));
     town.add(beacon.add(brazier(), at(0, 0, 1.9f) * scaled(1.7f)), at(kLighthouse));
-    town.add(galley(kCrimson), at(9.2f, 7.6f) * facing(1))
-        .add(galley(kSeaBlue), at(9.4f, 12.4f) * facing(4.6f) * scaled(1.3f));
-    town.add(galley(kSaffron), at(15, 9) * facing(2.4f) * scaled(1.1f));
+    town.add(ship(galley(kCrimson)), at(9.2f, 7.6f) * facing(1))
+        .add(ship(galley(kSeaBlue)), at(9.4f, 12.4f) * facing(4.6f) * scaled(1.3f));
+    town.add(ship(galley(kSaffron)), at(15, 9) * facing(2.4f) * scaled(1.1f));
     for (int i = 0; i < 9; ++i) {
         const Costume dress{i % 2 ? Garment::Robe : Garment::Tunic, i % 3 == 0   ? kSeaBlue
                                                                     : i % 3 == 1 ? kWhitewash
