@@ -17,8 +17,6 @@ constexpr int kPopupSlots = 5;
 struct PopupSlot {
     bool used = false;
     int text_id = 0;
-    int x = 0;  // the centre of the bar
-    int y = 0;
     int opening = 0;        // drives the bar's opening animation
     uint32_t shown_at = 0;  // frame time in milliseconds
     std::string text;
@@ -47,7 +45,7 @@ void show_popup_message(int text_id, int index = 0);
 // Shows a text of the caller's own.
 void show_popup_text(std::string_view text);
 
-// Drops all pop-ups and places the bars for the present screen size.
+// Drops all pop-ups, when the screen that they were meant for goes.
 void layout_popup_messages();
 
 // At each month's end.

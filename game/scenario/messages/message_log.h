@@ -18,6 +18,19 @@ enum MessageType : int16_t {
     MESSAGE_PRICE_CHANGE = 227,
 };
 
+// The `kind` of a message type: what its window shows beside the text.
+enum MessageKind : int16_t {
+    MESSAGE_KIND_PLAIN,
+    MESSAGE_KIND_ALERT,  // with a location
+    MESSAGE_KIND_REQUEST,
+    MESSAGE_KIND_CITY_STATUS,
+    MESSAGE_KIND_STICKY,  // stays when the read messages are deleted
+    MESSAGE_KIND_GOOD,
+    MESSAGE_KIND_NUMBER,
+    MESSAGE_KIND_BUILDING,
+    MESSAGE_KIND_LOCATION_LIST,
+};
+
 constexpr int kNoAlert = -1;
 constexpr int kMaxCityMessages = 1000;
 

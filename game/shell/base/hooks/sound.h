@@ -22,6 +22,7 @@ enum class UiEffect {
     PlaceBuilding = 6,
     Fire = 7,
     ClearBuilding = 9,
+    Message = 16,
     Recreation = 24,
     ArcherImpact = 25,
 };
