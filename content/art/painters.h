@@ -8,6 +8,10 @@ namespace art {
 void paint_fonts(Gallery& gallery);
 void paint_panels(Gallery& gallery);
 void paint_cursors(Gallery& gallery);
+void paint_common_buttons(Gallery& gallery);
+void paint_status_icons(Gallery& gallery);
+void paint_minimap(Gallery& gallery);
+void paint_world_pieces(Gallery& gallery);
 
 void paint_land(Gallery& gallery);
 void paint_waters(Gallery& gallery);
@@ -44,6 +48,10 @@ inline void paint_everything(Gallery& gallery) {
     paint_fonts(gallery);
     paint_panels(gallery);
     paint_cursors(gallery);
+    paint_common_buttons(gallery);
+    paint_status_icons(gallery);
+    paint_minimap(gallery);
+    paint_world_pieces(gallery);
 
     paint_land(gallery);
     paint_waters(gallery);

@@ -1,5 +1,7 @@
 #include "content/art/kit/image.h"
 
+#include <cmath>
+
 namespace art {
 namespace {
 
@@ -81,6 +83,17 @@ Image Image::shrunk(int factor) const {
         const float count = factor * factor;
         return Pixel{sum.alpha > 0 ? sum.colour * (1 / sum.alpha) : Colour{}, sum.alpha / count, sum.shadow / count};
     });
+}
+
+Image Image::fitted(int width, int height) const {
+    constexpr int kSamples = 6;
+    const float step =
+        std::max({1.f, static_cast<float>(width_) / width, static_cast<float>(height_) / height}) / kSamples;
+    const auto source = [&](int sample, int size, int own_size) {
+        return static_cast<int>(std::floor((sample + 0.5f - size * kSamples / 2.f) * step + own_size / 2.f));
+    };
+    const auto sample = [&](int x, int y) { return get(source(x, width, width_), source(y, height, height_)); };
+    return from(width * kSamples, height * kSamples, sample).shrunk(kSamples);
 }
 
 Image Image::mapped(const std::function<Pixel(Pixel)>& change) const {

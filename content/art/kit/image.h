@@ -45,6 +45,8 @@ public:
     Image mirrored() const;
     // Each pixel is the mean of a square of `factor` x `factor`.
     Image shrunk(int factor) const;
+    // Made smaller as need be, in proportion, and centred in an image of this size.
+    Image fitted(int width, int height) const;
     Image mapped(const std::function<Pixel(Pixel)>& change) const;
 
 private:
