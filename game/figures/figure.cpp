@@ -22,6 +22,7 @@ int current_figure;
 int highest_figure_id;
 int highest_figure_id_ever;
 int32_t figure_serial;
+Slots<int32_t, kNameCounters> figure_name_counter;
 
 namespace {
 
@@ -59,7 +60,6 @@ private:
 };
 
 FreeIdRing free_ids;
-Slots<int, kTextGroupCount> figure_name_counter;
 
 constexpr int kVoiceMask = 3;
 

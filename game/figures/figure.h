@@ -377,6 +377,10 @@ extern int highest_figure_id;
 extern int highest_figure_id_ever;
 extern int32_t figure_serial;  // the next creation serial; saved
 
+// The next name of each text group; saved.
+constexpr int kNameCounters = 334;
+extern Slots<int32_t, kNameCounters> figure_name_counter;
+
 inline int Figure::id() const { return figures.id_of(*this); }
 
 // The records 1..1999, free ones included: `for (Figure& figure : all_figures())`.

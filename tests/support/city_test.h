@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/economy/calendar.h"
+
 namespace orvo {
 
 // Runs the real start-up, headless, the first time that it is called: texts, sprites and models are then loaded.
@@ -13,8 +15,6 @@ class CityTest : public testing::Test {
 protected:
     static constexpr int kMapSide = 112;
     static constexpr int kFunds = 50000;
-    static constexpr int kTicksPerDay = 51;
-    static constexpr int kDaysPerMonth = 16;
 
     void SetUp() override;
 

@@ -10,9 +10,6 @@
 
 namespace orvo {
 
-Slots<FigureModelRow, 72> figure_model;
-Slots<FigureModelRow, 36> enemy_model;
-
 namespace {
 
 constexpr int kRowsPerEnemyKind = 6;

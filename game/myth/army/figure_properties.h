@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/shell/base/slots.h"
+#include "game/shell/base/model_files.h"
 
 namespace orvo {
 
@@ -45,11 +43,6 @@ enum CombatClass {
 enum class EnemyUnit { Infantry, Archer, Horseman, Warship, Transport };
 
 constexpr int kEnemyKindCount = 6;
-
-// Filled from the model file of the difficulty.
-using FigureModelRow = Slots<std::int32_t, 14>;
-extern Slots<FigureModelRow, 72> figure_model;  // by figure type
-extern Slots<FigureModelRow, 36> enemy_model;   // six rows for each kind
 
 // The model value with all that changes it: divine favour, the enemy's kind, the staffing of a trireme's wharf.
 int figure_property(int figure, FigureProperty property);

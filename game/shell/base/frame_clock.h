@@ -19,6 +19,11 @@ extern bool repeat_tick;
 // Milliseconds since an earlier reading of the clock; a long time when the clock has wrapped.
 int elapsed_since(std::uint32_t time);
 
+constexpr int kStandstill = 10;
+constexpr int kShortestStepMs = 2;
+// A speed of the settings as 0 (the fastest) to kStandstill.
+int slowness_of_speed(int speed);
+
 // Whether the view may scroll a step now, by the scroll speed. A yes uses the step up.
 bool scroll_step_due();
 

@@ -11,6 +11,8 @@ extern bool quit_requested;
 extern bool editor_active;
 // The editor works on a map of the maps folder that the command line named.
 extern bool editor_map_from_command_line;
+// Set when a map has been written.
+extern bool map_saved;
 
 // While not 0 the mission-start save and the monthly autosave are not made.
 enum MissionStartSave : std::uint8_t { START_SAVE_DUE, START_SAVE_MADE, START_SAVE_SUPPRESSED };

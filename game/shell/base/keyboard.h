@@ -19,4 +19,7 @@ struct KeyboardState {
 };
 extern KeyboardState keyboard;
 
+// Has a key act as if it were pressed once this frame is over.
+void post_key(Key key);
+
 }  // namespace orvo

@@ -1,7 +1,27 @@
 #pragma once
 
-// The text files that balance the game. The first two depend on the difficulty in the settings.
+#include <cstdint>
+
+#include "game/shell/base/slots.h"
+
+// The tables that balance the game, as their text files give them. All but the last depend on the difficulty.
 namespace orvo {
+
+template <int Rows, int Columns>
+using ModelTable = Slots<Slots<std::int32_t, Columns>, Rows>;
+
+using BuildingModel = ModelTable<199, 10>;  // by building type
+using HouseModel = ModelTable<13, 21>;      // by house level
+using FigureModel = ModelTable<72, 14>;     // by figure type
+using EnemyModel = ModelTable<36, 14>;      // six rows for each kind of enemy
+// A row for each tax level: the rate from which it applies, then its weight on the sentiment at each difficulty.
+using TaxSentimentModel = ModelTable<7, 6>;
+
+extern BuildingModel building_model;
+extern HouseModel house_model;
+extern FigureModel figure_model;
+extern EnemyModel enemy_model;
+extern TaxSentimentModel tax_sentiment_model;
 
 bool load_building_model();  // buildings and houses
 bool load_figure_model();    // figures and enemies

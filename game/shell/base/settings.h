@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "game/shell/base/slots.h"
 
@@ -19,6 +20,8 @@ constexpr int kDifficultyCount = 5;
 enum ScreenMode : std::int32_t { SCREEN_640X480 = 1, SCREEN_800X600, SCREEN_1024X768 };
 
 constexpr int kMessageCategoryModes = 20;
+constexpr int kDefaultLabelGrid = 16;
+constexpr int kDefaultSoundFrags = 32;
 constexpr std::int8_t kNoCampaignEpisode = 127;
 constexpr std::int8_t kNoPreviousEpisode = -1;
 // A `cpu_rating` above this gets the high-quality movies.
@@ -117,5 +120,9 @@ extern int fatten;
 extern char current_map_name[65];
 
 SettingsBlock default_settings();
+
+// The current player's folder of saved games, without a closing separator, and their progress file.
+std::string get_profile_dir_path();
+std::string get_profile_file_path();
 
 }  // namespace orvo

@@ -27,7 +27,10 @@ void save_mission_start_game();
 
 // Asks before it replaces a file.
 FileResult write_map_file(std::string_view path);
+// Clears the grids and reads the map into them; `finish_map_load` comes next.
 FileResult load_map_file(std::string_view path, bool keep_scenario_value);
+// Whether it would load. Changes nothing, but tells the player when it would not.
+bool check_map_file(std::string_view path);
 
 // Whole files in memory, for those that keep a game or a map inside another file. The readers fill the live state
 // and run no after-load steps; they leave `file` just behind what they read.
@@ -39,6 +42,7 @@ bool read_map_chunks(ByteReader& file);
 // Rebuild all that the files do not hold.
 void after_game_load();
 void after_map_load();
+void clear_city_goods_lists();
 
 // The list of the save and load dialogs: names without their extension.
 struct SavedGameList {

@@ -26,6 +26,11 @@ extern int hovered_text_button;
 extern int hovered_image_button;
 extern Point tooltip_anchor;
 
+// When set, it is told the screen area of every live widget that a frame's input looks at.
+extern void (*widget_observer)(Rect area);
+// Whether the mouse is in a widget's area.
+bool mouse_on_widget(Rect area);
+
 enum class RightClick { Never = 0, OnPress = 1, OnRelease = 3 };
 
 // An area that takes clicks; the screen draws it. It covers x1 <= x < x2 and y1 <= y < y2.

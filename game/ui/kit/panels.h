@@ -26,7 +26,7 @@ void draw_colour_box(int x, int y, int width, int height, bool highlighted);
 // below grow with the stage.
 constexpr int kPanelOpen = 50;
 constexpr int kPopupPanel = 6;
-extern Slots<int, 8> panel_open_stage;
+extern Slots<int, 10> panel_open_stage;
 
 void mark_popup_panel_open();
 void draw_open_animated_row(int panel, int x, int y, int columns, bool highlighted);

@@ -127,6 +127,7 @@ void audio_music_fade_out();
 // More buffering by a percentage, so that a long load does not break the sound up.
 void audio_raise_mix_fragments(int percent);
 void audio_restore_mix_fragments();
+void audio_set_mix_fragments(int count);
 
 // ---- Ambient sounds ----
 

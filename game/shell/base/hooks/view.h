@@ -83,4 +83,7 @@ void refresh_overseer_buttons();
 // Offers every entry, as the editor needs.
 void allow_all_build_entries();
 
+// Once a frame of the city screen: hands over the monument that a won colony has earned.
+void grant_scenario_build_permission();
+
 }  // namespace orvo

@@ -1,0 +1,109 @@
+#include "game/shell/app/display_mode.h"
+
+#include "game/render/draw/canvas.h"
+#include "game/scenario/messages/advice.h"
+#include "game/shell/base/display.h"
+#include "game/shell/base/hooks/panels.h"
+#include "game/shell/base/hooks/view.h"
+#include "game/shell/base/log.h"
+#include "game/shell/base/scratch_buffer.h"
+#include "game/shell/base/screen.h"
+#include "game/shell/base/settings.h"
+#include "game/ui/city/city_frame.h"
+#include "platform/display.h"
+
+namespace orvo {
+namespace {
+
+constexpr int kLeastWindowedDepth = 16;
+
+struct DisplayMode {
+    int screen_mode = SCREEN_800X600;
+    bool full_screen = true;
+};
+
+DisplayMode last_good_mode;
+
+void rebuild_after_mode_change() {
+    set_side_panel_x();
+    allocate_scratch_buffer();
+    setup_viewport();
+    compute_minimap_extent();
+    layout_city_view();
+    init_message_list_panel();
+    layout_popup_messages();
+}
+
+void set_window_client_size(int mode) {
+    const int old_width = screen_width;
+    settings.screen_mode = mode;
+    set_screen_geometry(mode);
+    reset_clip_rect();
+    if (screen_width != old_width) rebuild_after_mode_change();
+}
+
+void leave_window_if_unfit() {
+    const platform::Desktop desktop = platform::desktop();
+    settings.color_depth = desktop.bits_per_pixel;
+    const bool too_wide = screen_width >= desktop.width;
+    if (settings.full_screen || (!too_wide && settings.color_depth >= kLeastWindowedDepth)) return;
+    settings.full_screen = 1;
+    show_popup_message(ADVICE_WINDOW_UNAVAILABLE);
+    log_line(too_wide ? "Window wider than display" : "OK :DD 256 cols switching to full screen.");
+}
+
+bool try_mode(int mode) {
+    set_window_client_size(mode);
+    leave_window_if_unfit();
+    return platform::set_display_mode(screen_width, screen_height, settings.full_screen);
+}
+
+bool set_display_mode() {
+    const int wanted = settings.screen_mode;
+    if (try_mode(wanted)) return true;
+    if (!settings.full_screen) return false;
+    return try_mode(wanted == SCREEN_800X600 ? SCREEN_1024X768 : SCREEN_800X600) || try_mode(SCREEN_640X480);
+}
+
+bool create_display() {
+    if (set_display_mode()) return true;
+    log_line("ERR:Trying default display mode");
+    platform::release_display();
+    settings.screen_mode = last_good_mode.screen_mode;
+    settings.full_screen = last_good_mode.full_screen;
+    return set_display_mode();
+}
+
+}  // namespace
+
+bool enter_display_mode() {
+    if (!create_display()) {
+        log_line("ERR:GFX DirectDraw not enabled.");
+        return false;
+    }
+    last_good_mode = {settings.screen_mode, settings.full_screen != 0};
+    request_redraw();
+    top_bar_dirty = true;
+    present_now = true;
+    return true;
+}
+
+void switch_resolution(int mode) {
+    if (current_screen == ScreenId::MessageWindow || current_screen == ScreenId::NumberEntry ||
+        current_screen == ScreenId::ListPicker) {
+        return;
+    }
+    settings.screen_mode = mode;
+    enter_display_mode();
+}
+
+void toggle_full_screen() {
+    settings.full_screen = !settings.full_screen;
+    enter_display_mode();
+}
+
+void restore_surfaces() {
+    if (platform::display_is_lost()) enter_display_mode();
+}
+
+}  // namespace orvo

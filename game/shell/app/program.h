@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace orvo {
+
+enum class StartResult { Started, AlreadyRunning, Failed };
+
+// Brings every subsystem up. Unless it has started, all that was begun has been taken down again.
+StartResult start_up(std::string_view command_line);
+void shut_down();
+
+enum class Intro { Play, Skip };
+
+// The whole program, from start-up to shutdown; gives its exit status.
+int run_program(std::string_view command_line, Intro intro);
+
+}  // namespace orvo

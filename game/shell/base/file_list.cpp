@@ -1,0 +1,41 @@
+#include "game/shell/base/file_list.h"
+
+#include <algorithm>
+
+#include "game/shell/base/files.h"
+#include "game/shell/base/string_utils.h"
+
+namespace orvo {
+
+bool file_list_fill(FileList& list, std::string_view pattern, bool append) {
+    if (!append) list.names.clear();
+    const auto entries = platform::list_folder(pattern);
+    for (const auto& entry : entries) list.names.push_back(entry.name);
+    return !entries.empty();
+}
+
+bool adventure_list_fill(FileList& list, std::string_view pattern, bool append) {
+    if (!append) list.names.clear();
+    const int count_before = list.count();
+    const auto entries = platform::list_folder(pattern);
+    for (const auto& entry : entries) {
+        if (entry.is_folder) list.names.push_back(entry.name);
+    }
+    for (const auto& entry : entries) {
+        if (entry.is_folder || !equal_ignoring_case(file_extension(entry.name), "pak")) continue;
+        const std::string stem = strip_file_extension(entry.name);
+        const auto is_its_folder = [&](const std::string& listed) { return equal_ignoring_case(listed, stem); };
+        if (std::ranges::none_of(list.names, is_its_folder)) list.names.push_back(entry.name);
+    }
+    return list.count() > count_before;
+}
+
+void file_list_sort(FileList& list) { std::ranges::stable_sort(list.names, less_ignoring_case); }
+
+bool file_list_remove(FileList& list, int index) {
+    if (index < 0 || index >= list.count()) return false;
+    list.names.erase(list.names.begin() + index);
+    return true;
+}
+
+}  // namespace orvo

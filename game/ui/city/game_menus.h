@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+#include "game/shell/base/screen.h"
+#include "game/ui/kit/menus.h"
+
+namespace orvo {
+
+// The menu bar of a screen: the game's, or the editor's for the city, for the world map or for its other screens.
+std::span<MenuBarEntry> menu_bar_of(ScreenId screen);
+
+// Gives the menu items that toggle an option the texts that match the settings.
+void set_option_menu_labels();
+
+}  // namespace orvo

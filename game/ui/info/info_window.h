@@ -1,0 +1,13 @@
+#pragma once
+
+namespace orvo {
+
+void open_info_window(int tile);
+void draw_info_window();
+void draw_info_subpage();  // with the close button
+void info_window_input();
+
+bool info_window_is_over_world_map();
+int info_window_building_type();  // 0 unless it shows a building
+
+}  // namespace orvo

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace orvo {
+
+// Forgets what the mouse was over, before a frame's input.
+void clear_side_panel_hovers();
+
+// True when the panel used the input.
+bool side_panel_input();
+// Only the minimap, the rotation button and the top bar, which stay when another page takes the panel.
+bool side_panel_frame_input();
+
+void select_overseer_by_key(char key);
+void cycle_overseer(int steps);
+void toggle_overlay();
+void toggle_panel_tab();
+
+void draw_message_counter(bool force);
+
+}  // namespace orvo

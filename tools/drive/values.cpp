@@ -1,0 +1,104 @@
+#include "tools/drive/values.h"
+
+#include <algorithm>
+
+#include "game/economy/building.h"
+#include "game/economy/calendar.h"
+#include "game/economy/city.h"
+#include "game/figures/figure.h"
+#include "game/figures/figure_table.h"
+#include "game/scenario/goals/outcome.h"
+#include "game/scenario/messages/message_log.h"
+#include "game/shell/base/game_flags.h"
+#include "game/shell/base/missing.h"
+#include "game/shell/base/screen.h"
+#include "game/shell/base/settings.h"
+#include "game/shell/base/string_utils.h"
+#include "game/shell/save/chunk_tables.h"
+#include "tools/drive/driver.h"
+
+namespace drive {
+namespace {
+
+using namespace orvo;
+
+// Set by `value_named` for the values that take one; empty when none was given.
+std::string argument;
+
+int count_buildings() {
+    const int type = argument.empty() ? BUILD_NOTHING : building_type_of(argument);
+    return std::ranges::count_if(buildings, [type](const Building& building) {
+        return building.in_use_or_new() && (type == BUILD_NOTHING || building.type == type);
+    });
+}
+
+int count_figures() {
+    return std::ranges::count_if(figures, [](const Figure& figure) {
+        return figure.is_alive() && (argument.empty() || argument == figure_type_info(figure.type).name);
+    });
+}
+
+int best_house() {
+    int level = -1;
+    for_each_house([&level](const Building& house) {
+        if (house.pop > 0) level = std::max<int>(level, house.sub_type);
+    });
+    return level;
+}
+
+// FNV-1a.
+std::uint32_t saved_game_digest() {
+    std::uint32_t hash = 2166136261u;
+    for (const SaveChunkEntry& row : game_chunk_table().rows) {
+        for (const std::uint8_t byte : row.bytes()) hash = (hash ^ byte) * 16777619u;
+    }
+    return hash;
+}
+
+struct Value {
+    std::string_view name;
+    std::function<std::int64_t()> read;
+};
+
+const Value kValues[] = {
+    {"screen", [] { return static_cast<int>(current_screen); }},
+    {"width", [] { return screen_width; }},
+    {"full_screen", [] { return settings.full_screen; }},
+    {"speed", [] { return settings.game_speed; }},
+    {"paused", [] { return settings.game_paused; }},
+    {"editor", [] { return editor_active; }},
+    {"ended", [] { return quit_requested; }},
+    {"rotation", [] { return map_settings.map_orientation; }},
+    {"view_column", [] { return map_settings.view_origin_column; }},
+    {"view_row", [] { return map_settings.view_origin_row; }},
+    {"year", [] { return calendar.year; }},
+    {"month", [] { return calendar.month; }},
+    {"population", [] { return city.population; }},
+    {"treasury", [] { return city.treasury; }},
+    {"sentiment", [] { return city.sentiment; }},
+    {"buildings", count_buildings},
+    {"figures", count_figures},
+    {"best_house", best_house},
+    {"messages", [] { return message_log.count; }},
+    {"outcome", [] { return mission_outcome; }},
+    {"digest", saved_game_digest},
+    {"missing", missing_count},
+};
+
+}  // namespace
+
+std::int64_t value_named(const std::string& name) {
+    const std::size_t colon = name.find(':');
+    argument = colon == name.npos ? "" : name.substr(colon + 1);
+    const auto value = std::ranges::find(kValues, name.substr(0, colon), &Value::name);
+    if (value == std::end(kValues)) throw ScriptError("no such value: " + name);
+    return value->read();
+}
+
+int building_type_of(const std::string& name) {
+    const int type = building_type_named(name).value_or(static_cast<BuildingType>(parse_int(name)));
+    if (type > BUILD_NOTHING && type < kBuildingTypeCount) return type;
+    throw ScriptError("no such building type: " + name);
+}
+
+}  // namespace drive
