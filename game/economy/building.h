@@ -46,7 +46,10 @@ constexpr std::uint16_t kWharfRepairing = 0x2039;
 
 constexpr int kPlayerOwner = 1;
 constexpr int kBuildingCount = 4000;
-constexpr int kMaxChainParts = 500;  // no walk along part links goes further
+constexpr int kMaxChainParts = 500;      // no walk along part links goes further
+constexpr int kRanchHorses = 6;          // in the first slots of its `stock`
+constexpr int kRoadBesideFootprint = 1;  // values of `road_adjacent`
+constexpr int kRoadBesideYard = 2;
 constexpr int kNoAccessWarning = 2;  // value of `access_warning`
 
 // One structure on the map, or one part of it. Saved whole. Fields that share a union belong to different kinds of

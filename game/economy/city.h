@@ -195,7 +195,6 @@ struct CityFields {
     GoodTable goods_held;                                // 1: the player stockpiles the good
     Slots<std::int16_t, kGoodTableSize> production_off;  // 1: the player has stopped its industry
     Slots<std::uint8_t, kGoodTableSize> good_was_listed;
-    Slots<std::uint8_t, kGoodTableSize> food_was_listed;
     std::int32_t take_cursor;                  // the building that last gave goods to the city
     Slots<std::int32_t, 8> food_take_cursors;  // the same for granaries, by food
 

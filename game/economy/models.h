@@ -42,6 +42,9 @@ enum HouseModelColumn {
 int building_model_value(int type, int column);
 int house_model_value(int level, int column);
 
+// What a tax level, an index of the tax picker, adds to the sentiment.
+int tax_sentiment_value(int level, int difficulty);
+
 // The workers that the building asks for: none while it is an unfinished monument.
 int workers_needed(const Building& building);
 // Its employees in percent of those; 0 when it needs none.

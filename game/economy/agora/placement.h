@@ -43,6 +43,9 @@ TilePos agora_entry_tile(const AgoraShape& shape, const AgoraTile& entry);
 // Creates the slots of a new agora, or redraws those of one that stands.
 void agora_build_parts(AgoraShape& shape);
 
+// Draws a slot or a stall on the map as what it now is.
+void agora_redraw_slot(int slot_id);
+
 // The road tile from which the peddler sets out.
 TilePos agora_anchor_tile(const AgoraShape& shape);
 TilePos agora_anchor_tile(int agora_id);
@@ -63,7 +66,7 @@ struct SlotTest {
 };
 
 SlotTest agora_empty_slot_at_tile(int stall_type, int x, int y);
-// With `convert` the empty slot on the tile becomes a stall. Either way the slot is redrawn as `stall_type`.
+// With `convert` the empty slot on the tile becomes a stall. Either way it is redrawn.
 void agora_convert_part(int stall_type, int x, int y, bool convert);
 // Gives the road strip of a removed agora back.
 void agora_clear_road_tiles(int agora_id);

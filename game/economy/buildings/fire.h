@@ -26,6 +26,8 @@ void building_burn_to_ruin(int id);
 void buildings_burn_chain_to_ruins(int id);
 // Sets every part of the building on fire, or destroys every part.
 void building_chain_collapse(int id, bool set_fire);
+// The whole building falls into rubble, in a cloud of dust. The caller recomputes the route grids.
+void building_collapse(int id);
 bool building_can_burn(int id);
 // The fire that a superintendent at this tile should go to; 0 when none.
 int nearest_fire(int x, int y);

@@ -12,6 +12,8 @@ void buildings_clear_all();
 // Claims the first of `count` free records in a row, or exactly the record `wanted_id`, and returns its id. With none
 // to be had it tells the player and returns 0. The building starts to work after the next state sweep.
 int building_create(int type, int x, int y, int count = 1, int wanted_id = 0);
+// Sets the record up as a new building of the type. Its part links stay, so a slot of an agora can change its kind.
+void building_start_as(int id, int type, int x, int y);
 // Releases what the building holds and clears its record. A stall becomes an empty slot of its agora instead.
 void building_delete(int id);
 // Gives up the storage record, the city's marks and whatever else the building holds by its type.

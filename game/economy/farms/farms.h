@@ -17,8 +17,6 @@ bool building_is_farm(int id);
 int farm_progress_percent(int id);
 // Its growth in a day, as it is or as it would be with full staff.
 int farm_rate(int id, bool full_staff);
-// What a crop farm will bring in at its next harvest if it goes on as now, in percent of a full field.
-int farm_expected_harvest(int id);
 // -1 when there is none in the next eleven months.
 int farm_next_harvest_month(int id);
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "game/shell/base/geometry.h"
+#include <optional>
+
+#include "game/economy/building.h"
 
 namespace orvo {
 
@@ -11,6 +13,9 @@ struct Destination {
 
     explicit operator bool() const { return building != 0; }
 };
+
+// The road tile at which carts call at a storehouse or a trade building.
+std::optional<TilePos> storage_road_tile(const Building& storage);
 
 // Where a figure can take its load: the nearest by route. The granary search and `find_workshop_needing_good` book the
 // load as under way.

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "game/economy/building.h"
+
 namespace orvo {
+
+// A warship wharf keeps its armour, and counts the loads under way, apart from its timber.
+bool is_wharf_armour(const Building& workshop, int good);
+// Notes a load as under way to a workshop or a granary.
+void book_delivery(Building& receiver, int good, int amount);
 
 // The most of its input that a building of this type keeps, in units.
 int workshop_input_ceiling(int type);

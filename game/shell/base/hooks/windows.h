@@ -6,6 +6,8 @@ namespace orvo {
 
 // Has one of the side panel's alert buttons remember a tile. The kinds are 0..14.
 void add_alert_location(int kind, int location);
+// Adds a further place to the alert that was just raised.
+void append_alert_location(int kind, int location);
 
 constexpr int kAlertEventPlace = 14;  // the kind for a place where a scenario event has happened
 

@@ -1,0 +1,47 @@
+#include "game/economy/city.h"
+
+#include "game/economy/people/labor.h"
+
+namespace orvo {
+namespace {
+
+constexpr int kStartHealth = 80;
+constexpr int kStartWage = 30;
+constexpr int kStartSentiment = 60;
+constexpr int kStartTaxRate = 9;
+constexpr int kUpgradeMark = 99;
+
+}  // namespace
+
+CityState city;
+
+void city_state_reset() {
+    city = {};
+    city.health = city.health_target = kStartHealth;
+    city.wage = city.standard_wage = kStartWage;
+    city.sentiment = city.sentiment_shown = kStartSentiment;
+    city.tax_rate = kStartTaxRate;
+    city.palace_x = city.palace_y = -1;
+    city.last_attacker = city.palace_attacker = kNoAttacker;
+    city.selected_row = -1;
+    city.defeat_phrase = -1;
+    labor_priorities_reset(true);
+}
+
+void goods_tables_clear() {
+    city.goods_this_year.fill(0);
+    city.goods_last_year.fill(0);
+}
+
+void city_state_upgrade() {
+    goods_tables_clear();
+    city.selected_row = -1;
+    labor_priorities_reset(true);
+    city.upgrade_mark = kUpgradeMark;
+}
+
+void countdown_month_timer() {
+    if (city.timer_running) --city.timer_months;
+}
+
+}  // namespace orvo
