@@ -281,7 +281,7 @@ struct Figure {
         int16_t unit_number;  // the scenario event that a trireme or hero is sent to, -1 = none
         int16_t curses_left;  // hostile gods
     };
-    uint8_t reserved_308[4];
+    int32_t straight_moves;  // ships: tiles sailed since the last turn
     union {
         int32_t last_missile;   // gods
         int32_t herder;         // sheep and goats: the herder or priest that has claimed them

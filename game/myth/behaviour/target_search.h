@@ -23,6 +23,9 @@ enum TargetCategory : int {
     TARGET_CATEGORY_COUNT
 };
 
+// The place of a building type on the list of a category, the most wanted first; -1 when it is not on it.
+int target_building_rank(int category, int building_type);
+
 constexpr int kNoTargetDistance = 1000;
 
 struct NearestTarget {

@@ -30,6 +30,22 @@ int choose_invasion_point(int point, bool by_sea);
 // One of the places where fleets land their troops; nothing when the map has none.
 std::optional<TilePos> draw_disembark_point();
 
+// Clears the way for soldiers who arrive on this tile. False when the ground refuses them.
+bool prepare_landing_ground(TilePos tile);
+
+// What the companies of one landing share.
+struct Landing {
+    TilePos tile;
+    int facing;
+    int kind;
+    int target_preference;
+    int event;
+    int serial;
+};
+
+// A company whose soldiers come onto the map after `first_wait` ticks, `wait_step` apart. False without a free slot.
+bool land_company(const Landing& landing, int soldier_type, int size, int first_wait, int wait_step);
+
 // Both give the tile index of the arrival, or -1 when the ground there refuses the army.
 int spawn_army(int soldiers, int point, int target_preference, int event);
 int place_army_companies(int kind, SoldierNumbers numbers, TilePos tile, int target_preference, int event);
