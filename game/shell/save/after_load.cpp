@@ -239,7 +239,6 @@ void clear_city_goods_lists() {
     city_goods_list = {};
     city_food_list = {};
     city.good_was_listed.fill(0);
-    city.food_was_listed.fill(0);
 }
 
 }  // namespace orvo
