@@ -48,6 +48,11 @@ constexpr int tile_step(TilePos step) { return tile_step(step.x, step.y); }
 // Inside the map rectangle (map coordinates).
 inline bool is_on_map(int x, int y) { return x >= 0 && y >= 0 && x < map_width && y < map_height; }
 
+// Inside the grid, on the map or off it (map coordinates).
+inline bool is_on_grid(TilePos pos) {
+    return pos.x + map_x0 >= 0 && pos.y + map_y0 >= 0 && pos.x + map_x0 < kGridSide && pos.y + map_y0 < kGridSide;
+}
+
 // These two take ABSOLUTE coordinates.
 bool is_tile_in_playable_area(int ax, int ay);
 bool is_tile_near_playable_edge(int ax, int ay, int distance);  // false outside the playable area

@@ -29,4 +29,7 @@ void draw_building_extra_image(int building_id, int image, Point at, Point offse
 void draw_fixed_animation(int building_id, const BuildingFrame& frame, ImageGroup group, Point offset,
                           int direction = 0);
 
+// One of the two men who stand about a workshop with nothing to do.
+ImageGroup idle_worker_images(int building_id);
+
 }  // namespace orvo

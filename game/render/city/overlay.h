@@ -40,7 +40,7 @@ public:
     virtual ~CityOverlay() = default;
 
     // A building that is not shown is drawn as a flat plate, and terrain as neutral ground.
-    virtual bool shows_building(int building_id) const = 0;
+    virtual bool shows_building(int building_id, int tile) const = 0;
     virtual bool shows_terrain(std::uint32_t terrain) const = 0;
     virtual bool shows_figure(int figure_id) const = 0;
 

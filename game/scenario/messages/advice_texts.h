@@ -9,6 +9,7 @@ enum AdviceText : int {
     ADVICE_GAME_SAVED = 7,
     ADVICE_CODES_ON = 8,
     ADVICE_CODES_OFF = 9,
+    ADVICE_FACING_NORTH = 10,  // and the other three rotations after it
     ADVICE_NEEDS_CLEAR_LAND = 18,
     ADVICE_OUT_OF_MONEY = 19,
     ADVICE_ONLY_ONE = 20,

@@ -12,6 +12,7 @@
 #include "game/shell/base/mouse.h"
 #include "game/ui/city/city_frame.h"
 #include "game/ui/city/game_menus.h"
+#include "game/ui/construction/build_menu.h"
 #include "game/ui/construction/construction_cursor.h"
 #include "game/ui/debug/debug_panels.h"
 #include "game/ui/editor/editor_panel.h"

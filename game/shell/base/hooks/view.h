@@ -68,10 +68,9 @@ void clear_view_bookmarks();
 
 // ---- Build menu ----
 
-// By the number of a commemorative monument: how many more the player may place (saved), and how many stand.
+// By the number of a commemorative monument: how many more the player may place. Saved.
 constexpr int kBuildPermissionCount = 40;
 extern Slots<std::uint8_t, kBuildPermissionCount> build_permission_counters;
-extern Slots<std::uint8_t, kBuildPermissionCount> monuments_placed;
 
 void add_build_permission(int monument);
 void remove_build_permission(int monument);
