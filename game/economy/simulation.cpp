@@ -175,7 +175,8 @@ void begin_month() {
     if (calendar.month >= kMonthsPerYear) begin_year();
     if (calendar.month == 0 || calendar.month == kMidYearMonth) run_world_cities_half_yearly();
     population_history_record();
-    if (!autosave_block_flag && settings.autosave_on == 1) save_game_file(kAutosaveName, true);
+    if (!autosave_block_flag && settings.autosave_on == 1)
+        save_game_file(get_profile_dir_path() + '\\' + kAutosaveName, true);
     if (!scenario.is_colony()) ++scenario.elapsed_months;
     check_scenario_outcome();
     ++scenario.month_counter;

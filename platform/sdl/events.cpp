@@ -39,8 +39,9 @@ Key key_of(SDL_Scancode place) {
 
 std::optional<Event> key_event(const SDL_KeyboardEvent& source) {
     const Key key = key_of(source.keysym.scancode);
-    const bool repeats_function_key = source.repeat && key >= Key::F1;
-    if (key == Key::None || repeats_function_key) return std::nullopt;
+    // Only the keys that edit or scroll repeat while they are held.
+    const bool repeats = key == Key::Backspace || (key >= Key::Delete && key <= Key::Down);
+    if (key == Key::None || (source.repeat && !repeats)) return std::nullopt;
     return Event{.kind = source.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp,
                  .key = key,
                  .alt = (source.keysym.mod & KMOD_LALT) != 0};

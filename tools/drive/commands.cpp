@@ -12,6 +12,7 @@
 #include "game/shell/base/screen.h"
 #include "game/shell/save/saved_games.h"
 #include "tools/drive/boxes.h"
+#include "tools/drive/building.h"
 #include "tools/drive/gestures.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/png.h"
@@ -111,6 +112,7 @@ constexpr Command kCommands[] = {
     {"key", [](const Line& line) { press_key(line.word(1)); }},
     {"type", [](const Line& line) { type_text(line.rest); }},
     {"answer", [](const Line& line) { queue_answer(line.word(1)); }},
+    {"build", build},
     {"look", look_at},
     {"save", save},
     {"load", load},

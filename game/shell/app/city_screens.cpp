@@ -19,7 +19,6 @@
 #include "game/ui/editor/model_editor.h"
 #include "game/ui/info/info_window.h"
 #include "game/ui/military/military_input.h"
-#include "game/ui/side_panel/build_submenu.h"
 #include "game/ui/side_panel/message_ticker.h"
 #include "game/ui/side_panel/side_panel.h"
 

@@ -1,0 +1,81 @@
+#include "platform/paths.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "tests/support/scratch_roots.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+class Paths : public testing::Test {
+protected:
+    static std::string text(std::string_view path) {
+        const Bytes bytes = read_file(path).value_or(Bytes{'?'});
+        return {bytes.begin(), bytes.end()};
+    }
+
+    static std::vector<std::string> names(std::string_view pattern) {
+        std::vector<std::string> found;
+        for (const FolderEntry& entry : list_folder(pattern)) found.push_back(entry.name);
+        return found;
+    }
+
+    const Bytes kNew = {'n', 'e', 'w'};
+    orvo::ScratchRoots disk{orvo::ScratchRoots::Data::Empty};
+};
+
+TEST_F(Paths, ReadsHomeThenDataThenDiscInAnyCase) {
+    disk.put("home/Maps/a.map", "home");
+    disk.put("data/maps/A.MAP", "data");
+    disk.put("data/maps/b.map", "data");
+    disk.put("disc/MAPS/b.map", "disc");
+    disk.put("disc/MAPS/c.map", "disc");
+    EXPECT_EQ(text("maps\\A.map"), "home");
+    EXPECT_EQ(text("MAPS/b.map"), "data");
+    EXPECT_EQ(text("maps\\c.MAP"), "disc");
+    EXPECT_EQ(text("maps"), "?");
+    EXPECT_THAT(names("maps\\*.Map"), ElementsAre("a.map", "b.map", "c.map"));
+    EXPECT_THAT(names("maps\\*.sav"), ElementsAre());
+}
+
+TEST_F(Paths, WritesUnderHomeReusingTheNamesThatExist) {
+    disk.put("home/Save/Bob/x.sav", "old");
+    ASSERT_TRUE(write_file("save\\bob\\X.SAV", kNew));
+    ASSERT_TRUE(write_file("SAVE\\ann\\y.sav", kNew));
+    EXPECT_THAT(names("save\\*"), ElementsAre("ann", "Bob"));
+    EXPECT_THAT(names("save\\bob\\*"), ElementsAre("x.sav"));
+    EXPECT_EQ(text("Save/Bob/x.sav"), "new");
+}
+
+TEST_F(Paths, NoNameLeadsOutOfTheRoots) {
+    disk.put("secret", "kept");
+    disk.put("home/save/x", "");
+    for (const std::string& name : {std::string("..\\secret"), std::string("save/../../secret"), disk.path("secret")}) {
+        EXPECT_FALSE(read_file(name)) << name;
+        EXPECT_FALSE(write_file(name, kNew)) << name;
+        EXPECT_FALSE(remove_file(name)) << name;
+        EXPECT_FALSE(rename_path("save\\x", name)) << name;
+        EXPECT_THAT(names(name), ElementsAre()) << name;
+    }
+    for (const char* home_itself : {"", ".", "save\\.."}) EXPECT_FALSE(remove_folder(home_itself));
+    EXPECT_EQ(std::filesystem::file_size(disk.path("secret")), 4u);
+}
+
+TEST_F(Paths, AFailedWriteLeavesNothingBehind) {
+    disk.put("home/taken/inner", "");
+    EXPECT_FALSE(write_file("taken", kNew));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path("home")), {}), 1);
+}
+
+TEST_F(Paths, ReadsASliceThatMayRunPastTheEnd) {
+    disk.put("data/f", "abcdef");
+    EXPECT_EQ(read_file("f", 4, 10), (Bytes{'e', 'f'}));
+    EXPECT_EQ(read_file("f", 9, 10), Bytes());
+}
+
+}  // namespace
+}  // namespace platform

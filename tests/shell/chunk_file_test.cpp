@@ -1,0 +1,85 @@
+#include "game/shell/save/chunk_file.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "game/shell/save/compressed_block.h"
+
+namespace orvo {
+namespace {
+
+Bytes block(std::uint32_t header, const Bytes& bytes) {
+    Bytes file;
+    append_value(file, header);
+    append_bytes(file, bytes);
+    return file;
+}
+
+Bytes written_block(const Bytes& data) {
+    Bytes file;
+    write_compressed_block(file, data);
+    return file;
+}
+
+TEST(CompressedBlock, NoiseIsStoredRawAndAZeroHeaderStandsForZeros) {
+    Bytes noise(500);
+    std::ranges::generate(noise, std::mt19937());
+    EXPECT_EQ(written_block(noise), block(0x80000000, noise));
+
+    const Bytes file = block(0, {7});
+    ByteReader reader(file);
+    EXPECT_TRUE(read_compressed_block(reader, noise));
+    EXPECT_EQ(noise, Bytes(500));
+    EXPECT_EQ(reader.rest().size(), 1u);
+}
+
+TEST(CompressedBlock, RefusesWhatDoesNotFillTheBufferExactly) {
+    const Bytes files[] = {
+        {},
+        {0, 0},
+        block(0x80000000, Bytes(99)),
+        block(0xFFFFFFF0, Bytes(200)),
+        block(50, Bytes(10)),
+        written_block(Bytes(99)),
+        written_block(Bytes(101)),
+    };
+    for (const Bytes& file : files) {
+        ByteReader reader(file);
+        Bytes buffer(100);
+        EXPECT_FALSE(read_compressed_block(reader, buffer)) << testing::PrintToString(file);
+    }
+}
+
+// The live row has three elements of two bytes.
+std::optional<Bytes> row_from(int size, int count, std::span<const ChunkConverter> converters = {}, int version = 244) {
+    const Bytes file = {1, 2, 3, 4, 5, 6, 7, 8};
+    ByteReader reader(file);
+    const ChunkDescriptor described = {0, 0, size, count, 0};
+    return read_chunk_row(reader, {Stored::Raw, nullptr, 2, 3, converters}, &described, version);
+}
+
+TEST(ChunkRow, IsCutOrPaddedElementByElement) {
+    EXPECT_EQ(row_from(2, 3), (Bytes{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(row_from(2, 4), (Bytes{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(row_from(2, 1), (Bytes{1, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(row_from(1, 3), (Bytes{1, 0, 2, 0, 3, 0}));
+    EXPECT_EQ(row_from(3, 2), (Bytes{1, 2, 4, 5, 0, 0}));
+    EXPECT_EQ(row_from(0, 0), Bytes(6));
+}
+
+TEST(ChunkRow, AbsurdSizesFail) {
+    for (const auto& [size, count] :
+         {std::pair{-1, 3}, {2, -3}, {-2, -3}, {3, 3}, {INT32_MAX, INT32_MAX}, {65536, 65536}}) {
+        EXPECT_FALSE(row_from(size, count)) << size << " x " << count;
+    }
+}
+
+TEST(ChunkRow, AConverterSeesTheWholeElementsOfOldFilesOnly) {
+    const ChunkConverter last_byte_first[] = {{230, [](ByteSpan e, bool present) { e[0] = present ? e.back() : 99; }}};
+    EXPECT_EQ(row_from(3, 2, last_byte_first, 230), (Bytes{3, 2, 6, 5, 99, 0}));
+    EXPECT_EQ(row_from(3, 2, last_byte_first, 231), (Bytes{1, 2, 4, 5, 0, 0}));
+}
+
+}  // namespace
+}  // namespace orvo

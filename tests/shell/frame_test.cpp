@@ -1,0 +1,127 @@
+#include "game/shell/app/frame.h"
+
+#include "game/map/construction/tool.h"
+#include "game/shell/app/hot_keys.h"
+#include "game/shell/app/message_loop.h"
+#include "game/shell/base/display.h"
+#include "game/shell/base/fixed_text.h"
+#include "game/shell/base/frame_clock.h"
+#include "game/shell/base/game_flags.h"
+#include "game/shell/base/screen.h"
+#include "game/shell/base/settings.h"
+#include "game/shell/text/text_field.h"
+#include "platform/headless/headless.h"
+#include "tests/support/city_test.h"
+
+namespace orvo {
+namespace {
+
+using platform::EventKind;
+using platform::headless::advance_clock;
+using platform::headless::post_event;
+
+class Frame : public CityTest {
+protected:
+    static int ticks_in_frames(int frames) {
+        run_frames(2);
+        const std::uint32_t before = tick_counter;
+        run_frames(frames);
+        return tick_counter - before;
+    }
+};
+
+TEST_F(Frame, ATickIsDueByTheGameSpeed) {
+    for (const auto& [speed, interval] : {std::pair{110, 2}, {100, 2}, {90, 22}, {50, 112}, {10, 502}}) {
+        settings.game_speed = speed;
+        advance_clock(1000);
+        ASSERT_TRUE(ticks_due());
+        advance_clock(interval - 1);
+        EXPECT_FALSE(ticks_due()) << speed;
+        advance_clock(1);
+        EXPECT_TRUE(ticks_due()) << speed;
+    }
+    settings.game_speed = 0;
+    EXPECT_FALSE(time_to_next_tick());
+}
+
+TEST_F(Frame, TheSimulationWaitsForThePlayer) {
+    EXPECT_EQ(ticks_in_frames(4), 4);
+    on_character('p');
+    EXPECT_EQ(ticks_in_frames(4), 0);
+    on_character('P');
+
+    post_event({.kind = EventKind::MouseMove, .x = 0, .y = 300});
+    run_frames(4);
+    EXPECT_EQ(ticks_in_frames(4), 0);
+    post_event({.kind = EventKind::MouseMove, .x = 300, .y = 300});
+    run_frames(4);
+    EXPECT_EQ(ticks_in_frames(4), 4);
+
+    post_event({EventKind::FocusLost});
+    EXPECT_EQ(ticks_in_frames(4), 0);
+    post_event({EventKind::FocusGained});
+    EXPECT_EQ(ticks_in_frames(4), 4);
+
+    construction.press_active = true;
+    EXPECT_FALSE(time_to_next_tick());
+    construction.press_active = false;
+    current_screen = ScreenId::Advisors;
+    EXPECT_FALSE(time_to_next_tick());
+}
+
+TEST_F(Frame, PresentationIsThrottledUnlessForced) {
+    present_frame(true);
+    const int before = platform::headless::presented_frames();
+    advance_clock(49);
+    present_frame();
+    EXPECT_EQ(platform::headless::presented_frames(), before);
+    advance_clock(1);
+    present_frame();
+    present_now = true;
+    present_frame();
+    EXPECT_EQ(platform::headless::presented_frames(), before + 2);
+}
+
+TEST_F(Frame, EnterConfirmsANameWithoutChangingIt) {
+    current_screen = ScreenId::ProfileNameEntry;
+    set_text(settings.player_name, "Ann");
+    text_field_begin(FIELD_PLAYER_NAME);
+    on_key(Key::Enter);
+    EXPECT_TRUE(take_text_confirmation());
+    EXPECT_EQ(text_of(settings.player_name), "Ann");
+}
+
+TEST_F(Frame, TheResolutionStaysWhileAPickerIsOpen) {
+    current_screen = ScreenId::ListPicker;
+    on_key(Key::F7);
+    EXPECT_EQ(screen_width, 800);
+}
+
+// Runs a modal box, and posts one event after each of its frames.
+ModalAnswer box_given(ModalButtons buttons, std::vector<platform::Event> events) {
+    platform::headless::set_event_source([&events] {
+        post_event(events.empty() ? platform::Event{EventKind::CloseRequested} : events.front());
+        if (!events.empty()) events.erase(events.begin());
+    });
+    const ModalAnswer answer = run_modal_message_box("A question", "Is this the way to the harbour?", buttons);
+    platform::headless::set_event_source(nullptr);
+    return answer;
+}
+
+TEST_F(Frame, AModalBoxTakesAClickButNoKeyAndStopsTheCity) {
+    const std::uint32_t ticks = tick_counter;
+    const ModalAnswer answer = box_given(ModalButtons::YesNo, {{.kind = EventKind::KeyDown, .key = Key::F7},
+                                                               {.kind = EventKind::ButtonDown, .x = 380, .y = 330},
+                                                               {.kind = EventKind::ButtonUp, .x = 380, .y = 330},
+                                                               {.kind = EventKind::MouseMove, .x = 380, .y = 330}});
+    EXPECT_EQ(answer, ModalAnswer::Yes);
+    EXPECT_EQ(std::tuple(current_screen, screen_width, tick_counter), std::tuple(ScreenId::City, 800, ticks));
+}
+
+TEST_F(Frame, ClosingTheProgramDeclinesAModalQuestion) {
+    EXPECT_EQ(box_given(ModalButtons::YesNo, {}), ModalAnswer::No);
+    EXPECT_TRUE(quit_requested);
+}
+
+}  // namespace
+}  // namespace orvo

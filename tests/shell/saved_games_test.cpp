@@ -1,0 +1,239 @@
+#include "game/shell/save/saved_games.h"
+
+#include <gmock/gmock.h>
+
+#include "game/economy/building.h"
+#include "game/economy/city.h"
+#include "game/figures/figure.h"
+#include "game/map/grids.h"
+#include "game/myth/heroes/hero.h"
+#include "game/scenario/events/event_list.h"
+#include "game/scenario/goals/goal.h"
+#include "game/scenario/scenario_settings.h"
+#include "game/shell/app/command_line.h"
+#include "game/shell/app/message_loop.h"
+#include "game/shell/base/files.h"
+#include "game/shell/base/game_flags.h"
+#include "game/shell/base/random.h"
+#include "game/shell/base/screen.h"
+#include "game/shell/base/settings.h"
+#include "game/shell/save/chunk_tables.h"
+#include "game/shell/save/scenario_start.h"
+#include "tests/support/city_test.h"
+#include "tests/support/scratch_roots.h"
+
+namespace orvo {
+namespace {
+
+class SavedGames : public CityTest {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        modal_box_responder = [this](auto, auto) {
+            ++boxes;
+            return answer;
+        };
+    }
+
+    void TearDown() override { modal_box_responder = nullptr; }
+
+    static Bytes with_version(Bytes file, int version) {
+        file[0] = version;
+        return file;
+    }
+
+    static FileResult load(const Bytes& file) {
+        write_whole_file("x.sav", file);
+        return load_saved_game("x.sav", true);
+    }
+
+    // A saved game in which one variable has another value.
+    static Bytes game_with(std::int32_t& variable, std::int32_t value) {
+        std::swap(variable, value);
+        const Bytes file = write_game_chunks();
+        variable = value;
+        return file;
+    }
+
+    ScratchRoots disk;
+    int boxes = 0;
+    ModalAnswer answer = ModalAnswer::Ok;
+};
+
+TEST_F(SavedGames, FilesBeginWithTheirVersionAndRowCount) {
+    const Bytes game = write_game_chunks();
+    EXPECT_EQ(Bytes(&game[0], &game[8]), (Bytes{0xF4, 0, 0, 0, 0x8A, 0, 0, 0}));
+    const Bytes map = write_map_chunks();
+    EXPECT_EQ(Bytes(&map[0], &map[12]), (Bytes{'M', 'A', 'P', 'S', 0xF4, 0, 0, 0, 33, 0, 0, 0}));
+}
+
+TEST_F(SavedGames, EveryRowOfBothTablesIsReadBack) {
+    run_days(2);
+    for (const ChunkTable& table : {game_chunk_table(), map_chunk_table()}) {
+        const Bytes file = write_chunk_file(table);
+        for (const SaveChunkEntry& row : table.rows) std::ranges::fill(row.bytes(), 0x55);
+        ByteReader reader(file);
+        const auto staged = StagedFile::read(reader, table);
+        ASSERT_TRUE(staged);
+        staged->commit();
+        EXPECT_TRUE(reader.rest().empty());
+        EXPECT_TRUE(write_chunk_file(table) == file);
+    }
+}
+
+TEST_F(SavedGames, ALoadedGameGoesOnAsItWouldHave) {
+    city.treasury = 4321;
+    run_days(3);
+    ASSERT_EQ(save_game_file("save\\bob\\a.sav", true), FileResult::Ok);
+    run_months(2);
+    const auto then = std::tuple(random_state.register_a, calendar.total_days, city.treasury);
+
+    create_empty_map(MAP_56);
+    ASSERT_EQ(load_saved_game("SAVE/Bob/A.sav", true), FileResult::Ok);
+    EXPECT_EQ(map_width, kMapSide);
+    EXPECT_NE(grids.terrain_image[tile_index(50, 50)], 0);
+    run_months(2);
+    EXPECT_EQ(std::tuple(random_state.register_a, calendar.total_days, city.treasury), then);
+}
+
+TEST_F(SavedGames, ABadFileIsRefusedWithAMessageAndChangesNothing) {
+    const Bytes good = write_game_chunks();
+    const Bytes files[] = {
+        {},
+        Bytes(good.begin(), good.begin() + good.size() / 2),
+        Bytes(good.begin(), good.end() - 1),
+        with_version(good, 201),
+        write_map_chunks(),
+        game_with(settings.difficulty, 5),
+        game_with(scenario.map_width, 227),
+        game_with(scenario.map_offset, 50000),
+        game_with(calendar.month, 12),
+        game_with(highest_building_id, 1 << 30),
+        game_with(event_list.count, -1),
+    };
+    run_days(1);
+    const Bytes running = write_game_chunks();
+    for (const Bytes& file : files) EXPECT_EQ(load(file), FileResult::Failed) << &file - files;
+    EXPECT_EQ(load_saved_game_keep_difficulty("absent.sav"), FileResult::Failed);
+    EXPECT_EQ(boxes, std::ssize(files) + 1);
+    EXPECT_TRUE(write_game_chunks() == running);
+}
+
+TEST_F(SavedGames, AFailedWriteIsReported) {
+    disk.put("home/save", "a file where the folder should be");
+    EXPECT_EQ(save_game_file("save\\a.sav", false), FileResult::Failed);
+    EXPECT_EQ(boxes, 1);
+}
+
+TEST_F(SavedGames, AColonyCarriesItsWholeParentCity) {
+    const Bytes parent(700'000, 9);
+    write_whole_file(kParentCityFile, parent);
+    save_game_file("city.sav", true);
+    scenario.episode.mission_number = kFirstColonyMission;
+    save_game_file("colony.sav", true);
+    remove_file(kParentCityFile);
+
+    ASSERT_EQ(load_saved_game("city.sav", true), FileResult::Ok);
+    EXPECT_FALSE(read_file(kParentCityFile));
+    ASSERT_EQ(load_saved_game("colony.sav", true), FileResult::Ok);
+    EXPECT_TRUE(read_file(kParentCityFile) == parent);
+    EXPECT_EQ(settings.campaign_episode, 10);
+}
+
+TEST_F(SavedGames, OldVersionsGetTheirUpgradesInOrder) {
+    figures[5].type = FIG_GOD;
+    figures[5].action = 44;
+    city.world_map_allowed = 0;
+    heroes[HERO_JASON].quest_value = 3;
+    const Bytes file = write_game_chunks();
+
+    ASSERT_EQ(load(with_version(file, 243)), FileResult::Ok);
+    EXPECT_EQ(std::tuple(+figures[5].action, +city.world_map_allowed, heroes[HERO_JASON].quest_value),
+              std::tuple(44, 0, 3));
+    ASSERT_EQ(load(with_version(file, 202)), FileResult::Ok);
+    EXPECT_EQ(std::tuple(+figures[5].action, +city.world_map_allowed, heroes[HERO_JASON].quest_value),
+              std::tuple(54, 1, -1));
+    EXPECT_EQ(file_version, kFileVersion);
+}
+
+TEST_F(SavedGames, APackHoldsMainMissionsAndThenColonies) {
+    const Bytes episode = game_with(city.treasury, 111);
+    Bytes pack;
+    append_value(pack, std::array<std::int32_t, 5>{2, 0, 0, 20, 20 + static_cast<int>(episode.size())});
+    append_bytes(pack, episode);
+    append_bytes(pack, game_with(city.treasury, 222));
+    write_whole_file("campaign02.pak", pack);
+    settings.difficulty = DIFFICULTY_HARD;
+
+    settings.campaign_episode = 0;
+    EXPECT_FALSE(load_campaign_pack_game(1, false, false));
+    settings.campaign_episode = 1;
+    ASSERT_TRUE(load_campaign_pack_game(1, true, false));
+    EXPECT_EQ(city.treasury, 111);
+    settings.campaign_episode = 10;
+    ASSERT_TRUE(load_campaign_pack_game(1, false, true));
+    EXPECT_EQ(city.treasury, 222);
+    EXPECT_EQ(settings.difficulty, DIFFICULTY_HARD);
+}
+
+TEST_F(SavedGames, AMissionIsSavedOnceAtItsStart) {
+    mission_start_save_state = START_SAVE_DUE;
+    run_frames(2);
+    refresh_saved_game_list(false);
+    ASSERT_EQ(saved_game_list.files.count(), 1);
+    EXPECT_EQ(delete_saved_game(get_profile_dir_path() + '\\' + saved_game_list.files.name(0) + ".sav"),
+              FileResult::Ok);
+    run_frames(2);
+    refresh_saved_game_list(false);
+    EXPECT_EQ(saved_game_list.files.count(), 0);
+}
+
+TEST_F(SavedGames, AMapIsReplacedOnlyAfterAYes) {
+    disk.put("home/maps/m.map", "old");
+    answer = ModalAnswer::No;
+    EXPECT_EQ(write_map_file("maps\\m.map"), FileResult::Failed);
+    EXPECT_EQ(file_length("maps\\m.map"), 3);
+    answer = ModalAnswer::Yes;
+    EXPECT_EQ(write_map_file("maps\\m.map"), FileResult::Ok);
+    EXPECT_TRUE(check_map_file("maps\\m.map"));
+}
+
+TEST_F(SavedGames, AMapStartsWithTheFundsOfTheDifficultyAndDefaultPoints) {
+    create_empty_map(MAP_84);
+    goal_list.count = 1;
+    goal_list.goals[0].kind = GOAL_TIME_LIMIT;
+    goal_list.goals[0].p1 = 7;
+    ASSERT_EQ(write_map_file("maps\\small.map"), FileResult::Ok);
+    for (const auto& [difficulty, funds] : {std::pair{0, 1500}, {2, 1000}, {4, 800}}) {
+        settings.difficulty = difficulty;
+        ASSERT_TRUE(start_scenario("small", false));
+        EXPECT_EQ(city.treasury, funds);
+    }
+    EXPECT_EQ(scenario.exit_point.pos(), (TilePos{83, 42}));
+    EXPECT_EQ(std::pair(calendar.year, scenario_end_year), std::pair(-500, -493));
+    EXPECT_TRUE(city.world_map_allowed && city.overseer_enabled[10]);
+}
+
+TEST_F(SavedGames, TheCommandLineEntersTheCityOnlyWithAFileThatLoads) {
+    write_map_file("maps\\good.map");
+    disk.put("home/maps/cut.map", "MAPS");
+    disk.put("home/save/cut.sav", "");
+    city.treasury = 77;
+    for (const char* line : {"/custom=maps\\cut.map", "/rq=save\\cut.sav", "/map=maps\\cut.map"}) {
+        EXPECT_EQ(city.treasury, 77);
+        parse_command_line(line);
+        run_pending_command();
+        EXPECT_EQ(current_screen, ScreenId::MainMenu) << line;
+        EXPECT_FALSE(editor_active);
+    }
+    settings.custom_game = 0;
+    parse_command_line("/custom=maps\\good.map");
+    run_pending_command();
+    EXPECT_EQ(std::pair(current_screen, city.treasury), std::pair(ScreenId::City, kFunds));
+    parse_command_line("/map=maps\\good.map");
+    run_pending_command();
+    EXPECT_TRUE(editor_active && map_width == kMapSide);
+}
+
+}  // namespace
+}  // namespace orvo

@@ -1,0 +1,138 @@
+#include "game/shell/base/files.h"
+#include "game/shell/base/fixed_text.h"
+#include "game/shell/base/missing.h"
+#include "game/shell/base/screen.h"
+#include "game/shell/text/draw_text.h"
+#include "game/shell/text/text_field.h"
+#include "tests/support/city_test.h"
+#include "tests/support/scratch_roots.h"
+
+namespace orvo {
+namespace {
+
+using namespace std::string_view_literals;
+
+class TextStore : public CityTest {
+protected:
+    void TearDown() override { load_text_files("Orvo_Text.eng", "Orvo_MM.eng"); }
+
+    // Groups 0, 1... begin at the given offsets and have five texts each.
+    static bool load_table(std::initializer_list<std::int32_t> offsets, std::string_view texts) {
+        Bytes file(28);
+        for (const std::int32_t offset : offsets) append_value(file, std::array<std::int32_t, 2>{offset, 5});
+        file.resize(8028);
+        file.insert(file.end(), texts.begin(), texts.end());
+        write_whole_file("test.eng", file);
+        return load_text_files("test.eng", "Orvo_MM.eng");
+    }
+
+    static std::string text(int group, int index) { return text_get(static_cast<TextGroup>(group), index); }
+
+    ScratchRoots disk;
+};
+
+TEST_F(TextStore, AnEmptyTextShowsTheNextAndAControlByteHidesANul) {
+    ASSERT_TRUE(load_table({0}, "A\0\0B\1\0b\0open"sv));
+    EXPECT_EQ(text(0, 0), "A");
+    EXPECT_EQ(text(0, 1), "B\1");
+    EXPECT_EQ(text(0, 2), "B\1");
+    EXPECT_EQ(text(0, 3), "open");
+}
+
+TEST_F(TextStore, WhatLiesOutsideTheFileIsEmptyAndCountedOnce) {
+    ASSERT_TRUE(load_table({0, 9999, -4}, "A\0B\0"sv));
+    const int before = missing_count();
+    for (const auto& [group, index] : {std::pair{0, 4}, {0, 5}, {0, -1}, {1, 0}, {2, 1}, {1000, 0}, {-1, 0}, {0, 4}}) {
+        EXPECT_EQ(text(group, index), "");
+    }
+    EXPECT_EQ(missing_count(), before + 7);
+    EXPECT_STREQ(message_text_at(INT32_MAX), "");
+    EXPECT_STREQ(message_body(1000), " ");
+}
+
+TEST_F(TextStore, AFileShorterThanItsIndexIsRefused) {
+    write_whole_file("short.eng", Bytes(8027));
+    EXPECT_FALSE(load_text_files("short.eng", "Orvo_MM.eng"));
+    EXPECT_FALSE(load_text_files("Orvo_Text.eng", "short.eng"));
+}
+
+using TextDrawing = CityTest;
+constexpr int kBodyLine = 16;
+
+TEST_F(TextDrawing, GapsAdvanceByASpaceAndControlBytesNotAtAll) {
+    EXPECT_EQ(draw_text("", 0, 20, Font::Body), 6);
+    const int plain = draw_text("Ab d", 0, 20, Font::Body);
+    for (const char* same : {"Ab_d", "Ab#d", "Ab@d", "Ab \td"}) EXPECT_EQ(draw_text(same, 0, 20, Font::Body), plain);
+    // The large font measures two pixels more for a space and one for a glyph, and the pen ends with a space.
+    EXPECT_EQ(text_width("a b", Font::Large), draw_text("a b", 0, 20, Font::Large) - 8 + 2 + 2);
+}
+
+TEST_F(TextDrawing, WrappingGivesAWordThatIsTooWideItsOwnLine) {
+    const int one_word = text_width("www w", Font::Body);
+    EXPECT_EQ(draw_text_wrapped("www www", 0, 20, one_word, Font::Body), 0);
+    EXPECT_EQ(text_pen.height, 2 * kBodyLine);
+    EXPECT_EQ(draw_text_wrapped("www wwwwwwwwwwww www", 0, 20, one_word, Font::Body), 0);
+    EXPECT_EQ(text_pen.height, 3 * kBodyLine);
+
+    std::string endless;
+    for (int i = 0; i < 100; ++i) endless += " www";
+    EXPECT_EQ(draw_text_wrapped(endless, 0, 20, one_word, Font::Body), kTooManyLines);
+}
+
+class TextField : public CityTest {
+protected:
+    void edit(std::string_view text, int cursor, bool insert, bool restricted = true) {
+        set_text(buffer, text);
+        text_field_setup(FIELD_EDITOR_TEXT, buffer, sizeof buffer, 500, restricted, Font::Body);
+        text_field_begin(FIELD_EDITOR_TEXT);
+        text_insert_mode = insert;
+        for (int i = 0; i < cursor; ++i) text_field_cursor_right();
+    }
+
+    std::string_view after_typing(std::string_view keys) {
+        for (const char key : keys) text_field_type(key);
+        return text_of(buffer);
+    }
+
+    char buffer[7] = {};
+};
+
+TEST_F(TextField, TypingCutsOrInsertsAndLeavesRoomForTheNul) {
+    edit("abcd", 2, false);
+    EXPECT_EQ(after_typing("x"), "abx");
+    EXPECT_EQ(after_typing("123456"), "abx123");
+    edit("abcd", 2, true);
+    EXPECT_EQ(after_typing("xyz"), "abxycd");
+    edit("", 0, false);
+    EXPECT_EQ(after_typing("a.-\\/"), "a-");
+    edit("", 0, false, false);
+    EXPECT_EQ(after_typing("a.-\\/"), "a.-");
+}
+
+TEST_F(TextField, EditingKeysStopAtTheEnds) {
+    edit("abc", 0, false);
+    text_field_backspace();
+    text_field_delete();
+    EXPECT_EQ(text_of(buffer), "bc");
+    edit("abc", 9, false);
+    text_field_delete();
+    text_field_backspace();
+    EXPECT_EQ(text_of(buffer), "ab");
+}
+
+TEST_F(TextField, TheCursorIsFoundWhileItsTextIsDrawn) {
+    edit("abc", 2, false);
+    draw_text(buffer, 50, 50, Font::Body);
+    EXPECT_EQ(text_pen.cursor_x, text_width("ab", Font::Body));
+    EXPECT_EQ(text_pen.cursor_width, text_width("c", Font::Body));
+}
+
+TEST_F(TextField, OnlyItsOwnScreenEditsIt) {
+    edit("abc", 1, false);
+    current_screen = ScreenId::Advisors;
+    text_field_backspace();
+    EXPECT_EQ(after_typing("p"), "abc");
+}
+
+}  // namespace
+}  // namespace orvo

@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+
+#include "game/render/draw/sprites.h"
+#include "game/shell/base/files.h"
+#include "game/shell/base/frame_clock.h"
+#include "game/shell/base/mouse.h"
+#include "game/ui/kit/dialog_layout.h"
+#include "game/ui/kit/list_box.h"
+#include "game/ui/kit/menus.h"
+#include "game/ui/kit/message_box.h"
+#include "game/ui/kit/panels.h"
+#include "game/ui/kit/scroll_bar.h"
+#include "tests/support/city_test.h"
+#include "tests/support/scratch_roots.h"
+
+namespace orvo {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<int> calls;
+
+void note_param() { calls.push_back(widget_param); }
+
+class Widgets : public CityTest {
+protected:
+    enum Held { NONE, LEFT, RIGHT };
+
+    void SetUp() override {
+        CityTest::SetUp();
+        calls.clear();
+        pressed_widget = nullptr;
+    }
+
+    void frame(Point at, Held held) {
+        pointer_input = {at, held == LEFT, held == RIGHT};
+        update_mouse_state();
+        input();
+    }
+
+    void click(Point at, Held button = LEFT) {
+        for (const Held held : {NONE, button, NONE}) frame(at, held);
+    }
+
+    std::function<void()> input;
+};
+
+TEST_F(Widgets, AClickIsAPressAndAReleaseOnOneButton) {
+    UiButton buttons[] = {{0, 0, 10, 10, note_param, 1},
+                          {10, 0, 20, 10, note_param, 2, 0, note_param, RightClick::OnRelease}};
+    input = [&] { dispatch_button_click(100, 100, buttons); };
+    frame({105, 105}, LEFT);
+    frame({115, 105}, NONE);
+    click({105, 105}, RIGHT);
+    click({120, 105});
+    EXPECT_THAT(calls, ElementsAre());
+    click({109, 109});
+    click({110, 100}, RIGHT);
+    EXPECT_THAT(calls, ElementsAre(1, 2));
+}
+
+TEST_F(Widgets, ADrawnButtonRepeatsWhileHeldUnlessDisabled) {
+    UiTextButton buttons[] = {{.width = 10, .height = 10, .on_click = note_param, .kind = TextButtonKind::Repeating}};
+    input = [&] { process_text_buttons(0, 0, buttons); };
+    for (int i = 0; i < 10; ++i) frame({5, 5}, LEFT);
+    frame({5, 5}, NONE);
+    EXPECT_EQ(calls.size(), 10u);
+
+    buttons[0].state = ButtonState::Disabled;
+    click({5, 5});
+    EXPECT_EQ(calls.size(), 10u);
+    EXPECT_TRUE(text_button_index_at_mouse(0, 0, buttons, 40));
+    EXPECT_EQ(hovered_text_button, 40);
+}
+
+TEST_F(Widgets, AHeldImageButtonRepeatsEverFaster) {
+    UiImageButton buttons[] = {{.size = 10, .handler = note_param}};
+    input = [&] { process_image_buttons(0, 0, buttons); };
+    repeat_tick = true;
+    for (buttons[0].param = 0; buttons[0].param <= 50; ++buttons[0].param) frame({5, 5}, LEFT);
+    EXPECT_THAT(calls, ElementsAre(0, 8, 14, 19, 23, 26, 29, 32, 34, 36, 39, 40, 41, 42, 43, 44, 45, 46, 48, 49, 50));
+}
+
+TEST_F(Widgets, AMenuStaysOpenOnlyForAToggle) {
+    MenuItem items[] = {{0, 1, [] { menu_keep_open = true; }}, {20, 2, [] { open_screen(ScreenId::SpeedOptions); }}};
+    MenuBarEntry bar[] = {{10, 0, 6, TextGroup::Answers, items}};
+    draw_menu_bar(bar);
+    input = [&] { current_screen == ScreenId::DropDownMenu ? process_open_menu(bar) : handle_menu_bar(bar); };
+    click({12, 8});
+    click({400, 400});
+    click({20, 40});
+    EXPECT_EQ(current_screen, ScreenId::DropDownMenu);
+    click({20, 60});
+    EXPECT_EQ(std::pair(current_screen, open_menu_index), std::pair(ScreenId::SpeedOptions, 0));
+}
+
+TEST_F(Widgets, AMessageBoxOpenedOverAnotherStillLeadsBack) {
+    const Point accept = dialog_origin() + Point{80 + 260, 80 + 105};
+    input = message_box_input;
+    open_message_box(0, nullptr, 1);
+    open_message_box(
+        0,
+        [] {
+            open_message_box(
+                24, [] { calls.push_back(message_box_answer); }, 0);
+        },
+        2);
+    click(accept);
+    EXPECT_EQ(current_screen, ScreenId::MessageBox);
+    click(accept);
+    EXPECT_EQ(current_screen, ScreenId::MessageBox);
+    click(accept, RIGHT);
+    EXPECT_EQ(current_screen, ScreenId::City);
+    EXPECT_THAT(calls, ElementsAre(0));
+}
+
+TEST_F(Widgets, AScrollBarFollowsArrowsWheelAndTrack) {
+    ScrollBar bar;
+    scrollbar_init(bar, 100, 100, 300, 100, 10);
+    EXPECT_EQ(std::pair(bar.track_top, bar.track_length), std::pair(130, 240));
+    input = [&] { scrollbar_handle_input(bar); };
+    click({110, 110});
+    EXPECT_EQ(bar.first, 0);
+    click({110, 390});
+    EXPECT_EQ(bar.first, 1);
+
+    click({300, 300});
+    wheel = {-2 * kWheelNotch, current_screen};
+    frame({300, 300}, NONE);
+    EXPECT_EQ(bar.first, 7);
+    wheel = {-kWheelNotch, ScreenId::HighScores};
+    frame({300, 300}, NONE);
+    EXPECT_EQ(std::pair(bar.first, wheel.delta), std::pair(7, 0));
+
+    frame({110, 130 + 108}, LEFT);
+    EXPECT_EQ(bar.first, 45);
+    frame({110, 370}, LEFT);
+    EXPECT_EQ(bar.first, 90);
+    scrollbar_reinit(bar, 100, 100, 300, 30, 10);
+    EXPECT_EQ(bar.first, 20);
+}
+
+TEST_F(Widgets, AListWritesThePickedValueOrNothing) {
+    std::int16_t value = -1;
+    const auto open = [&value] {
+        listbox_init();
+        listbox.count = 120;
+        listbox.on_done = [] { calls.push_back(1); };
+        listbox.on_dismiss = [] { calls.push_back(2); };
+        listbox_open_list(picker_target(value));
+    };
+    input = [] {
+        if (current_screen == ScreenId::ListPicker) listbox_input();
+    };
+    open();
+    EXPECT_EQ(std::pair(listbox.count, listbox.columns), std::pair(90, 3));
+    click({210, 20}, RIGHT);
+    EXPECT_EQ(value, -1);
+    open();
+    click({210, 20});
+    EXPECT_EQ(value, 30);
+    EXPECT_THAT(calls, ElementsAre(2, 1));
+    EXPECT_EQ(current_screen, ScreenId::City);
+}
+
+TEST_F(Widgets, ATypedNumberFitsItsFieldAndKeepsItsSign) {
+    const struct {
+        int width, before;
+        std::string_view keys;
+        bool ignore_sign;
+        int after;
+    } cases[] = {
+        {1, 0, "1234", false, 123}, {4, 0, "1234", false, 1234},   {4, 9, "", false, 0},       {1, 0, "300", false, 44},
+        {1, 0, "200", false, 200},  {2, 0, "40000", false, 25536}, {2, -20, "50", false, -50}, {2, -20, "50", true, 50},
+    };
+    for (const auto& c : cases) {
+        alignas(4) std::uint8_t record[6] = {};
+        const PickerTarget unaligned = {record + 1, c.width};
+        unaligned.set(c.before);
+        listbox_init();
+        listbox.ignore_sign = c.ignore_sign;
+        listbox_open_number_entry(unaligned);
+        for (const char key : c.keys) listbox_enter_digit(key - '0');
+        listbox_commit_number();
+        EXPECT_EQ(unaligned.get(), c.after) << c.keys;
+        EXPECT_EQ(record[1 + c.width], 0);
+    }
+}
+
+std::vector<Pixel> drawn_by(const std::function<void()>& draw) {
+    clear_back_buffer();
+    draw();
+    return {back_buffer, back_buffer + screen_width * screen_height};
+}
+
+// Rows of pieces, a tile apart.
+std::vector<Pixel> tiles_of(ImageGroup group, std::vector<std::vector<int>> rows) {
+    return drawn_by([&] {
+        for (int y = 0; y < std::ssize(rows); ++y) {
+            for (int x = 0; x < std::ssize(rows[y]); ++x) draw_image(group, rows[y][x], x * kPanelTile, y * kPanelTile);
+        }
+    });
+}
+
+TEST_F(Widgets, PanelsAreMadeOfTheirPieces) {
+    EXPECT_TRUE(drawn_by([] { draw_framed_panel(0, 0, 13, 1); }) ==
+                tiles_of(ImageGroup::FramedPanel, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 11}}));
+    EXPECT_TRUE(drawn_by([] { draw_inset_panel(0, 0, 3, 4); }) ==
+                tiles_of(ImageGroup::InsetPanel, {{0, 1, 6}, {7, 8, 13}, {14, 15, 20}, {42, 43, 48}}));
+    panel_open_stage[2] = 14;
+    EXPECT_TRUE(drawn_by([] { draw_open_animated_panel(2, 0, 0, 4, 4, 0); }) == drawn_by([] {}));
+    panel_open_stage[2] = 15;
+    EXPECT_TRUE(drawn_by([] { draw_open_animated_panel(2, -16, -16, 4, 4, 1); }) ==
+                tiles_of(ImageGroup::ButtonPieces, {{15, 17}, {21, 23}}));
+}
+
+TEST_F(Widgets, ALayoutFileMovesTheButtonsThatExistOnce) {
+    {
+        const ScratchRoots disk;
+        Bytes file;
+        append_value(file, std::array{3, /**/ 1, 0, 1, 1, 1, 1, /**/ 1, 0, 5, 6, 7, 8, /**/ 2, 0, 9, 9, 9, 9});
+        append_value(file, std::array{2, /**/ 4, 4, 1, 1, 0, 0, /**/ 4, 4, 2, 2, 0, 0, /* no frames */ 0});
+        append_value(file, std::array{0, 1, /* the next dialog is cut short */ 4, 4, 3, 3, 0, 0});
+        write_whole_file("dialog.loc", file);
+        load_dialog_loc();
+    }
+    EXPECT_EQ(find_dialog_override(OverrideKind::Text, 0, 4, 4)->new_x, 2);
+    EXPECT_EQ(find_dialog_override(OverrideKind::Text, 0, 4, 5), nullptr);
+    EXPECT_EQ(find_dialog_override(OverrideKind::Text, 1, 4, 4), nullptr);
+
+    UiButton buttons[2];
+    current_screen = ScreenId::MainMenu;
+    EXPECT_EQ(register_dialog_hover_area(std::span(buttons).first(1), 1), 0);
+    EXPECT_EQ(register_dialog_hover_area(buttons, 1), 1);
+    EXPECT_EQ(std::tuple(buttons[0].x1, buttons[0].y2, buttons[1].x1), std::tuple(5, 14, 0));
+    load_dialog_loc();
+}
+
+}  // namespace
+}  // namespace orvo
