@@ -5,6 +5,7 @@
 #include "game/economy/building.h"
 #include "game/economy/farms/farms.h"
 #include "game/figures/tile_chains.h"
+#include "game/map/construction/building_setup.h"
 #include "game/map/construction/tool.h"
 #include "game/map/terrain/ground_images.h"
 #include "game/map/terrain/tile_images.h"
@@ -17,7 +18,6 @@ namespace orvo {
 namespace {
 
 constexpr int kFarmSide = 3;
-constexpr int kEliteHouseSide = 4;
 
 std::uint8_t position_code(int column, int row) { return static_cast<std::uint8_t>(row << kDrawRowShift | column); }
 
@@ -90,6 +90,10 @@ int get_building_root_part(int building) {
 TilePos footprint_top_left(int x, int y, int side) {
     const TilePos far_corner = view_step(side - 1, side - 1);
     return {x + std::min(far_corner.x, 0), y + std::min(far_corner.y, 0)};
+}
+
+TilePos footprint_held_corner(TilePos top_left, int side) {
+    return top_left + (top_left - footprint_top_left(top_left.x, top_left.y, side));
 }
 
 void mark_footprint_on_grids(int building, int x, int y, int width, int height, int image, TerrainFlags flags) {

@@ -13,6 +13,8 @@ int get_building_root_part(int building);
 
 // The cursor holds the corner of a square that is at the top of the screen. This gives the square's least x and y.
 TilePos footprint_top_left(int x, int y, int side);
+// The reverse: the corner by which the cursor would hold the square.
+TilePos footprint_held_corner(TilePos top_left, int side);
 
 // Puts a building on the tiles of a block. A block that leaves the map is not written.
 void mark_footprint_on_grids(int building, int x, int y, int width, int height, int image, TerrainFlags flags);

@@ -93,14 +93,6 @@ void show_as_ruin(const Building& ruin) {
     spawn_fire_at_building(building_id_of(ruin), ruin.x, ruin.y);
 }
 
-Building* create_burning_ruin(int x, int y, int cause) {
-    const int id = building_create(BUILD_RUIN, x, y);
-    if (!id) return nullptr;
-    start_burning(buildings[id], cause);
-    show_as_ruin(buildings[id]);
-    return &buildings[id];
-}
-
 // Of the buildings of one tile, only the parts of a storage yard burn.
 int burning_side(const Building& building) {
     if (is_bay_storage_type(building.type) || building.type == BUILD_STOREHOUSE_BAY) return 1;
@@ -205,6 +197,14 @@ void destroy_building(int part_id, int main_id) {
 }
 
 }  // namespace
+
+Building* create_burning_ruin(int x, int y, int cause) {
+    const int id = building_create(BUILD_RUIN, x, y);
+    if (!id) return nullptr;
+    start_burning(buildings[id], cause);
+    show_as_ruin(buildings[id]);
+    return &buildings[id];
+}
 
 BurningList burning_list;
 

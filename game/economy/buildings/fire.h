@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/economy/building.h"
 #include "game/shell/base/slots.h"
 
 namespace orvo {
@@ -22,6 +23,8 @@ void buildings_burn_step();
 
 // A fire with a `cause` is not fought and does not spread. With `make_ruins` the building is replaced by burning ruins.
 void building_set_on_fire(int id, int cause, bool make_ruins);
+// Null when no record is free.
+Building* create_burning_ruin(int x, int y, int cause);
 void building_burn_to_ruin(int id);
 void buildings_burn_chain_to_ruins(int id);
 // Sets every part of the building on fire, or destroys every part.

@@ -78,6 +78,15 @@ void feed_horses(Building& ranch) {
     });
 }
 
+bool add_horse(Building& ranch, std::int16_t& stall, int place) {
+    Figure* horse = send_walker(ranch, FIG_HORSE, ranch.pos() + kFoalPlaces[place], kHorseGrazing, kFacingSouth);
+    if (!horse) return false;
+    horse->action_timer = kHorseWaitTicks;
+    stall = id_of(*horse);
+    ++ranch.figures_out;
+    return true;
+}
+
 void breed_horses(Building& ranch, int most) {
     const int horses = ranch.figures_out;
     if (horses >= most || ranch.goods < std::max(kWheatPerFoal, (horses + 1) * feed_per_horse() * kFodderMonths))
@@ -86,11 +95,7 @@ void breed_horses(Building& ranch, int most) {
     int foals = ranch.blessing ? std::max(most - horses, kBlessedFoals) : 1;
     for (std::int16_t& stall : stalls_of(ranch)) {
         if (stall || foals-- <= 0) continue;
-        Figure* foal = send_walker(ranch, FIG_HORSE, ranch.pos() + kFoalPlaces[horses], kHorseGrazing, kFacingSouth);
-        if (!foal) return;
-        foal->action_timer = kHorseWaitTicks;
-        stall = id_of(*foal);
-        ++ranch.figures_out;
+        if (!add_horse(ranch, stall, horses)) return;
         ranch.goods = static_cast<std::int16_t>(std::max(ranch.goods - kWheatPerFoal, 0));
         ++city.goods_this_year[GOOD_HORSES];
     }
@@ -180,6 +185,14 @@ void step_warship_wharf(Building& wharf) {
     const int rate = staffing > 0 && !is_cursed(wharf) ? kShipwrightRates.at(staffing) : 0;
     if (wharf_job_is(wharf, kWharfBuilding)) build_trireme(wharf, rate);
     if (wharf_job_is(wharf, kWharfRepairing)) repair_trireme(wharf, rate);
+}
+
+void ranch_restore_horses(Building& ranch) {
+    const int horses = std::min<int>(ranch.figures_out, kRanchHorses);
+    ranch.stock.fill(0);
+    ranch.figures_out = 0;
+    for (int place = 0; place < horses; ++place) add_horse(ranch, ranch.stock[place], place);
+    ranch.stocked_goods_count = ranch.figures_out;
 }
 
 }  // namespace orvo

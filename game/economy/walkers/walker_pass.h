@@ -4,6 +4,8 @@
 
 namespace orvo {
 
+struct Building;
+
 // Once a day every building sends out the figures that it works through.
 void walker_pass();
 
@@ -19,5 +21,8 @@ int count_building_figures(int building_id, int figure_type);
 bool building_walker_alive(int building_id, int type_1, int type_2 = 0);
 // The nearest venue by route that wants a show from this performer; 0 when none.
 int find_venue_for_performer(int figure_id);
+
+// A ranch that an undo has brought back gets as many horses as it had.
+void ranch_restore_horses(Building& ranch);
 
 }  // namespace orvo

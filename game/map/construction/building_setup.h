@@ -1,10 +1,25 @@
 #pragma once
 
+#include "game/shell/base/geometry.h"
+
 namespace orvo {
 
 // Puts a building on the map. With `is_new` its further parts and records are created too. `reload` is for a building
 // that an undo brings back.
 void set_building_footprint_images(int type, int id, int x, int y, int size, bool is_new, bool reload);
+
+// While a god has cursed its type, a new building shows it too.
+void show_curse_on_building(int id);
+// The image that most types show.
+int default_building_image(int type);
+// That of a building in the water, by the tool's `shore_view_orientation`.
+int waterside_image(int type);
+
+// From a horse ranch's top-left tile to its corral's.
+constexpr TilePos kCorralOffset = {3, -1};
+constexpr int kCorralSide = 4;
+constexpr int kDockHouseSide = 4;
+constexpr int kEliteHouseSide = 4;
 
 // Statues 10..21 stand on a paved square of side 3, statues 22..33, the gods, on one of side 4.
 constexpr int kFirstPavedStatue = 10;

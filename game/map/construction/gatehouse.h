@@ -7,6 +7,9 @@
 
 namespace orvo {
 
+// The side of the square in which the walls around a new gate or tower are joined anew.
+constexpr int kWallReachOfGate = 10;
+
 // A gatehouse is one building on 2 x 5 tiles: two towers, and between them two tiles of passage.
 struct GatehousePart {
     TilePos pos;  // its top-left tile

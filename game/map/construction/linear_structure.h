@@ -62,5 +62,7 @@ LinearStructure* linear_structure_of(int type);
 bool is_linear_structure_tile(int tile);
 // The road tile of the section that covers a tile.
 int linear_road_tile(int tile);
+// The step from such a tile to the next section.
+int linear_step_along(int tile);
 
 }  // namespace orvo

@@ -31,6 +31,8 @@ bool begin_undo_capture();
 bool add_building_to_undo(int id);
 // A listed id is not given to a new building.
 bool is_building_in_undo(int id);
+// Marks a building for demolition, which the next sweep carries out. A preview's marks are only for show.
+void mark_building_cleared(int id, bool preview);
 // Empties the list and puts the buildings that a clearing preview had marked back into use.
 void release_undo_marks();
 void arm_undo();

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "game/shell/base/geometry.h"
 
 namespace orvo {
-
-constexpr std::uint16_t kGhostTint = 0x1fe3;
-constexpr std::uint16_t kBlockedTint = 0xf863;
 
 // Each frame, after the map: the building under the cursor in green, or markers that show what is in its way.
 void draw_construction_preview();

@@ -96,10 +96,7 @@ void draw_god_overlay(const MonumentModel& part, Point at) {
 
 // A monument faces one of two ways.
 void follow_rotation_key() {
-    static bool was_down = false;
-    const bool is_down = key_is_down(character_key('R'));
-    if (is_down && !was_down) ++construction.orientation;
-    was_down = is_down;
+    if (consume_rotate_key()) ++construction.orientation;
     if (construction.orientation != 1) construction.orientation = 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/keys.h"
 
 namespace orvo {
@@ -16,8 +18,13 @@ struct KeyboardState {
     bool scroll_right = false;
     bool scroll_up = false;
     bool scroll_down = false;
+    bool rotate_held = false;
+    bool rotate_pressed = false;
 };
 extern KeyboardState keyboard;
+
+// True once for each press of R, however long the key is held.
+inline bool consume_rotate_key() { return std::exchange(keyboard.rotate_pressed, false); }
 
 // Has a key act as if it were pressed once this frame is over.
 void post_key(Key key);

@@ -1,0 +1,81 @@
+#include "game/render/construction/structures.h"
+
+#include "game/economy/building.h"
+#include "game/map/construction/bridges.h"
+#include "game/map/construction/gatehouse.h"
+#include "game/map/construction/tool.h"
+#include "game/map/footprints.h"
+#include "game/render/city/geometry.h"
+#include "game/render/construction/ghost_kinds.h"
+#include "game/render/draw/sprites.h"
+
+namespace orvo {
+
+namespace {
+
+constexpr int kNoImage = -1;
+constexpr int kFirstLowBridgeImage = 8;
+constexpr Point kHighBridgeOffset = {-31, -47};
+
+// By piece code. A ramp is part of the picture of the head beside it.
+struct PieceLook {
+    int image = kNoImage;
+    int image_when_mirrored = kNoImage;
+};
+
+constexpr Slots<PieceLook, BRIDGE_PIECE_COUNT> kPieceLooks = {
+    {{}, {}, {0, 7}, {1, 6}, {2, 5}, {3, 4}, {}, {}, {4, 3}, {6, 1}, {5, 2}, {7, 0}, {}, {8, 9}, {9, 8}}};
+
+void draw_bridge_piece(int piece, Point at) {
+    const int image = is_view_mirrored() ? kPieceLooks[piece].image_when_mirrored : kPieceLooks[piece].image;
+    if (image == kNoImage) return;
+    draw_sprite_facing(first_image(ImageGroup::Bridge) + image,
+                       image < kFirstLowBridgeImage ? at + kHighBridgeOffset : at, is_view_mirrored());
+}
+
+Point arch_offset(int orientation) {
+    if (is_view_mirrored()) return gatehouse_runs_down_left(orientation) ? Point{51, -82} : Point{58, -72};
+    return gatehouse_runs_down_left(orientation) ? Point{0, -72} : Point{7, -82};
+}
+
+Point raised_position(TilePos pos) {
+    return tile_to_screen(pos.x, pos.y) - Point{0, kPixelsPerHeightLevel * grids.height[tile_index(pos)]};
+}
+
+}  // namespace
+
+void draw_bridge_tile(int tile, int x, int y) { draw_bridge_piece(grids.structure_piece[tile], {x, y}); }
+
+void draw_bridge_preview() {
+    find_bridge_span(construction.cursor_x, construction.cursor_y);
+    const BridgeBuilder& span = bridge_builder;
+    const auto position_of = [&](int i) { return ghost_position(tile_pos(span.start_tile + i * span.step)); };
+    if (span.end_tile == 0 || is_too_deep_in_debt()) {
+        if (span.span_length > 1) draw_tile_marker(position_of(0), false);
+        return draw_tile_marker(position_of(std::max(span.span_length - 1, 0)), true);
+    }
+    const int direction = (span.direction - view_orientation()) & 7;
+    const bool leads_away = direction == DIR_N || direction == DIR_W;
+    const ScopedTint tint(kGreenTint);
+    for (int drawn = 0; drawn < span.span_length; ++drawn) {
+        const int i = leads_away ? span.span_length - 1 - drawn : drawn;
+        draw_bridge_piece(bridge_piece(i, span.span_length, direction), position_of(i));
+    }
+}
+
+void draw_multipart_building_sprites(int id) {
+    const Building& gatehouse = buildings[id];
+    const auto [back_tower, back_passage, front_passage, front_tower] =
+        gatehouse_parts(gatehouse.x, gatehouse.y, gatehouse.orientation);
+    const int variant = gatehouse_image_variant(gatehouse.orientation);
+
+    const int arch = first_image(ImageGroup::GateArch) + variant;
+    Point at = raised_position(front_passage.pos) + arch_offset(gatehouse.orientation);
+    if (is_view_mirrored()) at.x -= sprite_image_size(arch).width;
+    draw_sprite_facing(arch, at, is_view_mirrored());
+
+    at = raised_position(footprint_held_corner(front_tower.pos, front_tower.side));
+    draw_sprite_and_top(first_image(front_tower.group) + variant, at.x, at.y);
+}
+
+}  // namespace orvo
