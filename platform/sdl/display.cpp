@@ -18,8 +18,17 @@ bool lost = false;
 // A picture that is already on the screen is not sent again, so that a resting game costs next to nothing.
 std::vector<std::uint16_t> shown_pixels;
 
+// Where no window manager grants full screen, a window of the display's size is as good.
+void cover_display(SDL_Window* window) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) return;
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+}
+
 bool arrange_window() {
     SDL_Window* window = sdl::window();
+    if (full_screen_mode) cover_display(window);
     if (SDL_SetWindowFullscreen(window, full_screen_mode ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
     if (!full_screen_mode) centre_window();
     SDL_ShowWindow(window);
