@@ -2,16 +2,18 @@
 
 namespace orvo {
 
+struct ScenarioEvent;
+
 // The monthly steps of the scenario events that concern gods, heroes, disasters and games; each takes the event's
 // index.
-void step_zone_disaster_event(int event);
-void step_god_quest_event(int event);
-void step_god_invasion_event(int event);
-void step_god_help_event(int event);
-void step_hero_arrives_event(int event);
-void step_games_begin_event(int event);
-void step_games_cancelled_event(int event);
-void step_games_conclude_event(int event);
+void step_zone_disaster_event(ScenarioEvent& event);
+void step_god_quest_event(ScenarioEvent& event);
+void step_god_invasion_event(ScenarioEvent& event);
+void step_god_help_event(ScenarioEvent& event);
+void step_hero_arrives_event(ScenarioEvent& event);
+void step_games_begin_event(ScenarioEvent& event);
+void step_games_cancelled_event(ScenarioEvent& event);
+void step_games_conclude_event(ScenarioEvent& event);
 
 // The phrases of a misfortune that a god has caused.
 int god_disaster_history_phrase(int god);

@@ -39,6 +39,8 @@ bool is_hostile_god_figure(int figure);
 // Poseidon alone walks on water.
 bool is_poseidon_figure(int figure);
 
+// The gods who cannot stand against Aphrodite.
+bool is_aphrodite_lover(int god);
 // Whether the first of two god figures beats the second.
 bool god_fight_winner(int figure, int other);
 // The god lets go of its target and goes back to its own business.

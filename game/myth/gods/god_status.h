@@ -7,7 +7,7 @@ namespace orvo {
 // A line about a god for the panels.
 struct GodStatus {
     int text = -1;  // an entry of TextGroup::GodStatus, or -1 when there is nothing to say
-    int font = 0;   // an entry of the current row of the font table
+    int font = 0;   // the number of a Font
 };
 
 // How the god's sanctuary stands; `compact` gives the short wording of the side panel.

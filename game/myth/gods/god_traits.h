@@ -22,8 +22,8 @@ struct WrathPlan {
 
 // All that sets one god apart from the others.
 struct GodTraits {
-    int phrase_place = 0;  // its place in each family of phrases
-    int fight_rank = 0;    // the higher wins
+    int portrait = -1;
+    int fight_rank = 0;  // the higher wins
     MonsterKind monster = MONSTER_NONE;
     bool lends_monster = false;  // to a city that it favours
 

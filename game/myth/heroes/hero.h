@@ -74,6 +74,8 @@ int hero_requirement_god(const HeroRequirement& requirement);
 // Tests the five requirements and stores the results in the record.
 void check_hero_requirements(int hero);
 bool hero_requirement_met(int hero, RequirementKind kind);
+// Takes the goods, horses and money that the hero asks for.
+void pay_hero_requirements(int hero);
 
 void reset_heroes();
 

@@ -4,6 +4,8 @@
 
 namespace orvo {
 
+struct Figure;
+
 namespace HeroAction {
 enum : std::uint8_t {
     None = 0,
@@ -22,6 +24,9 @@ enum : std::uint8_t {
     LeavingForGood = 17,
 };
 }  // namespace HeroAction
+
+// A god who is on the way out is not worth a fight.
+bool is_departing_god(const Figure& figure);
 
 // The hero's own monsters first, then other monsters, hostile gods and enemy soldiers; 0 when there is none.
 int hero_find_target(int hero);

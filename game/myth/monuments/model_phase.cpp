@@ -30,24 +30,17 @@ constexpr Slots<ArtisanLook, kArtisanLooks> kLooks{{kWalking, kChiselling, kKnee
                                                     kTurning, kWalking, kChiselling, kFalling, kLying, kWalking,
                                                     kKneeling, kTurning}};
 
-// The number after the next `mark`; 0 once the text has run out.
-int take_number(std::string_view& text, char mark) {
-    const std::size_t at = text.find_first_of("-0123456789", text.find(mark));
-    text.remove_prefix(std::min(at, text.size()));
-    return parse_int(text);
-}
-
 int below_or_zero(int value, int limit) { return value >= 0 && value < limit ? value : 0; }
 
 PathSegment take_segment(std::string_view& text) {
     PathSegment step;
-    step.start.x = take_number(text, '{');
-    step.start.y = take_number(text, ',');
-    step.finish.x = take_number(text, ',');
-    step.finish.y = take_number(text, ',');
-    step.look = below_or_zero(take_number(text, ','), kArtisanLooks);
-    step.distance = take_number(text, ',');
-    for (int& direction : step.rotation) direction = below_or_zero(take_number(text, ','), kDirectionCount);
+    step.start.x = take_number_after(text, '{');
+    step.start.y = take_number_after(text, ',');
+    step.finish.x = take_number_after(text, ',');
+    step.finish.y = take_number_after(text, ',');
+    step.look = below_or_zero(take_number_after(text, ','), kArtisanLooks);
+    step.distance = take_number_after(text, ',');
+    for (int& direction : step.rotation) direction = below_or_zero(take_number_after(text, ','), kDirectionCount);
     return step;
 }
 
@@ -62,7 +55,7 @@ int between(int start, int finish, int tick, int ticks) {
 
 void ModelPhase::read_phase(std::string_view& text) {
     steps.clear();
-    const int count = take_number(text, '{');
+    const int count = take_number_after(text, '{');
     while (step_count() < count && text.find('{') != std::string_view::npos) steps.push_back(take_segment(text));
 }
 

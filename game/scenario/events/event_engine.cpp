@@ -74,8 +74,8 @@ void step_event(ScenarioEvent& event) {
             return event.subtype == ITEM_TROOPS ? step_army_request_event(event) : step_request_event(event);
         case EVENT_EARTHQUAKE:
         case EVENT_LAVA:
-        case EVENT_FLOOD: return step_zone_disaster_event(event.index);
-        case EVENT_GOD_QUEST: return step_god_quest_event(event.index);
+        case EVENT_FLOOD: return step_zone_disaster_event(event);
+        case EVENT_GOD_QUEST: return step_god_quest_event(event);
         case EVENT_LANDSLIDE: return step_landslide_event(event);
         case EVENT_MARKER_6:
         case EVENT_MARKER_7:
@@ -96,18 +96,18 @@ void step_event(ScenarioEvent& event) {
         case EVENT_RIVAL_AWAY: return step_rival_away_event(event);
         case EVENT_GIFT: return step_gift_event(event);
         case EVENT_MONSTER: return step_monster_event(event);
-        case EVENT_GOD_INVASION: return step_god_invasion_event(event.index);
+        case EVENT_GOD_INVASION: return step_god_invasion_event(event);
         case EVENT_TRIBUTE_PAID: return step_tribute_paid_event(event);
         case EVENT_TRIBUTE_DUE: return step_tribute_due_event(event);
         case EVENT_MOOD: return step_mood_event(event);
         case EVENT_REQUEST_GRANTED: return step_granted_request_event(event);
         case EVENT_DEMAND_REFUSED: return step_demand_refused_event(event);
         case EVENT_STRIKE_FORCE: return step_strike_force_event(event);
-        case EVENT_GAMES_BEGIN: return step_games_begin_event(event.index);
-        case EVENT_GAMES_CANCELLED: return step_games_cancelled_event(event.index);
-        case EVENT_GAMES_CONCLUDE: return step_games_conclude_event(event.index);
-        case EVENT_GOD_HELP: return step_god_help_event(event.index);
-        case EVENT_HERO_ARRIVES: return step_hero_arrives_event(event.index);
+        case EVENT_GAMES_BEGIN: return step_games_begin_event(event);
+        case EVENT_GAMES_CANCELLED: return step_games_cancelled_event(event);
+        case EVENT_GAMES_CONCLUDE: return step_games_conclude_event(event);
+        case EVENT_GOD_HELP: return step_god_help_event(event);
+        case EVENT_HERO_ARRIVES: return step_hero_arrives_event(event);
         case EVENT_INVASION:  // has a monthly pass of its own
         case EVENT_NONE: return;
     }

@@ -37,6 +37,11 @@ int parse_int(std::string_view text) {
     return negative ? -value : value;
 }
 
+int take_number_after(std::string_view& text, char mark) {
+    text.remove_prefix(std::min(text.find_first_of("-0123456789", text.find(mark)), text.size()));
+    return parse_int(text);
+}
+
 int compare_bytes(std::string_view a, std::string_view b) {
     return a == b ? 0 : 1 + (std::ranges::mismatch(a, b).in1 - a.begin());
 }

@@ -13,6 +13,8 @@ int find_char(std::string_view data, char character);
 int skip_to_number(std::string_view text);
 // An optional "-" and up to eight digits; 0 without digits.
 int parse_int(std::string_view text);
+// The first number after the next `mark`, up to which the text is dropped; 0 once the text has run out.
+int take_number_after(std::string_view& text, char mark);
 // 0 when equal, else 1 + the first position that differs.
 int compare_bytes(std::string_view a, std::string_view b);
 

@@ -26,4 +26,13 @@ inline Slots<AlertLocations, 4> alert_locations;
 void reset_alert_locations();
 void add_alert_location(int kind, int tile);
 
+constexpr int kAlertMonster = 10;
+constexpr int kAlertHostileGod = 11;
+constexpr int kAlertGodVisit = 12;
+constexpr int kAlertHero = 13;
+
+// Changes the alert that was raised last. For kAlertLocationField, `index` says which of its places.
+void set_last_alert_field(int field, int index, int value);
+constexpr int kAlertLocationField = 5;
+
 }  // namespace orvo

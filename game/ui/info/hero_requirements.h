@@ -1,0 +1,14 @@
+#pragma once
+
+namespace orvo {
+
+// One line of a hall's window: what the hero asks for at x, and what the city has of it at right_x.
+void draw_hero_requirements(int hero, int x, int y, int index, int right_x);
+
+// The button of a hall's window, whose top-left corner is (x, y). Nothing unless the hero is ready.
+void draw_summon_button(int hero, int x, int y, bool hovered);
+
+constexpr int kSummonButtonWidth = 544;
+constexpr int kSummonButtonHeight = 20;
+
+}  // namespace orvo
