@@ -1,0 +1,75 @@
+#include "media/base/string.h"
+
+#include <cstring>
+
+namespace qv {
+namespace {
+
+constexpr int kEmptyCapacity = 9;
+constexpr int kCopyCapacity = 8;
+
+int length_of(const char* text) { return text ? static_cast<int>(std::strlen(text)) : 0; }
+
+}  // namespace
+
+String::String(const char* text) : CharArray(std::max(kEmptyCapacity, length_of(text) + 1)) {
+    take(text, length_of(text));
+}
+
+String::String(const char* text, int length) : CharArray(length + 1) { take(text, length); }
+
+String::String(const String& other) : CharArray(kCopyCapacity) { assign(other); }
+
+void String::take(const char* text, int length) {
+    if (length < 0 || length >= capacity()) return;
+    std::fill(std::copy_n(text, length, data()), data() + capacity(), '\0');
+    count = length;
+}
+
+void String::terminate() {
+    if (data()) data()[count] = '\0';
+}
+
+String& String::appendText(const char* text) {
+    insertAll(count, String(text, length_of(text)));
+    return *this;
+}
+
+String String::concatText(const char* text) const { return String(*this).appendText(text); }
+
+void String::assign(const ArrayList<char>& other) {
+    CharArray::assign(other);
+    terminate();
+}
+
+void String::insert(int index, const char& element) {
+    CharArray::insert(index, element);
+    terminate();
+}
+
+void String::remove(int index) {
+    CharArray::remove(index);
+    terminate();
+}
+
+void String::clear() {
+    CharArray::clear();
+    terminate();
+}
+
+void String::insertAll(int index, const ArrayList<char>& other) {
+    CharArray::insertAll(index, other);
+    terminate();
+}
+
+void String::removeRange(int start, int n) {
+    CharArray::removeRange(start, n);
+    terminate();
+}
+
+void String::trimToSize() {
+    CharArray::trimToSize();
+    terminate();
+}
+
+}  // namespace qv

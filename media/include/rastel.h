@@ -1,0 +1,13 @@
+/* Rastel: bitmaps, blitters, drawing and presentation. Functions return a status of qv_status.h unless they say
+   otherwise. An object is used by one thread at a time. */
+#ifndef RASTEL_H
+#define RASTEL_H
+
+#include "memba.h"
+#include "rastel/bitmap.h"
+#include "rastel/codecs.h"
+#include "rastel/colour.h"
+#include "rastel/methods.h"
+#include "rastel/screen.h"
+
+#endif

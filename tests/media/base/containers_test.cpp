@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "media/base/lists.h"
+#include "media/base/string.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<int> items(const IntList& list) { return {list.begin(), list.end()}; }
+
+void fill(IntList& list, int count) {
+    for (int i = 0; i < count; ++i) list.append(i);
+}
+
+// Takes what has been logged since the last call.
+std::string take_log() {
+    std::ostringstream text;
+    text << std::ifstream("ERRORLOG.TXT").rdbuf();
+    std::filesystem::remove("ERRORLOG.TXT");
+    return text.str();
+}
+
+TEST(Heap, GivesNothingForNoBytesOrTooMany) {
+    EXPECT_EQ(memba_alloc(0), nullptr);
+    EXPECT_EQ(allocate<double>(std::int64_t{1} << 30), nullptr);
+    EXPECT_EQ(allocate<char>(-1), nullptr);
+    memba_free(nullptr);
+    EXPECT_EQ(memba_check(), 0);
+}
+
+TEST(Array, GrowsAndShrinksInSteps) {
+    IntList list;
+    fill(list, 7);
+    EXPECT_EQ(list.capacity(), 8);
+    list.append(7);
+    EXPECT_EQ(list.capacity(), 72);
+    list.remove(0);
+    EXPECT_EQ(list.capacity(), 9);
+    EXPECT_THAT(items(list), ElementsAre(1, 2, 3, 4, 5, 6, 7));
+
+    IntList ranged;
+    fill(ranged, 8);
+    ranged.removeRange(7, 5);
+    EXPECT_EQ(ranged.capacity(), 8);
+
+    for (const auto& [before, after] : {std::pair{128, 128}, {129, 64}, {-3, 1}}) {
+        IntList cleared(before);
+        cleared.clear();
+        EXPECT_EQ(cleared.capacity(), after);
+    }
+}
+
+TEST(Array, ClampsPositionsAndTakesItselfAsSource) {
+    IntList list;
+    list.insert(9, 2);
+    list.insert(-4, 1);
+    list.assign(list);
+    list.insertAll(1, list);
+    EXPECT_THAT(items(list), ElementsAre(1, 1, 2, 2));
+    EXPECT_FALSE(list.notOwning);
+    EXPECT_EQ(list.indexOf(-1, 2), 2);
+    EXPECT_EQ(list.lastIndexOf(99, 1), 1);
+    EXPECT_EQ(list.lastIndexOf(-1, 1), -1);
+
+    IntList copy;
+    copy.assign(list);
+    EXPECT_EQ(copy.capacity(), 65);
+    EXPECT_TRUE(copy.notOwning);
+}
+
+TEST(Array, SortsWhatItShuffled) {
+    IntList list, kept_sorted;
+    fill(list, 200);
+    const std::vector<int> ordered = items(list);
+    ShiftRandomSource source;
+    source.seed(12345);
+    list.shuffle(source);
+    EXPECT_NE(items(list), ordered);
+    for (int item : list) kept_sorted.insertSorted(item);
+    list.sort(0, -1);
+    EXPECT_EQ(items(list), ordered);
+    EXPECT_EQ(items(kept_sorted), ordered);
+}
+
+TEST(ErrorLog, GetsALineForEachBadIndexAndNothingElse) {
+    take_log();
+    IntList list;
+    list.remove(0);
+    EXPECT_EQ(raise_error(0x200C, 1, "x"), 0x200C);
+    EXPECT_EQ(take_log(), "");
+
+    list.append(5);
+    EXPECT_EQ(list.get(1), 0);
+    EXPECT_EQ(take_log().substr(9),
+              "] genereller Fehler: Index au\337erhalb des g\374ltigen Bereichs (Zeile 56 in Datei \"array\")\r\n");
+
+    raise_error(QV_NotConnected, 1, std::string(400, 'f').c_str());
+    EXPECT_THAT(take_log(), testing::AllOf(testing::SizeIs(255), testing::EndsWith("ff\r\n")));
+}
+
+TEST(String, StaysTerminatedAndComparesUnsigned) {
+    const String stem("_QV_");
+    EXPECT_STREQ(stem.concatText("flip@8").text(), "_QV_flip@8");
+    EXPECT_EQ(stem.count, 4);
+    EXPECT_EQ(String("12345678").capacity(), 9);
+    EXPECT_EQ(String("123456789").capacity(), 10);
+
+    String text("b\374ax");
+    text.remove(3);
+    text.sort(0, -1);
+    text.trimToSize();
+    EXPECT_STREQ(text.text(), "ab\374");
+    EXPECT_EQ(text.capacity(), 4);
+    text.clear();
+    EXPECT_STREQ(text.text(), "");
+}
+
+TEST(RandomSources, GiveTheirKnownSequences) {
+    StdRandomSource one, other;
+    one.seed(1);
+    EXPECT_EQ(one.next(), 16838);
+    EXPECT_EQ(other.next(), 5758);
+    EXPECT_EQ(one.next(), 10113);
+
+    ShiftRandomSource shift;
+    for (int expected : {1, 1073741824, 536870912, 268435456}) EXPECT_EQ(shift.next(), expected);
+}
+
+}  // namespace
+}  // namespace qv

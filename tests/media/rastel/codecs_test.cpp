@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "rastel.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+template <class Compress>
+Bytes compressed(Compress compress, const Bytes& data) {
+    Bytes out(2 * data.size() + 64);
+    out.resize(compress(out.data(), data.data(), data.size()));
+    return out;
+}
+
+Bytes expanded(const Bytes& codes, uint32_t length) {
+    Bytes out(length);
+    out.resize(LZ_decompress(out.data(), codes.data(), codes.size(), length));
+    return out;
+}
+
+Bytes run_then(size_t length, Bytes rest) {
+    rest.insert(rest.begin(), length, 0x61);
+    return rest;
+}
+
+TEST(Crc, MatchesTheStandardCheckValue) {
+    EXPECT_EQ(QV_calculateCRC("123456789", 9), 0xCBF43926u);
+    EXPECT_EQ(QV_calculateCRC("1", -1), 0u);
+}
+
+TEST(Lzw, PacksCodesIntoWholeWords) {
+    EXPECT_EQ(compressed(LZ_compress, {0x61, 0x62, 0x63}), (Bytes{0x61, 0xC4, 0x8C, 0x01}));
+    EXPECT_EQ(expanded({0x61, 0, 0, 0}, 9), (Bytes{0x61, 0, 0}));
+    EXPECT_EQ(expanded({0x61, 0xFE, 0x03, 0}, 9), Bytes{}) << "code 511 was never recorded";
+}
+
+TEST(Lzw, RoundTripsAcrossFullDictionaries) {
+    for (unsigned alphabet : {1, 3, 16, 256}) {
+        std::mt19937 random(alphabet);
+        Bytes data(900'000);
+        for (uint8_t& byte : data) byte = random() % alphabet;
+        EXPECT_TRUE(expanded(compressed(LZ_compress, data), data.size()) == data) << alphabet;
+    }
+}
+
+TEST(Rle, SplitsRunsByItsRules) {
+    const std::pair<Bytes, Bytes> cases[] = {
+        {run_then(128, {}), {0x81, 0x61}},
+        {run_then(129, {}), {0x81, 0x61, 0x00, 0x61}},
+        {run_then(128, {0x62}), {0x82, 0x61, 0x01, 0x61, 0x62}},
+        {{0x61, 0x62, 0x63, 0x63}, {0x01, 0x61, 0x62, 0xFF, 0x63}},
+    };
+    for (const auto& [data, packets] : cases) {
+        EXPECT_EQ(compressed(RLE_compress, data), packets);
+        Bytes back(data.size());
+        EXPECT_EQ(RLE_decompress(back.data(), packets.data(), packets.size(), back.size(), nullptr), data.size());
+        EXPECT_EQ(back, data);
+    }
+}
+
+TEST(Rle, CutsPacketsAtBothLimitsAndCanGoOn) {
+    const Bytes packets{0x80, 0xFE, 1, 2, 3, 0x05, 4, 5, 6, 7};
+    Bytes out(6);
+    uint32_t position = 0;
+    EXPECT_EQ(RLE_decompressWords(out.data(), packets.data(), packets.size(), 3, 2, &position), 6u);
+    EXPECT_EQ(position, 5u);
+    EXPECT_EQ(RLE_decompressWords(out.data(), packets.data(), packets.size() - position, 3, 2, &position), 3u);
+    EXPECT_EQ(out, (Bytes{4, 5, 6, 1, 2, 3}));
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "rastel.h"
+
+namespace {
+
+constexpr QV_DisplayMode kDesktop{1280, 720, 75, 24, 0};
+constexpr QV_DisplayMode kModes[] = {
+    {64, 48, 60, 16, 0}, {64, 48, 85, 16, 0}, {64, 48, 60, 32, 0}, {80, 60, 60, 24, 1}, {80, 60, 50, 24, 0}};
+constexpr VideoMode kSmall{64, 48, 0, QV_FORMAT_565};
+
+// A stand-in display that records what is presented.
+class ScreenTest : public testing::Test {
+protected:
+    static inline QV_DisplayMode current;
+    static inline int forced_depth;
+    static inline std::vector<const Bitmap*> presented;
+
+    static constexpr QV_Display kDisplay{
+        [](int number, QV_DisplayMode* mode) { return number < std::ssize(kModes) && (*mode = kModes[number], true); },
+        [](QV_DisplayMode* mode) { return *mode = current, true; },
+        [](const QV_DisplayMode* mode, QV_Window* window) {
+            current = *mode;
+            if (window && forced_depth) current.bitsPerPixel = forced_depth;
+            return true;
+        },
+        [](QV_Window* window) { return window != nullptr; },
+        [](QV_Window*, int* width, int* height) { return *width = 30, *height = 0, true; },
+        [](QV_Window*, const Bitmap* bitmap) { presented.push_back(bitmap); },
+    };
+
+    void SetUp() override {
+        current = kDesktop;
+        forced_depth = 0;
+        presented.clear();
+        QV_setDisplay(&kDisplay);
+        EXPECT_FALSE(QV_getScreenInterface(&table, nullptr, nullptr));
+        for (Screen*& screen : screens) ASSERT_EQ(QV_createScreen(&screen, window, 0, &table), QV_OK);
+    }
+
+    void TearDown() override {
+        for (Screen* screen : screens) EXPECT_EQ(QV_deleteScreen(screen), QV_OK);
+        EXPECT_EQ(current.width, kDesktop.width);
+        QV_setDisplay(nullptr);
+    }
+
+    ScreenMethodTable table;
+    QV_Window* const window = reinterpret_cast<QV_Window*>(this);
+    Screen* screens[2];
+};
+
+TEST_F(ScreenTest, ListsOrdinaryModesOf16And24Bits) {
+    VideoMode* list = nullptr;
+    int32_t count = 0;
+    ASSERT_EQ(QV_getVideoModeList(screens[0], &list, &count), QV_OK);
+    ASSERT_EQ(count, 3);
+    EXPECT_THAT(list[0], testing::FieldsAre(64, 48, 60, QV_FORMAT_555));
+    EXPECT_THAT(list[2], testing::FieldsAre(80, 60, 50, QV_FORMAT_24BIT));
+    memba_free(list);
+}
+
+TEST_F(ScreenTest, ThreeBuffersTakeTurns) {
+    Screen* screen = screens[0];
+    EXPECT_EQ(QV_flip(screen, 0), QV_ModeNotSet);
+    ASSERT_EQ(QV_setMode(screen, window, QV_MODE_WINDOWED | QV_MODE_THREE_BUFFERS, nullptr), QV_OK);
+    EXPECT_EQ(screen->drawBuffer->width, 30);
+    EXPECT_EQ(screen->drawBuffer->height, kDesktop.height);
+    const std::vector<const Bitmap*> order{screen->drawBuffer, *screen->spareCell, screen->displayBuffer};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(QV_flip(screen, 0), QV_OK);
+    EXPECT_EQ(presented, order);
+}
+
+TEST_F(ScreenTest, FullScreenIsForOneScreenAndPrefersASteadyRate) {
+    ASSERT_EQ(QV_setMode(screens[0], window, QV_MODE_FULL_SCREEN, &kSmall), QV_OK);
+    EXPECT_EQ(current.frequency, 85);
+    EXPECT_EQ(QV_setMode(screens[1], window, QV_MODE_FULL_SCREEN, &kSmall), QV_FullScreenModeAlreadyStarted);
+
+    ASSERT_EQ(QV_setMode(screens[1], window, QV_MODE_WINDOWED, nullptr), QV_OK);
+    ASSERT_EQ(QV_restoreMode(screens[0]), QV_OK);
+    EXPECT_EQ(QV_setMode(screens[0], window, QV_MODE_FULL_SCREEN, &kSmall), QV_FullScreenModeAlreadyStarted);
+
+    constexpr uint32_t kFullScreenBuffersOnly = 3;
+    ASSERT_EQ(QV_setMode(screens[1], window, kFullScreenBuffersOnly, nullptr), QV_OK);
+    ASSERT_EQ(QV_restoreMode(screens[1]), QV_OK);
+    EXPECT_EQ(QV_setMode(screens[0], window, QV_MODE_FULL_SCREEN, &kSmall), QV_OK);
+}
+
+TEST_F(ScreenTest, AFailedSwitchLeavesTheDesktopAsItWas) {
+    const VideoMode paletted{64, 48, 0, QV_FORMAT_PALETTED}, unknown_rate{64, 48, 61, QV_FORMAT_555};
+    EXPECT_EQ(QV_setMode(screens[0], window, QV_MODE_FULL_SCREEN, nullptr), QV_IllegalParameter);
+    EXPECT_EQ(QV_setMode(screens[0], window, QV_MODE_FULL_SCREEN, &paletted), QV_VideoModeNotSupported);
+    EXPECT_EQ(QV_setMode(screens[0], window, QV_MODE_FULL_SCREEN, &unknown_rate), QV_VideoModeNotSupported);
+    forced_depth = 32;
+    EXPECT_EQ(QV_setMode(screens[0], window, QV_MODE_FULL_SCREEN, &kSmall), QV_ColorFormatNotSupported);
+    EXPECT_EQ(current.width, kDesktop.width);
+}
+
+TEST(ScreenInterface, FindsRastelsOwnEntriesByName) {
+    ScreenMethodTable table;
+    ASSERT_TRUE(QV_getScreenInterface(&table, "libRastel.so", "QV"));
+    EXPECT_EQ(table.flip, QV_flip);
+    EXPECT_EQ(table.isVerticalBlank, QV_isVerticalBlank);
+}
+
+}  // namespace
