@@ -147,6 +147,7 @@ void on_overseer_key(char key) {
 void on_key(Key key) {
     if (on_screen(ScreenId::ModelEditor)) return model_editor_key(key);
     if (on_developer_key(key)) return;
+    if (key == character_key('R')) keyboard.rotate_pressed = true;
     switch (key) {
         case Key::Backspace: text_field_backspace(); break;
         case Key::Insert: text_field_toggle_insert(); break;

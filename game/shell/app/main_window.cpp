@@ -57,10 +57,6 @@ void on_wheel(int notches) {
 void track_modifier(Key key, bool down) {
     if (key == Key::Shift) keyboard.shift_held = down;
     if (key == Key::Control) keyboard.ctrl_held = down;
-    if (key == character_key('R')) {
-        keyboard.rotate_pressed |= down && !keyboard.rotate_held;
-        keyboard.rotate_held = down;
-    }
 }
 
 }  // namespace

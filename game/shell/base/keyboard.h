@@ -18,7 +18,6 @@ struct KeyboardState {
     bool scroll_right = false;
     bool scroll_up = false;
     bool scroll_down = false;
-    bool rotate_held = false;
     bool rotate_pressed = false;
 };
 extern KeyboardState keyboard;

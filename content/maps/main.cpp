@@ -1,0 +1,48 @@
+// orvo-pack-maps OUTPUT_FOLDER: starts the game on the content in that folder and writes the maps into it.
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+
+#include "content/maps/maps.h"
+#include "content/pack/files.h"
+#include "game/shell/app/program.h"
+#include "game/shell/save/saved_games.h"
+
+namespace {
+
+struct MapFile {
+    const char* name;
+    void (*make)();
+};
+
+constexpr MapFile kMaps[] = {{"Plain.map", orvo::maps::make_plain}, {"Coast.map", orvo::maps::make_coast}};
+
+void pack_maps(const std::filesystem::path& output) {
+    setenv("ORVO_DATA", output.c_str(), 1);
+    unsetenv("ORVO_HOME");  // the player's own settings and files must play no part
+    if (orvo::start_up("") != orvo::StartResult::Started) throw std::runtime_error("the game does not start");
+    for (const MapFile& map : kMaps) {
+        map.make();
+        const orvo::Bytes bytes = orvo::write_map_chunks();
+        content::write_file(output / "maps" / map.name, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    }
+    orvo::shut_down();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: orvo-pack-maps OUTPUT_FOLDER\n", stderr);
+        return EXIT_FAILURE;
+    }
+    try {
+        pack_maps(argv[1]);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "orvo-pack-maps: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
