@@ -30,8 +30,6 @@ struct ViewSteps {
     TilePos front = turned_with_view({1, 1});
     std::array<TilePos, 3> first_ring{turned_with_view({0, 1}), turned_with_view({1, 0}), front};
     std::array<TilePos, 3> second_ring{turned_with_view({1, 2}), turned_with_view({2, 2}), turned_with_view({2, 1})};
-    TilePos back = turned_with_view({-1, -1});
-    TilePos back_right = turned_with_view({0, -1});
 };
 
 bool is_tall(int tile) {
@@ -79,20 +77,9 @@ FigureDelay delay_of_tile(TilePos pos, const ViewSteps& steps) {
 }
 
 // Late figures are drawn with a tile in front of theirs, and along the front edge of the map there is none.
-void shorten_delays_at_front_edge(const ViewSteps& steps) {
-    const bool right_half = steps.front.x > 0;
-    const int first_x = right_half ? centre_x : map_x0;
-    const int last_x = right_half ? map_x1 : centre_x;
-    const int first_y = right_half ? (steps.front.y > 0 ? map_y1 : map_y0) : centre_y;
-    const int slope = -steps.front.x * steps.front.y;
-    for (int x = first_x; x <= last_x; ++x) {
-        const int edge = tile_step(x, first_y + slope * (x - first_x));
-        for (const int tile : {edge, edge + tile_step(steps.back_right)}) {
-            occlusion_grid[tile] = FigureDelay::None;
-            FigureDelay& behind = occlusion_grid[tile + tile_step(steps.back)];
-            behind = std::min(behind, FigureDelay::OneTile);
-        }
-    }
+FigureDelay longest_delay_at(TilePos pos, TilePos front) {
+    if (!is_playable(pos.x + front.x, pos.y + front.y)) return FigureDelay::None;
+    return is_playable(pos.x + 2 * front.x, pos.y + 2 * front.y) ? FigureDelay::TwoTiles : FigureDelay::OneTile;
 }
 
 // A walker changes tiles half way through a step: it is ahead of its tile's middle before that, and behind it after.
@@ -112,8 +99,9 @@ int depth_key(const Figure& figure) {
 void compute_view_occlusion() {
     const ViewSteps steps;
     occlusion_grid.fill(FigureDelay::None);
-    for_each_playable_tile([&](int x, int y, int tile) { occlusion_grid[tile] = delay_of_tile({x, y}, steps); });
-    shorten_delays_at_front_edge(steps);
+    for_each_playable_tile([&](int x, int y, int tile) {
+        occlusion_grid[tile] = std::min(delay_of_tile({x, y}, steps), longest_delay_at({x, y}, steps.front));
+    });
 }
 
 Point figure_sub_tile_offset(const Figure& figure) {

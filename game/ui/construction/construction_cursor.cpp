@@ -23,7 +23,6 @@ namespace orvo {
 namespace {
 
 constexpr int kDockSnapRadius = 4;
-constexpr int kDockSide = 2;
 
 TilePos cursor_pos() { return {construction.cursor_x, construction.cursor_y}; }
 
@@ -35,9 +34,7 @@ void set_mouse_tile(int tile) {
 }
 
 bool dock_fits_at(int x, int y) {
-    if (!is_playable(x, y) || fit_shore_2x2(x, y, true) != 0) return false;
-    const TilePos corner = footprint_top_left(x, y, kDockSide);
-    return !compute_footprint_cost(corner.x, corner.y);
+    return is_playable(x, y) && fit_shore_2x2(x, y, true) == 0 && !compute_footprint_cost(x, y);
 }
 
 // Sheep and goats keep off the ground that the cursor covers.

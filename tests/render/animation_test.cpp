@@ -1,0 +1,121 @@
+#include "game/economy/storage/goods_lists.h"
+#include "game/map/grids.h"
+#include "game/render/animation/animated_sprite.h"
+#include "game/render/animation/building_animation.h"
+#include "game/render/animation/building_extras.h"
+#include "game/render/animation/goods_piles.h"
+#include "game/shell/base/frame_clock.h"
+#include "tests/render/test_sprites.h"
+#include "tests/support/city_test.h"
+
+namespace orvo {
+namespace {
+
+class BuildingAnimationTest : public CityTest {
+protected:
+    Building& place(BuildingType type, int employees) {
+        grids.building_id[tile] = 1;
+        grids.structure_piece[tile] = 0;
+        buildings[1] = {};
+        buildings[1].type = type;
+        buildings[1].employees = static_cast<std::int16_t>(employees);
+        return buildings[1];
+    }
+
+    std::vector<int> frames_of(int draws, bool ping_pong) const {
+        load_test_set({{plain_image(1, 1, 1).set(FIELD_FRAMES, 4).set(FIELD_PING_PONG, ping_pong)}});
+        step_animation_clocks(frame_time);
+        std::vector<int> frames;
+        while (std::ssize(frames) < draws) frames.push_back(building_tile_frame(kTestImage, tile));
+        return frames;
+    }
+
+    const int tile = 100 * kGridSide + 100;
+};
+
+TEST_F(BuildingAnimationTest, FramesGoRoundOrBackAndForthWhileTheBuildingIsStaffed) {
+    place(BUILD_GRANARY, 1);
+    EXPECT_EQ(frames_of(6, false), (std::vector{1, 2, 3, 4, 1, 2}));
+    place(BUILD_GRANARY, 1);
+    EXPECT_EQ(frames_of(10, true), (std::vector{1, 2, 3, 4, 4, 3, 2, 1, 1, 2}));
+    place(BUILD_FOUNDRY, 0);
+    EXPECT_EQ(frames_of(2, false), (std::vector{0, 0}));
+}
+
+TEST_F(BuildingAnimationTest, ARecreationAreaPlaysAQuarterOfTheTime) {
+    place(BUILD_REC_AREA, 0);
+    EXPECT_EQ(std::ranges::count(frames_of(400, false), 0), 300);
+}
+
+TEST_F(BuildingAnimationTest, ATradingPostRunsBackwardsForALoadAndThenRests) {
+    Building& post = place(BUILD_TRADING_POST, 1);
+    post.work_state = 2;
+    draw_trading_post_animation(post, tile, {});
+    EXPECT_EQ(grids.structure_piece[tile], 39);
+    draw_trading_post_animation(post, tile, {});
+    EXPECT_EQ(grids.structure_piece[tile], 38);
+    for (int draw = 3; draw <= 51; ++draw) {
+        EXPECT_EQ(post.work_state, 2);
+        draw_trading_post_animation(post, tile, {});
+    }
+    EXPECT_EQ(post.work_state, 0);
+}
+
+TEST_F(BuildingAnimationTest, AGranaryShowsWholeHeapsAndOneMoreWhenFull) {
+    city_food_list = {};
+    city_food_list.add(GOOD_CARROTS);
+    city_food_list.add(GOOD_WHEAT);
+    Building& granary = place(BUILD_GRANARY, 1);
+    granary.stock[GOOD_CARROTS] = 100;
+    granary.stock[GOOD_WHEAT] = 801;
+    granary.stock[0] = 1;
+    EXPECT_EQ(granary_heaps(granary), (std::vector{GOOD_CARROTS, GOOD_WHEAT, GOOD_WHEAT}));
+    granary.stock[0] = 0;
+    EXPECT_EQ(granary_heaps(granary), (std::vector{GOOD_CARROTS, GOOD_CARROTS, GOOD_WHEAT, GOOD_WHEAT}));
+    granary.stock[GOOD_WHEAT] = 3200;
+    EXPECT_EQ(granary_heaps(granary).size(), 8u);
+}
+
+// One frame a step.
+Animation three_frames(PlayMode mode, int directions = 1) {
+    frame_delta = 16;
+    return {.mode = mode,
+            .frame_rate = 60,
+            .repeat_count = 1,
+            .chain_index = 1,
+            .directions = std::vector(directions, FrameSequence(3))};
+}
+
+TEST(AnimatedSpriteTest, EachPlayModeEndsInItsOwnWay) {
+    struct Case {
+        PlayMode mode;
+        int steps;
+        int frame;
+        int animation;
+        bool stopped;
+    };
+    for (const Case& c : {Case{PlayMode::Loop, 3, 0, 0, false}, Case{PlayMode::LoopTwiceAsLong, 6, 0, 0, false},
+                          Case{PlayMode::Hold, 3, 2, 0, false}, Case{PlayMode::Stop, 3, 0, 0, true},
+                          Case{PlayMode::Chain, 3, 0, 1, false}}) {
+        const AnimationSet set{three_frames(c.mode), three_frames(PlayMode::Loop)};
+        AnimatedSprite sprite(set, [] { return 0.0f; });
+        sprite.set_speed_factor(100);
+        int steps = 1;
+        while (!sprite.update_animation() && steps < 99) ++steps;
+        EXPECT_EQ(std::tuple(steps, sprite.frame_index(), sprite.animation_index(), sprite.stopped()),
+                  std::tuple(c.steps, c.frame, c.animation, c.stopped));
+        EXPECT_TRUE(sprite.holding());
+    }
+}
+
+TEST(AnimatedSpriteTest, HalfACircleOfDirectionsIsFlippedForTheOtherHalf) {
+    Animation animation = three_frames(PlayMode::Loop, 5);
+    animation.mirrored_directions = true;
+    for (const auto& [heading, index, mirrored] : {std::tuple{135, 0, false}, {45, 2, false}, {225, 2, true}}) {
+        const DirectionChoice choice = pick_direction(animation, heading);
+        EXPECT_EQ(std::pair(choice.index, choice.mirrored), std::pair(index, mirrored)) << heading;
+    }
+}
+
+}  // namespace
+}  // namespace orvo

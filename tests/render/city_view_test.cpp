@@ -1,0 +1,137 @@
+#include "game/render/city/city_view.h"
+
+#include "game/economy/building.h"
+#include "game/figures/tile_chains.h"
+#include "game/render/city/figure_order.h"
+#include "game/render/city/minimap.h"
+#include "game/render/city/overlay.h"
+#include "game/shell/base/mouse.h"
+#include "game/ui/construction/view_rotation.h"
+#include "tests/render/screen_test.h"
+#include "tests/support/city_test.h"
+
+namespace orvo {
+namespace {
+
+constexpr TilePos kMiddle{56, 56};
+
+// In each of the four rotations.
+class CityViewTest : public CityTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        for (int turn = 0; turn < GetParam(); ++turn) rotate_view_button(ViewTurn::Forward);
+        center_view_on_tile(tile_index(kMiddle));
+    }
+
+    void TearDown() override { current_overlay_id = OverlayId::None; }
+
+    static TilePos towards_viewer(int steps) {
+        constexpr TilePos kSteps[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+        return kMiddle + TilePos{kSteps[GetParam()].x * steps, kSteps[GetParam()].y * steps};
+    }
+
+    static FigureDelay delay_in_the_middle() {
+        compute_view_occlusion();
+        return occlusion_grid[tile_index(kMiddle)];
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Rotations, CityViewTest, testing::Range(0, 4));
+
+TEST_P(CityViewTest, EveryPixelInsideADiamondPicksItsTile) {
+    for_each_tile(TileRect::around(kMiddle.x, kMiddle.y, 1), [](int x, int y, int tile) {
+        const Point corner = tile_to_screen(x, y);
+        for (int row = 1; row < kTileHeight - 1; ++row) {
+            const int margin = 2 * std::max(14 - row, row - 15) + 2;
+            for (int column = margin; column < kTileWidth - margin; ++column) {
+                ASSERT_EQ(tile_at_screen_point(corner.x + column, corner.y + row), tile) << column << ", " << row;
+            }
+        }
+    });
+    const TilePos origin = tile_at_view_origin();
+    EXPECT_EQ(tile_to_screen(origin.x, origin.y), (Point{city_view.view_x, city_view.view_y - 15}));
+    EXPECT_EQ(tile_at_screen_point(10, city_view.view_y - 1), 0);
+}
+
+TEST_P(CityViewTest, TurningKeepsTheCentreAndScrollingStaysInTheLimits) {
+    rotate_view_button(ViewTurn::ToNorth);
+    EXPECT_EQ(view_orientation(), 0);
+    EXPECT_LE(tile_distance(tile_pos(tile_at_view_centre()), kMiddle), 3);
+
+    const CellBounds& limits = city_view.scroll_limits;
+    for (int step = 0; step < 100; ++step) scroll_view_by_direction(DIR_NW);
+    EXPECT_EQ(view_origin().column, limits.min.column);
+    EXPECT_EQ(view_origin().row, limits.min.row);
+    for (int step = 0; step < 100; ++step) scroll_view_by_direction(DIR_SE);
+    EXPECT_EQ(view_origin().column + city_view.view_columns, limits.max.column);
+    EXPECT_EQ(view_origin().row, (limits.max.row - 2 - city_view.view_rows) & ~1);
+}
+
+TEST_P(CityViewTest, TheViewIsCoveredWithoutSeamsUnderEveryOverlay) {
+    constexpr Pixel kUnpainted = kColourKey;
+    for (int id = 0; id < kOverlayCount; ++id) {
+        current_overlay_id = static_cast<OverlayId>(id);
+        scroll_view_by_direction(DIR_NW);
+        std::ranges::fill(screen_pixels(), kUnpainted);
+        scroll_view_to_current();
+        const int view_area = (city_view.view_right - city_view.view_x) * (city_view.view_bottom - city_view.view_y);
+        EXPECT_EQ(count_pixels(kUnpainted), screen_width * screen_height - view_area) << "overlay " << id;
+    }
+}
+
+TEST_P(CityViewTest, FiguresWaitForTheGroundInFrontButNotForWhatIsTall) {
+    EXPECT_EQ(delay_in_the_middle(), FigureDelay::TwoTiles);
+    grids.terrain[tile_index(towards_viewer(-1))] |= TERRAIN_WALL;
+    EXPECT_EQ(delay_in_the_middle(), FigureDelay::TwoTiles);
+    grids.terrain[tile_index(towards_viewer(2))] |= TERRAIN_WALL;
+    EXPECT_EQ(delay_in_the_middle(), FigureDelay::OneTile);
+    grids.height[tile_index(towards_viewer(4))] = 4;
+    EXPECT_EQ(delay_in_the_middle(), FigureDelay::None);
+}
+
+TEST_P(CityViewTest, AFigureOnAnyTileHasATileToBeDrawnWith) {
+    compute_view_occlusion();
+    const TilePos step = towards_viewer(1) - kMiddle;
+    for_each_playable_tile([&](int x, int y, int tile) {
+        const int delay = static_cast<int>(occlusion_grid[tile]);
+        const Cell cell = find_screen_cell(tile_index(x + step.x * delay, y + step.y * delay));
+        ASSERT_NE(cell.row, 0) << x << ", " << y;
+    });
+}
+
+TEST_P(CityViewTest, ATilesFiguresAreSortedFromTheBackWithTheDeadFirst) {
+    const auto walker = [](int view_direction) -> Figure& {
+        Figure& figure = figures[create_figure(kPlayerRuler, FIG_CLERK, kMiddle.x, kMiddle.y, 0, true)];
+        figure.direction = static_cast<std::int8_t>((view_direction + view_orientation()) & 7);
+        figure.tile_progress = 4;
+        return figure;
+    };
+    const int nearest = walker(DIR_SE).id(), farthest = walker(DIR_NW).id(), level = walker(DIR_NE).id();
+    Figure& dead = walker(DIR_SE);
+    dead.start_dying();
+
+    sort_tile_figures(tile_index(kMiddle));
+    std::vector<int> order;
+    for (const Figure& figure : figures_on_tile(tile_index(kMiddle))) order.push_back(figure.id());
+    EXPECT_EQ(order, (std::vector{dead.id(), farthest, level, nearest}));
+}
+
+TEST_P(CityViewTest, TheMinimapFindsTheTileThatItPlotted) {
+    const int tile = tile_index(kMiddle + TilePos{7, -3});
+    create_figure(kPlayerRuler, FIG_ENEMY_INFANTRY, tile_x(tile), tile_y(tile), 0, true);
+    std::ranges::fill(screen_pixels(), kBlack);
+    draw_minimap(100, 50, 71, 109);
+
+    constexpr Pixel kEnemy = 0x181F;
+    ASSERT_EQ(count_pixels(kEnemy), 2);
+    const int place = static_cast<int>(std::ranges::find(screen_pixels(), kEnemy) - screen_pixels().begin());
+    mouse.y = place / screen_width;
+    for (const int dx : {-1, 0, 1, 2}) {
+        mouse.x = place % screen_width + dx;
+        EXPECT_EQ(minimap_tile_at_mouse(100, 50, 71, 109) == tile, dx == 0 || dx == 1);
+    }
+}
+
+}  // namespace
+}  // namespace orvo

@@ -1,0 +1,92 @@
+#include "game/ui/construction/construction_cursor.h"
+
+#include "game/economy/building.h"
+#include "game/economy/city.h"
+#include "game/map/construction/tool.h"
+#include "game/scenario/scenario_settings.h"
+#include "game/ui/construction/build_menu.h"
+#include "game/ui/construction/view_rotation.h"
+#include "tests/support/city_test.h"
+
+namespace orvo {
+namespace {
+
+class ConstructionCursorTest : public CityTest {
+protected:
+    static void press(int type, TilePos at) {
+        ASSERT_TRUE(choose_build_type(type));
+        move_construction_cursor(tile_index(at));
+        apply_construction_click();
+    }
+
+    static void drag_to(TilePos at) {
+        move_construction_cursor(tile_index(at));
+        drag_construction();
+    }
+
+    static int count_tiles(TerrainFlags flags) {
+        return static_cast<int>(std::ranges::count_if(grids.terrain, [=](TerrainFlags tile) { return tile & flags; }));
+    }
+};
+
+TEST_F(ConstructionCursorTest, ADragBuildsWhenReleasedEvenOffTheMapOrAfterATurn) {
+    press(BUILD_ROAD, {50, 50});
+    drag_to({58, 50});
+    rotate_view_button(ViewTurn::Forward);
+    drag_to({54, 50});
+    move_construction_cursor(0);
+    release_construction();
+    EXPECT_EQ(count_tiles(TERRAIN_ROAD), 5);
+    EXPECT_LT(city.treasury, kFunds);
+}
+
+TEST_F(ConstructionCursorTest, CancellingADragTakesItsPreviewBack) {
+    for (const int type : {BUILD_ROAD, BUILD_WALL, BUILD_GARDENS}) {
+        press(type, {50, 50});
+        drag_to({55, 50});
+        EXPECT_TRUE(cancel_construction());
+        release_construction();
+        EXPECT_EQ(count_tiles(TERRAIN_ROAD | TERRAIN_WALL | TERRAIN_GARDEN), 0) << type;
+    }
+    EXPECT_EQ(city.treasury, kFunds);
+    EXPECT_FALSE(cancel_construction());
+}
+
+TEST_F(ConstructionCursorTest, CancellingAClearingSparesTheBuildings) {
+    press(BUILD_FOUNTAIN1, {50, 50});
+    release_construction();
+    run_days(1);
+    const Building& fountain = buildings[grids.building_id[tile_index(50, 50)]];
+    press(BUILD_DIG, {48, 48});
+    drag_to({53, 53});
+    cancel_construction();
+    run_days(1);
+    EXPECT_TRUE(fountain.in_use());
+    EXPECT_EQ(fountain.desirability_mark, 0);
+}
+
+TEST_F(ConstructionCursorTest, ADockSnapsToTheNearestShoreWithinReach) {
+    for_each_tile(TileRect{40, 40, 70, 50}, [](int, int, int tile) { grids.terrain[tile] = TERRAIN_WATER; });
+    EXPECT_EQ(snap_dock_to_shore({55, 53}, 4), (TilePos{52, 50}));
+    EXPECT_EQ(snap_dock_to_shore({55, 60}, 4), (TilePos{55, 60}));
+}
+
+TEST_F(ConstructionCursorTest, InvasionPointsNeedTheirElementAndTheMapsEdge) {
+    constexpr TilePos kEdge{2, 56}, kInland{56, 56};
+    const auto placed = [](int point, TilePos at) {
+        scenario.invasion_points.clear();
+        choose_build_entry(BuildGroup::EditorInvasion, point);
+        move_construction_cursor(tile_index(at));
+        apply_construction_click();
+        return scenario.invasion_points.at(point - 1) == at;
+    };
+    EXPECT_TRUE(placed(8, kEdge));
+    EXPECT_FALSE(placed(8, kInland));
+    EXPECT_FALSE(placed(9, kEdge));
+    grids.terrain[tile_index(kEdge)] = TERRAIN_WATER;
+    EXPECT_TRUE(placed(9, kEdge));
+    EXPECT_FALSE(placed(8, kEdge));
+}
+
+}  // namespace
+}  // namespace orvo
