@@ -1,6 +1,7 @@
 #include "game/economy/city.h"
 
 #include "game/economy/people/labor.h"
+#include "game/myth/army/company_pass.h"
 
 namespace orvo {
 namespace {
@@ -14,6 +15,9 @@ constexpr int kUpgradeMark = 99;
 }  // namespace
 
 CityState city;
+
+int enemy_soldiers_on_map() { return military.enemy_figures - military.enemy_warships - military.enemy_transports; }
+bool is_invasion_under_way() { return enemy_soldiers_on_map() > 0 || military.enemy_warships > 0; }
 
 void city_state_reset() {
     city = {};

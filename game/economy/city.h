@@ -227,11 +227,6 @@ struct CityFields {
     Slots<RoadNetworkRank, kRankedRoadNetworks> road_networks;  // largest first
 
     // War.
-    std::int32_t invasion_under_way;    // enemy soldiers on the map
-    std::int32_t invasion_under_way_2;  // enemy warships
-    std::int32_t enemy_transports;
-    std::int32_t player_military_count;  // soldiers and triremes
-    std::int32_t enemy_military_count;   // soldiers and ships
     std::int32_t months_without_invasion;
     std::int32_t months_to_invasion;
     std::int32_t forecast_invasion_point;  // -1 when none is expected
@@ -241,10 +236,6 @@ struct CityFields {
     std::int32_t companies_rabble;
     std::int32_t companies_hoplites;
     std::int32_t companies_horsemen;
-    std::int32_t rabble_companies_in_field;
-    std::int32_t hoplite_companies_in_field;
-    std::int32_t horseman_companies_in_field;
-    std::int32_t companies_at_disposal;  // guardians included, rabble not
     std::int32_t no_palace_passes;
     std::int32_t sea_alert;  // the warships are manned
     std::int32_t towers_manned;
@@ -252,10 +243,8 @@ struct CityFields {
     Slots<std::int32_t, 8> saved_priorities;  // of the labour rows, while the city is on war footing
     std::int32_t recruit_cursor;              // the house that last supplied a soldier
     std::uint8_t war_footing;
-    std::uint8_t auto_defence;
     std::uint8_t palace_attacker;  // who last damaged the palace, or kNoAttacker
     std::uint8_t battle_noise_countdown;
-    std::uint8_t new_threat;
     std::uint8_t soldier_request_flag;
 
     // The scenario and the screens.
@@ -274,7 +263,6 @@ struct CityFields {
     std::int32_t defeat_armed;
     std::int32_t defeat_city;  // the world city that the defeat's text names
     std::int32_t victory_shown;
-    std::int32_t mission_start_saved;
 };
 
 constexpr std::size_t kCityStateSize = 19184;
@@ -290,7 +278,9 @@ static_assert(offsetof(CityFields, peak_military_strength) == 32 && offsetof(Cit
 
 extern CityState city;
 
-inline bool is_invasion_under_way() { return city.invasion_under_way != 0 || city.invasion_under_way_2 != 0; }
+int enemy_soldiers_on_map();
+// Enemy soldiers or warships are on the map.
+bool is_invasion_under_way();
 
 // Puts the record back to the values of a new game.
 void city_state_reset();

@@ -121,7 +121,7 @@ void immigration_drive() {
     const int previous = std::exchange(city.immigration_percent, percent);
     city.immigrants_due = city.emigrants_due = 0;
 
-    if (city.population >= kLargestCity || (percent > 0 && city.invasion_under_way >= kFrighteningInvasion)) {
+    if (city.population >= kLargestCity || (percent > 0 && enemy_soldiers_on_map() >= kFrighteningInvasion)) {
         city.immigration_percent = 0;
         return;
     }

@@ -72,7 +72,7 @@ void advise_cause(AdviceText lasting, AdviceText remembered, AdviceText other) {
 
 void advise_on_settlers(bool only_causes) {
     const bool many_arrive = city.placed_this_pass > kManyArrivals;
-    if (city.invasion_under_way >= kInvadersWhoStopSettlers) {
+    if (enemy_soldiers_on_map() >= kInvadersWhoStopSettlers) {
         advise(ADVICE_INVASION_STOPS_SETTLERS);
     } else if (!many_arrive && city.housing_spare_room <= 0) {
         if (!only_causes) advise(ADVICE_NO_VACANCIES);

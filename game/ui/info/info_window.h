@@ -8,6 +8,10 @@ void draw_info_subpage();  // with the close button
 void info_window_input();
 
 bool info_window_is_over_world_map();
+int info_window_building();  // the id of the building that it shows
+// Turns the open window to another building.
+void info_window_show_building(int id);
+void on_info_help_clicked();
 int info_window_building_type();  // 0 unless it shows a building
 
 }  // namespace orvo

@@ -1,0 +1,191 @@
+#include "game/economy/buildings/desirability.h"
+#include "game/economy/buildings/fire.h"
+#include "game/economy/buildings/industry.h"
+#include "game/economy/buildings/statistics.h"
+#include "game/economy/farms/farms.h"
+#include "game/economy/games.h"
+#include "game/economy/sorted_node_pool.h"
+#include "game/economy/walkers/walker_pass.h"
+#include "game/myth/gods/god.h"
+#include "game/shell/base/game_flags.h"
+#include "tests/economy/economy_test.h"
+
+namespace orvo {
+namespace {
+
+using Buildings = EconomyTest;
+
+TEST_F(Buildings, ARunOfRecordsIsFreeThroughout) {
+    for (int i = 0; i < 4; ++i) building_create(BUILD_FOUNTAIN1, 30 + 2 * i, kBelowStreet);
+    building_delete(2);
+    building_delete(3);
+    EXPECT_EQ(building_create(BUILD_FOUNTAIN1, 40, kBelowStreet, 3), 5);
+    EXPECT_EQ(building_create(BUILD_FOUNTAIN1, 40, kBelowStreet, 2), 2);
+    EXPECT_EQ(building_create(BUILD_FOUNTAIN1, 40, kBelowStreet, 1, 4), 0);
+}
+
+TEST_F(Buildings, AHouseWithoutARoadIsGivenUpOnTheFifthDay) {
+    const Building& house = place_house(40, BUILD_HOUSE2, 9, kStreet + 10);  // its first day
+    for (int day = 2; day < 5; ++day) buildings_update_entry_connection();
+    EXPECT_TRUE(house.in_use());
+    buildings_update_entry_connection();
+    EXPECT_EQ(house.state, BuildingState::Removed);
+    EXPECT_EQ(city.population, 0);
+    EXPECT_EQ(figures_of(FIG_VAGRANT).size(), 1u);
+}
+
+TEST_F(Buildings, AWallAcrossTheMapIsBreached) {
+    for (int y = 0; y < kMapSide; ++y) {
+        if (y == kStreet) set_road_tile(50, y, false);
+        if (is_playable(50, y)) set_wall_tile(50, y, true);
+    }
+    const Building& fountain = place(BUILD_FOUNTAIN1, 70);
+    connect();
+    EXPECT_TRUE(fountain.in_use());
+    EXPECT_GT(fountain.entry_distance, 0);
+}
+
+TEST_F(Buildings, HundredsOfRoadNetworksAllHaveAnIdAndAPavedSquareIsOne) {
+    for_each_tile(TileRect::sized(36, 22, 40, 32), [](int x, int y, int) {
+        if (x % 2 == 0 && y % 2 == 0) set_road_tile(x, y, true);
+    });
+    connect();
+    EXPECT_EQ(grids.road_network[tile_index(74, 52)], 255);
+    EXPECT_EQ(grids.road_network[tile_index(36, 22)], 1);
+
+    int paved = 0;
+    for_each_playable_tile([&](int, int, int tile) {
+        grids.terrain[tile] = TERRAIN_ROAD;
+        grids.movement_classes[tile] = MOVE_ROAD;
+        ++paved;
+    });
+    road_networks_update();
+    EXPECT_EQ(city.road_networks[0].size, paved);
+}
+
+TEST_F(Buildings, DesirabilityFadesRingByRingAndIsCapped) {
+    spread_desirability_rect(50, 50, 52, 51, 8, 2, -3, 9);
+    const int expected[] = {8, 5, 5, 2, 2, -1, 0};
+    for (int ring = 1; ring <= 7; ++ring) EXPECT_EQ(grids.desirability[tile_index(52 + ring, 50)], expected[ring - 1]);
+    spread_desirability_rect(50, 50, 52, 51, 99, 1, 0, 1);
+    EXPECT_EQ(grids.desirability[tile_index(49, 49)], 100);
+}
+
+TEST_F(Buildings, AFireLeavesRuinsAndThenRubble) {
+    Building& house = place_house(30, BUILD_HOUSE3, 20);
+    building_set_on_fire(id(house), 0, false);
+    for (int day = 0; day < 16 && house.type != BUILD_RUIN; ++day) buildings_burn_step();
+    EXPECT_EQ(house.type, BUILD_RUIN);
+    EXPECT_EQ(city.population, 0);
+    run_days(34);
+    EXPECT_EQ(highest_building_id, 0);
+    for_each_tile(TileRect::square(30, kBelowStreet, 2), [](int, int, int tile) {
+        EXPECT_EQ(grids.terrain[tile] & (TERRAIN_RUBBLE | TERRAIN_BUILDING), TERRAIN_RUBBLE);
+    });
+}
+
+TEST_F(Buildings, AStorehouseFallsWithAllItsBays) {
+    Building& store = place(BUILD_STOREHOUSE, 30);
+    store.damage = 999;
+    buildings_fire_collapse_risk();
+    buildings_sweep_states();
+    buildings_recount_highest();
+    EXPECT_EQ(highest_building_id, 0);
+    EXPECT_EQ(highest_storage_id, 0);
+    EXPECT_TRUE(terrain_has(tile_index(32, kBelowStreet + 2), TERRAIN_RUBBLE));
+}
+
+using Production = EconomyTest;
+
+TEST_F(Production, AWorkshopAtHalfStaffTakesSixtyFourDaysAndOneLoad) {
+    Building& press = place(BUILD_OIL_PRESS, 30);
+    press.employees /= 2;
+    press.goods = 150;
+    for (int day = 0; day < 64; ++day) {
+        ASSERT_FALSE(industry_product_ready(id(press)));
+        buildings_update_industry();
+    }
+    walker_pass();
+    ASSERT_EQ(figures_of(FIG_CART).size(), 1u);
+    EXPECT_EQ(figures_of(FIG_CART)[0]->kind, GOOD_OIL);
+    EXPECT_EQ(press.goods, 50);
+    buildings_update_industry();
+    EXPECT_EQ(press.progress, 0);
+}
+
+TEST_F(Production, TheHarvestIsRoundedUpToLoadsAndWaitsWhileWalkersAreHalted) {
+    Building& farm = place(BUILD_WHEAT_FARM, 30);
+    farm.progress = kFullGrowth * 55 / 100;
+    farm.blessing = 1;
+    calendar.month = 6;
+    farm_month_check();
+    walker_ban_days[kCityWideWalkerBan] = 1;
+    walker_pass();
+    EXPECT_TRUE(figures_of(FIG_CART).empty());
+    walker_ban_days[kCityWideWalkerBan] = 0;
+    walker_pass();
+    ASSERT_EQ(figures_of(FIG_CART).size(), 1u);
+    EXPECT_EQ(figures_of(FIG_CART)[0]->amount, 750);  // 440, made 500, and half as much again
+    EXPECT_EQ(farm.progress, 0);
+}
+
+TEST_F(Production, OlivesAreTendedPickedPressedAndStored) {
+    for (int i = 0; i < 8; ++i) place_house(60 + 2 * i, BUILD_HOUSE2, 16);
+    freeze_flag = true;
+    place(BUILD_ORCHARD, 30);
+    for (int i = 0; i < 4; ++i) place(BUILD_OLIVE_TREE, 30 + i, kStreet - 2);
+    place(BUILD_OIL_PRESS, 34);
+    place(BUILD_STOREHOUSE, 38);
+    run_months(23);
+    EXPECT_GE(city_stock_of_good(GOOD_OIL), 300);
+    EXPECT_LE(city_stock_of_good(GOOD_OIL), 400);
+}
+
+TEST_F(Production, ARanchBreedsUpToSixHorsesAndLosesThemToHunger) {
+    Building& ranch = place(BUILD_HORSE_RANCH, 30, kStreet + 2);
+    set_road_tile(30, kBelowStreet, true);
+    connect();
+    ranch.goods = 800;
+    for (int day = 0; day < 10; ++day) walker_pass();
+    EXPECT_EQ(figures_of(FIG_HORSE).size(), 6u);
+    EXPECT_EQ(ranch.goods, 500);
+    ranch.goods = 0;
+    calendar.day = kLastDayOfMonth;
+    walker_pass();
+    EXPECT_EQ(ranch.figures_out, 4);
+}
+
+TEST_F(Production, TheGamesTakeTurnsAndNeedTheirBuildings) {
+    type_active[BUILD_STADIUM] = 1;
+    const struct {
+        int year, month;
+        GamesKind kind;
+        bool can_take_part;
+    } cases[] = {{2101, 7, GAMES_PHILOSOPHY, false}, {2103, 8, GAMES_GREAT, true}, {-2, 0, GAMES_ATHLETICS, true}};
+    for (const auto& c : cases) {
+        calendar.year = c.year;
+        calendar.month = c.month;
+        EXPECT_EQ(games_current_kind(), c.kind);
+        EXPECT_EQ(games_can_be_held(), c.can_take_part);
+    }
+    coverage_ratings.athlete = 100;
+    EXPECT_EQ(games_score(GAMES_ATHLETICS), 30);
+    EXPECT_EQ(games_score(GAMES_GREAT), 14);
+}
+
+TEST(SortedNodePoolTest, EqualKeysFollowTheLastInsertionAndAFullPoolStays) {
+    SortedNodePool pool;
+    int value = 0;
+    for (const int key : {5, 5, 3, 5}) pool.insert(key, value++);
+    std::vector<int> order;
+    for (const auto& node : pool.nodes()) order.push_back(node.value);
+    EXPECT_EQ(order, (std::vector{2, 3, 0, 1}));
+
+    while (value < 1000) pool.insert(9, value++);
+    pool.insert(0, -1);
+    EXPECT_EQ(pool.size(), SortedNodePool::kCapacity);
+    EXPECT_EQ(pool.nodes().front().key, 3);
+}
+
+}  // namespace
+}  // namespace orvo

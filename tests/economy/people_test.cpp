@@ -1,0 +1,235 @@
+#include "game/economy/finance.h"
+#include "game/economy/people/evolution.h"
+#include "game/economy/people/health.h"
+#include "game/economy/people/housing.h"
+#include "game/economy/people/immigration.h"
+#include "game/economy/people/labor.h"
+#include "game/economy/people/sentiment.h"
+#include "game/shell/base/model_files.h"
+#include "game/shell/base/settings.h"
+#include "tests/economy/economy_test.h"
+
+namespace orvo {
+namespace {
+
+using People = EconomyTest;
+
+TEST_F(People, NoImmigrantSetsOutEmptyHanded) {
+    for (int i = 0; i < 5; ++i) place(BUILD_HOUSE1, 30 + 2 * i);
+    houses_update_capacity();
+    immigrants_place(6);
+
+    const auto immigrants = figures_of(FIG_IMMIGRANT);
+    ASSERT_EQ(immigrants.size(), 2u);
+    EXPECT_EQ(immigrants[0]->people, 4);
+    EXPECT_EQ(immigrants[1]->people, 2);
+}
+
+TEST_F(People, SentimentDecidesWhoComesAndGoes) {
+    const struct {
+        int sentiment, population, coming, leaving;
+    } cases[] = {{71, 500, 12, 0}, {70, 500, 9, 0}, {50, 500, 6, 0}, {49, 500, 0, 0},
+                 {35, 500, 0, 1},  {25, 500, 0, 3}, {0, 101, 0, 3},  {0, 100, 0, 0}};
+    for (const auto& c : cases) {
+        city.sentiment = c.sentiment;
+        city.population = c.population;
+        city.immigration_cooldown = city.emigration_cooldown = 0;
+        immigration_drive();
+        EXPECT_EQ(city.immigrants_due, c.coming) << c.sentiment;
+        EXPECT_EQ(city.emigrants_due, c.leaving) << c.sentiment;
+    }
+}
+
+TEST_F(People, ThePoorestEmigrateFirstAndLeaveAnEmptyPlot) {
+    const Building& rich = place_house(30, BUILD_HOUSE4, 20);
+    const Building& poor = place_house(32, BUILD_HOUSE2, 3);
+    houses_list_rebuild();
+    emigrants_leave(5);
+    EXPECT_EQ(poor.type, BUILD_HOUSE1);
+    EXPECT_EQ(poor.pop, 0);
+    EXPECT_EQ(rich.pop, 18);
+    EXPECT_EQ(city.population, 18);
+}
+
+TEST_F(People, AHouseSinksOnItsThirdFailingDayInARow) {
+    Building& house = place_house(30, BUILD_HOUSE2, 5);
+    for (const bool water : {false, false, true, false, false}) {
+        house.has_water = water;
+        houses_evolve_pass();
+        ASSERT_EQ(house.type, BUILD_HOUSE2);
+    }
+    houses_evolve_pass();
+    EXPECT_EQ(house.type, BUILD_HOUSE1);
+}
+
+TEST_F(People, AHouseClimbsTheWholeLadderAndSaysWhatItNeedsNext) {
+    Building& house = place_house(30, BUILD_HOUSE1, 5);
+    const auto expect_stuck = [&](BuildingType type, EvolveStatus need) {
+        calendar.day = 1;
+        for (int day = 0; day < 4; ++day) houses_evolve_pass();
+        house_evolve_status(id(house));
+        EXPECT_EQ(house.type, type);
+        EXPECT_EQ(static_cast<EvolveStatus>(house.evolve_status), need) << type;
+    };
+    expect_stuck(BUILD_HOUSE1, EvolveStatus::NeedsWater);
+    house.has_water = 1;
+    expect_stuck(BUILD_HOUSE2, EvolveStatus::NeedsFood);
+    house.store[SLOT_FISH] = 1;
+    expect_stuck(BUILD_HOUSE3, EvolveStatus::NeedsCulture);
+    house.culture = 20;
+    expect_stuck(BUILD_HOUSE4, EvolveStatus::NeedsFleece);
+    house.store[SLOT_FLEECE] = 10;
+    expect_stuck(BUILD_HOUSE5, EvolveStatus::NeedsDesirability);
+    house.desirability = 20;
+    expect_stuck(BUILD_HOUSE5, EvolveStatus::NeedsCulture);
+    house.culture = 35;
+    expect_stuck(BUILD_HOUSE6, EvolveStatus::NeedsOil);
+    house.store[SLOT_OIL] = 10;
+    expect_stuck(BUILD_HOUSE7, EvolveStatus::TopLevel);
+}
+
+TEST_F(People, EveryDifficultyHasALadderThatCanBeClimbedWithoutSwinging) {
+    for (settings.difficulty = 0; settings.difficulty < kDifficultyCount; ++settings.difficulty) {
+        ASSERT_TRUE(load_building_model());
+        for (const int level : {0, 1, 2, 3, 4, 5, 8, 9, 10, 11}) {
+            const auto& row = house_model[level];
+            const auto& next = house_model[level + 1];
+            EXPECT_LT(next[HOUSE_DEVOLVE_DESIRABILITY], row[HOUSE_EVOLVE_DESIRABILITY]) << level;
+            EXPECT_GE(next[HOUSE_CAPACITY], row[HOUSE_CAPACITY]) << level;
+            EXPECT_GE(row[HOUSE_MAX_ARMOUR], next[HOUSE_ARMOUR]) << level;
+            EXPECT_GE(row[HOUSE_MAX_HORSES], next[HOUSE_HORSES]) << level;
+        }
+    }
+}
+
+TEST_F(People, ScarceWorkersGoByPriorityAndEssentialsFirst) {
+    struct Row {
+        int demand, essential, priority, expected;
+    };
+    const struct {
+        int workforce;
+        Row a, b;
+    } cases[] = {
+        {100, {60, 20, 5, 60}, {80, 0, 3, 40}}, {50, {30, 0, 3, 15}, {70, 0, 3, 35}},
+        {50, {40, 0, 0, 10}, {40, 0, 1, 40}},   {20, {50, 0, 3, 0}, {30, 30, 3, 20}},
+        {10, {10, 0, 3, 4}, {20, 0, 3, 6}},  // what rounding leaves over goes to the first row
+    };
+    for (const auto& c : cases) {
+        city.workforce = c.workforce;
+        city.labor_rows[0] = {c.a.demand, 0, c.a.essential, 0, c.a.priority};
+        city.labor_rows[1] = {c.b.demand, 0, c.b.essential, 0, c.b.priority};
+        labor_distribute();
+        EXPECT_EQ(city.labor_rows[0].allocated, c.a.expected);
+        EXPECT_EQ(city.labor_rows[1].allocated, c.b.expected);
+        EXPECT_EQ(city.unfilled_jobs, c.a.demand + c.b.demand - c.workforce);
+    }
+}
+
+TEST_F(People, BuildingsGetExactlyTheirCategorysShare) {
+    const Building& first = place(BUILD_FOUNTAIN1, 30);
+    const Building& second = place(BUILD_FOUNTAIN1, 32);
+    const Building& office = place(BUILD_SUPER_OFFICE, 34);
+    const Building& without_road = place(BUILD_FOUNTAIN1, 40, kStreet + 10);
+    city.workforce = workers_needed(office) + 3;
+    labor_collect_demand();
+    labor_distribute();
+    labor_update_buildings();
+    EXPECT_EQ(office.employees, workers_needed(office));
+    EXPECT_EQ(first.employees, 2);
+    EXPECT_EQ(second.employees, 1);
+    EXPECT_EQ(without_road.employees, 0);
+}
+
+TEST_F(People, ASmallTownForgivesAndAHighSentimentIsPulledBack) {
+    Building& house = place_house(30, BUILD_HOUSE3, 349);
+    house.food_kinds_eaten = 1;      // +2
+    city.unemployment_percent = 30;  // -3
+    city.wage = 20;                  // -5; untaxed: +3
+    const auto change_from = [](int sentiment) {
+        city.sentiment = sentiment;
+        sentiment_update();
+        return city.sentiment - sentiment;
+    };
+    EXPECT_EQ(change_from(50), 5);
+    EXPECT_EQ(change_from(95), 1);
+
+    house.pop = static_cast<std::int16_t>(city.population = 350);
+    EXPECT_EQ(change_from(61), -3);
+    EXPECT_EQ(change_from(15), 0);
+    EXPECT_EQ(city.main_complaint, COMPLAINT_WAGES);
+    house.pop = 100;
+    EXPECT_EQ(change_from(50), -3);
+}
+
+TEST_F(People, HealthDecidesTheYearsBirthsAndDeaths) {
+    Building& house = place_house(30, BUILD_HOUSE7, 0);
+    const struct {
+        int health, target, change;
+    } cases[] = {{91, 90, 3}, {50, 0, 0}, {0, 40, -1}, {5, 30, -5}, {0, 20, 0}};
+    for (const auto& c : cases) {
+        city.population = 100;
+        house.pop = 57;  // room for three of the six newborn
+        city.health = c.health;
+        city.health_target = c.target;
+        births_and_deaths();
+        EXPECT_EQ(city.population, 100 + c.change) << c.health;
+        EXPECT_EQ(house.pop, 57 + c.change);
+    }
+}
+
+TEST_F(People, ThePlagueStrikesAFifthOfTheHousesAmongTheLeastProtected) {
+    std::vector<Building*> houses;
+    for (int i = 0; i < 10; ++i) {
+        houses.push_back(&place_house(30 + 2 * i, BUILD_HOUSE4, 30));
+        houses.back()->coverage[COVERAGE_HEALER] = i < 6 ? 50 : 0;
+    }
+    disease_start_outbreak();
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(houses[i]->plague);
+    EXPECT_EQ(outbreak.tiles.size(), 2u);
+    EXPECT_EQ(city.population, 300 - 2 * 15);
+    EXPECT_EQ(figures_of(FIG_PLAGUE_DUDE).size(), 6u);
+
+    for (int day = 0; day < 32; ++day) disease_daily_step();
+    EXPECT_EQ(city.sick_houses, 2);
+    for (const Building* house : houses) EXPECT_FALSE(house->plague);
+}
+
+TEST_F(People, OnlyVisitedHousesPayTax) {
+    house_model[3][HOUSE_TAX] = 10;
+    place_house(30, BUILD_HOUSE4, 30).tax_coverage = 50;
+    place_house(32, BUILD_HOUSE4, 10);
+    city.treasury = 0;
+    finance_collect_taxes();
+    EXPECT_EQ(city.treasury, 27);  // 9 percent of 300, doubled and halved
+    EXPECT_EQ(city.taxes_missed_common, 4);
+    EXPECT_EQ(city.tax_coverage_percent, 75);
+}
+
+TEST_F(People, ThePickersStartFromTheNearestLevel) {
+    city.wage = 28;
+    picker_raise(wage_picker);
+    EXPECT_EQ(city.wage, 30);
+    city.wage = 0;
+    picker_lower(wage_picker);
+    EXPECT_EQ(city.wage, 0);
+    city.tax_rate = 99;
+    picker_lower(tax_picker);
+    EXPECT_EQ(city.tax_rate, 15);
+}
+
+TEST_F(People, AYearBooksTwelveMonthsOfDebtAndRollsTheAccounts) {
+    const int year = calendar.year;
+    finance_spend_construction(city.treasury + 100);
+    const int spent = city.construction_this_year;
+    run_ticks(12 * kDaysPerMonth * kTicksPerDay - 1);
+    EXPECT_EQ(calendar.year, year);
+    EXPECT_EQ(city.debt_years, 0);
+    run_ticks(1);
+    EXPECT_EQ(calendar.year, year + 1);
+    EXPECT_EQ(city.debt_years, 1);
+    EXPECT_EQ(city.spending_last_year, spent);
+    EXPECT_EQ(city.construction_this_year, 0);
+}
+
+}  // namespace
+}  // namespace orvo

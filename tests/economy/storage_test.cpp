@@ -1,0 +1,222 @@
+#include "game/economy/agora/sources.h"
+#include "game/economy/storage/orders.h"
+#include "game/economy/trade/partners.h"
+#include "game/economy/trade/traders.h"
+#include "game/map/construction/tool.h"
+#include "game/scenario/world/world_city.h"
+#include "tests/economy/economy_test.h"
+
+namespace orvo {
+namespace {
+
+using Storage = EconomyTest;
+
+TEST_F(Storage, AStorehouseThatFillsUpReportsWhatItTook) {
+    const int store = id(place(BUILD_STOREHOUSE, 30));
+    EXPECT_EQ(storage_store_good(store, GOOD_FLEECE, 2900), 2900);
+    EXPECT_EQ(storage_store_good(store, GOOD_OIL, 100), 0);  // the eighth bay is begun
+    EXPECT_EQ(storage_take_good(store, GOOD_FLEECE, 100), 0);
+    EXPECT_EQ(storage_store_good(store, GOOD_OIL, 700), 400);
+    EXPECT_EQ(storage_store_good(store, GOOD_WHEAT, 100), 0);
+    EXPECT_EQ(storage_take_good(store, GOOD_OIL, 500), 100);
+
+    const GoodTable kept = city.stock_in_storehouses;
+    stock_totals_recount();
+    EXPECT_EQ(kept[GOOD_FLEECE], 2800);
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), city.stock_in_storehouses.begin()));
+}
+
+TEST_F(Storage, AGranaryNeverStoresANegativeAmount) {
+    Building& granary = place(BUILD_GRANARY, 30);
+    EXPECT_EQ(granary_store_food(id(granary), GOOD_FISH, 3300), 3200);
+    EXPECT_EQ(granary_take_food(id(granary), GOOD_FISH, 2200), 0);
+    storage_of(granary).limit[GOOD_FISH] = 400;
+    storage_of(granary).order_state[GOOD_FISH] = ORDER_EMPTY;
+    EXPECT_EQ(granary_store_food(id(granary), GOOD_FISH, 100), 0);
+    EXPECT_EQ(granary.stock[GOOD_FISH], 1000);
+    EXPECT_EQ(granary.stock[kGranaryFreeSpaceSlot], 2200);
+}
+
+TEST_F(Storage, TheCitySpreadsAGiftAndGivesWheatLast) {
+    const Building& first = place(BUILD_GRANARY, 30);
+    const Building& second = place(BUILD_GRANARY, 35);
+    EXPECT_EQ(city_storage_room_for_good(GOOD_WHEAT), 6400);
+    EXPECT_EQ(city_store_good(GOOD_WHEAT, 3300), 3300);
+    EXPECT_EQ(city_store_good(GOOD_FISH, 200), 200);
+    EXPECT_EQ(city_take_good(GOOD_ANY_FOOD, 300, 0), 0);
+    EXPECT_EQ(city_take_good(GOOD_ANY_FOOD, 300, TAKE_FROM_GRANARIES), 300);
+    EXPECT_EQ(second.stock[GOOD_FISH], 0);
+    EXPECT_EQ(first.stock[GOOD_WHEAT] + second.stock[GOOD_WHEAT], 3200);
+}
+
+TEST_F(Storage, LimitsMoveByLoadsUpToTwelveAndByBaysBeyond) {
+    Building& store = place(BUILD_STOREHOUSE, 30);
+    const struct {
+        GoodType good;
+        int from, down, up;
+    } cases[] = {{GOOD_OIL, 0, 0, 100},
+                 {GOOD_OIL, 1200, 1100, 1600},
+                 {GOOD_OIL, 3200, 2800, 3200},
+                 {GOOD_SCULPTURE, 400, 0, 800}};
+    for (const auto& c : cases) {
+        for (const bool decrease : {true, false}) {
+            storage_of(store).limit[c.good] = static_cast<std::int16_t>(c.from);
+            storage_change_limit(id(store), c.good, decrease);
+            EXPECT_EQ(storage_of(store).limit[c.good], decrease ? c.down : c.up);
+        }
+    }
+}
+
+TEST_F(Storage, WarehousemenCarryOutGetAndEmptyOrdersWithoutLoss) {
+    for (int i = 0; i < 6; ++i) place_house(60 + 2 * i, BUILD_HOUSE2, 16).coverage[COVERAGE_WATER] = 200;
+    Building& from = place(BUILD_STOREHOUSE, 30);
+    Building& to = place(BUILD_STOREHOUSE, 40);
+    storage_store_good(id(from), GOOD_OIL, 600);
+    storage_store_good(id(from), GOOD_MARBLE, 400);
+    storage_of(from).order_state[GOOD_OIL] = ORDER_EMPTY;
+    storage_of(to).order_state[GOOD_MARBLE] = ORDER_GET;
+    run_months(4);
+    EXPECT_EQ(storage_building_total_stock(id(from)), 0);
+    EXPECT_EQ(storage_amount_of_good(id(to), GOOD_OIL), 600);
+    EXPECT_EQ(storage_amount_of_good(id(to), GOOD_MARBLE), 400);
+}
+
+TEST_F(Storage, AHouseEatsAQuarterUnitAHeadOfItsOwnPeople) {
+    Building& fed = place_house(30, BUILD_HOUSE3, 24);
+    const Building& hungry = place_house(32, BUILD_HOUSE3, 3);
+    fed.store[SLOT_FISH] = fed.store[SLOT_WHEAT] = 10;
+    food_consume_monthly();
+    EXPECT_EQ(fed.store[SLOT_FISH] + fed.store[SLOT_WHEAT], 14);
+    EXPECT_TRUE(fed.food_kinds_eaten);
+    EXPECT_FALSE(hungry.food_kinds_eaten);
+}
+
+TEST_F(Storage, TheFoodFiguresOfATinyTownDivideByNothing) {
+    place(BUILD_WHEAT_FARM, 30);
+    city.population = 3;
+    update_supply_figures();
+    EXPECT_EQ(city.people_fed, 256);
+    EXPECT_EQ(city.people_fed_percent, 0);
+}
+
+using Agora = EconomyTest;
+
+TEST_F(Agora, ItNeedsARoadAndChainsItsSlots) {
+    AgoraShape on_grass = agora_shape_init_small(0, true, 40, kStreet + 20);
+    EXPECT_FALSE(agora_placement_fits(on_grass, true));
+
+    const Building& agora = place_agora(30, {BUILD_WINE_VENDOR});
+    int slots = 0;
+    for_each_part(agora.next_part, [&](const Building& slot) { slots += agora_of_part(id(slot)) == id(agora); });
+    EXPECT_EQ(slots, 3);
+    EXPECT_EQ(agora_anchor_tile(id(agora)), (TilePos{33, kStreet}));
+    const Building& free_slot = buildings[buildings[agora.next_part].next_part];
+    EXPECT_FALSE(agora_empty_slot_at_tile(BUILD_WINE_VENDOR, free_slot.x, free_slot.y).fits);
+    EXPECT_TRUE(agora_empty_slot_at_tile(BUILD_OIL_VENDOR, free_slot.x, free_slot.y).fits);
+}
+
+TEST_F(Agora, ADemolishedStallLeavesItsSlotAndADemolishedAgoraItsRoad) {
+    Building& agora = place_agora(30, {BUILD_OIL_VENDOR});
+    Building& stall = buildings[agora.next_part];
+    agora.stock[SLOT_OIL] = 300;
+    stall.state = BuildingState::Demolished;
+    buildings_sweep_states();
+    EXPECT_EQ(stall.type, BUILD_EMPTY_VENDOR);
+    EXPECT_EQ(grids.building_id[stall.tile_index], id(stall));
+    EXPECT_EQ(agora.stock[SLOT_OIL], 0);
+
+    for_each_part(id(agora), [](Building& part) { part.state = BuildingState::Demolished; });
+    buildings_sweep_states();
+    buildings_recount_highest();
+    EXPECT_EQ(highest_building_id, 0);
+    EXPECT_EQ(grids.terrain[tile_index(32, kStreet)] & (TERRAIN_ROAD | TERRAIN_BUILDING), TERRAIN_ROAD);
+}
+
+TEST_F(Agora, ThePeddlerSellsWhatThereIsAndNoMoreThanAHouseWants) {
+    Building& agora = place_agora(30, {BUILD_FOOD_VENDOR, BUILD_FLEECE_VENDOR});
+    Building& house = place_house(50, BUILD_HOUSE4, 20);
+    EXPECT_EQ(agora_supply_houses(id(agora), 50, kStreet), 4);  // and it ends, though there is no food
+
+    agora.stock[SLOT_WHEAT] = 100;
+    agora.stock[SLOT_FLEECE] = 100;
+    agora.stock[SLOT_OIL] = 100;
+    for (int visit = 0; visit < 2; ++visit) agora_supply_houses(id(agora), 50, kStreet);
+    EXPECT_EQ(house.store[SLOT_WHEAT], 40);
+    EXPECT_EQ(agora.stock[SLOT_WHEAT], 60);
+    EXPECT_EQ(house.store[SLOT_FLEECE], 8 * house_model_value(4, HOUSE_FLEECE));
+    EXPECT_EQ(house.store[SLOT_OIL], 0);
+}
+
+TEST_F(Agora, AVendorBuysWithinThirtyNineTilesAndNothingStockpiled) {
+    const Building& stall = buildings[place_agora(20, {BUILD_FOOD_VENDOR}).next_part];
+    const auto source = [&] { return agora_find_source(id(stall), SupplyClass::Food, SLOT_WHEAT).building; };
+    granary_store_food(id(place(BUILD_GRANARY, stall.x + 40)), GOOD_FISH, 400);
+    EXPECT_EQ(source(), 0);
+    const int near = id(place(BUILD_GRANARY, stall.x + 39, kStreet - 4));
+    granary_store_food(near, GOOD_FISH, 400);
+    EXPECT_EQ(source(), near);
+    city.goods_held[GOOD_FISH] = 1;
+    EXPECT_EQ(source(), 0);
+}
+
+// An ally that buys oil and sells wine.
+class Trade : public EconomyTest {
+protected:
+    static Building& place_post(int partner, int x) {
+        WorldCity& ally = world_cities[partner];
+        ally.used = ally.trade_open = 1;
+        ally.shown = 1;
+        ally.kind = CITY_FOREIGN;
+        ally.index = static_cast<std::uint8_t>(partner);
+        ally.favour = kNeutralFavour;
+        ally.buy_list[0] = GOOD_OIL;
+        ally.sell_list[0] = GOOD_WINE;
+        ally.buys[GOOD_OIL] = ally.sells[GOOD_WINE] = 1;
+        ally.quantity[GOOD_OIL] = ally.quantity[GOOD_WINE] = 12;
+        construction.sub_kind = partner;
+        Building& post = place(BUILD_TRADING_POST, x);
+        trade_set_state(id(post), GOOD_OIL, TRADE_EXPORT_OFF);
+        trade_set_state(id(post), GOOD_WINE, TRADE_IMPORT_OFF);
+        return post;
+    }
+};
+
+TEST_F(Trade, LoadsAndMoneyChangeHandsUntilTheDebtIsTooDeep) {
+    const int post = id(place_post(1, 30));
+    storage_store_good(post, GOOD_OIL, 150);
+    EXPECT_EQ(city_stock_of_good(GOOD_OIL), 0);
+    city.treasury = -1900;
+    EXPECT_EQ(trade_buy_load_from_trader(post, 1), GOOD_WINE);
+    EXPECT_EQ(trade_buy_load_from_trader(post, 1), GOOD_NONE);
+    EXPECT_EQ(trade_sell_load_to_trader(post, 1), GOOD_OIL);
+    EXPECT_EQ(trade_sell_load_to_trader(post, 1), GOOD_NONE);
+    EXPECT_EQ(city.treasury, -1900 - 200 + 60);
+    EXPECT_EQ(city_stock_of_good(GOOD_WINE), 100);
+    EXPECT_EQ(trade_table[GOOD_WINE].state, TRADE_IMPORT_ON);
+}
+
+TEST_F(Trade, OneTraderLeavesADayAndNoneDuringABlockade) {
+    place_post(1, 30);
+    place_post(2, 40);
+    trade_step();
+    EXPECT_EQ(figures_of(FIG_CARAVAN).size(), 1u);
+    EXPECT_EQ(figures_of(FIG_VAN_FOLLOWER).size(), 2u);
+    set_trade_message_timer(BLOCKADE_LAND, 10);
+    for (int day = 0; day < 9; ++day) trade_step();
+    EXPECT_EQ(figures_of(FIG_CARAVAN).size(), 1u);
+    for (int day = 0; day < 5; ++day) trade_step();
+    EXPECT_EQ(figures_of(FIG_CARAVAN).size(), 2u);
+}
+
+TEST_F(Trade, AnImportConflictsWithAnExportElsewhere) {
+    const Building& exporter = place_post(1, 30);
+    const int other = id(place_post(2, 40));
+    EXPECT_EQ(count_conflicting_trade_buildings(other, TRADE_IMPORT_OFF, GOOD_WINE).count, 0);
+    EXPECT_EQ(count_conflicting_trade_buildings(other, TRADE_IMPORT_OFF, GOOD_OIL).world_city, 1);
+    trade_stop_conflicts(other, TRADE_IMPORT_OFF, GOOD_OIL);
+    EXPECT_EQ(storage_of(exporter).trade_state[GOOD_OIL], TRADE_EXPORT_OFF);
+    EXPECT_EQ(find_next_trade_building(other, false), id(exporter));
+}
+
+}  // namespace
+}  // namespace orvo
