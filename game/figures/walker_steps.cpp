@@ -1,8 +1,7 @@
 #include "game/figures/walker_steps.h"
 
 #include "game/figures/combat.h"
-#include "game/figures/movement.h"
-#include "game/figures/routes.h"
+#include "game/figures/steps.h"
 #include "game/myth/army/figure_properties.h"
 
 namespace orvo {
@@ -24,10 +23,7 @@ int walk(Figure& figure) {
     return figure.direction;
 }
 
-int walk_and_replan(Figure& figure) {
-    if (walk(figure) == MOVE_REPLAN) release_route_slot(figure.id());
-    return figure.direction;
-}
+int walk_and_replan(Figure& figure) { return travel(figure, figure_speed(figure.id())); }
 
 bool walk_or_vanish(Figure& figure) {
     if (walk_and_replan(figure) == MOVE_LOST) figure.mark_removed();
@@ -45,8 +41,7 @@ void set_out(Figure& figure, ActionByte action, TilePos to) {
 
 void change_course(Figure& figure, ActionByte action, TilePos to) {
     figure.action = action;
-    figure.set_destination(to);
-    release_route_slot(figure.id());
+    head_for(figure, to);
 }
 
 }  // namespace orvo

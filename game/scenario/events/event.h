@@ -281,7 +281,7 @@ void clear_event_runtime(ScenarioEvent& event);
 void mark_event_done(ScenarioEvent& event);
 // The same, and in its last state.
 void finish_event(ScenarioEvent& event);
-// Draws the event's values from their specs and makes it ready to run.
+// Draws the event's values from their ranges and makes it ready to run.
 void prepare_event(ScenarioEvent& event);
 // Makes the event's month count from the current one, for a mission that starts in mid-year.
 void shift_event_date(ScenarioEvent& event);

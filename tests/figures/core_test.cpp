@@ -1,0 +1,274 @@
+#include "game/figures/combat.h"
+#include "game/figures/ring_search.h"
+#include "game/figures/roaming.h"
+#include "game/figures/tile_chains.h"
+#include "game/myth/army/company.h"
+#include "game/myth/army/figure_properties.h"
+#include "tests/figures/figure_test.h"
+
+namespace orvo {
+namespace {
+
+using FigureRecords = FigureTest;
+using TileChains = FigureTest;
+using Routes = FigureTest;
+using Movement = FigureTest;
+using Combat = FigureTest;
+
+constexpr TilePos kHere{56, 56};
+
+std::vector<int> chain_at(TilePos at) {
+    std::vector<int> ids;
+    for (const Figure& figure : figures_on_tile(tile_index(at))) ids.push_back(figure.id());
+    return ids;
+}
+
+TEST_F(FigureRecords, IdsRunOutAndComeBackOldestFirst) {
+    clear_all_figures();
+    for (int id = 1; id < kMaxFigures; ++id) ASSERT_EQ(create_figure(1, FIG_XGUY, 56, 56, 0, false), id);
+    EXPECT_EQ(create_figure(1, FIG_XGUY, 56, 56, 0, false), 0);
+
+    for (const int id : {1998, 7, 7}) remove_figure(id);
+    EXPECT_EQ(highest_figure_id, 1999);
+    remove_figure(1999);
+    EXPECT_EQ(highest_figure_id, 1997);
+    for (const int id : {1998, 7, 1999, 0}) EXPECT_EQ(create_figure(1, FIG_XGUY, 56, 56, 0, false), id);
+}
+
+TEST_F(FigureRecords, ALoadFindsTheHighestIdAndLeavesMarkedFiguresToTheUpdate) {
+    clear_all_figures();
+    figures[1999].type = FIG_XGUY;
+    figures[1999].mark_removed();
+    rebuild_figure_ids();
+    EXPECT_EQ(highest_figure_id, 1999);
+    EXPECT_EQ(spawn(FIG_XGUY, kHere).id(), 1998);
+    update_figures();
+    EXPECT_EQ(figures_updated, 2);
+    EXPECT_TRUE(figures[1999].is_free());
+}
+
+TEST_F(FigureRecords, AnEmptyNameGroupGivesNameZero) {
+    Figure& figure = spawn(FIG_CLERK, kHere);
+    figure.name = 5;
+    take_name_index(figure.id(), 999);
+    EXPECT_EQ(figure.name, 0);
+}
+
+TEST_F(FigureRecords, TheSecondRankFillsTheGapOfAFallenSoldier) {
+    Company& company = companies[1];
+    company.arriving_army = 1;
+    for (const int slot : {1, 4, 6}) {
+        Figure& soldier = spawn(FIG_HOPLITE, kHere);
+        soldier.company = 1;
+        soldier.company_slot = slot;
+        company.members[slot] = soldier.id();
+    }
+    const int reserve = company.members[4];
+    figures[company.members[1]].flags |= FIGURE_DEFEATED;
+    remove_figure(company.members[1]);
+    EXPECT_EQ(company.members[1], reserve);
+    EXPECT_EQ(company.members[4], 0);
+    EXPECT_EQ(figures[reserve].company_slot, 1);
+}
+
+TEST_F(TileChains, LinkingDropsThoseWhoMovedOnAndNeverDoubles) {
+    const int first = spawn(FIG_XGUY, kHere).id();
+    Figure& strayed = spawn(FIG_XGUY, kHere);
+    ++strayed.grid_index;
+    link_figure_on_tile(first);
+    EXPECT_EQ(chain_at(kHere), std::vector{first});
+
+    const int second = spawn(FIG_XGUY, kHere).id();
+    const int third = spawn(FIG_XGUY, kHere).id();
+    unlink_figure_from_tile(first);
+    EXPECT_EQ(chain_at(kHere), (std::vector{second, third}));
+}
+
+TEST_F(TileChains, ALoopIsCutWithoutLosingAnyone) {
+    std::vector<int> ids;
+    for (int i = 0; i < 3; ++i) ids.push_back(spawn(FIG_XGUY, kHere).id());
+    figures[ids[2]].next_on_tile = ids[1];
+    ids.push_back(spawn(FIG_XGUY, kHere).id());
+    EXPECT_EQ(chain_at(kHere), ids);
+}
+
+TEST_F(TileChains, EnemiesAreFoundUnlessDyingOrFar) {
+    spawn(FIG_ENEMY_INFANTRY, kHere, FigureAction::Dying);
+    const int archer = spawn(FIG_ENEMY_ARCHER, kHere).id();
+    EXPECT_EQ(tile_first_enemy(tile_index(kHere)), archer);
+    EXPECT_EQ(tile_first_friendly(tile_index(kHere)), 0);
+    EXPECT_TRUE(enemy_soldiers_near(0, 0, 68, 68));
+    EXPECT_FALSE(enemy_soldiers_near(69, 56, 56, 43));
+}
+
+TEST_F(Routes, AFigureKeepsItsSlotAndADeadOwnerLosesIt) {
+    Figure& holder = spawn(FIG_XGUY, kHere);
+    Figure& walker = spawn(FIG_XGUY, kHere);
+    for (Figure* figure : {&holder, &walker}) {
+        figure->set_destination({60, 56});
+        figure_route_to_destination(figure->id());
+    }
+    const int slot = walker.route_slot;
+    const int freed = holder.route_slot;
+    EXPECT_EQ(count_free_route_slots(), 997);
+    holder.mark_removed();
+    figure_route_to_destination(walker.id());
+    EXPECT_EQ(walker.route_slot, slot);
+    EXPECT_EQ(claim_route_slot(spawn(FIG_XGUY, kHere).id()), freed);
+    EXPECT_EQ(holder.route_slot, 0);
+}
+
+TEST_F(Routes, TheNearestCandidateIsTheNearestByRoad) {
+    lay_street();
+    lay_road({50, 54}, {52, 54});
+    Figure& walker = spawn(FIG_XGUY, {50, kStreet});
+    walker.route_mode = ROUTE_ROADS;
+    const int candidates[] = {tile_index(50, 54), tile_index(70, kStreet), tile_index(40, kStreet)};
+    EXPECT_EQ(figure_plan_route(walker.id(), candidates), 3);
+    EXPECT_EQ(walker.destination(), (TilePos{40, kStreet}));
+    EXPECT_EQ(walker.route_length, 10);
+}
+
+TEST_F(Routes, RingSearchesTellFirstFromNearest) {
+    for (const TilePos road : {TilePos{53, 53}, {60, 56}}) lay_road(road, road);
+    EXPECT_EQ(find_nearest_road_tile(kHere), (TilePos{53, 53}));
+    EXPECT_EQ(find_closest_road_tile(kHere), (TilePos{60, 56}));
+    EXPECT_EQ(find_closest_road_tile({53, 53}), (TilePos{53, 53}));
+    EXPECT_EQ(find_nearest_tile_of_building(kHere, 77), std::nullopt);
+}
+
+TEST_F(Movement, EachSpeedClassCoversItsDistance) {
+    constexpr int kStepsInTwelveTicks[] = {0, 3, 4, 6, 8, 9, 12, 15, 16, 18, 20, 21, 24, 27, 28, 30, 32, 33, 36, 36};
+    int speed_class = 0;
+    for (const int expected : kStepsInTwelveTicks) {
+        Figure& walker = spawn(FIG_XGUY, kHere);
+        walker.set_destination({70, 56});
+        for (int tick = 0; tick < 12; ++tick) figure_move_at_speed(walker.id(), speed_class);
+        EXPECT_EQ(walker.x15 - kHere.x * kSubStepsPerTile, expected) << "class " << speed_class;
+        ++speed_class;
+    }
+}
+
+TEST_F(Movement, AWalkerChangesTileHalfWayAndStopsAtWhatIsBuiltAhead) {
+    Figure& walker = spawn(FIG_XGUY, kHere);
+    walker.set_destination({59, 56});
+    figure_walk_steps(walker.id(), 8);
+    EXPECT_EQ(walker.x, 56);
+    figure_walk_steps(walker.id(), 1);
+    EXPECT_EQ(chain_at({57, 56}), std::vector{walker.id()});
+
+    grids.terrain[tile_index(58, 56)] |= TERRAIN_WALL;
+    figure_walk_steps(walker.id(), 30);
+    EXPECT_EQ(walker.direction, MOVE_REPLAN);
+    EXPECT_EQ(walker.x15, 57 * kSubStepsPerTile);
+}
+
+TEST_F(Movement, InvadersBreakAWallInSixBlows) {
+    for (int y = 0; y < kMapSide; ++y) {
+        if (is_playable(57, y)) set_wall_tile(57, y, true);
+    }
+    recompute_land_routes();
+    Figure& invader = spawn(FIG_ENEMY_INFANTRY, kHere);
+    invader.route_mode = ROUTE_ATTACK_WALLS;
+    invader.set_destination({60, 56});
+    for (int blow = 0; blow < 6; ++blow) {
+        ASSERT_TRUE(terrain_has(tile_index(57, 56), TERRAIN_WALL));
+        figure_walk_steps(invader.id(), 1);
+        ASSERT_EQ(invader.direction, MOVE_ATTACKING);
+    }
+    figure_walk_steps(invader.id(), 100);
+    EXPECT_EQ(invader.tile(), invader.destination());
+}
+
+TEST_F(Movement, AStraightMoveEndsOnItsTile) {
+    for_each_tile(TileRect::around(kHere.x, kHere.y, 6), [](int x, int y, int) {
+        Figure& figure = spawn(FIG_XGUY, kHere);
+        figure_start_straight_move(figure, {x, y});
+        EXPECT_TRUE(figure_move_steps(figure.id(), 200));
+        EXPECT_EQ(figure.tile(), (TilePos{x, y})) << x << "," << y;
+    });
+}
+
+TEST_F(Movement, ATreeBlocksALineButAGuardSeesOverHisWall) {
+    grids.terrain[tile_index(58, 56)] |= TERRAIN_TREES;
+    EXPECT_FALSE(line_of_travel_clear(56, 56, 64, 56));
+    grids.terrain[tile_index(kHere)] |= TERRAIN_WALL;
+    EXPECT_TRUE(line_of_travel_clear(56, 56, 64, 56));
+}
+
+TEST_F(Movement, TheDeadLieFor128Ticks) {
+    EXPECT_EQ(step_until_gone(spawn(FIG_VAGRANT, kHere, FigureAction::Dying)), 128);
+}
+
+TEST_F(Movement, TheSecondWalkerAvoidsTheFirstOnesRoad) {
+    lay_street();
+    Figure& first = spawn(FIG_CLERK, kHere);
+    roamer_start_from_building(first.id());
+    figure_roam_move(first.id(), 3 * kSubStepsPerTile, false);
+    Figure& second = spawn(FIG_CLERK, kHere);
+    roamer_start_from_building(second.id());
+    EXPECT_EQ(std::abs(first.x - kHere.x), 3);
+    EXPECT_EQ(second.direction, opposite_direction(first.direction));
+}
+
+TEST_F(Combat, ADefenderTakesOnTwoAtMostAndTurnsToTheSurvivor) {
+    Figure& hoplite = spawn(FIG_HOPLITE, kHere, 10);
+    Figure* enemies[3];
+    for (Figure*& enemy : enemies) {
+        enemy = &spawn(FIG_ENEMY_INFANTRY, kHere);
+        figure_try_engage(enemy->id(), hoplite.id());
+    }
+    EXPECT_EQ(hoplite.opponent_count, 2);
+    EXPECT_FALSE(enemies[2]->is_fighting());
+
+    enemies[0]->start_dying();
+    figure_fight_tick(hoplite.id());
+    EXPECT_EQ(hoplite.opponent, enemies[1]->id());
+    enemies[1]->start_dying();
+    figure_fight_tick(hoplite.id());
+    EXPECT_EQ(hoplite.action, 10);
+}
+
+TEST_F(Combat, FormationsWeighTheBlow) {
+    struct Case {
+        AttackMode attacker, victim;
+        int attack_percent, defence_percent;
+    };
+    for (const Case& c : {Case{ATTACK_MODE_HOLD, ATTACK_MODE_HOLD, 100, 100},
+                          {ATTACK_MODE_FIGHT, ATTACK_MODE_SPECIAL, 150, 100},
+                          {ATTACK_MODE_FIGHT, ATTACK_MODE_HOLD, 100, 150},
+                          {ATTACK_MODE_HOLD, ATTACK_MODE_SPECIAL, 100, 150}}) {
+        Figure& attacker = spawn(FIG_HORSEMAN, kHere);
+        Figure& victim = spawn(FIG_HOPLITE, kHere);
+        companies[attacker.company = 1].attack_mode = c.attacker;
+        companies[victim.company = 2].attack_mode = c.victim;
+        const int attack = figure_property(attacker.id(), PROP_ATTACK) * c.attack_percent / 100;
+        const int defence = figure_property(victim.id(), PROP_DEFENCE) * c.defence_percent / 100;
+        resolve_hit(attacker.id(), victim.id(), false);
+        EXPECT_EQ(victim.damage, attack - defence * attack / 20);
+        EXPECT_GT(victim.damage, 0);
+    }
+}
+
+TEST_F(Combat, OnlyDamageBeyondItsHealthFellsAFigure) {
+    const int harmless = spawn(FIG_XGUY, kHere).id();
+    Figure& clerk = spawn(FIG_CLERK, kHere);
+    clerk.damage = figure_property(clerk.id(), PROP_HIT_POINTS);
+    resolve_hit(harmless, clerk.id(), false);
+    EXPECT_FALSE(clerk.is_dying());
+    ++clerk.damage;
+    resolve_hit(harmless, clerk.id(), false);
+    EXPECT_TRUE(clerk.is_dying() && clerk.is_defeated());
+}
+
+TEST_F(Combat, AHeroKillsAWolfAtOnceAndIsNotHurtByIt) {
+    Figure& hero = spawn(FIG_HERO, kHere);
+    Figure& wolf = spawn(FIG_WOLF, kHere);
+    resolve_hit(wolf.id(), hero.id(), false);
+    resolve_hit(hero.id(), wolf.id(), false);
+    EXPECT_EQ(hero.damage, 0);
+    EXPECT_TRUE(wolf.is_dying());
+}
+
+}  // namespace
+}  // namespace orvo

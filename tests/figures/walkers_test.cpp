@@ -1,0 +1,354 @@
+#include "game/economy/agora/agora.h"
+#include "game/economy/buildings/fire.h"
+#include "game/economy/city.h"
+#include "game/economy/people/immigration.h"
+#include "game/economy/storage/goods_lists.h"
+#include "game/economy/storage/storage.h"
+#include "game/figures/carriers/buyers.h"
+#include "game/figures/carriers/carts.h"
+#include "game/figures/trades/trade_actions.h"
+#include "game/figures/walkers/crime.h"
+#include "game/figures/walkers/service_walkers.h"
+#include "game/map/terrain/regrowth.h"
+#include "game/map/terrain/tile_images.h"
+#include "game/scenario/scenario_settings.h"
+#include "game/scenario/world/world_city.h"
+#include "tests/figures/figure_test.h"
+
+namespace orvo {
+namespace {
+
+class Walkers : public FigureTest {
+protected:
+    void SetUp() override {
+        FigureTest::SetUp();
+        lay_street();
+        city_food_list = {};
+        city_food_list.add(GOOD_WHEAT);
+    }
+
+    static Building& inhabited_house(int x) {
+        Building& house = build(BUILD_HOUSE1, x);
+        house.pop = 1;
+        return house;
+    }
+
+    static Figure& load_cart(Building& home, GoodType good, int amount) {
+        Figure& cart = send_out(home, FIG_CART, is_heavy_good(good) ? CartAction::FormingTrain : CartAction::Waiting);
+        cart.kind = good;
+        cart.amount = amount;
+        return cart;
+    }
+
+    // The sea begins two rows south of the street.
+    static void flood_the_south() {
+        for_each_tile({30, kStreet + 2, 80, 75}, [](int x, int y, int) { set_water_tile(x, y, true); });
+        recompute_ship_water_grid();
+        recompute_land_routes();
+    }
+};
+
+TEST_F(Walkers, AnImmigrantMovesInAsManyAsFit) {
+    Building& house = build(BUILD_HOUSE1, 40);
+    const int capacity = house_model_value(0, HOUSE_CAPACITY);
+    house.pop = capacity - 1;
+    send_immigrant(building_id_of(house), 4);
+    step_until_gone(figures[house.immigrant]);
+    EXPECT_EQ(house.pop, capacity);
+    EXPECT_EQ(city.population, 1);
+    EXPECT_EQ(house.immigrant, 0);
+}
+
+TEST_F(Walkers, AHouseStopsWaitingForAnImmigrantWhoDied) {
+    Building& house = build(BUILD_HOUSE1, 40);
+    send_immigrant(building_id_of(house), 4);
+    figures[house.immigrant].start_dying();
+    step_until_gone(figures[house.immigrant]);
+    EXPECT_EQ(house.immigrant, 0);
+}
+
+TEST_F(Walkers, AVagrantOnHisWayOutTakesAHouseThatComesFree) {
+    vagrants_from_tile(35, kStreet, 3);
+    const Figure& vagrant = *all_of_type(FIG_VAGRANT).at(0);
+    step_figures(100);
+    EXPECT_EQ(vagrant.destination(), scenario.exit_point.pos());
+    Building& house = build(BUILD_HOUSE1, 45);
+    house.spare_room = 5;
+    step_until_gone(vagrant);
+    EXPECT_EQ(house.pop, 3);
+}
+
+TEST_F(Walkers, ACartWaitsUntilSomeoneTakesItsLoadAndThenGoesHome) {
+    Building& home = build(BUILD_OIL_PRESS, 40);
+    const Figure& cart = load_cart(home, GOOD_OIL, 200);
+    step_figures(100);
+    EXPECT_EQ(cart.action, CartAction::Waiting);
+    EXPECT_EQ(cart.coverage_flag, CART_NO_RECEIVER);
+
+    Building& store = build(BUILD_STOREHOUSE, 55);
+    storage_of(store).order_state[GOOD_OIL] = ORDER_ACCEPT;
+    step_until([&] { return cart.action == CartAction::GoingHome; });
+    EXPECT_EQ(storage_amount_of_good(building_id_of(store), GOOD_OIL), 200);
+    step_until_gone(cart);
+    EXPECT_EQ(home.agent, 0);
+}
+
+TEST_F(Walkers, AGranaryForgetsACartThatIsLostOnTheWay) {
+    Building& granary = build(BUILD_GRANARY, 60);
+    Figure& cart = load_cart(build(BUILD_HUNTING_LODGE, 40), GOOD_GAME, 100);
+    step_until([&] { return cart.action == CartAction::ToGranary; });
+    EXPECT_EQ(granary.amount_under_way, 100);
+    remove_figure(cart.id());
+    EXPECT_EQ(granary.amount_under_way, 0);
+    EXPECT_EQ(granary.deliveries_under_way, 0);
+}
+
+TEST_F(Walkers, AHeavyLoadGetsOxenByItsWeight) {
+    struct Case {
+        GoodType good;
+        int amount;
+        std::size_t oxen;
+    };
+    Building& home = build(BUILD_TIMBER_MILL, 40);
+    for (const Case& c :
+         {Case{GOOD_TIMBER, 50, 1}, {GOOD_TIMBER, 350, 3}, {GOOD_SCULPTURE, 400, 4}, {GOOD_MARBLE, 400, 1}}) {
+        const Figure& cart = load_cart(home, c.good, c.amount);
+        step_figures(2);
+        EXPECT_EQ(all_of_type(FIG_OXCART).size(), c.oxen + 1);
+        remove_figure(cart.id());
+        step_figures(2);
+        EXPECT_TRUE(all_of_type(FIG_OXCART).empty());
+    }
+}
+
+TEST_F(Walkers, AnOxTrainStringsOutBehindItsDriver) {
+    Building& store = build(BUILD_STOREHOUSE, 70);
+    storage_of(store).order_state[GOOD_TIMBER] = ORDER_ACCEPT;
+    const Figure& cart = load_cart(build(BUILD_TIMBER_MILL, 40), GOOD_TIMBER, 200);
+    step_until([&] { return cart.x == 60; });
+    for (const Figure* figure : all_of_type(FIG_OXCART)) {
+        EXPECT_GE(figure->x, 56);
+        EXPECT_LE(figure->x, figures[figure->leader].x);
+        EXPECT_EQ(figure->direction, DIR_E);
+        EXPECT_FALSE(figure->ghost);
+    }
+}
+
+TEST_F(Walkers, AWarehousemanFetchesOneCartful) {
+    Building& home = build(BUILD_GRANARY, 40);
+    Building& source = build(BUILD_GRANARY, 60);
+    granary_store_food(building_id_of(source), GOOD_WHEAT, 700);
+    storage_of(home).order_state[GOOD_WHEAT] = ORDER_GET;
+    step_until_gone(send_out(home, FIG_WAREHOUSEMAN, WarehousemanAction::Deciding));
+    EXPECT_EQ(home.stock[GOOD_WHEAT], 400);
+    EXPECT_EQ(source.stock[GOOD_WHEAT], 300);
+    EXPECT_EQ(source.deliveries_under_way, 0);
+}
+
+TEST_F(Walkers, ADeliveryManSuppliesAWorkshopOrBringsHisLoadBack) {
+    Building& store = build(BUILD_STOREHOUSE, 40);
+    storage_of(store).order_state[GOOD_OLIVES] = ORDER_ACCEPT;
+    const auto send_olives = [&] {
+        Figure& man = send_out(store, FIG_DELIVERYMAN, DeliverymanAction::Deciding);
+        store.boat_slot = man.id();
+        man.kind = GOOD_OLIVES;
+        man.amount = 100;
+        step_until_gone(man);
+    };
+    send_olives();
+    EXPECT_EQ(storage_amount_of_good(building_id_of(store), GOOD_OLIVES), 100);
+    const Building& press = build(BUILD_OIL_PRESS, 55);
+    send_olives();
+    EXPECT_EQ(press.goods, 100);
+    EXPECT_EQ(press.deliveries_under_way, 0);
+}
+
+TEST_F(Walkers, PortersHandInTheirLoadsUnlessTheBuyerIsKilled) {
+    Building& granary = build(BUILD_GRANARY, 60);
+    place(BUILD_AGORA_SMALL, {40, kStreet});
+    const int slot = find_building(1, BUILD_EMPTY_VENDOR, FIND_TYPE);
+    ASSERT_NE(slot, 0);
+    Building& stall = buildings[slot];
+    place(BUILD_FOOD_VENDOR, stall.pos());
+    const Building& agora = buildings[agora_of_part(slot)];
+
+    const auto send_buyer = [&]() -> Figure& {
+        granary_store_food(building_id_of(granary), GOOD_WHEAT, 300);
+        Figure& buyer = spawn(FIG_AGORAVENDOR, {40, kStreet}, BuyerAction::ToSource);
+        buyer.agent_for = slot;
+        buyer.shopping.items.fill(BuyerList::kEmpty);
+        buyer.shopping.items[0] = SLOT_WHEAT;
+        buyer.destination_building = building_id_of(granary);
+        buyer.set_destination(granary.road_tile());
+        stall.second_agent = buyer.id();
+        step_until([&] { return buyer.action == BuyerAction::GoingHome && buyer.x == 50; });
+        return buyer;
+    };
+    send_buyer();
+    EXPECT_EQ(granary.stock[GOOD_WHEAT], 0);
+    ASSERT_EQ(all_of_type(FIG_VENDOR_ASSISTANT).size(), 3u);
+    EXPECT_FALSE(all_of_type(FIG_VENDOR_ASSISTANT).back()->ghost);
+    step_until([] { return all_of_type(FIG_VENDOR_ASSISTANT).empty(); });
+    EXPECT_EQ(agora.stock[SLOT_WHEAT], 300);
+
+    send_buyer().start_dying();
+    step_figures(5);
+    EXPECT_EQ(agora.stock[SLOT_WHEAT], 500);  // only the porter right behind her drops his load
+}
+
+TEST_F(Walkers, ACaravanBuysALoadATurnAndLeavesWithItsAnimals) {
+    WorldCity& partner = world_cities[construction.sub_kind = 1];
+    partner.used = partner.trade_open = partner.shown = partner.index = 1;
+    partner.kind = CITY_FOREIGN;
+    partner.buys[GOOD_OIL] = 1;
+    partner.quantity[GOOD_OIL] = 12;
+    Building& post = build(BUILD_TRADING_POST, 40);
+    storage_of(post).trade_state[GOOD_OIL] = TRADE_EXPORT_ON;
+    ASSERT_EQ(storage_store_good(building_id_of(post), GOOD_OIL, 300), 300);
+
+    Figure& caravan = spawn(FIG_CARAVAN, {30, kStreet}, TraderAction::Waiting);
+    caravan.trade_city = 1;
+    caravan.destination_building = building_id_of(post);
+    Figure& donkey = spawn(FIG_VAN_FOLLOWER, caravan.tile());
+    donkey.leader = caravan.id();
+    step_until([&] { return caravan.action == TraderAction::Trading; });
+    EXPECT_EQ(step_until([&] { return caravan.action == TraderAction::CaravanLeaving; }), 4 * 11);
+    EXPECT_EQ(partner.traded[GOOD_OIL], 3);
+    EXPECT_EQ(tile_distance(donkey.tile(), caravan.tile()), 1);
+    step_until_gone(caravan);
+    step_figures(1);
+    EXPECT_TRUE(donkey.is_free());
+}
+
+TEST_F(Walkers, ServiceWalkersServeTheirStreetAndComeBack) {
+    Building& house = inhabited_house(46);
+    lay_road({44, 50}, {44, kStreet});
+    grids.terrain[tile_index(39, kStreet)] &= ~TERRAIN_ROAD;
+    Building& fountain = build(BUILD_FOUNTAIN1, 40);
+    for (int round = 0; round < 2; ++round) step_until_gone(send_out(fountain, FIG_WATERBEARER, RoamerAction::Roaming));
+    EXPECT_GT(house.coverage[COVERAGE_WATER], 0);
+
+    Building& office = build(BUILD_SUPER_OFFICE, 50);
+    const Figure& superintendent = send_out(office, FIG_SUPERINTENDENT, PatrolAction::Inside);
+    step_until([&] { return superintendent.action == PatrolAction::Returning; });
+    step_until([&] { return superintendent.action == PatrolAction::AtDoor; });
+    EXPECT_EQ(superintendent.tile(), office.road_tile());
+    step_until_gone(superintendent);
+}
+
+TEST_F(Walkers, ASuperintendentSavesAFreshFireButNotAnOldOne) {
+    Building& office = build(BUILD_SUPER_OFFICE, 40);
+    Building& house = inhabited_house(55);
+    for (const auto& [days, afterwards] : {std::pair{16, 0}, {17, 32}}) {
+        house.burning = days;
+        house.burn_figure = 0;
+        burning_list = {{{static_cast<int16_t>(building_id_of(house))}}, 1, 1};
+        const Figure& superintendent = send_out(office, FIG_SUPERINTENDENT, PatrolAction::Inside);
+        step_until([&] { return superintendent.action == PatrolAction::FightingFire; });
+        step_figures(1);
+        EXPECT_EQ(house.burning, afterwards);
+        remove_figure(superintendent.id());
+    }
+}
+
+TEST_F(Walkers, APhilosopherWhoseRouteIsCutStillFindsHisPodium) {
+    Building& college = build(BUILD_COLLEGE, 40);
+    Building& podium = build(BUILD_PODIUM, 60);
+    const Figure& philosopher = send_out(college, FIG_PHILOSOPHER, PerformerAction::Inside);
+    step_until([&] { return philosopher.x == 50; });
+    release_route_slot(philosopher.id());
+    step_until([&] { return philosopher.x >= 59; });
+    step_until_gone(philosopher);
+    EXPECT_GT(podium.show_days, 0);
+}
+
+TEST_F(Walkers, AThiefWithNothingToRobTurnsMugger) {
+    Building& house = inhabited_house(40);
+    spawn_criminal(building_id_of(house), FIG_THIEF);
+    step_figures(1);
+    EXPECT_EQ(figures[house.agent].type, FIG_MUGGER);
+}
+
+TEST_F(Walkers, AThiefTakesAQuarter) {
+    Building& den = inhabited_house(40);
+    Building& manor = inhabited_house(50);
+    manor.type = BUILD_ELITE_HOUSE1;
+    manor.sub_type = house_level_of_type(manor.type);
+    manor.store[SLOT_WINE] = manor.store[SLOT_WHEAT] = 2000;
+    spawn_criminal(building_id_of(den), FIG_THIEF);
+    step_until_gone(figures[den.agent]);
+    EXPECT_EQ(manor.store[SLOT_WINE], 1500);
+    EXPECT_EQ(manor.store[SLOT_WHEAT], 1500);
+    EXPECT_EQ(city.thefts, 1);
+}
+
+TEST_F(Walkers, AMuggerSparesSomeAndKillsOneInFour) {
+    const int mugger = spawn(FIG_MUGGER, {40, kStreet}).id();
+    for (const FigureType type : {FIG_NOBLEMAN, FIG_WATCHMAN, FIG_THIEF, FIG_GOD, FIG_PEDDLER}) {
+        for (int meeting = 0; meeting < 200; ++meeting) mugger_attack(mugger, spawn(type, {40, kStreet}).id());
+        EXPECT_NEAR(city.muggings, type == FIG_PEDDLER ? 50 : 0, type == FIG_PEDDLER ? 20 : 0);
+    }
+}
+
+TEST_F(Walkers, TwoWoodcuttersDoNotFellOneTree) {
+    const int tree = tile_index(45, 50);
+    set_tree_tile(45, 50, true);
+    grids.regrowth[tree] = kFullyGrown;
+    regrowth_state.trees_reachable = 1;
+    recompute_land_routes();
+    Building& mill = build(BUILD_TIMBER_MILL, 40);
+    for (int man = 0; man < 2; ++man) send_out(mill, FIG_WOODCUTTER, GathererAction::Searching);
+    step_until([] { return all_of_type(FIG_WOODCUTTER).empty(); });
+    EXPECT_EQ(mill.goods, 25);
+    EXPECT_EQ(grids.regrowth[tree], 0);
+}
+
+TEST_F(Walkers, AStonecutterComesHomeWithOxenAndMarble) {
+    for_each_tile(TileRect::square(44, 46, 7), [](int x, int y, int tile) {
+        set_regrowing_tile(x, y, true);
+        grids.regrowth[tile] = kFullyGrown;
+    });
+    recompute_land_routes();
+    Building& workhouse = build(BUILD_STONECUTTER_WORKHOUSE, 40);
+    const Figure& stonecutter = send_out(workhouse, FIG_MINER, GathererAction::Searching);
+    step_until([&] { return stonecutter.action == GathererAction::Returning; });
+    step_figures(30);
+    EXPECT_EQ(all_of_type(FIG_OXCART).size(), 2u);
+    step_until_gone(stonecutter);
+    EXPECT_EQ(workhouse.goods, 800);
+    step_figures(3);
+    EXPECT_TRUE(all_of_type(FIG_CART).empty());
+}
+
+TEST_F(Walkers, AFishingBoatLandsItsCatchAndSinksWithoutACrew) {
+    flood_the_south();
+    scenario.fishing_points.set(0, {55, 66});
+    Building& wharf = build(BUILD_FISHING_WHARF, 45);
+    Figure& boat = spawn(FIG_FISHING_BOAT, {45, 60}, FishingBoatAction::AtWharf);
+    boat.agent_for = building_id_of(wharf);
+    boat.hull = 10;
+    wharf.boat_slot = boat.id();
+
+    step_until([&] { return boat.action == FishingBoatAction::Fishing; });
+    EXPECT_EQ(step_until([&] { return boat.action == FishingBoatAction::Returning; }), 408);
+    step_until([&] { return boat.action == FishingBoatAction::Unloading; });
+    EXPECT_EQ(step_until([&] { return wharf.goods == 100; }), 205);
+    wharf.employees = 0;
+    step_until_gone(boat);
+}
+
+TEST_F(Walkers, AnUrchinDiverFillsHisQuayNoFurtherThanFull) {
+    flood_the_south();
+    scenario.urchin_points.set(2, {55, kStreet + 3});
+    Building& quay = build(BUILD_URCHIN_COLLECTOR, 45);
+    quay.goods = 450;
+    Figure& boat = spawn(FIG_URCHIN_COLLECTOR, {48, kStreet + 3});
+    boat.agent_for = building_id_of(quay);
+    urchin_set_action(boat.id(), UrchinAction::SettingOut, UrchinAction::Surfaced);
+    EXPECT_GT(step_until_gone(boat), 600);
+    EXPECT_EQ(quay.urchin_point, 3);
+    EXPECT_EQ(quay.goods, 500);
+}
+
+}  // namespace
+}  // namespace orvo

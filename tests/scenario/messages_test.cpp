@@ -1,0 +1,127 @@
+#include "game/economy/building_types.h"
+#include "game/economy/city.h"
+#include "game/scenario/events/event_list.h"
+#include "game/scenario/messages/advice.h"
+#include "game/scenario/messages/message_log.h"
+#include "game/scenario/phrases/phrase_store.h"
+#include "game/shell/base/screen.h"
+#include "game/shell/base/settings.h"
+#include "game/shell/base/text_store.h"
+#include "tests/support/city_test.h"
+
+namespace orvo {
+namespace {
+
+class Messages : public CityTest {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        reset_city_messages();
+        layout_popup_messages();
+        popup_showing = false;
+        settings.popup_messages_on = 1;
+        settings.message_category_modes.fill(static_cast<int>(MessageDisplay::Full));
+    }
+
+    void TearDown() override { settings.message_category_modes.fill(static_cast<int>(MessageDisplay::Full)); }
+
+    static void post(int value) { post_city_message(MESSAGE_GENERAL, value, 0, nullptr); }
+
+    static std::vector<int> take_advice() {
+        std::vector<int> shown;
+        for (const PopupSlot& slot : popup_slots) {
+            if (slot.used) shown.push_back(slot.text_id);
+        }
+        layout_popup_messages();
+        popup_showing = false;
+        return shown;
+    }
+};
+
+TEST_F(Messages, AFullLogTakesNoMoreUntilOneIsDeleted) {
+    for (int value = 0; value <= kMaxCityMessages; ++value) post(value);
+    EXPECT_EQ(message_log.count, kMaxCityMessages);
+    EXPECT_EQ(message_log.entries[0].value, 999);
+
+    message_log.selected = 500;
+    delete_message(10);
+    EXPECT_EQ(message_log.entries[message_log.selected].value, 499);
+    post(7777);
+    EXPECT_EQ(message_log.entries[0].value, 7777);
+    EXPECT_EQ(message_log.entries[message_log.selected].value, 499);
+}
+
+TEST_F(Messages, TheOrderSurvivesTheWrapOfTheSequenceNumbers) {
+    message_log.sequence_counter = 32766;
+    for (int value = 0; value < 4; ++value) post(value);
+    sort_city_messages();
+    for (int index = 0; index < 4; ++index) EXPECT_EQ(message_log.entries[index].value, 3 - index);
+}
+
+TEST_F(Messages, EvenTheFirstMessageOpensWhenThePlayerIsBackInTheCity) {
+    current_screen = ScreenId::WorldMap;
+    post_urgent_message(MESSAGE_GENERAL, 0, 0, {});
+    open_queued_messages();
+    EXPECT_FALSE(message_log.entries[0].read);
+    current_screen = ScreenId::City;
+    open_queued_messages();
+    EXPECT_TRUE(message_log.entries[0].read);
+}
+
+TEST_F(Messages, AnOfferInAMutedCategoryIsPutOffUnseen) {
+    settings.message_category_modes.fill(static_cast<int>(MessageDisplay::LogOnly));
+    const auto muted = std::ranges::find_if(phrase_categories.of_phrase, [](int category) { return category < 19; });
+    const int phrase = static_cast<int>(muted - phrase_categories.of_phrase.begin());
+    ScenarioEvent& gift = *add_runtime_event(EVENT_GIFT);
+    gift.state = OFFER_MADE;
+    MessageContext context = phrase_context(phrase, phrase);
+    context.event_index = gift.index;
+    context.reply_flags = 0b11;
+
+    post_urgent_message(MESSAGE_GENERAL, 0, 0, context);
+    EXPECT_EQ(gift.state, OFFER_POSTPONED);
+    EXPECT_EQ(message_log.entries[0].context.reply_flags, 0);
+    EXPECT_FALSE(message_log.entries[0].read);
+
+    for (const int unsound : {-1, 3477}) {
+        context.announcement_phrase = unsound;
+        EXPECT_EQ(message_display_mode(&context), MessageDisplay::Full);
+    }
+}
+
+TEST_F(Messages, FiveBarsShowAHundredBytesEach) {
+    for (int bar = 0; bar < 6; ++bar) show_popup_text(std::string(150, static_cast<char>('a' + bar)));
+    EXPECT_EQ(popup_slots.back().text, std::string(100, 'e'));
+}
+
+TEST_F(Messages, ANewWorkshopIsToldWhatItLacks) {
+    advise_on_construction(BUILD_OIL_PRESS, 50, 50, 2);
+    const std::vector<int> shown = take_advice();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown.front(), ADVICE_PRESS_NEEDS_OLIVES);
+    EXPECT_EQ(shown.back(), ADVICE_NEEDS_ROAD);
+    advise_on_construction(BUILD_DORIC_COLUMN, 50, 50, 1);
+    EXPECT_TRUE(take_advice().empty());
+}
+
+TEST_F(Messages, EveryChangeOfPopularityHasItsText) {
+    city.population = 1000;
+    for (int sentiment = 0; sentiment <= 100; sentiment += 5) {
+        for (int complaint = COMPLAINT_NONE; complaint <= COMPLAINT_MILITARY; ++complaint) {
+            for (const int before : {sentiment - 10, sentiment + 10}) {
+                if (before < 0 || before > 100) continue;
+                city.sentiment = sentiment;
+                city.sentiment_shown = before;
+                city.main_complaint = static_cast<Complaint>(complaint);
+                advise_rating_change();
+                const std::string_view text = text_get(TextGroup::Advice, take_advice().at(0));
+                EXPECT_GT(text.size(), 10u) << sentiment << " from " << before;
+                // Only food is short in this empty city, so nothing else may be blamed.
+                EXPECT_EQ(text.find("because") != text.npos, text.find("food") != text.npos) << text;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvo
