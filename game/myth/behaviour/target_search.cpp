@@ -105,12 +105,27 @@ NearestTarget find_nearest_target_building(int figure, int category) {
     });
 }
 
+bool can_be_attacked(int building) {
+    return !is_monument_type(buildings[building].type) ||
+           (!monument_part_is_open_ground(building) && monument_part_is_solid(building) &&
+            !monument_part_is_damaged(building));
+}
+
+// The sanctuaries head the list of mythology and end that of the city's pride.
+int target_building_rank(int category, int building_type) {
+    const Targets& targets = kTargets[category];
+    const int listed = std::ssize(targets.buildings);
+    const int first_listed = category == TARGET_MYTHOLOGY ? GOD_COUNT : 0;
+    if (targets.sanctuaries && is_large_sanctuary_type(building_type)) {
+        return (first_listed ? 0 : listed) + building_type - BUILD_LARGE_SANC_ORVO;
+    }
+    if (!lists(targets.buildings, building_type)) return -1;
+    return first_listed + (std::ranges::find(targets.buildings, building_type) - targets.buildings.begin());
+}
+
 int find_nearest_building_within(int figure, int max_distance) {
-    const NearestTarget nearest = nearest_building(figures[figure], [](const Building& building) {
-        const int id = building_id_of(building);
-        return !is_monument_type(building.type) ||
-               (!monument_part_is_open_ground(id) && monument_part_is_solid(id) && !monument_part_is_damaged(id));
-    });
+    const NearestTarget nearest = nearest_building(
+        figures[figure], [](const Building& building) { return can_be_attacked(building_id_of(building)); });
     return nearest.distance <= max_distance ? nearest.id : 0;
 }
 

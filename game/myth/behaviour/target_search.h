@@ -26,6 +26,9 @@ enum TargetCategory : int {
 // The place of a building type on the list of a category, the most wanted first; -1 when it is not on it.
 int target_building_rank(int category, int building_type);
 
+// Any building but a part of a monument that is unbuilt, flat or already in ruins.
+bool can_be_attacked(int building);
+
 constexpr int kNoTargetDistance = 1000;
 
 struct NearestTarget {

@@ -85,6 +85,8 @@ void message_box_input() {
     if (box.button_count == 0 && mouse.right_released) answer(false);
 }
 
+void set_screen_after_message_box(ScreenId screen) { box.saved_screen = screen; }
+
 void confirm_request() {
     if (!message_box_answer) return;
     const int index = message_box_param_a;

@@ -4,6 +4,13 @@
 
 namespace orvo {
 
+struct ScenarioEvent;
+
+// The window in which the player picks the forces for a call for troops, an expedition or a god's quest.
 ScreenWindow& get_dispatch_window();
+void open_dispatch_window(int event);
+
+// Whether the city has the soldiers, or the hero, that the event asks for.
+bool event_military_ready(const ScenarioEvent& event);
 
 }  // namespace orvo

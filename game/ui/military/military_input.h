@@ -2,6 +2,13 @@
 
 namespace orvo {
 
+// In the order of the buttons on the company page and on the ship page.
+enum CompanyCommand { COMPANY_LOCATE, COMPANY_TURN, COMPANY_MUSTER, COMPANY_HOLD, COMPANY_ATTACK, COMPANY_SPECIAL };
+enum ShipCommand { SHIP_LOCATE, SHIP_REPAIR, SHIP_CREW, SHIP_HOLD, SHIP_HUNT, SHIP_PATROL };
+
+// Whether the selected ship would take this command now.
+bool ship_obeys(ShipCommand command);
+
 // A left press on a standard or on one of the player's triremes; true when it selected it.
 bool select_company_at_mouse();
 bool select_unit_at_mouse();
@@ -24,6 +31,11 @@ void cancel_drag_selection();
 int selected_ship_figure();
 void clear_selected_ship();
 
+// The buttons of the two pages, which read `widget_param`.
+void company_command_button();
+void ship_command_button();
+
+// Groups 0 to 4 of the number keys.
 void store_company_group(int group);
 void recall_company_group(int group);
 

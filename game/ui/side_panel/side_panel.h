@@ -10,6 +10,9 @@ bool side_panel_input();
 // Only the minimap, the rotation button and the top bar, which stay when another page takes the panel.
 bool side_panel_frame_input();
 
+// The bare stone of the panel, on which the company page and the ship page are drawn.
+void draw_side_panel_background();
+
 void select_overseer_by_key(char key);
 void cycle_overseer(int steps);
 void toggle_overlay();

@@ -9,7 +9,6 @@
 #include "game/myth/army/invasion/army_presence.h"
 #include "game/myth/army/invasion/invasion_ai.h"
 #include "game/myth/behaviour/target_search.h"
-#include "game/myth/monuments/monument.h"
 #include "game/shell/base/random.h"
 
 namespace orvo {
@@ -24,11 +23,6 @@ struct TargetChoice {
     int building = 0;
     bool palace_in_reach = false;
 };
-
-bool can_be_attacked(int id) {
-    return !is_monument_type(buildings[id].type) ||
-           (!monument_part_is_open_ground(id) && monument_part_is_solid(id) && !monument_part_is_damaged(id));
-}
 
 // Goes by the distances of the last route search. A company that nobody troubles makes straight for the palace.
 TargetChoice best_building(const Company& company, int category) {
