@@ -64,8 +64,9 @@ void open_picker(ScreenId screen, PickerTarget target) {
 
 // The completion action may choose another screen to return to.
 void finish() {
-    if (const Handler on_done = std::exchange(listbox.on_done, nullptr)) on_done();
+    // In this order, so that the action may open a window of its own.
     open_screen(listbox.saved_screen);
+    if (const Handler on_done = std::exchange(listbox.on_done, nullptr)) on_done();
 }
 
 TextId label_of(int item) {

@@ -13,4 +13,7 @@ void open_dispatch_window(int event);
 // Whether the city has the soldiers, or the hero, that the event asks for.
 bool event_military_ready(const ScenarioEvent& event);
 
+// Lets the player choose the forces to send for an event.
+void open_dispatch_window(int event);
+
 }  // namespace orvo

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orvo {
+
+// Asks whether to meet a request, or says why it cannot be met. `code` is what request_readiness gives for the event.
+void show_request_dialog(int code, int event);
+
+}  // namespace orvo
