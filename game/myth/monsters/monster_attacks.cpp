@@ -48,7 +48,7 @@ bool strikes_from_afar(const Figure& monster) {
 
 bool swims(const Figure& monster) { return monster.water_mode != WATER_MODE_LAND; }
 
-bool can_be_attacked(int building) { return buildings[building].in_use() && !monument_part_is_damaged(building); }
+bool still_stands(int building) { return buildings[building].in_use() && !monument_part_is_damaged(building); }
 
 void go_home(const Figure& monster) { set_monster_action(monster, GoHome, Lurk); }
 void lurk(const Figure& monster) { set_monster_action(monster, Lurk, Lurk); }
@@ -198,7 +198,7 @@ void choose_target(Figure& monster) {
 
 // False when the monster has no target left.
 bool drop_lost_targets(Figure& monster) {
-    if (!can_be_attacked(monster.destination_building)) monster.destination_building = 0;
+    if (!still_stands(monster.destination_building)) monster.destination_building = 0;
     if (!is_targetable(figures[monster.target])) monster.target = 0;
     return monster.destination_building || monster.target;
 }
@@ -304,7 +304,7 @@ void give_up_building(Figure& monster) {
 }
 
 void attack_nearby_building(Figure& monster, const Building& building) {
-    if (!can_be_attacked(monster.destination_building)) return lurk(monster);
+    if (!still_stands(monster.destination_building)) return lurk(monster);
     if (!is_in_line(monster.destination(), building.pos())) {
         if (try_shot(monster, building.pos(), ApproachBuilding, 0)) return;
         if (tile_distance(monster.tile(), building.pos()) > kNearestShot) return give_up_building(monster);
@@ -328,7 +328,7 @@ void enter_predator_action(Figure& monster, int action) {
         case Attack: return head_for_target(monster);
         case Destroy: monster.action_timer = 2 * monster_image_group(Destroy).frames; return;
         case ApproachBuilding:
-            if (!can_be_attacked(monster.destination_building)) return lurk(monster);
+            if (!still_stands(monster.destination_building)) return lurk(monster);
             return head_for(monster, buildings[monster.destination_building].pos());
         case HitBuilding: monster.hit_timer = 2 * monster_image_group(HitBuilding).frames; return;
         case StrikeFromAfar: monster.anim_frame = 0; return;

@@ -1,7 +1,6 @@
 #include "game/scenario/events/event_messages.h"
 
 #include "game/economy/city.h"
-#include "game/myth/army/events/army_events.h"
 #include "game/scenario/events/event_engine.h"
 #include "game/scenario/events/event_kinds.h"
 #include "game/scenario/events/event_phrases.h"
@@ -10,6 +9,7 @@
 #include "game/scenario/events/requests.h"
 #include "game/scenario/world/world_armies.h"
 #include "game/shell/base/hooks/sound.h"
+#include "game/shell/base/hooks/windows.h"
 
 namespace orvo {
 namespace {
@@ -38,7 +38,7 @@ void answer_request(ScenarioEvent& event, int reply) {
     if (!request_awaits_answer(event)) return;
     const bool for_troops = event.subtype == ITEM_TROOPS;
     if (reply == REPLY_SEND_NOW) {
-        for_troops ? start_event_army(event) : finish_request_event(event);
+        for_troops ? open_dispatch_window(event.index) : finish_request_event(event);
     } else {
         event.flags |= EVENT_FLAG_POSTPONED;
         if (!for_troops) event.state = REQUEST_OVERDUE, event.countdown = 1;

@@ -45,7 +45,7 @@ int event_defeat_phrase(const ScenarioEvent& event);
 int event_outcome_phrase(const ScenarioEvent& event, int outcome);
 
 // Carries out the reply button `reply` (one bit of the reply flags) of a logged message and clears the message's
-// reply flags. The caller closes the window.
+// reply flags. The caller closes its window first, because a call for troops opens the dispatch window.
 void answer_event_message(MessageContext& context, int reply);
 
 }  // namespace orvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shell/base/hooks/windows.h"
 #include "game/ui/kit/screen_window.h"
 
 namespace orvo {
@@ -8,7 +9,6 @@ struct ScenarioEvent;
 
 // The window in which the player picks the forces for a call for troops, an expedition or a god's quest.
 ScreenWindow& get_dispatch_window();
-void open_dispatch_window(int event);
 
 // Whether the city has the soldiers, or the hero, that the event asks for.
 bool event_military_ready(const ScenarioEvent& event);

@@ -21,6 +21,9 @@ void open_message_window(int type, bool embedded, bool use_context);
 // Has the side panel's ticker count the message log again.
 void init_message_list_panel();
 
+// Lets the player choose the forces for the scenario event with this index, and send them.
+void open_dispatch_window(int event);
+
 void restart_tooltip_delay();
 
 }  // namespace orvo
