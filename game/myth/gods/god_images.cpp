@@ -6,11 +6,9 @@
 namespace orvo {
 namespace {
 
-enum class Pacing { Still, Paced, EveryTick };
-
 struct Pose {
     GodImage kind;
-    Pacing pacing;
+    bool still = false;
 };
 
 GodImages images_in_set(int god, GodImage kind) {
@@ -28,28 +26,27 @@ GodImages images_in_set(int god, GodImage kind) {
 Pose pose_of(const Figure& god) {
     using namespace GodAction;
     if (god.action == LeaveWater) {
-        return {god.flags & GodFlag::LeavingWater ? GodImage::Vanish : GodImage::Appear, Pacing::Paced};
+        return {god.flags & GodFlag::LeavingWater ? GodImage::Vanish : GodImage::Appear};
     }
-    if (god.direction == MOVE_ATTACKING) return {GodImage::Throw, Pacing::Paced};
+    if (god.direction == MOVE_ATTACKING) return {GodImage::Throw};
 
     const ActionByte action = god.action;
-    if (action.is_any(Dying, OrvoDepart)) return {GodImage::Vanish, Pacing::Paced};
-    if (action == Vanish) return {GodImage::Vanish, Pacing::EveryTick};
-    if (action.is_any(Appear, OrvoReappear)) return {GodImage::Appear, Pacing::Paced};
-    if (action.is_any(Fighting, Idle, IdleAgain, EndFight)) return {GodImage::Throw, Pacing::Paced};
+    if (action.is_any(Dying, Vanish, OrvoDepart)) return {GodImage::Vanish};
+    if (action.is_any(Appear, OrvoReappear)) return {GodImage::Appear};
+    if (action.is_any(Fighting, Idle, IdleAgain, EndFight)) return {GodImage::Throw};
     if (action.is_any(Bless, OrvoSmite, PoseidonGift, DemeterGift, Rite, ArtemisWait, AthenaPlant, AthenaWork,
                       DionysusGift, HadesDig, HadesWork, Curse, Rob, VisitArrive)) {
-        return {GodImage::Work, Pacing::Paced};
+        return {GodImage::Work};
     }
     if (action.is_any(OrvoPause, ArtemisStrike, AresStand, AthenaWait, HadesWait, Plan, DuelLost, DuelWon, MeetHero)) {
-        return {GodImage::Walk, Pacing::Still};
+        return {GodImage::Walk, true};
     }
     if (action.is_any(OrvoThrow, Smash, Attack, Waylay, StrikeOpen, StrikePoseA, StrikePoseB, Strike, GuardThrow)) {
-        return {throw_images_of(god), Pacing::Paced};
+        return {throw_images_of(god)};
     }
-    if (action == Duel && within_duel_range(god)) return {throw_images_of(god), Pacing::EveryTick};
-    if (action == Leave && god.kind == GOD_HERMES) return {GodImage::Appear, Pacing::EveryTick};
-    return {GodImage::Walk, Pacing::EveryTick};
+    if (action == Duel && within_duel_range(god)) return {throw_images_of(god)};
+    if (action == Leave && god.kind == GOD_HERMES) return {GodImage::Appear};
+    return {GodImage::Walk};
 }
 
 // A frame beyond the end of a short group is taken to be its last.
@@ -89,11 +86,11 @@ void update_god_image(Figure& god) {
     god.extra_image = 0;
     if (group == ImageGroup::None) {
         god.image = god.anim_frame = 0;
-    } else if (pose.pacing == Pacing::Still) {
+    } else if (pose.still) {
         god.image = sprite_group_frame_image(group, 0, view);
     } else {
-        const int pace = pose.pacing == Pacing::Paced ? kStepAtGroupSpeed : kStepEveryCall;
-        god.image = sprite_group_advance_frame(group, god.anim_frame, view, pace);
+        // The actions are timed by the frames, so these follow the ticks and not the clock of the screen.
+        god.image = sprite_group_advance_frame(group, god.anim_frame, view, kStepEveryCall);
         const int frames_left = sprite_group_frame_count(group) - 1 - god.anim_frame;
         if (backwards) god.image = sprite_group_frame_image(group, std::max(frames_left, 0), view);
     }

@@ -205,7 +205,7 @@ void start_throwing(Figure& god, int throws, TilePos at) {
 
 bool throw_is_beginning(const Figure& god) { return god.anim_frame == 0 && !(god.flags & GodFlag::ThrowBegun); }
 
-// The flags keep a frame that lasts several ticks from counting twice. True when all throws have come down.
+// The flags say how far the present throw has come. True when all throws have come down.
 bool throw_cycle(Figure& god, TilePos at) {
     --god.action_timer;
     if (god.effect_byte == 0) return !missile_in_flight(god);
@@ -376,7 +376,7 @@ void enter_action(Figure& god, int action) {
         case GoCurse: return pick_curse_target(god);
         case Curse: god.effect_byte = god_image_frames(god.kind, GodImage::Work); return turn_towards(god, building);
         case GoSmash: return pick_smash_target(god);
-        case Smash: return start_throwing(god, kSmashThrows, building);
+        case Smash: pick_strike_point(god); return start_throwing(god, kSmashThrows, god.destination());
         case Duel:
             god.effect_byte = kDuelThrows;
             god.action_timer = god_image_frames(god.kind, GodImage::Throw);

@@ -34,11 +34,15 @@ const AnimalImages& animal_images(const Figure& priest) {
 
 bool is_herd_animal(const Figure& figure) { return figure.type == FIG_SHEEP || figure.type == FIG_GOAT; }
 
+int food_in(int storage, int good) {
+    const Building& building = buildings[storage];
+    return building.type == BUILD_GRANARY ? building.stock[good] : storage_amount_of_good(storage, good);
+}
+
 bool can_spare_offering(const Building& storage) {
     if (storage.type != BUILD_GRANARY && !is_bay_storage_type(storage.type)) return false;
     int food = 0;
-    for (int good = kFirstFood; good <= kLastFood; ++good)
-        food += storage_amount_of_good(building_id_of(storage), good);
+    for (int good = kFirstFood; good <= kLastFood; ++good) food += food_in(building_id_of(storage), good);
     return food >= kFoodOffering;
 }
 
@@ -48,7 +52,7 @@ int storage_take_offering_food(int storage) {
     int shown = GOOD_NONE;
     int most = 0;
     for (int good = kFirstFood, needed = kFoodOffering; good <= kLastFood && needed > 0; ++good) {
-        const int taken = std::min(needed, storage_amount_of_good(storage, good));
+        const int taken = std::min(needed, food_in(storage, good));
         if (taken <= 0) continue;
         granary ? granary_take_food(storage, good, taken) : storage_take_good(storage, good, taken);
         needed -= taken;

@@ -1,0 +1,333 @@
+#include "game/economy/calendar.h"
+#include "game/economy/city.h"
+#include "game/economy/storage/storage.h"
+#include "game/map/grids.h"
+#include "game/myth/army/company_pass.h"
+#include "game/myth/army/invasion/army_spawning.h"
+#include "game/myth/gods/gifts.h"
+#include "game/myth/gods/god_routine.h"
+#include "game/myth/gods/god_status.h"
+#include "game/myth/gods/sanctuary.h"
+#include "game/myth/monsters/monster_behaviour.h"
+#include "game/myth/myth_table.h"
+#include "game/scenario/events/event_engine.h"
+#include "game/scenario/events/event_list.h"
+#include "game/scenario/events/requests.h"
+#include "game/scenario/items.h"
+#include "game/scenario/scenario_settings.h"
+#include "game/scenario/world/world_city.h"
+#include "game/shell/base/text_store.h"
+#include "tests/myth/myth_test.h"
+
+namespace orvo {
+namespace {
+
+int stock_in(int storage, int good) {
+    return buildings[storage].type == BUILD_GRANARY ? buildings[storage].stock[good]
+                                                    : storage_amount_of_good(storage, good);
+}
+
+class Gods : public MythTest {
+protected:
+    static Figure& invade(int god) {
+        myth_set_position(god, 0);
+        step_event(add_event_due_now(EVENT_GOD_INVASION, god));
+        return figures[god_figure(god)];
+    }
+
+    // A rival's company of eight marches in at the entry point.
+    static void land_invaders() {
+        WorldCity& rival = world_cities[1];
+        rival.used = rival.shown = rival.index = rival.army_steps = 1;
+        rival.kind = CITY_FOREIGN;
+        rival.status = STATUS_RIVAL;
+        ScenarioEvent& invasion = add_event_due_now(EVENT_INVASION, 1);
+        invasion.target = 1;
+        invasion.flags |= EVENT_FLAG_DONE;
+        invasion.active = 1;
+        place_army_companies(kInvaderKind, {.infantry = 8}, {20, kStreet}, 0, invasion.index);
+        run(kTicksPerDay);
+    }
+
+    static bool leaves(int god) {
+        return run_until([=] { return god_figure(god) == 0; }, 12 * kTicksPerMonth);
+    }
+};
+
+TEST_F(Gods, TheTableGivesSidesAndRolesAndDropsBadValues) {
+    myth_set_position(GOD_ATHENA, 0);
+    myth_set_position(GOD_HADES, 13);
+    myth_set_position(GOD_ARES, 20);
+    myth_table.position[1] = 12;
+    myth_table.extra_monster = 13;
+    myth_apply_to_gods();
+
+    EXPECT_EQ(myth_table.position[1], -1);
+    EXPECT_EQ(myth_table.extra_monster, -1);
+    EXPECT_TRUE(gods[GOD_ATHENA].hostile && myth_is_hostile_god(GOD_ATHENA));
+    EXPECT_TRUE(myth_is_friendly_god(GOD_ARES));
+    EXPECT_EQ(gods[GOD_ARES].active, GOD_PASSIVE);
+    EXPECT_EQ(gods[GOD_ORVO].active, GOD_ABSENT);
+    EXPECT_EQ(monster_role_of(MONSTER_HYDRA), 0);
+    EXPECT_EQ(monster_role_of(MONSTER_CERBERUS), 4);
+    EXPECT_EQ(monster_role_of(MONSTER_DRAGON), -1);
+    EXPECT_EQ(myth_role_hero(1), -1);
+    EXPECT_FALSE(myth_extra_monster_valid(MONSTER_CERBERUS));
+}
+
+TEST_F(Gods, AGodWithoutASanctuaryVisitsAndLeaves) {
+    myth_toggle_flag(kFirstFriendlyPosition);
+    myth_set_position(GOD_DEMETER, kFirstFriendlyPosition);
+    ASSERT_TRUE(run_until([] { return god_figure(GOD_DEMETER) != 0; }, 15 * kTicksPerMonth));
+    EXPECT_GE(calendar.total_days, 7 * kDaysPerMonth);
+    EXPECT_TRUE(run_until([] { return figures[god_figure(GOD_DEMETER)].action == GodAction::VisitRoam; }, 100));
+    EXPECT_TRUE(run_until([] { return god_figure(GOD_DEMETER) == 0; }, 2 * kTicksPerMonth));
+}
+
+TEST_F(Gods, AFifthFriendlyGodHasNoImagesButStillEndsItsActions) {
+    for (int god = GOD_DEMETER; god < GOD_DEMETER + 5; ++god) {
+        myth_set_position(god, kFirstFriendlyPosition + god - GOD_DEMETER);
+        spawn_god_figure(god, 30 + god, kStreet);
+        figures[god_figure(god)].action = GodAction::Idle;
+        gods[god].image_slot = -1;
+    }
+    run(1);
+    EXPECT_EQ(figures[god_figure(GOD_APHRODITE)].image, 0);
+    god_vanish(figures[god_figure(GOD_APHRODITE)]);
+    run(2);
+    EXPECT_EQ(god_figure(GOD_APHRODITE), 0);
+}
+
+TEST_F(Gods, AGodWalksOutOfItsSanctuaryAndBlessesBuildings) {
+    for (int x = 30; x < 80; x += 2) build_on_street(BUILD_OIL_PRESS, x);
+    build_sanctuary(GOD_ATHENA);
+    EXPECT_TRUE(
+        run_until([] { return figures[god_figure(GOD_ATHENA)].action == GodAction::Bless; }, 12 * kTicksPerMonth));
+    EXPECT_TRUE(buildings[figures[god_figure(GOD_ATHENA)].destination_building].blessing);
+}
+
+TEST_F(Gods, WithoutOfferingsASanctuaryFallsIdleUntilPriestsFindSome) {
+    const int granary = build_on_street(BUILD_GRANARY, 36);
+    Building& sanctuary = buildings[build_sanctuary(GOD_ORVO)];
+    EXPECT_TRUE(god_sanctuary_active(GOD_ORVO));
+    sanctuary.offering_level = 1;
+    run(3 * kTicksPerMonth);
+    EXPECT_FALSE(god_sanctuary_active(GOD_ORVO));
+
+    granary_store_food(granary, GOOD_WHEAT, 1200);
+    ASSERT_TRUE(run_until([] { return god_sanctuary_active(GOD_ORVO); }, 3 * kTicksPerMonth));
+    EXPECT_EQ(sanctuary.offering_level, 24);
+    EXPECT_EQ(stock_in(granary, GOOD_WHEAT), 0);  // 400 for each of three priests
+    EXPECT_EQ(buildings[monument_offering_part(god_sanctuary_building(GOD_ORVO))].offering_fire, OFFERING_FOOD);
+}
+
+TEST_F(Gods, APriestPrefersAnAnimal) {
+    Building& sanctuary = buildings[build_sanctuary(GOD_HERMES)];
+    for_each_tile(TileRect::square(36, kStreet + 1, 6),
+                  [](int, int, int tile) { grids.terrain[tile] |= TERRAIN_MEADOW; });
+    build_on_street(BUILD_GOAT_FARM, 60);
+    create_figure(kPlayerRuler, FIG_GOAT, 38, kStreet + 3, 0, true);
+    sanctuary.offering_level = 5;
+    ASSERT_TRUE(run_until([&] { return sanctuary.offering_level == 24; }, 3 * kTicksPerMonth));
+    EXPECT_EQ(buildings[monument_offering_part(god_sanctuary_building(GOD_HERMES))].offering_fire, OFFERING_ANIMAL);
+}
+
+TEST_F(Gods, APrayerBringsEachGiftIntoTheStores) {
+    const struct {
+        God god;
+        int good;
+        int amount;
+        int months;
+    } gifts[] = {{GOD_POSEIDON, GOOD_URCHIN, 3200, 18}, {GOD_DEMETER, GOOD_WHEAT, 3200, 18},
+                 {GOD_ARTEMIS, GOOD_GAME, 2400, 18},    {GOD_ATHENA, GOOD_OIL, 1600, 27},
+                 {GOD_ATHENA, GOOD_OLIVES, 1600, 27},   {GOD_DIONYSUS, GOOD_WINE, 1600, 36}};
+    for (const auto& [god, good, amount, months] : gifts) {
+        SCOPED_TRACE(text_get(TextGroup::Gods, god));
+        restart();
+        const int store = storage_main_building(build_on_street(is_food(good) ? BUILD_GRANARY : BUILD_STOREHOUSE, 36));
+        gods[god].power_months = 1000;  // no help unasked
+        build_sanctuary(god);
+        for (int kind = kFirstGood; kind <= kLastStoredGood; ++kind) {
+            const bool wanted = kind == good || !is_food(kind);
+            storage_of(buildings[store]).order_state[kind] = wanted ? ORDER_ACCEPT : ORDER_REFUSE;
+            storage_of(buildings[store]).limit[kind] = 3200;
+            city.good_was_listed[kind] = 1;
+        }
+        run(kTicksPerDay);
+        gods[god].power_months = 0;
+        chosen_god = GOD_NONE;
+        god_call_power(god, true, false);
+        EXPECT_EQ(gods[god].power_months, months);
+        EXPECT_FALSE(god_power_ready(god));
+        EXPECT_TRUE(run_until([&] { return stock_in(store, good) == amount; }, 3 * kTicksPerMonth))
+            << stock_in(store, good);
+        EXPECT_TRUE(leaves(god));
+    }
+}
+
+TEST_F(Gods, ApolloCuresAndAphroditeFillsTheHouses) {
+    Building* house = &buildings[build_inhabited_house(36, 5)];
+    house->plague = 1;
+    city.sentiment = 80;
+    god_plague_cure();
+    EXPECT_EQ(city.sentiment, 100);
+
+    build_sanctuary(GOD_APOLLO);
+    house->plague = 1;
+    god_call_power(GOD_APOLLO, true, true);
+    EXPECT_TRUE(run_until([&] { return !house->plague; }, kTicksPerMonth / 2));
+
+    restart();
+    build_sanctuary(GOD_APHRODITE);
+    house = &buildings[build_inhabited_house(36, 5)];
+    god_call_power(GOD_APHRODITE, true, true);
+    ASSERT_TRUE(run_until([] { return figures[god_figure(GOD_APHRODITE)].company == 99; }, kTicksPerMonth));
+    const int before = house->pop;
+    run(1);
+    EXPECT_EQ(house->pop, before + 4);
+}
+
+TEST_F(Gods, HadesWaitsForAPalaceAndThenBringsGold) {
+    build_sanctuary(GOD_HADES);
+    run(2 * kTicksPerDay);  // past the monthly pass, which drops a power that waits
+    god_call_power(GOD_HADES, true, false);
+    EXPECT_TRUE(gods[GOD_HADES].power_pending);
+    EXPECT_EQ(gods[GOD_HADES].power_months, 27);
+
+    build(BUILD_PALACE, {66, kStreet + 6});
+    const int treasury = city.treasury;
+    EXPECT_TRUE(run_until([=] { return city.treasury > treasury + 2000; }, 4 * kTicksPerMonth));
+}
+
+TEST_F(Gods, HermesMeetsALoneRequestAndAresJoinsAnArmy) {
+    build_sanctuary(GOD_HERMES);
+    ScenarioEvent& request = add_event_due_now(EVENT_REQUEST, GOOD_WINE);
+    request.active = 1;
+    request.months_allowed = request.countdown = 12;
+    god_call_power(GOD_HERMES, true, false);
+    EXPECT_EQ(request.state, REQUEST_MET_IN_TIME);
+
+    restart();
+    build_sanctuary(GOD_ARES);
+    ScenarioEvent& war = add_event_due_now(EVENT_REQUEST, ITEM_TROOPS);
+    war.active = 1;
+    war.state = REQUEST_ARMY_OUT;
+    war.months_allowed = war.countdown = 12;
+    god_call_power(GOD_ARES, true, false);
+    EXPECT_TRUE(war.has(EVENT_FLAG_GOD_FIGHTS));
+    run(kTicksPerDay);
+    EXPECT_TRUE(figures[god_figure(GOD_ARES)].ghost);
+    ares_return();
+    EXPECT_TRUE(leaves(GOD_ARES));
+}
+
+TEST_F(Gods, OrvoAthenaAndTalosFightInvaders) {
+    for (const God god : {GOD_ORVO, GOD_ATHENA, GOD_HEPHAISTOS}) {
+        SCOPED_TRACE(text_get(TextGroup::Gods, god));
+        restart();
+        build_sanctuary(god);
+        land_invaders();
+        ASSERT_EQ(count_figures(FIG_ENEMY_INFANTRY), 8);
+        god == GOD_ATHENA ? god_month_pass() : god_call_power(god, true, true);
+        const auto some_fall = [] {
+            return std::any_of(figures.begin(), figures.end(), [](const Figure& figure) {
+                return figure.type == FIG_ENEMY_INFANTRY && figure.is_dying();
+            });
+        };
+        EXPECT_TRUE(run_until(some_fall, 2 * kTicksPerMonth));
+    }
+}
+
+TEST_F(Gods, HephaistossHelpEndsOnceHisMonsterIsGone) {
+    build_sanctuary(GOD_HEPHAISTOS);
+    god_call_power(GOD_HEPHAISTOS, true, true);
+    const ScenarioEvent& help = *get_event(monsters[MONSTER_TALOS].event);
+    EXPECT_TRUE(run_until([&] { return help.has(EVENT_FLAG_DONE); }, 12 * kTicksPerMonth));
+    EXPECT_EQ(help.state, 0);
+    EXPECT_EQ(monster_validate(MONSTER_TALOS), 0);
+}
+
+TEST_F(Gods, EachHostileGodDoesItsHarmAndLeaves) {
+    const auto cursed = [](BuildingType type) { return [=] { return walker_ban_days[type] > 0; }; };
+    const std::pair<God, std::function<bool()>> harms[] = {
+        {GOD_ORVO, [] { return city.land_blockade_days > 0 && city.sea_blockade_days > 0; }},
+        {GOD_POSEIDON, [] { return city.sea_blockade_days > 0; }},
+        {GOD_DEMETER, [] { return !grids.building_id[tile_index(30, kStreet + 1)]; }},
+        {GOD_APOLLO, cursed(BUILD_HOUSE4)},
+        {GOD_ARTEMIS, [] { return count_figures(FIG_ENEMY_INFANTRY) == 8; }},
+        {GOD_ARES, [] { return count_figures(FIG_ENEMY_INFANTRY) == 8; }},
+        {GOD_APHRODITE, [] { return count_figures(FIG_PIPER_FOLLOWER) > 0; }},
+        {GOD_HERMES, [] { return city.treasury < kFunds * 9 / 10; }},
+        {GOD_ATHENA, [] { return !grids.building_id[tile_index(42, kStreet + 1)]; }},
+        {GOD_HEPHAISTOS, cursed(BUILD_SCULPTURE_STUDIO)},
+        {GOD_DIONYSUS, [] { return count_figures(FIG_PIPER_FOLLOWER) > 3; }},
+        {GOD_HADES, cursed(BuildingType{kCityWideWalkerBan})},
+    };
+    for (const auto& [god, harm] : harms) {
+        SCOPED_TRACE(text_get(TextGroup::Gods, god));
+        restart();
+        build_on_street(BUILD_GRANARY, 30);
+        build_on_street(BUILD_SUPER_OFFICE, 36);
+        build_on_street(BUILD_ARMORY, 42);
+        build_on_street(BUILD_SCULPTURE_STUDIO, 48);
+        build_inhabited_house(54, 10);
+        run(4 * kTicksPerDay);
+        EXPECT_TRUE(invade(god).is_alive());
+        EXPECT_TRUE(run_until(harm, 6 * kTicksPerMonth));
+        EXPECT_TRUE(leaves(god));
+    }
+}
+
+TEST_F(Gods, OrvoDrivesOffAnInvadingGod) {
+    const int granary = build_on_street(BUILD_GRANARY, 30);
+    build_sanctuary(GOD_ORVO);
+    invade(GOD_DEMETER);
+    EXPECT_TRUE(run_until([] { return god_figure(GOD_DEMETER) == 0; }, kTicksPerMonth / 2));
+    EXPECT_TRUE(buildings[granary].in_use());
+}
+
+TEST_F(Gods, TheHigherRankWinsADuelUnlessAphroditeCharmsHerLover) {
+    for (const bool offerings : {true, false}) {
+        restart();
+        buildings[build_sanctuary(GOD_APHRODITE)].offering_level = offerings ? 20 : 0;
+        myth_set_position(GOD_HEPHAISTOS, 0);
+        spawn_god_figure(GOD_APHRODITE, 0, 0);
+        Figure& friendly = figures[god_figure(GOD_APHRODITE)];
+        spawn_god_figure(GOD_HEPHAISTOS, friendly.x + 12, friendly.y);
+        Figure& hostile = figures[god_figure(GOD_HEPHAISTOS)];
+        friendly.action = hostile.action = GodAction::Idle;
+        ASSERT_TRUE(run_until([&] { return friendly.action == GodAction::Duel; }, 30));
+        const Figure& loser = offerings ? hostile : friendly;
+        EXPECT_TRUE(
+            run_until([&] { return loser.action == (offerings ? GodAction::Leave : GodAction::WalkHome); }, 600));
+        EXPECT_EQ(friendly.is_defeated(), !offerings);
+    }
+}
+
+TEST_F(Gods, AQuestOpensWhenItIsAnnouncedAndClosesWhenTheArmyIsBack) {
+    ScenarioEvent& quest = add_event_due_now(EVENT_GOD_QUEST, ITEM_TROOPS);
+    quest.type = GOD_ATHENA;
+    quest.months_allowed = 0;
+    step_event(quest);
+    EXPECT_TRUE(is_god_quest_open(quest));
+    quest.state = REQUEST_ARMY_OUT;
+    step_event(quest);
+    EXPECT_EQ(quest.state, kEventFinished);
+    EXPECT_FALSE(quest.active);
+}
+
+TEST_F(Gods, TheStatusLineFollowsTheSanctuary) {
+    EXPECT_EQ(god_status_info(GOD_ARES, false).text, -1);
+    const int root = place_monument(BUILD_LARGE_SANC_ARES);
+    EXPECT_EQ(god_status_info(GOD_ARES, false).text, 35);  // no artisans
+    finish_monument(root);
+    for (const auto& [months, text] : {std::pair{122, 23}, {123, 22}, {134, 20}, {158, 18}, {159, 17}}) {
+        gods[GOD_ARES].power_months = months;
+        EXPECT_EQ(god_status_info(GOD_ARES, false).text, text);
+    }
+    buildings[root].employees = 0;
+    EXPECT_EQ(god_status_info(GOD_ARES, true).text, 4);
+}
+
+}  // namespace
+}  // namespace orvo

@@ -1,0 +1,178 @@
+#include <set>
+
+#include "game/economy/buildings/fire.h"
+#include "game/economy/buildings/lifecycle.h"
+#include "game/economy/city.h"
+#include "game/economy/storage/storage.h"
+#include "game/figures/carriers/carts.h"
+#include "game/map/grids.h"
+#include "game/myth/monuments/layout.h"
+#include "game/myth/monuments/part_model.h"
+#include "tests/myth/myth_test.h"
+
+namespace orvo {
+namespace {
+
+int first_part(int root, int part_id) {
+    return find_monument_part(root, [=](const MonumentModel& part) { return part.part_id() == part_id; });
+}
+
+int count_tiles(TerrainFlags mask) {
+    int count = 0;
+    for_each_playable_tile([&](int, int, int tile) { count += terrain_has(tile, mask); });
+    return count;
+}
+
+TEST(ModelPhase, ReadsBackWhatItWroteAndSurvivesDamagedText) {
+    std::string_view text = "; a, b\n{2}\n; x,y\n{-5,2,30,4,13,123456789,0,1,2,7}\n{1,1,1,1,14,20,8,-1,3,3}";
+    ModelPhase phase;
+    phase.read_phase(text);
+    ASSERT_EQ(phase.step_count(), 2);
+    EXPECT_EQ(phase.segments()[0].start, (Point{-5, 2}));
+    EXPECT_EQ(phase.segments()[1].look, 0);
+    EXPECT_EQ(phase.segments()[1].rotation, (std::array{0, 0, 3, 3}));
+
+    std::string written;
+    phase.write_phase(written);
+    ModelPhase again;
+    again.read_phase(text = written);
+    EXPECT_EQ(again.segments(), phase.segments());
+
+    again.read_phase(text = "{99999999} {1,2,3");
+    ASSERT_EQ(again.step_count(), 1);
+    EXPECT_EQ(again.segments()[0], (PathSegment{{1, 2}, {3, 0}}));
+}
+
+class Monuments : public MythTest {
+protected:
+    void TearDown() override { load_monuments(); }
+};
+
+TEST_F(Monuments, AnArtisanMovesAlongHisPath) {
+    std::string_view text = "{2} {0,0,100,0,4,10,0,0,0,0} {100,0,100,40,4,20,0,0,0,0}";
+    ModelPhase phase;
+    phase.read_phase(text);
+    const Point start = phase.phase_pose_at(0).offset;
+    EXPECT_EQ(phase.phase_pose_at(10).offset - start, (Point{100, 0}));
+    EXPECT_EQ(phase.phase_pose_at(11).offset - start, (Point{100, 2}));
+    EXPECT_EQ(phase.phase_pose_at(31).image, 0);
+}
+
+TEST_F(Monuments, AFaultyLayoutLeavesTheTypeWithoutParts) {
+    for (const char* text : {"{0,0,3,0} {1,1,5}", "{0,0,117,0}", "{0,0,1005,0}", "{0 ,0,3,0}"}) {
+        EXPECT_FALSE(read_layout_text(BUILD_PALACE, text)) << text;
+        EXPECT_EQ(monument_layout_part_count(BUILD_PALACE), 0);
+        EXPECT_FALSE(monument_can_place(tile_index(50, 40), BUILD_PALACE));
+    }
+    EXPECT_TRUE(read_layout_text(BUILD_PALACE, "; one hall\n{0, -4,\n3, 0} {5,5,1000,0}"));
+    EXPECT_EQ(monument_layout_part_count(BUILD_PALACE), 1);
+}
+
+TEST_F(Monuments, EveryLayoutFillsItsRectangleOnceInBothRotations) {
+    for (int type = 0; type < kBuildingTypeCount; ++type) {
+        if (!is_monument_type(type)) continue;
+        for (const int rotation : {0, 1}) {
+            const MonumentSite site{type, {50, 50}, rotation};
+            std::set<int> tiles;
+            site.for_each_entry([&](const MonumentLayoutPart& part) {
+                for_each_tile(site.area(part), [&](int, int, int tile) { EXPECT_TRUE(tiles.insert(tile).second); });
+            });
+            const TileRect bounds = monument_bounds_at(type, 50, 50, rotation);
+            EXPECT_EQ(std::ssize(tiles), bounds.width() * bounds.height()) << building_type_name(type);
+        }
+    }
+}
+
+TEST_F(Monuments, CartsAndArtisansFinishEveryLayout) {
+    for (int type = 0; type < kBuildingTypeCount; ++type) {
+        if (!is_monument_type(type)) continue;
+        SCOPED_TRACE(building_type_name(type));
+        restart();
+        const std::pair<int, GoodType> stores[] = {{build_on_street(BUILD_STOREHOUSE, 40), GOOD_MARBLE},
+                                                   {build_on_street(BUILD_STOREHOUSE, 44), GOOD_TIMBER},
+                                                   {build_on_street(BUILD_STOREHOUSE, 48), GOOD_SCULPTURE}};
+        for (const int x : {52, 55, 58}) build_on_street(BUILD_CONSTRUCTION_GUILD, x);
+        const int root = place_monument(type, type % 2);
+        EXPECT_EQ(monument_progress(root), type == BUILD_PALACE ? 100 : 0);
+
+        for (int month = 0; month < 120 && monument_progress(root) < 100; ++month) {
+            for (const auto& [storehouse, good] : stores)
+                storage_store_good(storage_main_building(storehouse), good, 3200);
+            run(kTicksPerMonth);
+        }
+        ASSERT_EQ(monument_progress(root), 100);
+    }
+}
+
+TEST_F(Monuments, ProgressWeighsThePhasesAndTheSummaryCountsWhatIsLeft) {
+    read_layout_text(BUILD_PLAIN_MONUMENT, "{0,0,0,0} {0,4,2,0} {2,4,7,0} {3,4,55,0}");
+    const int root = place_monument(BUILD_PLAIN_MONUMENT);
+    part_model_of_building(root)->set_phase(2);
+    buildings[root].delivered_marble = 400;
+
+    MonumentSummary summary;
+    EXPECT_EQ(monument_progress(root + 2, &summary), 8 * 100 / (12 + 2 + 1 + 1));
+    EXPECT_EQ(summary.marble_needed, 800 + 400 + 50);
+    EXPECT_EQ(summary.marble_missing, 850);
+    EXPECT_EQ(summary.timber_needed, 400);
+    EXPECT_EQ(summary.sculpture_needed, 400);
+    EXPECT_EQ(summary.parts_waiting, 4);
+}
+
+TEST_F(Monuments, OneCartADayLeavesAndPavingSharesItsLoad) {
+    read_layout_text(BUILD_PLAIN_MONUMENT, "{0,0,55,0} {1,0,55,0} {2,0,55,0} {3,0,55,0}");
+    const int storehouse = storage_main_building(build_on_street(BUILD_STOREHOUSE, 40));
+    const int root = place_monument(BUILD_PLAIN_MONUMENT);
+    storage_store_good(storehouse, GOOD_MARBLE, 400);
+
+    EXPECT_TRUE(monument_part_request_materials(root));
+    EXPECT_TRUE(monument_part_request_materials(root + 1));  // it shares the first cart
+    EXPECT_FALSE(monument_part_request_materials(root + 3));
+    EXPECT_EQ(count_figures(FIG_CART), 1);
+    EXPECT_EQ(storage_amount_of_good(storehouse, GOOD_MARBLE), 300);
+
+    ASSERT_TRUE(run_until([=] { return buildings[root].delivered_marble > 0; }, kTicksPerMonth));
+    EXPECT_EQ(buildings[root + 1].delivered_marble, 50);
+    EXPECT_EQ(buildings[root + 2].delivered_marble, 0);
+}
+
+TEST_F(Monuments, AFallenTempleHallHasTheTempleBuiltAgain) {
+    const int root = build_sanctuary(GOD_ATHENA);
+    const Building& hall = buildings[first_part(root, PART_TEMPLE_HALL)];
+    building_destroy_at_tile(hall.x, hall.y, hall.tile_index);
+    EXPECT_EQ(hall.phase, 0);
+    EXPECT_TRUE(hall.damaged);
+
+    const int artisan = create_figure(kPlayerRuler, FIG_ARTISAN, 30, kStreet, 0, true);
+    EXPECT_EQ(monument_find_work(artisan), root);
+}
+
+TEST_F(Monuments, ThePalaceFallsAsAWhole) {
+    const int root = place_monument(BUILD_PALACE);
+    const Building& place = buildings[first_part(root, PART_MUSTER_PLACE)];
+    building_destroy_at_tile(place.x, place.y, place.tile_index);
+    run(kTicksPerDay);
+    EXPECT_EQ(find_building(1, BUILD_PALACE, FIND_IN_USE | FIND_TYPE), 0);
+}
+
+TEST_F(Monuments, ASanctuaryBringsItsOreTreesAndMeadowAndTakesThemAlong) {
+    const int hades = build_sanctuary(GOD_HADES);
+    EXPECT_EQ(count_tiles(TERRAIN_SILVER), 8);
+    monument_remove_from_map(hades);
+    EXPECT_EQ(count_tiles(TERRAIN_SILVER | TERRAIN_MONUMENT_GROUND), 0);
+
+    restart();
+    const int athena = build_sanctuary(GOD_ATHENA);
+    EXPECT_EQ(buildings[find_building(1, BUILD_OLIVE_TREE, FIND_IN_USE | FIND_TYPE)].owner_monument, athena);
+
+    // This ring has more tiles than the memory has bits.
+    restart();
+    read_layout_text(BUILD_LARGE_SANC_DEMETER, "{0,0,0,0} {19,19,1000,0}");
+    const int demeter = build_sanctuary(GOD_DEMETER);
+    EXPECT_GT(count_tiles(TERRAIN_MEADOW), 0);
+    monument_remove_from_map(demeter);
+    EXPECT_EQ(count_tiles(TERRAIN_MEADOW), 0);
+}
+
+}  // namespace
+}  // namespace orvo
