@@ -12,6 +12,7 @@
 #include "game/figures/roaming.h"
 #include "game/figures/walkers/service_walkers.h"
 #include "game/scenario/messages/advice.h"
+#include "game/shell/base/hooks/alerts.h"
 #include "game/shell/base/hooks/effects.h"
 #include "game/shell/base/hooks/windows.h"
 #include "game/shell/base/random.h"

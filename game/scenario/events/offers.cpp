@@ -18,6 +18,7 @@
 #include "game/scenario/world/city_answers.h"
 #include "game/scenario/world/favour.h"
 #include "game/scenario/world/world_armies.h"
+#include "game/shell/base/hooks/alerts.h"
 #include "game/shell/base/hooks/windows.h"
 #include "game/shell/base/random.h"
 

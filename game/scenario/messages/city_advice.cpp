@@ -146,7 +146,8 @@ void advise_sentiment_change(bool rising) {
 
 void advise_city_event(int previous_class) {
     const int unrest = city.housing_rating_class;
-    if (unrest < kWorstUnrest || unrest > kNoUnrest || (unrest >= kMildUnrest && unrest == previous_class)) return;
+    const bool changed = previous_class != 0 && previous_class != unrest;  // a new city has had no class yet
+    if (unrest < kWorstUnrest || unrest > kNoUnrest || (unrest >= kMildUnrest && !changed)) return;
     advise(ADVICE_UNREST + unrest - kWorstUnrest);
 }
 

@@ -8,6 +8,8 @@
 #include "game/scenario/events/event_list.h"
 #include "game/scenario/messages/advice.h"
 #include "game/scenario/phrases/phrase_store.h"
+#include "game/shell/base/hooks/alerts.h"
+#include "game/shell/base/hooks/panels.h"
 #include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/hooks/windows.h"
 #include "game/shell/base/screen.h"

@@ -42,7 +42,7 @@ int bars_centre() { return (screen_width - kSidePanelWidth) / 2; }
 
 // The result is the bar's left edge.
 int draw_bar(int y, int columns) {
-    const int left = bars_centre() - columns * kPanelTile / 2;
+    const int left = std::max(bars_centre() - columns * kPanelTile / 2, 0);
     draw_open_animated_bar(kPopupPanel, left + 1, y, columns, true, 0);
     return left;
 }

@@ -4,8 +4,6 @@
 
 namespace orvo {
 
-// Has one of the side panel's alert buttons remember a tile. The kinds are 0..14.
-void add_alert_location(int kind, int location);
 // Adds a further place to the alert that was just raised.
 void append_alert_location(int kind, int location);
 
@@ -17,9 +15,6 @@ void show_defeat_screens();
 
 // Shows a message type. With `use_context` its texts come from the selected entry of the message log.
 void open_message_window(int type, bool embedded, bool use_context);
-
-// Has the side panel's ticker count the message log again.
-void init_message_list_panel();
 
 // Lets the player choose the forces for the scenario event with this index, and send them.
 void open_dispatch_window(int event);
