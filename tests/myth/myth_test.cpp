@@ -19,6 +19,7 @@ namespace orvo {
 namespace {
 
 constexpr int kMonumentLeft = 44;
+constexpr int kEndlessWorkforce = 10000;
 
 void use_tool(int type, TilePos from, TilePos to, int sub_kind) {
     construction = {};
@@ -114,6 +115,7 @@ void MythTest::run(int ticks) {
     for (int i = 0; i < ticks; ++i) {
         run_ticks(1);
         for_each_building([](Building& building) { building.employees = workers_needed(building); });
+        city.workforce = city.employed = kEndlessWorkforce;
     }
 }
 
