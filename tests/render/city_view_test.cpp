@@ -6,6 +6,7 @@
 #include "game/render/city/minimap.h"
 #include "game/render/city/overlay.h"
 #include "game/shell/base/mouse.h"
+#include "game/shell/save/scenario_start.h"
 #include "game/ui/construction/view_rotation.h"
 #include "tests/render/screen_test.h"
 #include "tests/support/city_test.h"
@@ -29,6 +30,16 @@ protected:
     static TilePos towards_viewer(int steps) {
         constexpr TilePos kSteps[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
         return kMiddle + TilePos{kSteps[GetParam()].x * steps, kSteps[GetParam()].y * steps};
+    }
+
+    static void draw_on_unpainted_screen() {
+        std::ranges::fill(screen_pixels(), kColourKey);
+        scroll_view_to_current();
+    }
+
+    static int count_gaps_in_view() {
+        const int view_area = (city_view.view_right - city_view.view_x) * (city_view.view_bottom - city_view.view_y);
+        return count_pixels(kColourKey) - (screen_width * screen_height - view_area);
     }
 
     static FigureDelay delay_in_the_middle() {
@@ -69,15 +80,23 @@ TEST_P(CityViewTest, TurningKeepsTheCentreAndScrollingStaysInTheLimits) {
 }
 
 TEST_P(CityViewTest, TheViewIsCoveredWithoutSeamsUnderEveryOverlay) {
-    constexpr Pixel kUnpainted = kColourKey;
     for (int id = 0; id < kOverlayCount; ++id) {
         current_overlay_id = static_cast<OverlayId>(id);
         scroll_view_by_direction(DIR_NW);
-        std::ranges::fill(screen_pixels(), kUnpainted);
-        scroll_view_to_current();
-        const int view_area = (city_view.view_right - city_view.view_x) * (city_view.view_bottom - city_view.view_y);
-        EXPECT_EQ(count_pixels(kUnpainted), screen_width * screen_height - view_area) << "overlay " << id;
+        draw_on_unpainted_screen();
+        EXPECT_EQ(count_gaps_in_view(), 0) << "overlay " << id;
     }
+}
+
+TEST_P(CityViewTest, HillsAndShoresLeaveNoGaps) {
+    ASSERT_TRUE(start_scenario("Coast", false));
+    while (view_orientation() != 2 * GetParam()) rotate_view_button(ViewTurn::Forward);
+    for_each_playable_tile([](int x, int y, int tile) {
+        if (x % 10 != 0 || y % 10 != 0) return;
+        center_view_on_tile(tile);
+        draw_on_unpainted_screen();
+        EXPECT_EQ(count_gaps_in_view(), 0) << x << ", " << y;
+    });
 }
 
 TEST_P(CityViewTest, FiguresWaitForTheGroundInFrontButNotForWhatIsTall) {
@@ -93,11 +112,13 @@ TEST_P(CityViewTest, FiguresWaitForTheGroundInFrontButNotForWhatIsTall) {
 TEST_P(CityViewTest, AFigureOnAnyTileHasATileToBeDrawnWith) {
     compute_view_occlusion();
     const TilePos step = towards_viewer(1) - kMiddle;
+    int stranded = 0;
     for_each_playable_tile([&](int x, int y, int tile) {
         const int delay = static_cast<int>(occlusion_grid[tile]);
         const Cell cell = find_screen_cell(tile_index(x + step.x * delay, y + step.y * delay));
-        ASSERT_NE(cell.row, 0) << x << ", " << y;
+        stranded += cell.row == 0;
     });
+    EXPECT_EQ(stranded, 0);
 }
 
 TEST_P(CityViewTest, ATilesFiguresAreSortedFromTheBackWithTheDeadFirst) {

@@ -112,8 +112,9 @@ void draw_ground_if_seen(const ViewCell& cell) {
     if (!faces_away) draw_terrain_cell(cell);
 }
 
+// Even a cliff that is hidden gets its diamond, because the tips of that may show beside whatever hides it.
 void draw_flat_ground(const ViewCell& cell) {
-    if (cell.tile == kNoTile) {
+    if (cell.tile == kNoTile || terrain_has(cell.tile, TERRAIN_BLOCKED)) {
         draw_terrain_cell(cell);
     } else if (belongs_to_first_pass(cell)) {
         draw_ground_if_seen(cell);
@@ -124,13 +125,16 @@ void draw_flat_ground(const ViewCell& cell) {
     }
 }
 
-// Whether the cell is raised far enough to cover a tile behind it.
+// Whether the cell is raised far enough to cover a tile behind it, or the flank of a cliff beside those.
 bool overlaps_lower_ground(const ViewCell& cell) {
     const int height = grids.height[cell.tile];
     for (int steps = 1; steps <= height; ++steps) {
         const int behind = cell.tile_behind(steps);
         if (behind == kNoTile) return false;
         if (grids.height[behind] <= height - steps) return true;
+        for (const int beside : {cell.tile_up_left(steps - 1), cell.tile_up_right(steps - 1)}) {
+            if (terrain_has(beside, TERRAIN_BLOCKED) && grids.height[beside] <= height - steps) return true;
+        }
     }
     return false;
 }

@@ -19,8 +19,10 @@ struct ViewCell {
 
     // The tile that many steps straight away from the viewer; with negative steps, towards the viewer.
     int tile_behind(int steps = 1) const { return city_view.tile_at(column, row - 2 * steps); }
-    int tile_up_left() const { return city_view.tile_at(odd_row ? column - 1 : column, row - 1); }
-    int tile_up_right() const { return city_view.tile_at(odd_row ? column : column + 1, row - 1); }
+
+    // The two tiles that touch it from behind, or those that many steps behind them.
+    int tile_up_left(int steps = 0) const { return city_view.tile_at(column - odd_row, row - 1 - 2 * steps); }
+    int tile_up_right(int steps = 0) const { return city_view.tile_at(column + !odd_row, row - 1 - 2 * steps); }
 };
 
 constexpr int kLargestFootprintCode = 5;
