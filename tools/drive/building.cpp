@@ -1,5 +1,7 @@
 #include "tools/drive/building.h"
 
+#include <utility>
+
 #include <cstdio>
 
 #include "game/economy/building.h"

@@ -136,8 +136,4 @@ SourcesBySlot agora_collect_sources(int from_id) {
 int agora_row_city_total(int row) { return row_total(row, city_total_of_good); }
 int agora_row_city_total_unheld(int row) { return row_total(row, city_total_of_good_unheld); }
 
-bool slot_in_list(int slot, const ShoppingList& list) {
-    return std::find(list.begin(), list.end(), slot) != list.end();
-}
-
 }  // namespace orvo

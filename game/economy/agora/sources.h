@@ -27,6 +27,4 @@ SourcesBySlot agora_collect_sources(int from_id);
 int agora_row_city_total(int row);
 int agora_row_city_total_unheld(int row);
 
-bool slot_in_list(int slot, const ShoppingList& list);
-
 }  // namespace orvo

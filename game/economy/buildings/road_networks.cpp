@@ -12,7 +12,7 @@ namespace {
 constexpr int kHighestNetworkId = 255;  // all further networks share it
 constexpr int kStepsPerSegment = 31;
 
-int next_segment = 1;
+int next_segment = 1;  // numbers the stretches of the fill, for the debug display
 
 bool continues_road(int tile) {
     const MovementClasses classes = grids.movement_classes[tile];
@@ -75,7 +75,5 @@ void road_networks_update() {
         rank_network({network_id, road_network_fill(tile, network_id)});
     });
 }
-
-int road_segment_at(int tile) { return grids.road_fill_scratch[tile]; }
 
 }  // namespace orvo

@@ -6,7 +6,5 @@ namespace orvo {
 void road_networks_update();
 // Marks the network that holds the tile; returns its size in tiles.
 int road_network_fill(int start_tile, int network_id);
-// Which stretch of its network's fill reached the tile. Only the debug display shows it.
-int road_segment_at(int tile);
 
 }  // namespace orvo

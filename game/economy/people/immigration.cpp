@@ -138,6 +138,7 @@ void immigration_drive() {
 }
 
 void immigration_update() {
+    houses_list_rebuild();  // a loaded game has none yet
     immigration_drive();
     city.placed_this_pass = city.left_this_pass = city.turned_away_this_pass = 0;
     if (const int coming = gather_group(city.immigrants_due, city.immigrant_remainder)) immigrants_place(coming);

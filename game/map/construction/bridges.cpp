@@ -1,5 +1,7 @@
 #include "game/map/construction/bridges.h"
 
+#include <optional>
+
 #include <vector>
 
 #include "game/figures/tile_chains.h"

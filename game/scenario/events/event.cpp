@@ -1,5 +1,7 @@
 #include "game/scenario/events/event.h"
 
+#include <initializer_list>
+
 #include <cstring>
 
 #include "game/economy/calendar.h"
