@@ -224,10 +224,9 @@ void buildings_destroy_newest() {
     recompute_land_routes();
 }
 
-bool dock_site_reachable(int x, int y) {
-    constexpr int kSiteSide = 3;
+bool dock_site_reachable(int x, int y, int side) {
     return fill_ship_distances(scenario.river_entry.x, scenario.river_entry.y) &&
-           footprint_ring_has_reached_water(x, y, kSiteSide);
+           footprint_ring_has_reached_water(x, y, side);
 }
 
 }  // namespace orvo

@@ -8,7 +8,7 @@ void buildings_update_access();
 void buildings_update_entry_connection();
 // The last resort when the city has walled off the map's exit.
 void buildings_destroy_newest();
-// Whether a ship can sail from the map's sea entry to a three-tile site.
-bool dock_site_reachable(int x, int y);
+// Whether a ship can sail from the map's sea entry to the side of a square site.
+bool dock_site_reachable(int x, int y, int side);
 
 }  // namespace orvo

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/economy/agora/placement.h"
+#include "game/economy/buildings/access.h"
 #include "game/economy/buildings/lifecycle.h"
 #include "game/economy/buildings/statistics.h"
 #include "game/economy/calendar.h"
@@ -63,8 +64,7 @@ bool is_dock_site_blocked(TilePos held) {
 }
 
 Refusal check_way_to_sea(const Plan& plan) {
-    fill_ship_distances(scenario.river_entry.x, scenario.river_entry.y);
-    return unless(footprint_ring_has_reached_water(plan.pos.x, plan.pos.y, plan.side), ADVICE_NO_WAY_TO_SEA);
+    return unless(dock_site_reachable(plan.pos.x, plan.pos.y, plan.side), ADVICE_NO_WAY_TO_SEA);
 }
 
 Refusal check_warship_wharf(const Plan& plan) {
