@@ -187,7 +187,7 @@ std::string format_trade_partner_label(int n, Font font, int max_width) {
                text_get(names, world_cities[partner].name);
     };
     const std::string full = label_with(TextGroup::CityNames);
-    return text_width(full, font) < max_width ? full : label_with(TextGroup::CityLongNames);
+    return text_width(full, font) < max_width ? full : label_with(TextGroup::CityShortNames);
 }
 
 }  // namespace orvo

@@ -67,8 +67,8 @@ void draw_centred(std::string_view text, int y, Font font = Font::Body) {
 
 void draw_name(const WorldCity& place, int y) {
     const char* name = text_get(TextGroup::CityNames, place.name);
-    draw_centred(text_width(name, Font::Body) < kFieldWidth - 1 ? name : text_get(TextGroup::CityLongNames, place.name),
-                 y);
+    draw_centred(
+        text_width(name, Font::Body) < kFieldWidth - 1 ? name : text_get(TextGroup::CityShortNames, place.name), y);
 }
 
 void draw_standing(const WorldCity& place) {
