@@ -89,6 +89,7 @@ void make_coast() {
     mark_disaster_zone(box({76, 60, 84, 60}) | box({84, 60, 84, 64}) | box({84, 64, 91, 64}), TERRAIN_QUAKE_ZONE);
     settle_land();
     place_points();
+    set_friendly_gods({GOD_POSEIDON, GOD_ARTEMIS, GOD_HEPHAISTOS, GOD_APHRODITE, GOD_ARES, GOD_HADES}, 3);
     finish_map(open_land_near({64, 90}));
 }
 

@@ -128,6 +128,15 @@ void begin_map(const MapDescription& map) {
     create_player_city(map);
 }
 
+void set_friendly_gods(std::initializer_list<God> friends, int sanctuary_limit) {
+    int position = kFirstFriendlyPosition;
+    for (const God god : friends) {
+        myth_table.position_flag[position] = 1;
+        myth_set_position(god, position++);
+    }
+    myth_table.sanctuary_limit = static_cast<std::uint8_t>(sanctuary_limit);
+}
+
 void green_the_land(const Region& lush, const Region& dry) {
     paint(everywhere(), [&](int x, int y) {
         const double green =

@@ -6,6 +6,7 @@
 #include "content/maps/region.h"
 #include "game/economy/goods.h"
 #include "game/map/terrain_flags.h"
+#include "game/myth/gods/god.h"
 #include "game/shell/save/scenario_start.h"
 
 namespace orvo::maps {
@@ -24,6 +25,8 @@ struct MapDescription {
 
 // A flat, empty map on which everything may be built, with no events, goals or gods and no city but the player's.
 void begin_map(const MapDescription& map);
+// Up to six gods who would like a sanctuary, and how many the city may build.
+void set_friendly_gods(std::initializer_list<God> friends, int sanctuary_limit);
 
 // ---- The shape of the land ----
 

@@ -51,6 +51,8 @@ void make_plain() {
                 wild);
     settle_land();
 
+    set_friendly_gods({GOD_ORVO, GOD_DEMETER, GOD_ATHENA, GOD_APOLLO, GOD_HERMES, GOD_DIONYSUS}, 4);
+
     scenario.entry_point.set({7, 62});
     scenario.exit_point.set({62, 7});
     scenario.river_entry.set(sea_edge_near({68, 97}));

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/economy/calendar.h"
 #include "game/economy/city.h"
 #include "game/economy/storage/storage.h"
@@ -195,8 +197,9 @@ TEST_F(Gods, HadesWaitsForAPalaceAndThenBringsGold) {
     EXPECT_EQ(gods[GOD_HADES].power_months, 27);
 
     build(BUILD_PALACE, {66, kStreet + 6});
-    const int treasury = city.treasury;
-    EXPECT_TRUE(run_until([=] { return city.treasury > treasury + 2000; }, 4 * kTicksPerMonth));
+    int before = city.treasury;
+    EXPECT_TRUE(
+        run_until([&] { return city.treasury - std::exchange(before, city.treasury) == 3200; }, 4 * kTicksPerMonth));
 }
 
 TEST_F(Gods, HermesMeetsALoneRequestAndAresJoinsAnArmy) {

@@ -8,6 +8,9 @@
 #include "game/map/grids.h"
 #include "game/myth/monuments/layout.h"
 #include "game/myth/monuments/part_model.h"
+#include "game/render/monuments/monument_drawing.h"
+#include "game/shell/base/files.h"
+#include "game/ui/editor/model_editor.h"
 #include "tests/myth/myth_test.h"
 
 namespace orvo {
@@ -145,6 +148,24 @@ TEST_F(Monuments, AFallenTempleHallHasTheTempleBuiltAgain) {
 
     const int artisan = create_figure(kPlayerRuler, FIG_ARTISAN, 30, kStreet, 0, true);
     EXPECT_EQ(monument_find_work(artisan), root);
+}
+
+TEST_F(Monuments, TheModelEditorChangesAPathAndWritesItsFile) {
+    const int root = place_monument(BUILD_LARGE_SANC_HERMES);
+    model_editor = {};
+    open_model_editor();
+    for (const char key : {'>', '+', ']', 'f', 's'}) model_editor_key(key);
+    model_editor_key(Key::Insert);
+    run_frames(2);
+    const MonumentModel temple = *part_model_of_building(root);
+    EXPECT_EQ(temple.current_phase(), 1);
+    const int steps = temple.current_path()->step_count();
+
+    // The file was written before the step was inserted.
+    model_editor_key('l');
+    remove_file(temple.model_file_name());
+    EXPECT_EQ(temple.current_path()->step_count(), steps - 1);
+    EXPECT_EQ(temple.current_path()->segment_look(0), 2);
 }
 
 TEST_F(Monuments, ThePalaceFallsAsAWhole) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "game/economy/building.h"
+#include "game/economy/buildings/lifecycle.h"
 #include "game/economy/calendar.h"
 #include "game/economy/city.h"
 #include "game/figures/figure.h"
 #include "game/figures/figure_table.h"
+#include "game/myth/monuments/monument.h"
 #include "game/scenario/goals/outcome.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/shell/base/game_flags.h"
@@ -46,6 +48,12 @@ int best_house() {
     return level;
 }
 
+// Of the first monument of the type; -1 when there is none.
+int monument_percent() {
+    const int root = find_building(1, building_type_of(argument), FIND_IN_USE | FIND_TYPE);
+    return root ? monument_progress(root) : -1;
+}
+
 // FNV-1a.
 std::uint32_t saved_game_digest() {
     std::uint32_t hash = 2166136261u;
@@ -79,6 +87,8 @@ const Value kValues[] = {
     {"buildings", count_buildings},
     {"figures", count_figures},
     {"best_house", best_house},
+    {"progress", monument_percent},
+    {"taxes", [] { return city.taxes_last_year; }},
     {"messages", [] { return message_log.count; }},
     {"outcome", [] { return mission_outcome; }},
     {"digest", saved_game_digest},

@@ -23,8 +23,7 @@ ModelEditorSelection model_editor;
 namespace {
 
 constexpr Point kTempleFlame{58, 26};
-constexpr Point kAltarFire{100, 1};
-constexpr Point kAltarFireMirrored{22, 2};
+constexpr Point kAltarFire{59, -15};  // the bowl in the middle of the altar
 constexpr int kAltarFirePace = 30;
 
 // The editor loops over the selected step, or over the whole phase.
@@ -81,7 +80,7 @@ void draw_offering_fire(const MonumentModel& altar, Point at) {
     const bool mirrored = is_view_mirrored();
     Point anchor = image_anchor_offsets(image);
     if (mirrored) anchor.x = sprite_image_size(image).width - anchor.x;
-    draw_sprite_facing(image, at + (mirrored ? kAltarFireMirrored : kAltarFire) - anchor, mirrored);
+    draw_sprite_facing(image, at + kAltarFire - anchor, mirrored);
 }
 
 void draw_god_overlay(const MonumentModel& part, Point at) {
