@@ -48,21 +48,28 @@ std::string shown_advice() {
     return advice.empty() ? " Nothing changed." : advice;
 }
 
+// TYPE or TYPE:SUB, as the menu would choose it.
+bool choose_tool(const std::string& name) {
+    const std::size_t colon = name.find(':');
+    const int choice = colon == name.npos ? 0 : parse_int(name.substr(colon + 1));
+    refresh_build_availability();
+    return choose_build_type(building_type_of(name.substr(0, colon)), choice);
+}
+
 }  // namespace
 
+void take_tool(const Line& line) {
+    if (!choose_tool(line.word(1))) std::printf("tool refused: %s\n", line.rest.c_str());
+}
+
 void build(const Line& line) {
-    const std::string& name = line.word(1);
-    const std::size_t colon = name.find(':');
-    const int type = building_type_of(name.substr(0, colon));
-    const int choice = colon == name.npos ? 0 : parse_int(name.substr(colon + 1));
     const int from = tile_at(line, 2);
     const int to = line.words.size() > 4 ? tile_at(line, 4) : from;
 
     const AnsweringBoxes answering;
     const ScreenId screen = std::exchange(current_screen, ScreenId::City);
-    refresh_build_availability();
     layout_popup_messages();
-    if (choose_build_type(type, choice)) {
+    if (choose_tool(line.word(1))) {
         const auto before = footprint_of_city();
         use_tool(from, to);
         if (footprint_of_city() == before)

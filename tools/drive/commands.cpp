@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "game/map/construction/undo.h"
 #include "game/map/map_geometry.h"
 #include "game/shell/app/frame.h"
 #include "game/shell/base/game_flags.h"
@@ -113,6 +114,8 @@ constexpr Command kCommands[] = {
     {"type", [](const Line& line) { type_text(line.rest); }},
     {"answer", [](const Line& line) { queue_answer(line.word(1)); }},
     {"build", build},
+    {"tool", take_tool},
+    {"undo", [](const Line&) { orvo::perform_undo(); }},
     {"look", look_at},
     {"save", save},
     {"load", load},

@@ -146,8 +146,9 @@ void LinearStructure::drag(bool preview, int x0, int y0, int x1, int y1) {
     });
     if (!preview) {
         rebuild_garden_images();
-        refresh();
+        // Before the images, which would turn the verge of a lone section into road.
         construction.drag_count = std::max(construction.drag_count - remove_isolated_sections(), 0);
+        refresh();
         refresh_road_images_rect(extent.grown(2));
     }
     request_redraw();

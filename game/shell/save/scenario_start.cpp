@@ -5,6 +5,7 @@
 #include "game/economy/buildings/lifecycle.h"
 #include "game/economy/calendar.h"
 #include "game/economy/city.h"
+#include "game/economy/storage/goods_lists.h"
 #include "game/economy/storage/storage_record.h"
 #include "game/economy/trade/traders.h"
 #include "game/figures/animals/animal_packs.h"
@@ -259,6 +260,7 @@ void init_scenario_view() {
     rebuild_world_cities_from_slots();
     trade_ledger_reset();
     reset_world_map_scroll();
+    build_city_goods_lists();  // the menu offers workshops by them
     refresh_build_availability();
     refresh_overseer_buttons();
 }

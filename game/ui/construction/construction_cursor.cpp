@@ -56,7 +56,7 @@ void set_drag_end() {
 // Only the editor's tools act at the press; roads and walls search their routes with every preview.
 void press_tool(int x, int y) {
     switch (construction.build_type) {
-        case BUILD_xxx: return toggle_cliff_ramp(x, y);
+        case kCliffRampTool: return toggle_cliff_ramp(x, y);
         case BUILD_MAP_RAMP: return toggle_ramp(x, y);
         case BUILD_MAP_PLATEAU: return begin_plateau(x, y);
         case BUILD_MAP_ANTI_PLATEAU: return begin_anti_plateau(x, y);
@@ -65,7 +65,8 @@ void press_tool(int x, int y) {
 }
 
 bool is_height_tool(int type) {
-    return type == BUILD_xxx || type == BUILD_MAP_RAMP || type == BUILD_MAP_PLATEAU || type == BUILD_MAP_ANTI_PLATEAU;
+    return type == kCliffRampTool || type == BUILD_MAP_RAMP || type == BUILD_MAP_PLATEAU ||
+           type == BUILD_MAP_ANTI_PLATEAU;
 }
 
 }  // namespace

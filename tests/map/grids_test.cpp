@@ -1,0 +1,120 @@
+#include "game/figures/figure.h"
+#include "game/map/after_load.h"
+#include "game/map/footprints.h"
+#include "game/map/rings.h"
+#include "game/map/terrain/ground_images.h"
+#include "tests/map/map_test.h"
+
+namespace orvo {
+namespace {
+
+using Grids = MapTest;
+
+TEST_F(Grids, TheRowSpansAreThePlayableDiamondOnEverySize) {
+    for (const int side : {56, 84, 112, 140, 170, 226}) {
+        set_map_size(side, side);
+        EXPECT_EQ(row_first_x[0], side / 2 - 1);
+        EXPECT_EQ(row_end_x[side / 2], side);
+        for_each_tile(whole_map(), [](int x, int y, int tile) {
+            ASSERT_EQ(is_playable(x, y), x >= row_first_x[y] && x < row_end_x[y]);
+            ASSERT_EQ(is_near_playable_edge(x, y, 3),
+                      is_playable(x, y) && (x < row_first_x[y] + 3 || x >= row_end_x[y] - 3));
+            ASSERT_EQ(tile_pos(tile), (TilePos{x, y}));
+        });
+    }
+}
+
+TEST_F(Grids, OffTheGridLiesAnOutsideTileThatCannotBeChanged) {
+    for (const int tile : {-1, -229, kGridCells}) {
+        grids.terrain[tile] = 0;
+        grids.building_id[tile] = 7;
+        EXPECT_EQ(grids.terrain[tile], TERRAIN_OUTSIDE_TILE);
+        EXPECT_EQ(grids.building_id[tile], 0);
+        EXPECT_EQ(grids.passability[tile], PASS_BLOCKED);
+    }
+}
+
+TEST(Directions, FollowTheSlopeInEveryQuadrant) {
+    struct Case {
+        int dx, dy, by_sign, of_8, of_16;
+    };
+    for (const Case c : {Case{0, 0, 8, 0, 0},
+                         {0, -4, 0, 0, 0},
+                         {10, -3, 1, 1, 3},
+                         {10, -2, 1, 2, 4},
+                         {2, -4, 1, 1, 1},
+                         {3, 3, 3, 3, 6},
+                         {1, 5, 3, 4, 8},
+                         {-1, 4, 5, 4, 9},
+                         {-7, 0, 6, 6, 12},
+                         {-4, -2, 7, 7, 13},
+                         {-1, -9, 7, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+        EXPECT_EQ(get_direction_to_tile(0, 0, c.dx, c.dy), c.by_sign);
+        EXPECT_EQ(get_direction8_by_slope(0, 0, c.dx, c.dy), c.of_8);
+        EXPECT_EQ(get_direction16_to_tile(0, 0, c.dx, c.dy), c.of_16);
+    }
+}
+
+TEST_F(Grids, ATrailFadesInFiftySixDaysAndLeavesTheOtherKindsAlone) {
+    const int tile = tile_index(50, 50);
+    grids.service_trails.fill(0);
+    mark_service_trail(3, tile);
+    for (int day = 0; day < 48; ++day) decay_service_trails();
+    mark_service_trail(4, tile);
+    EXPECT_EQ(get_service_trail(3, tile), 1);
+    for (int day = 0; day < 16; ++day) decay_service_trails();
+    EXPECT_EQ(get_service_trail(3, tile), 0);
+    EXPECT_EQ(get_service_trail(4, tile), 5);
+}
+
+TEST_F(Grids, DesirabilityFallsByStepsOverAtMostSixRingsAndIsClamped) {
+    spread_desirability(50, 50, 2, 10, 2, -3, 8);
+    const int expected[] = {0, 10, 10, 7, 7, 4, 4, 0};
+    for (int ring = 0; ring < 8; ++ring) {
+        EXPECT_EQ(grids.desirability[tile_index(51 + ring, 50)], expected[ring]);
+        EXPECT_EQ(grids.desirability[tile_index(50 - ring, 50 - ring)], expected[ring]);
+    }
+    add_desirability_ring(50, 50, 2, 1, 95);
+    EXPECT_EQ(grids.desirability[tile_index(49, 50)], 100);
+}
+
+TEST_F(Grids, MeadowAllRoundIsExactlyAFullShare) {
+    EXPECT_EQ(meadow_share_around(50, 50, 4), 0);
+    put(TileRect::around(50, 50, 3), TERRAIN_MEADOW);
+    EXPECT_EQ(meadow_share_around(50, 50, 3), 100);
+    EXPECT_EQ(meadow_share_around(50, 50, 4), 50);  // every ring weighs the same in all
+}
+
+TEST_F(Grids, AFootprintIsFoundFromAnyTileAndItsAnchorTurnsWithTheView) {
+    put(TileRect::square(50, 50, 3), TERRAIN_SILVER_ROCK);
+    rebuild_rock_images();
+    EXPECT_EQ(find_footprint_origin(52, 52), tile_index(50, 50));
+    EXPECT_GE(image_in(ImageGroup::SilverRock, 51, 51), 12);
+    EXPECT_EQ(grids.draw_bits[tile_index(50, 52)], 0x50);
+    turn_view_to(4);
+    EXPECT_EQ(grids.draw_bits[tile_index(52, 50)], 0x42);
+    EXPECT_EQ(grids.draw_bits[tile_index(50, 52)], 0x10);
+}
+
+TEST_F(Grids, PartLinksThatRunInACircleHaveNoRoot) {
+    buildings[1].parent_part = 2;
+    EXPECT_EQ(get_building_root_part(1), 2);
+    buildings[2].parent_part = 1;
+    EXPECT_EQ(get_building_root_part(1), 0);
+}
+
+TEST_F(Grids, ALoadCutsFigureChainsThatLoopOrLeadNowhere) {
+    clear_all_figures();
+    const std::int16_t links[] = {0, 2, 3, 2, 4, 3000, -5};
+    const int mended[] = {0, 2, 3, 0, 0, 0, 0};
+    for (int id = 1; id < 7; ++id) {
+        figures[id].state = FigureState::Alive;
+        figures[id].next_on_tile = links[id];
+    }
+    rebuild_map_after_load();
+    for (int id = 1; id < 7; ++id) EXPECT_EQ(figures[id].next_on_tile, mended[id]) << id;
+}
+
+}  // namespace
+}  // namespace orvo
