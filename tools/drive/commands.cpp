@@ -18,6 +18,7 @@
 #include "tools/drive/monkey.h"
 #include "tools/drive/png.h"
 #include "tools/drive/values.h"
+#include "tools/drive/war.h"
 
 namespace drive {
 namespace {
@@ -117,6 +118,11 @@ constexpr Command kCommands[] = {
     {"tool", take_tool},
     {"undo", [](const Line&) { orvo::perform_undo(); }},
     {"look", look_at},
+    {"invade", invade},
+    {"muster", muster},
+    {"reply", reply},
+    {"click_tile", click_tile},
+    {"click_figure", click_figure},
     {"save", save},
     {"load", load},
     {"monkey", [](const Line& line) { run_monkey(line.integer(1), line.integer(2)); }},

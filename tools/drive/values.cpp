@@ -8,6 +8,7 @@
 #include "game/economy/city.h"
 #include "game/figures/figure.h"
 #include "game/figures/figure_table.h"
+#include "game/myth/army/company_pass.h"
 #include "game/myth/monuments/monument.h"
 #include "game/scenario/goals/outcome.h"
 #include "game/scenario/messages/message_log.h"
@@ -89,6 +90,7 @@ const Value kValues[] = {
     {"best_house", best_house},
     {"progress", monument_percent},
     {"taxes", [] { return city.taxes_last_year; }},
+    {"enemies", [] { return military.enemy_figures; }},
     {"messages", [] { return message_log.count; }},
     {"outcome", [] { return mission_outcome; }},
     {"digest", saved_game_digest},

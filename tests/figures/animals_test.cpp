@@ -1,0 +1,143 @@
+#include "game/economy/buildings/statistics.h"
+#include "game/figures/animals/animal_packs.h"
+#include "game/figures/animals/herd_steps.h"
+#include "game/figures/animals/herding.h"
+#include "game/figures/animals/hunter.h"
+#include "game/map/editor/paint.h"
+#include "game/myth/army/company_pass.h"
+#include "game/scenario/scenario_settings.h"
+#include "tests/figures/figure_test.h"
+
+namespace orvo {
+namespace {
+
+class Animals : public FigureTest {
+protected:
+    static constexpr TilePos kPasture{56, 48};
+
+    void SetUp() override {
+        FigureTest::SetUp();
+        lay_street();
+        for_each_tile(TileRect::around(kPasture.x, kPasture.y, 6), [](int x, int y, int tile) {
+            paint_meadow(x, y);
+            grids.regrowth[tile] = kFullyGrown;
+        });
+        recompute_land_routes();
+    }
+
+    static Figure& sheep_with_fleece(int fleece) {
+        Figure& sheep = spawn(FIG_SHEEP, kPasture);
+        sheep.effect_byte = fleece;
+        sheep.fill_month = calendar.month;
+        return sheep;
+    }
+
+    static Figure& send_herder(Building& farm) {
+        while (!farm_manage_herders(building_id_of(farm), 100)) {
+        }
+        return *all_of_type(FIG_SHEARER).at(0);
+    }
+};
+
+TEST_F(Animals, AShearerBringsTheFleeceHomeForTheCart) {
+    Building& farm = build(BUILD_SHEEP_FARM, 56);
+    const Figure& sheep = sheep_with_fleece(kFullFill);
+    step_until_gone(send_herder(farm));
+    EXPECT_EQ(farm.goods, 100);
+    EXPECT_EQ(farm.figures_out, 0);
+    EXPECT_TRUE(sheep.effect_byte == 0 && !sheep.herder && sheep.action != HERD_HELD);
+
+    ASSERT_TRUE(farm_can_send_cart(building_id_of(farm)));
+    farm_send_cart(building_id_of(farm));
+    EXPECT_EQ(figures[farm.agent].kind, GOOD_FLEECE);
+}
+
+TEST_F(Animals, NeitherHerderNorSheepHangsWhenTheOtherGoes) {
+    Building& farm = build(BUILD_SHEEP_FARM, 56);
+    const Figure& lost = sheep_with_fleece(kFullFill);
+    const Figure& first = send_herder(farm);
+    step_until([&] { return first.action == HERDER_GOING_TO_PICK; });
+    remove_figure(lost.id());
+    step_until_gone(first);
+    EXPECT_EQ(farm.goods, 0);
+
+    const Figure& sheep = sheep_with_fleece(kFullFill);
+    const Figure& second = send_herder(farm);
+    step_until([&] { return sheep.action == HERD_HELD; });
+    remove_figure(second.id());
+    step_until([&] { return !sheep.ghost; });
+}
+
+TEST_F(Animals, OneTenderLooksAfterFourSheep) {
+    Building& farm = build(BUILD_SHEEP_FARM, 56);
+    for (int i = 0; i < 5; ++i) sheep_with_fleece(10);
+    EXPECT_EQ(send_herder(farm).animals_assigned, 4);
+    EXPECT_EQ(farm.figures_out, 2);
+    step_until([&] { return farm.figures_out == 0; });
+}
+
+TEST_F(Animals, AHerdGrowsToEightForEachFarm) {
+    good_producers[GOOD_FLEECE] = 0;
+    EXPECT_FALSE(herd_placement_allowed(FIG_SHEEP));
+    good_producers[GOOD_FLEECE] = 2;
+    sheep_with_fleece(0);
+    for (int day = 0; day < 1000; ++day) keep_herd_sizes();
+    EXPECT_EQ(count_herd_animals(FIG_SHEEP).total, 1) << "one sheep does not breed";
+    sheep_with_fleece(0);
+    for (int day = 0; day < 5000; ++day) keep_herd_sizes();
+    EXPECT_EQ(count_herd_animals(FIG_SHEEP).total, 16);
+    sheep_with_fleece(0);
+    keep_herd_sizes();
+    EXPECT_EQ(count_herd_animals(FIG_SHEEP).total, 16);
+}
+
+TEST_F(Animals, WolvesKillUnguardedSheep) {
+    scenario.killer_points.set(0, kPasture + TilePos{0, -5});
+    spawn_animal_packs();
+    for (int i = 0; i < 4; ++i) sheep_with_fleece(0);
+    step_until([] { return count_herd_animals(FIG_SHEEP).total < 4; }, 20000);
+}
+
+TEST_F(Animals, HuntersBringGameHomeAndThePackRecovers) {
+    scenario.prey_points.set(0, {56, 44});
+    spawn_animal_packs();
+    ASSERT_EQ(all_of_type(FIG_BOAR).size(), 7u);
+    Building& lodge = build(BUILD_HUNTING_LODGE, 56);
+    for (int trip = 0; trip < 6; ++trip) {
+        lodge.figures_out = 1;
+        step_until_gone(send_out(lodge, FIG_HUNTER, HUNTER_IN_LODGE));
+    }
+    EXPECT_GE(lodge.goods, 300);
+    EXPECT_LE(all_of_type(FIG_BOAR).size(), 4u);
+    for (int pass = 0; pass < 27 * 7; ++pass) update_companies(false);
+    EXPECT_EQ(all_of_type(FIG_BOAR).size(), 7u);
+}
+
+TEST_F(Animals, DensFromAFileMayLieAnywhere) {
+    scenario.killer_points.set(0, {0, 50});
+    scenario.killer_points.set(1, {5000, 50});
+    scenario.prey_points.set(0, {1, 0});
+    scenario.prey_points.set(1, {50, -70000});
+    spawn_animal_packs();
+    step_figures(500);
+    EXPECT_TRUE(all_of_type(FIG_WOLF).empty());
+    for (const Figure* boar : all_of_type(FIG_BOAR)) EXPECT_TRUE(is_on_map(boar->x, boar->y));
+}
+
+TEST_F(Animals, AHorseKeepsToItsCorral) {
+    place(BUILD_HORSE_RANCH, {40, kStreet + 2});
+    const Building& ranch = buildings[grids.building_id[tile_index(40, kStreet + 2)]];
+    recompute_land_routes();
+    Figure& horse = spawn(FIG_HORSE, buildings[ranch.next_part].pos() + TilePos{1, 1}, 6);
+    horse.agent_for = building_id_of(ranch);
+    bool moved = false;
+    for (int tick = 0; tick < 3000; ++tick) {
+        step_figures(1);
+        moved |= horse.tile() != horse.origin();
+        ASSERT_EQ(grids.building_id[horse.grid_index], ranch.next_part);
+    }
+    EXPECT_TRUE(moved);
+}
+
+}  // namespace
+}  // namespace orvo

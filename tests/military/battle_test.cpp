@@ -1,0 +1,166 @@
+#include "game/figures/combat.h"
+#include "game/myth/army/events/army_events.h"
+#include "game/myth/army/invasion/invasion_ai.h"
+#include "game/myth/behaviour/target_search.h"
+#include "game/shell/save/saved_games.h"
+#include "tests/military/military_test.h"
+
+namespace orvo {
+namespace {
+
+using Sizes = std::vector<int>;
+
+class Battle : public MilitaryTest {
+protected:
+    static ScenarioEvent& invade(SoldierNumbers numbers, TilePos tile = kInvasionPoint) {
+        ScenarioEvent& event = add_invasion(0);
+        event.active = 1;
+        EXPECT_EQ(place_army_companies(kInvaderKind, numbers, tile, TARGET_FOOD, event.index), tile_index(tile));
+        return event;
+    }
+
+    static void deploy(AttackMode mode, TilePos tile = kField) {
+        for_each_company(kPlayerCompanies, [&](Company& company) {
+            company.morale = kMaxMorale;
+            company.attack_mode = mode;
+            order_company_out(tile, company_id_of(company));
+            company_repeat_formation(company_id_of(company));
+        });
+    }
+};
+
+TEST_F(Battle, TheLargestArmyFitsItsCompanies) {
+    const ScenarioEvent& event = add_invasion(500);
+    EXPECT_EQ(spawn_army(event.amount, 1, TARGET_FOOD, event.index), tile_index(kInvasionPoint));
+    EXPECT_EQ(company_sizes(kEnemyCompanies, FIG_ENEMY_INFANTRY), (Sizes{8, 8, 8}));
+    EXPECT_EQ(company_sizes(kEnemyCompanies, FIG_ENEMY_HORSEMAN), (Sizes{8, 7, 7}));
+    EXPECT_EQ(world_cities[kRival].army_steps, 1);
+
+    paint_trees(kInvasionPoint.x, kInvasionPoint.y);
+    EXPECT_EQ(spawn_army(8, 1, TARGET_FOOD, event.index), -1);
+}
+
+TEST_F(Battle, UnopposedInvadersRazeThePalaceAndThenLeave) {
+    build_palace();
+    const ScenarioEvent& event = invade({.infantry = 8, .archers = 8, .horsemen = 8});
+    const int palace = city.palace_id;
+    fight_until([&] {
+        buildings_sweep_states();
+        return buildings[palace].type != BUILD_PALACE;
+    });
+    EXPECT_EQ(city.palace_attacker, kRival);
+    fight_until([] { return military.enemy_figures == 0; });
+    recount_companies();
+    EXPECT_FALSE(event.active);
+}
+
+TEST_F(Battle, AStrongerArmyWinsInEveryFormation) {
+    for (const AttackMode mode : {ATTACK_MODE_HOLD, ATTACK_MODE_FIGHT, ATTACK_MODE_SPECIAL}) {
+        SCOPED_TRACE(mode);
+        SetUp();
+        build_palace();
+        levy(24, 8, 16);
+        deploy(mode);
+        invade({.infantry = 12, .archers = 6, .horsemen = 4});
+        fight_until([] { return count(FIG_ENEMY_INFANTRY) + count(FIG_ENEMY_HORSEMAN) == 0; });
+        // Archers keep their distance, and someone has to go after them.
+        for (const Figure* archer : all_of_type(FIG_ENEMY_ARCHER)) deploy(ATTACK_MODE_FIGHT, archer->tile());
+        fight_until([] { return military.enemy_figures == 0; });
+        EXPECT_TRUE(buildings[city.palace_id].in_use());
+        EXPECT_GT(military.player_figures, 24);
+    }
+}
+
+TEST_F(Battle, AWeakDefenceIsBroken) {
+    build_palace();
+    levy(0, 0, 8);
+    deploy(ATTACK_MODE_HOLD);
+    city.months_without_invasion = 0;
+    invade({.infantry = 16, .archers = 8});
+    fight_until([] { return !companies[1].commandable; });
+    EXPECT_GT(military.enemy_figures, 16);
+}
+
+TEST_F(Battle, ASavedBattleGoesOn) {
+    build_palace();
+    levy(24);
+    deploy(ATTACK_MODE_FIGHT);
+    invade({.infantry = 12, .archers = 4});
+    fight_until([] { return company_in_combat(1) || company_in_combat(2) || company_in_combat(3); });
+    const int enemies = military.enemy_figures;
+    ASSERT_EQ(save_game_file("Save\\battle.sav", true), FileResult::Ok);
+    SetUp();
+    ASSERT_EQ(load_saved_game("Save\\battle.sav", true), FileResult::Ok);
+    EXPECT_EQ(military.enemy_figures, enemies);
+    fight_until([] { return military.enemy_figures == 0; });
+    EXPECT_GT(count(FIG_HOPLITE), 12);
+}
+
+TEST_F(Battle, AnArmyWhoseEventIsGoneDies) {
+    invade({.infantry = 8}).kind = EVENT_NONE;
+    fight_until([] { return military.enemy_figures == 0; }, 200);
+}
+
+TEST_F(Battle, InvadersAimAtAStorehousesOwnBayOrStayPut) {
+    invade({.infantry = 1}, kField);
+    Company& company = companies[kEnemyCompanies.first];
+    EXPECT_FALSE(choose_target_building(kEnemyCompanies.first));
+    EXPECT_EQ(company.target_tile(), kField);
+
+    const Building& storehouse = build(BUILD_STOREHOUSE, 50);
+    company.target_preference = TARGET_INDUSTRY;
+    choose_target_building(kEnemyCompanies.first);
+    EXPECT_EQ(company.target_building, storehouse.next_part);
+}
+
+TEST_F(Battle, TheBribeGoesByTheArmyAndFitsItsField) {
+    ScenarioEvent& event = invade({.infantry = 24});
+    EXPECT_EQ(invasion_bribe(event), 2400);
+    for (int i = 0; i < 50; ++i) spawn(FIG_ENEMY_WARSHIP, kField).army_event = event.index;
+    EXPECT_EQ(invasion_bribe(event), 32767);
+}
+
+TEST_F(Battle, ATowerShootsWhileItIsManned) {
+    build_palace();
+    for (int x = 70; x < 80; ++x) {
+        for (const int y : {kStreet - 2, kStreet - 1}) place(BUILD_WALL, {x, y});
+    }
+    place(BUILD_TOWER, {74, kStreet - 2});
+    const int tower_id = grids.building_id[tile_index(74, kStreet - 2)];
+    Building& tower = buildings[tower_id];
+    ASSERT_EQ(tower.type, BUILD_TOWER);
+    tower.employees = workers_needed(tower);
+    tower.roadnet = buildings[city.palace_id].roadnet;
+    Figure& guard = spawn(FIG_WALLGUY, tower.pos(), 11);
+    Figure& ballista = spawn(FIG_BALLISTA, tower.pos(), 6);
+    guard.agent_for = ballista.agent_for = tower_id;
+    tower.agent = guard.id();
+    tower.boat_slot = ballista.id();
+
+    invade({.infantry = 1}, {74, kStreet - 8});
+    Figure& enemy = *all_of_type(FIG_ENEMY_INFANTRY)[0];
+    enemy.action = INVADER_IDLE;
+    enemy.ghost = 0;
+    recount_companies();
+    step_until([&] { return enemy.is_dying(); }, 1000);
+
+    tower.employees = 0;
+    step_figures(1);
+    EXPECT_TRUE(guard.is_free() && ballista.is_free());
+}
+
+TEST_F(Battle, TheMissileOfARemovedShooterDoesNoHarm) {
+    for (const bool enemy : {false, true}) {
+        const Figure& shooter = spawn(enemy ? FIG_ENEMY_ARCHER : FIG_RABBLE, kField);
+        const Figure& target = spawn(enemy ? FIG_HOPLITE : FIG_ENEMY_INFANTRY, kField + TilePos{1, 0});
+        const int missile = create_missile(shooter.id(), kField.x, kField.y, target.x, target.y,
+                                           enemy ? FIG_ENEMY_MISSILE : FIG_PLAYER_MISSILE);
+        remove_figure(shooter.id());
+        step_figures(1);
+        EXPECT_TRUE(figures[missile].is_free());
+        EXPECT_EQ(target.damage, 0);
+    }
+}
+
+}  // namespace
+}  // namespace orvo

@@ -1,0 +1,195 @@
+#include "game/myth/army/company_selection.h"
+#include "game/myth/army/events/army_events.h"
+#include "game/scenario/events/event_engine.h"
+#include "game/scenario/messages/message_log.h"
+#include "game/scenario/phrases/phrase_ids.h"
+#include "game/scenario/world/world_routes.h"
+#include "game/shell/base/keyboard.h"
+#include "game/shell/base/mouse.h"
+#include "game/ui/military/dispatch_window.h"
+#include "game/ui/military/military_advisor.h"
+#include "game/ui/military/military_input.h"
+#include "game/ui/military/military_panel.h"
+#include "tests/military/military_test.h"
+
+namespace orvo {
+namespace {
+
+class Campaigns : public MilitaryTest {
+protected:
+    static void pass_month() {
+        if (++calendar.month == kMonthsPerYear) calendar.month = 0, ++calendar.year;
+        resolve_army_battles();
+        process_events();
+    }
+
+    static void pass_months(int months) {
+        while (months-- > 0) pass_month();
+    }
+
+    static int messages(int announcement) {
+        return std::count_if(
+            message_log.entries.begin(), message_log.entries.begin() + message_log.count,
+            [&](const CityMessage& entry) { return entry.context.announcement_phrase == announcement; });
+    }
+
+    // Due in three months, which is sooner than the year's notice that requests usually have.
+    static ScenarioEvent& add_call_for_troops() {
+        ScenarioEvent& call = *add_runtime_event(EVENT_REQUEST);
+        set_event_date(call, 3);
+        set_event_city(call, kAlly);
+        call.type = REQUEST_UNDER_ATTACK;
+        call.subtype = ITEM_TROOPS;
+        call.rival_city = kRival;
+        call.months_allowed = 15;
+        return call;
+    }
+
+    static void click(Point at) {
+        for (const bool down : {false, true, false}) {
+            pointer_input = {at, down};
+            run_frames(2);
+        }
+    }
+};
+
+TEST_F(Campaigns, AnInvasionIsAnnouncedAndLandsOnItsDay) {
+    ScenarioEvent& invasion = add_invasion(20);
+    set_event_date(invasion, 1);
+    invasion.months_allowed = 8;
+    pass_months(8);
+    for (const int phrase :
+         {PHRASE_invasion_initial_announcement, PHRASE_invasion_6month_warning, PHRASE_invasion_1month_Warning}) {
+        EXPECT_EQ(messages(phrase), 1) << phrase;
+    }
+    EXPECT_TRUE(any_invasion_pending());
+    EXPECT_EQ(military.enemy_figures, 0);
+    pass_month();
+    EXPECT_EQ(military.enemy_figures, 20);
+    EXPECT_EQ(message_log.entries[0].context.payment, invasion_bribe(invasion));
+    EXPECT_FALSE(any_invasion_pending());
+}
+
+TEST_F(Campaigns, AnUnansweredCallCostsTheAllyAndFreesItsRecord) {
+    ScenarioEvent& call = add_call_for_troops();
+    call.fail_outcome = FAIL_CONQUERED;
+    pass_months(3);
+    EXPECT_EQ(messages(PHRASE_ally_under_attack_title_S + 2), 1);
+    pass_months(15);
+    EXPECT_EQ(world_cities[kAlly].status, STATUS_RIVAL);
+    EXPECT_TRUE(!call.active && call.has(EVENT_FLAG_DONE));
+}
+
+TEST_F(Campaigns, TheArmyComesHomeEvenFromADestroyedCity) {
+    build_palace();
+    levy(8);
+    world_cities[kRival].strength = 500;
+    ScenarioEvent& call = add_call_for_troops();
+    call.fail_outcome = FAIL_DESTROYED;
+    pass_months(3);
+    companies[1].available = 1;
+    start_event_army(call);
+    pass_months(15);
+    EXPECT_EQ(world_cities[kAlly].kind, CITY_DESTROYED);
+    EXPECT_TRUE(companies[1].is_lent());
+    pass_month();
+    EXPECT_FALSE(companies[1].is_lent());
+    EXPECT_EQ(messages(PHRASE_troops_return_bad_title + 1), 1);
+    EXPECT_TRUE(!call.active && call.has(EVENT_FLAG_DONE));
+}
+
+TEST_F(Campaigns, AStrikeIsDecidedByNumbers) {
+    struct Case {
+        int attack, defence, attack_left, defence_left;
+        WorldCityKind kind;
+        WorldCityStatus status;
+    };
+    for (const Case& c :
+         {Case{100, 60, 75, 30, CITY_FOREIGN, STATUS_VASSAL}, Case{60, 100, 15, 75, CITY_FOREIGN, STATUS_RIVAL},
+          Case{40, 0, 10, 0, CITY_DESTROYED, STATUS_RIVAL}}) {
+        WorldCity& rival = world_cities[kRival];
+        rival.kind = c.kind, rival.status = STATUS_RIVAL, rival.strength = c.defence;
+        world_cities[kAlly].status = STATUS_ALLY, world_cities[kAlly].strength = 0,
+        world_cities[kAlly].on_loan = c.attack;
+        ScenarioEvent& strike = *add_runtime_event(EVENT_STRIKE_FORCE);
+        strike.city = kAlly, strike.target = kRival, strike.amount = c.attack;
+        strike.state = STRIKE_MARCHING, strike.countdown = 1;
+        step_strike_force_event(strike);
+        step_strike_force_event(strike);
+        EXPECT_EQ(rival.status, c.status);
+        EXPECT_EQ(rival.strength, c.defence_left);
+        EXPECT_EQ(world_cities[kAlly].strength, c.attack_left);
+        EXPECT_TRUE(strike.has(EVENT_FLAG_DONE));
+    }
+}
+
+TEST_F(Campaigns, EachRowOfTheDispatchWindowPicksItsOwnCompany) {
+    build_palace();
+    levy(24);
+    ScenarioEvent& call = add_call_for_troops();
+    pass_months(3);
+    clear_city_messages();
+    open_screen(ScreenId::City);
+    const Point send = dialog_origin() + Point{470, 490};
+    const auto accept_box = [] {
+        ASSERT_EQ(current_screen, ScreenId::MessageBox);
+        click(dialog_origin() + Point{350, 195});
+    };
+
+    open_dispatch_window(call.index);
+    click(send);
+    accept_box();
+    ASSERT_EQ(current_screen, ScreenId::MilitaryDispatch) << "nobody was chosen";
+
+    constexpr int kHoplitesTop = 104;
+    click(dialog_origin() + Point{100, kHoplitesTop + 2 * 18 + 5});
+    click(send);
+    accept_box();
+    EXPECT_EQ(current_screen, ScreenId::City);
+    EXPECT_EQ(call.state, REQUEST_ARMY_OUT);
+    EXPECT_TRUE(!companies[1].is_lent() && companies[2].is_lent() && !companies[3].is_lent());
+}
+
+TEST_F(Campaigns, TheAdvisorCallsACompanyOut) {
+    build_palace();
+    levy(16);
+    const Point second_order = dialog_origin() + Point{-75 + 25 + 200, -28 + 45 + 16 + 5};
+    mouse.x = second_order.x, mouse.y = second_order.y, mouse.left_pressed = true;
+    advisor_military_page_input();
+    mouse.left_pressed = false, mouse.left_released = true;
+    EXPECT_TRUE(advisor_military_page_input());
+    EXPECT_EQ(military_page_tooltip_id(), 1903);
+    EXPECT_TRUE(!companies[1].in_field && companies[2].in_field);
+    EXPECT_EQ(military_row_status(FIG_HOPLITE, 2), -1);
+}
+
+TEST_F(Campaigns, TheCompanyListActsOnWhatItShows) {
+    const auto select = [](int count) {
+        company_selection_clear();
+        company_list_top = 0;
+        for (int id = 1; id <= count; ++id) company_selection_add(id);
+    };
+    select(5);
+    company_list_click(4);
+    EXPECT_TRUE(selected_companies.count == 1 && selected_companies.current() == 5) << "five names and no arrows";
+
+    select(3);
+    company_list_click(3);
+    EXPECT_EQ(selected_companies.count, 3);
+
+    select(7);
+    company_list_click(4);
+    company_list_click(4);
+    EXPECT_EQ(company_list_top, 4);
+    keyboard.ctrl_held = true;
+    company_list_click(3);
+    EXPECT_EQ(selected_companies.count, 7);
+    company_list_click(0);
+    EXPECT_FALSE(companies[5].selected);
+
+    select(21);
+    EXPECT_TRUE(selected_companies.count == 20 && !companies[21].selected);
+}
+
+}  // namespace
+}  // namespace orvo

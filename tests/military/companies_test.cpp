@@ -1,0 +1,196 @@
+#include <set>
+#include "game/economy/people/labor.h"
+#include "game/figures/military/soldier_steps.h"
+#include "game/myth/army/army_split.h"
+#include "game/myth/army/arriving_armies.h"
+#include "game/myth/army/lent_forces.h"
+#include "game/myth/army/rally_points.h"
+#include "game/myth/army/war_footing.h"
+#include "game/myth/gods/god.h"
+#include "game/myth/monuments/monument.h"
+#include "tests/military/military_test.h"
+
+namespace orvo {
+namespace {
+
+using Sizes = std::vector<int>;
+using Companies = MilitaryTest;
+
+TEST_F(Companies, TheLevyFollowsTheRecruits) {
+    build_palace();
+    levy(12, 3, 8);
+    EXPECT_EQ(company_sizes(kPlayerCompanies, FIG_HOPLITE), (Sizes{8, 4}));
+    EXPECT_EQ(soldier_count_of_type(FIG_HOPLITE), 15);
+    EXPECT_EQ(soldier_count_of_type(FIG_RABBLE), 23);
+
+    // The freed slot goes to the rabble at once, and must not take the dismissed hoplites with it.
+    levy(6, 3, 16);
+    EXPECT_EQ(company_sizes(kPlayerCompanies, FIG_HOPLITE), Sizes{6});
+    EXPECT_EQ(company_sizes(kPlayerCompanies, FIG_RABBLE), (Sizes{8, 8}));
+    EXPECT_EQ(count(FIG_HOPLITE), 6);
+
+    levy(400);
+    EXPECT_EQ(military.player_companies, 20);
+    city.palace_present = 0;
+    levy(400);
+    EXPECT_EQ(military.player_figures + count(FIG_STANDARD), 0);
+}
+
+TEST_F(Companies, AnEstateArmsAsManyAsItsStoreAllows) {
+    Building& estate = buildings[1];
+    estate.type = BUILD_ELITE_HOUSE4;
+    estate.pop = 1000;
+    estate.store[SLOT_ARMOUR] = 3;
+    for (const auto& [horses, horsemen] : {std::pair{0, 0}, {2, 2}, {9, 3}}) {
+        estate.store[SLOT_HORSES] = horses;
+        EXPECT_EQ(house_horseman_recruits(1), horsemen);
+        EXPECT_EQ(house_hoplite_recruits(1), 3 - horsemen);
+    }
+}
+
+TEST_F(Companies, MarchOutFormUpAndGoHome) {
+    build_palace();
+    levy(16);
+    ASSERT_TRUE(order_company_out(kField, 1));
+    ASSERT_TRUE(order_company_out(kField, 2));
+    EXPECT_EQ(companies[2].ordered_tile(), (kField + TilePos{0, -3})) << "the first place is taken";
+    company_form_square(1);
+    fight_until([] { return all_members(1, SOLDIER_HOLDING); });
+    for_each_member(companies[1], [](const Figure& soldier) {
+        EXPECT_FALSE(soldier.ghost);
+        EXPECT_EQ(soldier.tile(), kField + formation_offset(companies[1].formation, soldier.company_slot));
+    });
+
+    settings.game_paused = 1;
+    EXPECT_FALSE(order_company_move({50, 40}, 1));
+    settings.game_paused = 0;
+    EXPECT_FALSE(order_company_move({-5, 300}, 1));
+
+    order_company_return(1);
+    fight_until([] { return companies[1].at_home; });
+    EXPECT_EQ(companies[1].member_count, 8);
+}
+
+TEST_F(Companies, TheFallbackPlacesSpiralOutOverSixRings) {
+    Figure soldier{};
+    std::set<std::pair<int, int>> seen;
+    for (int place = 1; place <= 168; ++place) {
+        soldier.formation_flag = place;
+        seen.insert({formation_place(soldier, {}).x, formation_place(soldier, {}).y});
+    }
+    EXPECT_EQ(seen.size(), 168u);
+    for (const auto& [place, offset] :
+         {std::pair{1, TilePos{0, -1}}, {2, {1, -1}}, {4, {1, 1}}, {8, {-1, -1}}, {9, {0, -2}}, {168, {-1, -6}}}) {
+        soldier.formation_flag = place;
+        EXPECT_EQ(formation_place(soldier, {}), offset) << place;
+    }
+}
+
+TEST_F(Companies, LowMoraleRoutsACompanyUntilPeace) {
+    build_palace();
+    levy(16);
+    order_company_out(kField, 1);
+    fight_for(600);
+    city.months_without_invasion = 0;
+    companies[1].morale = kLowMorale;
+    companies[2].morale = 50;
+    fight_until([] { return !companies[1].commandable; });
+    EXPECT_EQ(companies[2].morale, 47) << "the shock is felt once";
+    fight_until([] { return companies[1].at_home; });
+    EXPECT_EQ(companies[1].member_count, 8);
+
+    city.months_without_invasion = city.months_to_invasion = 2;
+    step_figures(1);
+    EXPECT_TRUE(companies[1].commandable);
+    EXPECT_GT(companies[1].morale, 90);
+}
+
+TEST(ArmySplit, NoCompanyOutgrowsItsSlots) {
+    using Split = std::array<int, 3>;
+    for (const auto& [soldiers, sizes] : {std::pair{8, Split{8, 0, 0}},
+                                          {9, {5, 4, 0}},
+                                          {17, {7, 5, 5}},
+                                          {22, {8, 7, 7}},
+                                          {23, {8, 8, 7}},
+                                          {150, {8, 8, 8}}}) {
+        EXPECT_EQ(split_into_companies(soldiers), sizes) << soldiers;
+    }
+}
+
+TEST_F(Companies, AlliesArriveTakeOrdersAndLeaveWhenRecalled) {
+    ScenarioEvent& help = *add_runtime_event(EVENT_REQUEST_GRANTED);
+    help.city = kAlly;
+    world_cities[kAlly].picture = kInvaderKind;
+    spawn_arriving_army(200, help.index);
+    EXPECT_EQ(company_sizes(kAlliedCompanies, FIG_HOPLITE), (Sizes{8, 8, 8}));
+    fight_for(600);
+    EXPECT_EQ(military.player_figures, 24 + 24 + 22);
+    EXPECT_TRUE(order_company_move({30, 50}, kAlliedCompanies.first));
+
+    recall_arriving_army(kAlly);
+    fight_until([] { return count(FIG_STANDARD) == 0; });
+    EXPECT_NE(help.state, kEventFinished) << "they left, and were not defeated";
+}
+
+TEST_F(Companies, GuardiansLiveInTheirSanctuary) {
+    const int root =
+        building_create(BUILD_LARGE_SANC_ARES, 60, kStreet + 1, monument_layout_part_count(BUILD_LARGE_SANC_ARES));
+    monument_create(60, kStreet + 1, root);
+    buildings_sweep_states();
+    recompute_land_routes();
+    sanctuary_guardians_create(root);
+    fight_for(200);
+    EXPECT_EQ(company_sizes(kAresGuardians, FIG_HOPLITE), (Sizes{8, 8}));
+    EXPECT_EQ(sum_military_strength().total, 32);
+
+    ASSERT_TRUE(order_company_out(kField, kAresGuardians.first));
+    fight_for(600);
+    order_company_return(kAresGuardians.first);
+    fight_until([] { return companies[kAresGuardians.first].at_home; });
+    EXPECT_EQ(count(FIG_HOPLITE), 16);
+}
+
+TEST_F(Companies, TroopsGoAbroadAndTheSurvivorsComeHome) {
+    build_palace();
+    levy(8, 8);
+    const int wolves = create_enemy_company(FIG_WOLF, FORMATION_DEN, 0, kField);
+    companies[wolves].pack_kind = PACK_WOLVES;
+    const int army = add_runtime_event(EVENT_REQUEST)->index;
+    companies[1].available = companies[2].available = 1;
+    dispatch_forces(army);
+    EXPECT_EQ(army_strength(army).total, 24);
+    fight_until([] { return all_members(1, SOLDIER_ABROAD) && all_members(2, SOLDIER_ABROAD); });
+    EXPECT_EQ(sum_military_strength().total, 0);
+
+    EXPECT_FALSE(kill_share_of_army(50, army, 0));
+    fight_for(60);
+    release_companies(army);
+    fight_until([] { return companies[1].at_home && companies[2].at_home; });
+    EXPECT_EQ(count(FIG_HOPLITE), 4);
+    EXPECT_EQ(count(FIG_HORSEMAN), 4);
+    EXPECT_FALSE(companies[wolves].is_lent());
+}
+
+TEST_F(Companies, WarFootingMeetsTheEnemyHalfWayAndGivesThePrioritiesBack) {
+    build_palace();
+    update_rally_points();
+    for (const int military_priority : {2, kHighestLaborPriority}) {
+        levy(8);
+        const int priorities[kSharedLaborRows] = {5, 1, 2, 3, 4, 0, 5, military_priority};
+        for (int row = 0; row < kSharedLaborRows; ++row) city.labor_rows[row].priority = priorities[row];
+        city.saved_priorities.fill(0);
+        city.forecast_invasion_point = 0;
+        war_footing_begin();
+        war_footing_begin();
+        EXPECT_EQ(city.labor_rows[7].priority, kHighestLaborPriority);
+        EXPECT_TRUE(companies[1].in_field);
+        EXPECT_NEAR(companies[1].ordered_y, (kInvasionPoint.y + kStreet) / 2, 4);
+
+        war_footing_end();
+        for (int row = 0; row < kSharedLaborRows; ++row) EXPECT_EQ(city.labor_rows[row].priority, priorities[row]);
+        EXPECT_FALSE(companies[1].in_field);
+    }
+}
+
+}  // namespace
+}  // namespace orvo

@@ -1,0 +1,149 @@
+#include "game/economy/walkers/walker_pass.h"
+#include "game/figures/ships/enemy_ships.h"
+#include "game/figures/ships/flotsam.h"
+#include "game/figures/ships/ship_searches.h"
+#include "game/figures/ships/trireme.h"
+#include "game/myth/army/lent_forces.h"
+#include "game/myth/behaviour/target_search.h"
+#include "tests/military/military_test.h"
+
+namespace orvo {
+namespace {
+
+// The north of the map is sea, with a wharf on its shore.
+class Ships : public MilitaryTest {
+protected:
+    static constexpr int kShore = 45;
+    static constexpr TilePos kOpenSea{56, 12};
+
+    void SetUp() override {
+        MilitaryTest::SetUp();
+        for_each_playable_tile([](int x, int y, int) {
+            if (y < kShore) paint_water(x, y);
+        });
+        recompute_land_routes();
+        recompute_ship_water_grid();
+        scenario.river_entry.set({35, 30});
+        scenario.river_exit.set({77, 30});
+        scenario.invasion_points.set(kLandInvasionPoints, kOpenSea);
+        scenario.disembark_points.set(0, {66, kShore - 2});
+    }
+
+    static Figure& launch() {
+        const int id = building_create(BUILD_WARSHIP_WHARF, 52, kShore - 1);
+        buildings[id].state = BuildingState::InUse;
+        buildings[id].employees = workers_needed(buildings[id]);
+        Figure& ship = spawn(FIG_TRIREME, wharf_berth(id).value(), TRIREME_LAUNCHED);
+        ship.agent_for = id;
+        init_trireme_properties(ship.id());
+        step_until([&] { return ship.action == TRIREME_HOLDING; });
+        return ship;
+    }
+
+    static void send_fleet(int soldiers, int warships) {
+        ScenarioEvent& event = add_invasion(soldiers, kLandInvasionPoints + 1);
+        event.god = warships;
+        spawn_army(soldiers, event.city, TARGET_FOOD, event.index);
+    }
+};
+
+TEST_F(Ships, TransportsLandTheirTroopsAndSailAway) {
+    send_fleet(20, 0);
+    EXPECT_EQ(military.enemy_transports, 3);
+    step_until([] { return military.enemy_transports == 0; }, 10000);
+    EXPECT_EQ(military.enemy_figures, 20);
+    for (const Figure* soldier : all_of_type(FIG_ENEMY_INFANTRY)) EXPECT_GE(soldier->y, kShore);
+}
+
+TEST_F(Ships, AHuntingTriremeSinksATransport) {
+    Figure& trireme = launch();
+    send_fleet(8, 0);
+    const Figure& transport = *all_of_type(FIG_ENEMY_TRANSPORT)[0];
+    ship_start_hunting(trireme.id());
+    step_until([&] { return transport.is_dying(); });
+    EXPECT_EQ(transport.hull, 0);
+}
+
+TEST_F(Ships, WarshipsFightATriremeAndLeaveAfterFourMonths) {
+    Figure& trireme = launch();
+    calendar.month = 10;
+    send_fleet(0, 3);
+    step_until([&] { return trireme.is_free(); }, 20000);
+    ASSERT_GT(military.enemy_warships, 0);
+    for (Figure* ship : all_of_type(FIG_ENEMY_WARSHIP)) ship->ship_byte = 10;
+    calendar.month = 2;
+    step_until([] { return military.enemy_warships == 0; });
+}
+
+TEST_F(Ships, ASinkingShipStaysSinking) {
+    Figure& trireme = launch();
+    send_fleet(0, 1);
+    Figure& warship = *all_of_type(FIG_ENEMY_WARSHIP)[0];
+    warship.hull = 1;
+    warship.start_dying();
+    calendar.month = (warship.ship_byte + 4) % kMonthsPerYear;
+    city.war_footing = 1;
+    trireme.start_dying();
+    step_figures(100);
+    EXPECT_TRUE(trireme.is_dying() && warship.is_dying());
+}
+
+TEST_F(Ships, ATriremeObeysUntilItIsCrippled) {
+    Figure& ship = launch();
+    order_trireme_move(ship.id(), {60, 25});
+    step_until([&] { return ship.action == TRIREME_HOLDING; });
+    EXPECT_EQ(ship.tile(), (TilePos{60, 25}));
+
+    order_trireme_patrol(ship.id());
+    step_until([&] { return ship.tile() == scenario.river_entry.pos(); });
+    step_until([&] { return ship.tile() == scenario.river_exit.pos(); });
+
+    ship.hull = ship.full_hull * 16 / 100;
+    step_figures(1);
+    EXPECT_EQ(ship.action, TRIREME_PATROLLING);
+    ship.hull = ship.full_hull * 15 / 100;
+    step_until([&] { return trireme_is_moored(ship.id()); });
+    ship.hull = ship.full_hull;
+    step_until([&] { return ship.action == TRIREME_HOLDING; });
+}
+
+TEST_F(Ships, ATriremeServesAbroadAndComesBack) {
+    Figure& ship = launch();
+    const int army = add_runtime_event(EVENT_REQUEST)->index;
+    ship.dispatch_flag = 1;
+    dispatch_forces(army);
+    step_until([&] { return ship.ghost; });
+    kill_share_of_army(45, army, 0);
+    EXPECT_EQ(ship.hull, ship.full_hull - 100);
+    release_companies(army);
+    step_until([&] { return ship.action == TRIREME_HOLDING; });
+    EXPECT_TRUE(trireme_is_moored(ship.id()));
+}
+
+TEST_F(Ships, RowersSetATriremesPace) {
+    const Figure& ship = launch();
+    Building& wharf = buildings[ship.agent_for];
+    const int attack = figure_property(ship.id(), PROP_ATTACK);
+    wharf.employees = workers_needed(wharf) * 3 / 4;
+    EXPECT_EQ(figure_property(ship.id(), PROP_ATTACK), attack / 2);
+    wharf.employees = 1;
+    EXPECT_EQ(figure_speed(ship.id()), 3);
+}
+
+TEST_F(Ships, AnOrderAshoreEndsOnTheLastOpenWater) {
+    EXPECT_EQ(ship_order_target({60, 30}, {60, 60}).tile, (TilePos{60, kShore - 2}));
+}
+
+TEST_F(Ships, FlotsamDriftsDownAndStartsAgain) {
+    scenario.river_flag = 1;
+    spawn_flotsam(scenario.river_entry.pos(), true);
+    spawn_flotsam(scenario.river_entry.pos(), true);
+    ASSERT_EQ(count(FIG_FLOTSAM), 20);
+    const Figure& piece = *all_of_type(FIG_FLOTSAM)[0];
+    step_until([&] { return piece.tile() == scenario.river_exit.pos(); });
+    EXPECT_NE(piece.image, 0);
+    step_until([&] { return piece.tile() == scenario.river_entry.pos(); });
+}
+
+}  // namespace
+}  // namespace orvo
