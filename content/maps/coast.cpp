@@ -90,6 +90,7 @@ void make_coast() {
     settle_land();
     place_points();
     set_friendly_gods({GOD_POSEIDON, GOD_ARTEMIS, GOD_HEPHAISTOS, GOD_APHRODITE, GOD_ARES, GOD_HADES}, 3);
+    make_coast_world();
     finish_map(open_land_near({64, 90}));
 }
 

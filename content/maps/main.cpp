@@ -17,7 +17,9 @@ struct MapFile {
     void (*make)();
 };
 
-constexpr MapFile kMaps[] = {{"Plain.map", orvo::maps::make_plain}, {"Coast.map", orvo::maps::make_coast}};
+constexpr MapFile kMaps[] = {{"Plain.map", orvo::maps::make_plain},
+                             {"Coast.map", orvo::maps::make_coast},
+                             {"Founding.map", orvo::maps::make_founding}};
 
 void pack_maps(const std::filesystem::path& output) {
     setenv("ORVO_DATA", output.c_str(), 1);

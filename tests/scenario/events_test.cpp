@@ -1,0 +1,301 @@
+#include <set>
+#include <tuple>
+
+#include "game/economy/storage/storage.h"
+#include "game/economy/trade/traders.h"
+#include "game/myth/gods/god.h"
+#include "game/myth/heroes/hero.h"
+#include "game/myth/monsters/monster.h"
+#include "game/myth/myth_table.h"
+#include "game/scenario/events/divine_events.h"
+#include "game/scenario/events/event_kinds.h"
+#include "game/scenario/events/offers.h"
+#include "game/scenario/events/requests.h"
+#include "game/scenario/goals/goal.h"
+#include "game/scenario/world/world_passes.h"
+#include "game/shell/save/saved_games.h"
+#include "tests/scenario/world_test.h"
+
+namespace orvo {
+namespace {
+
+class Events : public WorldTest {
+protected:
+    static ScenarioEvent& ask_for_money(int months) { return schedule(EVENT_REQUEST, months, ALLY, ITEM_MONEY, 1000); }
+
+    static ScenarioEvent& make_template(EventKind kind, int delay, int place, int item, int amount) {
+        ScenarioEvent& event = schedule(kind, 0, place, item, amount);
+        event.flags = EVENT_FLAG_TRIGGERED_ONLY;
+        event.year_spec = ValueSpec::single(event.year_offset = delay);
+        return event;
+    }
+};
+
+TEST_F(Events, TheListFillsUpAndThenReusesFinishedRecordsCleanly) {
+    while (add_event(true)) continue;
+    EXPECT_EQ(event_list.count, 120);
+    while (add_runtime_event(EVENT_GIFT)) continue;
+    EXPECT_EQ(event_list.count, 140);
+
+    ScenarioEvent& old = event_list.events[130];
+    old.type = old.loot_item = old.link_late = 7;
+    finish_event(old);
+    EXPECT_EQ(add_event(), nullptr) << "an event of this month is kept";
+    ++calendar.month;
+    ASSERT_EQ(add_event(), &old);
+    EXPECT_EQ(std::tuple(old.index, old.state, old.type, old.loot_item, old.link_late), std::tuple(130, 0, 0, 0, -1));
+}
+
+TEST_F(Events, RemovingOneMendsLinksAndGoals) {
+    for (int i = 0; i < 4; ++i) add_event(true);
+    goal_list.count = 1;
+    goal_list.goals[0].kind = GOAL_QUEST;
+    goal_list.goals[0].p1 = add_goal_event_kind4();
+    ScenarioEvent& first = event_list.events[0];
+    first.link_comply = 4, first.link_late = 3, first.link_refused = 2;
+
+    EXPECT_FALSE(remove_event(4, false));
+    ASSERT_TRUE(remove_event(3, false));
+    EXPECT_EQ(std::tuple(first.link_comply, first.link_late, first.link_refused), std::tuple(3, -1, 2));
+    EXPECT_EQ(goal_list.goals[0].p1, 3);
+}
+
+TEST_F(Events, RangesNeverGiveTheirTopAndListsOnlyTheirValues) {
+    ScenarioEvent& event = *add_event(true);
+    event.subtype_spec = {4, 9, -1};
+    event.year_spec = ValueSpec::range(7, 7);
+    std::set<int> amounts, subtypes;
+    for (int i = 0; i < 200; ++i) {
+        prepare_event(event);
+        amounts.insert(event.amount);
+        subtypes.insert(event.subtype);
+    }
+    EXPECT_EQ(amounts, (std::set{5, 6, 7, 8, 9}));
+    EXPECT_EQ(subtypes, (std::set{4, 9}));
+    EXPECT_EQ(event.year_offset, 7);
+}
+
+TEST_F(Events, TheEditorsLineShowsDateAmountAndChoices) {
+    ScenarioEvent& gift = schedule(EVENT_GIFT, 15, ALLY);
+    gift.subtype_spec = {GOOD_MARBLE, GOOD_WINE, -1};
+    gift.amount_spec = ValueSpec::range(4, 8);
+    EXPECT_EQ(describe_event(gift), "+3 +1 4-8 Marble/Wine");
+    gift.kind = EVENT_GOD_QUEST;
+    gift.flags = EVENT_FLAG_END_OF_MISSION;
+    EXPECT_EQ(describe_event(gift), " *  Marble/Wine");
+}
+
+TEST_F(Events, AnIgnoredRequestIsAnnouncedFallsOverdueAndFails) {
+    ScenarioEvent& request = ask_for_money(3);
+    request.link_refused = make_template(EVENT_PRICE_RISE, 0, 0, GOOD_WINE, 7).index;
+    const int price = good_prices[GOOD_WINE];
+    pass_months(3);
+    EXPECT_TRUE(request.active);
+    EXPECT_EQ(last_phrase(), kNoPhrase);
+    pass_months(1);
+    EXPECT_EQ(last_phrase(), PHRASE_general_request_initial_announcement_S);
+    EXPECT_EQ(request_readiness_of_row(0), request.index + 1);
+    pass_months(2);
+    EXPECT_EQ(last_phrase(), PHRASE_general_request_overdue_S);
+
+    pass_months(request.countdown + 1);
+    EXPECT_TRUE(request.has(EVENT_FLAG_DONE));
+    EXPECT_EQ(std::tuple(world_cities[ALLY].favour, world_cities[OTHER_ALLY].favour, world_cities[VASSAL].favour,
+                         world_cities[RIVAL].favour),
+              std::tuple(30, 48, 45, 50));
+    EXPECT_EQ(good_prices[GOOD_WINE], price + 7);
+    EXPECT_EQ(last_message().reason_phrase, PHRASE_general_request_refuse_reason_S);
+}
+
+TEST_F(Events, FavourDependsOnWhenARequestIsMet) {
+    struct Case {
+        int months_waited;
+        int favour;
+        int history;
+    };
+    for (const Case& c :
+         {Case{2, 75, PHRASE_general_request_early_history_S}, Case{4, 68, PHRASE_general_request_comply_history_S},
+          Case{6, 40, PHRASE_general_request_too_late_history_S}}) {
+        SetUp();
+        ScenarioEvent& request = ask_for_money(3);
+        pass_months(c.months_waited);
+        finish_request_event(request);
+        pass_months(4);
+        EXPECT_EQ(city.treasury, kFunds - 1000);
+        EXPECT_EQ(world_cities[ALLY].favour, c.favour);
+        EXPECT_EQ(city_history_entry(city_history, ALLY, 0)->phrase, c.history);
+        EXPECT_EQ(request.state, kEventFinished);
+    }
+}
+
+TEST_F(Events, ARequestDueAtOnceOpensAndAnOldReminderCannotPayItTwice) {
+    ask_for_money(0);
+    pass_months(1);
+    ASSERT_EQ(last_message().reply_flags, REPLIES_TO_REQUEST);
+    MessageContext older = last_message();
+    answer_event_message(last_message(), REPLY_SEND_NOW);
+    answer_event_message(older, REPLY_SEND_NOW);
+    EXPECT_EQ(city.treasury, kFunds - 1000);
+    EXPECT_EQ(older.reply_flags, 0);
+}
+
+TEST_F(Events, ARefusedRequestIsListedAgainWhenItRepeats) {
+    ScenarioEvent& request = ask_for_money(12);
+    request.flags = EVENT_FLAG_REPEATING;
+    pass_months(13);
+    answer_event_message(last_message(), REPLY_REFUSE_REQUEST);
+    EXPECT_EQ(active_requests.count, 0);
+    pass_months(12);
+    EXPECT_EQ(world_cities[ALLY].favour, 30);
+    EXPECT_EQ(active_requests.count, 1);
+}
+
+TEST_F(Events, TheOracleReplacesARequestsAnnouncement) {
+    EXPECT_EQ(reveal_next_event(false), nullptr);
+    ScenarioEvent& request = ask_for_money(5);
+    request.stock_notice_given = 1;
+    pass_months(1);
+    EXPECT_EQ(reveal_next_event(true), &request);
+    pass_months(5);
+    EXPECT_EQ(last_phrase(), PHRASE_general_request_oracle_prediction_S);
+    EXPECT_EQ(request.countdown, request.months_allowed);
+}
+
+TEST_F(Events, AnUnpaidTributeWarnsAndCostsFavourAndIsCapped) {
+    WorldCity& overlord = world_cities[RIVAL];
+    overlord.tribute_mode = TRIBUTE_DEMANDS;
+    overlord.demand_base = 20000;
+    overlord.favour = 80;
+    check_demanded_tribute(overlord);
+    EXPECT_EQ(event_list.events[0].amount, 32767);
+    pass_months(14 + 6);
+    EXPECT_EQ(last_phrase(), PHRASE_tribute_due_warning_D);
+    pass_months(6);
+    EXPECT_EQ(overlord.favour, 10);
+}
+
+TEST_F(Events, AGiftWithoutRoomWaitsTwiceAndIsForfeited) {
+    ScenarioEvent& gift = schedule(EVENT_GIFT, 0, ALLY, GOOD_MARBLE, 10);
+    for (int offer = 0; offer < 2; ++offer) {
+        pass_months(1);
+        EXPECT_EQ(last_phrase(), PHRASE_gift_insufficient_space);
+        EXPECT_EQ(last_message().reply_flags, REPLY_REFUSE_OFFER | REPLY_POSTPONE_OFFER);
+        answer_event_message(last_message(), REPLY_POSTPONE_OFFER);
+    }
+    pass_months(1);
+    EXPECT_EQ(last_phrase(), PHRASE_gift_forfeited);
+    EXPECT_FALSE(gift.active);
+}
+
+TEST_F(Events, AGiftOfferedTwiceIsPaidOnce) {
+    schedule(EVENT_GIFT, 0, ALLY, ITEM_MONEY, 700);
+    pass_months(2);
+    ASSERT_EQ(message_log.count, 2);
+    for (int i = 0; i < 2; ++i) answer_event_message(message_log.entries[i].context, REPLY_ACCEPT_OFFER);
+    EXPECT_EQ(city.treasury, kFunds + 700);
+    EXPECT_EQ(city.event_income_2, 700);
+}
+
+TEST_F(Events, ACenturyOfTributesAndFollowUpsDoesNotFillTheList) {
+    WorldCity& vassal = world_cities[VASSAL];
+    vassal.tribute_mode = TRIBUTE_PAYS;
+    vassal.tribute_item = ITEM_MONEY;
+    vassal.tribute_amount = 100;
+    ScenarioEvent& marker = schedule(EVENT_MARKER_6, 12, ALLY);
+    marker.flags = EVENT_FLAG_REPEATING;
+    marker.link_comply = make_template(EVENT_CITY_STATUS, 3, ALLY, 0, 0).index;
+    for (int year = 0; year < 100; ++year) {
+        clear_city_messages();
+        current_screen = ScreenId::WorldMap;
+        run_world_cities_tribute();
+        answer_event_message(last_message(), REPLY_ACCEPT_OFFER);
+        pass_months(12);
+    }
+    EXPECT_EQ(city.event_income, 100 * 100);
+    EXPECT_GT(city_history_count(city_history, ALLY), 90);
+    EXPECT_LT(event_list.count, 10);
+}
+
+TEST_F(Events, WagesPricesAndQuotasKeepToTheirLimits) {
+    struct Case {
+        EventKind kind;
+        int amount, before, after;
+    };
+    for (const Case& c : {Case{EVENT_WAGE_RISE, 5, 40, 45},
+                          {EVENT_WAGE_RISE, 5, 42, 42},
+                          {EVENT_WAGE_FALL, 5, 9, 9},
+                          {EVENT_PRICE_FALL, 10, 8, 2},
+                          {EVENT_PRICE_FALL, 10, 0, 0},
+                          {EVENT_SUPPLY_RISE, 0, 30, 36},
+                          {EVENT_SUPPLY_RISE, 0, 36, 36},
+                          {EVENT_DEMAND_FALL, 0, 24, 12},
+                          {EVENT_DEMAND_FALL, 0, 12, 0}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << int{c.kind} << " from " << c.before);
+        clear_city_messages();
+        std::uint8_t& quota = world_cities[ALLY].quantity[GOOD_OIL];
+        city.standard_wage = good_prices[GOOD_OIL] = quota = c.before;
+        schedule(c.kind, 0, ALLY, GOOD_OIL, c.amount);
+        pass_months(1);
+        EXPECT_EQ(c.kind <= EVENT_WAGE_FALL    ? city.standard_wage
+                  : c.kind == EVENT_PRICE_FALL ? good_prices[GOOD_OIL]
+                                               : quota,
+                  c.after);
+        EXPECT_EQ(message_log.count, c.after != c.before);
+    }
+}
+
+TEST_F(Events, SuspendedTradeResumesAfterAYearOrWhenTheMissionEnds) {
+    schedule(EVENT_CITY_STATUS, 0, ALLY, 0, 0, CHANGE_TRADE_SUSPENDED);
+    schedule(EVENT_CITY_STATUS, 6, OTHER_ALLY, 0, 0, CHANGE_TRADE_SUSPENDED);
+    pass_months(12);
+    EXPECT_FALSE(world_cities[ALLY].trade_open);
+    pass_months(1);
+    EXPECT_TRUE(world_cities[ALLY].trade_open);
+    EXPECT_FALSE(world_cities[OTHER_ALLY].trade_open);
+    const int messages = message_log.count;
+    run_end_of_mission_events();
+    EXPECT_TRUE(world_cities[OTHER_ALLY].trade_open);
+    EXPECT_EQ(message_log.count, messages);
+}
+
+TEST_F(Events, AStatusChangeThatChangesNothingIsSilent) {
+    for (const Place place : {ALLY, VASSAL}) schedule(EVENT_CITY_STATUS, 0, place, 0, 0, CHANGE_BECOMES_VASSAL);
+    pass_months(1);
+    EXPECT_EQ(world_cities[ALLY].tribute_mode, TRIBUTE_PAYS);
+    EXPECT_EQ(world_cities[VASSAL].tribute_mode, TRIBUTE_NONE);
+    EXPECT_EQ(message_log.count, 1);
+}
+
+TEST_F(Events, AMonsterIsAnnouncedArrivesAndIsSlain) {
+    myth_set_extra_monster(MONSTER_MEDUSA);
+    ScenarioEvent& event = schedule(EVENT_MONSTER, 1, 0, kExtraMonsterRole, 0, MONSTER_EVENT_INVADES);
+    event.months_allowed = 7;
+    event.link_comply = make_template(EVENT_GIFT, 0, ALLY, ITEM_MONEY, 500).index;
+    pass_months(2);
+    EXPECT_EQ(last_phrase(), PHRASE_independent_medusa_invades_initial_announcement);
+    pass_months(6);
+    EXPECT_EQ(last_phrase(), PHRASE_independent_medusa_invades_1month_Warning);
+    pass_months(1);
+    EXPECT_NE(monster_validate(MONSTER_MEDUSA), 0);
+    EXPECT_TRUE(heroes[HERO_PERSEUS].announced);
+
+    ASSERT_TRUE(end_monster_event_by_kind(MONSTER_MEDUSA));
+    EXPECT_EQ(event.state, MONSTER_EVENT_CLOSED);
+    EXPECT_EQ(last_message().reason_phrase, PHRASE_medusa_slain_reason);
+}
+
+TEST_F(Events, AGameSavedInMidRequestGoesOn) {
+    ask_for_money(0);
+    pass_months(1);
+    ASSERT_EQ(save_game_file("Save\\request.sav", false), FileResult::Ok);
+    SetUp();
+    ASSERT_EQ(load_saved_game("Save\\request.sav", false), FileResult::Ok);
+    ASSERT_EQ(active_requests.count, 1);
+    answer_request_by_index(active_requests.rows[0].event_index);
+    pass_months(4);
+    EXPECT_EQ(world_cities[ALLY].favour, 68);
+    EXPECT_FALSE(world_route_points(*find_world_route(HOME, ALLY)).empty());
+}
+
+}  // namespace
+}  // namespace orvo

@@ -1,0 +1,139 @@
+#include <cstring>
+#include <initializer_list>
+
+#include "game/scenario/goals/goal_sets.h"
+#include "game/scenario/goals/goal_texts.h"
+#include "game/scenario/goals/outcome.h"
+#include "game/shell/base/missing.h"
+#include "tests/scenario/world_test.h"
+
+namespace orvo {
+namespace {
+
+class Goals : public WorldTest {
+protected:
+    static ScenarioGoal goal(GoalKind kind, int p1, int p2 = 0, int p3 = 0) { return {kind, p1, p2, p3, 0, 0, {}}; }
+
+    static void set_goals(std::initializer_list<ScenarioGoal> goals) {
+        goal_list = {};
+        for (const ScenarioGoal& one : goals) goal_list.goals[goal_list.count++] = one;
+    }
+};
+
+TEST_F(Goals, TimeLimitsAndSurvivalDecideWhateverTheOrder) {
+    struct Case {
+        GoalKind clock;
+        int years, population;
+        GoalOutcome outcome;
+    };
+    for (const Case& c : {Case{GOAL_TIME_LIMIT, 9, 1000, GOALS_WON},
+                          {GOAL_TIME_LIMIT, 9, 999, GOALS_OPEN},
+                          {GOAL_TIME_LIMIT, 10, 999, GOALS_LOST},
+                          {GOAL_SURVIVE, 9, 1000, GOALS_OPEN},
+                          {GOAL_SURVIVE, 10, 0, GOALS_WON}}) {
+        calendar.year = scenario.start_year + c.years;
+        city.population = c.population;
+        set_goals({goal(GOAL_POPULATION, 1000), goal(c.clock, 10)});
+        EXPECT_EQ(goal_list.evaluate(), c.outcome);
+        set_goals({goal(c.clock, 10), goal(GOAL_POPULATION, 1000)});
+        EXPECT_EQ(goal_list.evaluate(), c.outcome);
+    }
+}
+
+TEST_F(Goals, NoGoalsNeverWinButDebtArmsADefeat) {
+    check_scenario_outcome();
+    EXPECT_EQ(mission_outcome, GOALS_OPEN);
+    city.months_in_debt = 36;
+    check_scenario_outcome();
+    EXPECT_EQ(mission_outcome, GOALS_LOST);
+    EXPECT_EQ(city.defeat_phrase, PHRASE_lose_economical);
+    EXPECT_TRUE(city.defeat_armed);
+    EXPECT_EQ(current_screen, ScreenId::City);
+}
+
+TEST_F(Goals, TheRunningCityNoticesAGoalAndThenWins) {
+    set_goals({goal(GOAL_TRADE_PARTNERS, 3), goal(GOAL_VASSAL, RIVAL)});
+    run_months(1);
+    ASSERT_EQ(count_goal_notices(), 1);
+    EXPECT_STREQ(goal_notice_text(0).text, "You have enough trading partners");
+    world_cities[RIVAL].status = STATUS_VASSAL;
+    run_months(1);
+    EXPECT_EQ(mission_outcome, GOALS_WON);
+    EXPECT_TRUE(city.victory_shown);
+}
+
+TEST_F(Goals, TheBestYearCounts) {
+    set_goals({goal(GOAL_PRODUCTION, GOOD_WINE, 12), goal(GOAL_PROFIT, 500)});
+    city.goods_last_year[GOOD_WINE] = 1250;
+    EXPECT_EQ(goal_list.evaluate(), GOALS_OPEN);
+    city.goods_last_year[GOOD_WINE] = 0;
+    city.net_last_year = 500;
+    EXPECT_EQ(goal_list.evaluate(), GOALS_WON);
+}
+
+TEST_F(Goals, AGodServesOnlyOneGoal) {
+    set_goals({goal(GOAL_SANCTUARY, 3), goal(GOAL_SANCTUARY, 3)});
+    goal_list.sanctuary_conflict_reported = true;
+    goal_list.assign_sanctuaries();
+    EXPECT_EQ(goal_list.goals[0].p2, 3);
+    EXPECT_EQ(goal_list.goals[1].p2, -1);
+    EXPECT_TRUE(goal_list.goals[1].later_sanctuary);
+}
+
+TEST_F(Goals, ADeliveryPackUnfoldsAsFarAsThereIsRoom) {
+    const std::int32_t words[19] = {GOAL_DELIVERY_PACK, 0x0b0a0908, 0x0c, 1, 2, 3, 4, 5, 0, 0, 0, 0, 1};
+    const ScenarioGoal other = goal(GOAL_TREASURY, 1);
+    set_goals({other, other, other, other});
+    std::memcpy(&goal_list.goals[1], words, sizeof words);
+    expand_goal_kind11();
+    ASSERT_EQ(goal_list.count, 6);
+    const ScenarioGoal second = goal(GOAL_DELIVERY, GOOD_FOUNDRY_METAL, 2, 1);
+    EXPECT_EQ(std::memcmp(&goal_list.goals[4], &second, sizeof second), 0);
+}
+
+TEST_F(Goals, ADeliveryNeedsAllThatIsLacking) {
+    const ScenarioGoal statues = goal(GOAL_DELIVERY, GOOD_SCULPTURE, 10, 3);
+    city.stock_in_storehouses[GOOD_SCULPTURE] = 7 * 400 - 1;
+    EXPECT_FALSE(delivery_possible(statues));
+    ++city.stock_in_storehouses[GOOD_SCULPTURE];
+    EXPECT_TRUE(delivery_possible(statues));
+}
+
+TEST_F(Goals, EveryKindHasItsLines) {
+    const int missing = missing_count();
+    add_goal_event_kind4();
+    add_goal_event_kind26();
+    for (int kind = 0; kind < kGoalKinds; ++kind) {
+        const ScenarioGoal one = goal(static_cast<GoalKind>(kind),
+                                      kind == GOAL_QUEST     ? 0
+                                      : kind == GOAL_HOUSING ? 4
+                                                             : 1,
+                                      2);
+        for (const std::string& line : {goal_line(one), goal_briefing_line(one), goal_status_line(one)}) {
+            EXPECT_EQ(line.empty(), kind == GOAL_DELIVERY_PACK) << kind;
+        }
+    }
+    EXPECT_EQ(missing_count(), missing);
+    EXPECT_EQ(goal_line(goal(GOAL_PRODUCTION, GOOD_WINE, 16)), "Produce 16 jars of wine in one year");
+    EXPECT_EQ(goal_status_line(goal(GOAL_TIME_LIMIT, 10)), "120 months left");
+}
+
+TEST_F(Goals, TheSetsSurviveTheirFileAndRefuseADamagedOne) {
+    set_goals({goal(GOAL_POPULATION, 777)});
+    store_goal_set(3, false);
+    std::vector<std::uint8_t> file;
+    write_goal_sets(file);
+    EXPECT_EQ(file[1840 + 3 * 4], 1);
+    clear_episode_goal_set(3);
+
+    EXPECT_FALSE(read_goal_sets(std::span(file).first(6439)));
+    file[0] = 7;
+    EXPECT_FALSE(read_goal_sets(file));
+    EXPECT_EQ(mission_goal_count(3), 0);
+    file[0] = 0;
+    ASSERT_TRUE(read_goal_sets(file));
+    EXPECT_EQ(mission_goal(3, 0).p1, 777);
+}
+
+}  // namespace
+}  // namespace orvo

@@ -1,0 +1,130 @@
+#include "game/ui/world/world_screens.h"
+
+#include "game/scenario/goals/goal.h"
+#include "game/shell/base/missing.h"
+#include "game/shell/base/mouse.h"
+#include "game/ui/editor/mission_settings.h"
+#include "game/ui/kit/list_box.h"
+#include "game/ui/world/world_view.h"
+#include "tests/scenario/world_test.h"
+
+namespace orvo {
+namespace {
+
+class WorldScreens : public WorldTest {
+protected:
+    static constexpr Point kRelation{90, 145}, kAsk{38, 485}, kRequests{95, 485}, kGive{152, 485};
+    static constexpr Point kRaid{50, 540}, kPrevious{35, 112}, kNext{150, 112}, kHistory{92, 108};
+
+    static void click(Point at, bool PointerInput::*button = &PointerInput::left) {
+        for (const bool down : {false, true, false}) {
+            pointer_input.position = at;
+            pointer_input.*button = down;
+            run_frames(2);
+        }
+    }
+
+    static void press(Point button) { click(get_worldmap_panel_origin() + button); }
+    static void go_back() { click(pointer_input.position, &PointerInput::right); }
+
+    static void select(Place place) {
+        open_world_map_screen();
+        click(world_to_screen({world_slots[place].x, world_slots[place].y}));
+    }
+
+    // Row `row` of a centred list of so many.
+    static void choose(int row, int rows) {
+        const int height = (rows * 28 + 60 + 15) / 16 * 16;
+        click({screen_width / 2, (screen_height - height) / 2 + 54 + 28 * row});
+    }
+};
+
+TEST_F(WorldScreens, CitiesArePickedByMouseOrInTurn) {
+    select(RIVAL);
+    EXPECT_EQ(selected_world_city(), &world_cities[RIVAL]);
+    world_cities[OTHER_RIVAL].set_flag(CITY_FLAG_HIDDEN, true);
+    press(kNext);
+    EXPECT_EQ(selected_world_city(), &world_cities[VASSAL]);
+    press(kPrevious);
+    EXPECT_EQ(selected_world_city(), &world_cities[RIVAL]);
+    select(OTHER_RIVAL);
+    EXPECT_EQ(selected_world_city(), nullptr);
+}
+
+TEST_F(WorldScreens, EveryPanelOpensWithItsTextsAndCloses) {
+    schedule(EVENT_REQUEST, 0, ALLY, GOOD_WINE, 8);
+    pass_months(1);
+    log_city_history({.city = ALLY, .phrase = PHRASE_trade_resumed_history});
+    select(ALLY);
+    const int missing = missing_count();
+    for (const Point button : {kRelation, kAsk, kRequests, kGive, kHistory}) {
+        press(button);
+        EXPECT_EQ(current_screen, ScreenId::WorldPanel);
+        go_back();
+        EXPECT_EQ(current_screen, ScreenId::WorldMap);
+    }
+    EXPECT_EQ(missing_count(), missing);
+}
+
+TEST_F(WorldScreens, AGiftIsSentInTheSizesThatThePlayerCanAfford) {
+    city.treasury = 1000;
+    select(ALLY);
+    press(kGive);
+    choose(0, 1);
+    choose(1, 2);
+    EXPECT_EQ(city.treasury, 0);
+    EXPECT_EQ(current_screen, ScreenId::WorldMap);
+}
+
+TEST_F(WorldScreens, AStrikeIsPickedAndConfirmed) {
+    world_cities[ALLY].favour = 100;
+    world_cities[ALLY].strength = 50;
+    select(ALLY);
+    press(kAsk);
+    choose(2, 3);
+    ASSERT_EQ(current_screen, ScreenId::ListPicker);
+    click({listbox.x + 100, listbox.y + 42});
+    ASSERT_EQ(current_screen, ScreenId::MessageBox);
+    click(dialog_origin() + Point{350, 195});
+    EXPECT_EQ(current_screen, ScreenId::WorldMap);
+    ASSERT_EQ(event_list.count, 1);
+    EXPECT_EQ(event_list.events[0].target, OTHER_RIVAL);
+
+    pass_months(1);
+    run_frames(1);
+    EXPECT_EQ(world_markers.size(), 1u);
+}
+
+TEST_F(WorldScreens, OnlyAnEnemyCanBeRaided) {
+    select(VASSAL);
+    press(kRaid);
+    EXPECT_EQ(event_list.count, 0);
+    select(RIVAL);
+    press(kRaid);
+    EXPECT_TRUE(event_list.events[0].has(EVENT_FLAG_RAID));
+}
+
+TEST_F(WorldScreens, TheGoalEditorAddsAndRemovesAQuestWithItsEvent) {
+    constexpr Point kAdd{200, 355}, kRemove{440, 355};
+    const auto click_editor = [](Point at) {
+        get_goal_editor_window().open();
+        for (const bool down : {true, false}) {
+            pointer_input = {dialog_origin() + at, down};
+            update_mouse_state();
+            get_goal_editor_window().handle_input();
+        }
+    };
+    click_editor(kAdd);
+    listbox_close();
+    EXPECT_EQ(goal_list.count, 0);
+
+    click_editor(kAdd);
+    listbox_pick(GOAL_QUEST);
+    EXPECT_EQ(event_list.count, 1);
+    click_editor(kRemove);
+    EXPECT_EQ(goal_list.count, 0);
+    EXPECT_EQ(event_list.count, 0);
+}
+
+}  // namespace
+}  // namespace orvo
