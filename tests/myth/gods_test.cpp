@@ -3,6 +3,7 @@
 #include "game/economy/calendar.h"
 #include "game/economy/city.h"
 #include "game/economy/storage/storage.h"
+#include "game/figures/animals/wild_animals.h"
 #include "game/map/grids.h"
 #include "game/myth/army/company_pass.h"
 #include "game/myth/army/invasion/army_spawning.h"
@@ -156,6 +157,7 @@ TEST_F(Gods, APrayerBringsEachGiftIntoTheStores) {
             city.good_was_listed[kind] = 1;
         }
         run(kTicksPerDay);
+        if (god == GOD_ARTEMIS) spawn_figure(FIG_BOAR, {50, kStreet + 8})->action = BOAR_GRAZING;
         gods[god].power_months = 0;
         chosen_god = GOD_NONE;
         god_call_power(god, true, false);

@@ -1,6 +1,8 @@
 #include "game/economy/city.h"
 #include "game/economy/storage/storage.h"
 #include "game/map/grids.h"
+#include "game/map/routes/route_grids.h"
+#include "game/map/terrain/tile_images.h"
 #include "game/myth/heroes/hero.h"
 #include "game/myth/heroes/hero_figure.h"
 #include "game/myth/monsters/monster_routine.h"
@@ -57,6 +59,26 @@ TEST_F(Monsters, EveryLandMonsterRampagesAndReturnsToItsLair) {
         EXPECT_TRUE(run_until([&] { return monster.action == MonsterAction::Lurk; }, 8 * kTicksPerMonth));
         EXPECT_EQ(monster.tile(), kLair);
     }
+}
+
+TEST_F(Monsters, TheKrakenWrecksAWharfAndPerseusSwimsOutToIt) {
+    for_each_tile({40, kLair.y - 6, 72, kLair.y + 6}, [](int x, int y, int) { set_water_tile(x, y, true); });
+    recompute_land_routes();
+    recompute_ship_water_grid();
+    scenario.river_entry.set(kLair);
+    const Building& wharf = buildings[build(BUILD_FISHING_WHARF, {46, kLair.y - 7})];
+    unleash(MONSTER_KRAKEN);
+    EXPECT_TRUE(run_until([&] { return wharf.type != BUILD_FISHING_WHARF; }, 10 * kTicksPerMonth));
+
+    const Figure& hero = summon(HERO_PERSEUS);
+    EXPECT_TRUE(run_until([] { return monster_validate(MONSTER_KRAKEN) == 0; }, 6 * kTicksPerMonth));
+    EXPECT_TRUE(run_until([&] { return hero.action == HeroAction::Roaming; }, 3 * kTicksPerMonth));
+}
+
+TEST_F(Monsters, ApolloStrikesDownAMonster) {
+    build_sanctuary(GOD_APOLLO);
+    unleash(MONSTER_CYCLOPS);
+    EXPECT_TRUE(run_until([] { return monster_validate(MONSTER_CYCLOPS) == 0; }, 3 * kTicksPerMonth));
 }
 
 TEST_F(Monsters, ASeaMonsterNeedsARiver) {

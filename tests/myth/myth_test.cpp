@@ -120,8 +120,11 @@ void MythTest::run(int ticks) {
 }
 
 bool MythTest::run_until(const std::function<bool()>& done, int ticks) {
-    for (int i = 0; i < ticks && !done(); ++i) run(1);
-    return done();
+    for (int i = 0; i < ticks; ++i) {
+        if (done()) return true;
+        run(1);
+    }
+    return false;
 }
 
 }  // namespace orvo
