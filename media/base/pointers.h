@@ -15,4 +15,10 @@ bool any_bad(Pointers... pointers) {
     return (is_bad_write_ptr(pointers) || ...);
 }
 
+// For pointers that may be null.
+template <class... Pointers>
+bool any_given_but_bad(Pointers... pointers) {
+    return ((pointers && is_bad_write_ptr(pointers)) || ...);
+}
+
 }  // namespace qv

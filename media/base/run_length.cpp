@@ -6,8 +6,6 @@
 namespace qv {
 namespace {
 
-constexpr int kNoOperation = -128;
-
 struct Elements {
     const std::uint8_t* first;
     std::size_t count;

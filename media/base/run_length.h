@@ -7,6 +7,7 @@
 namespace qv {
 
 constexpr int kLongestPacket = 128;
+constexpr int kNoOperation = -128;
 
 // Both return the bytes written.
 std::uint32_t encode_runs(std::uint8_t* destination, const std::uint8_t* source, std::uint32_t count,

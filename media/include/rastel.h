@@ -7,6 +7,7 @@
 #include "rastel/bitmap.h"
 #include "rastel/codecs.h"
 #include "rastel/colour.h"
+#include "rastel/geometry.h"
 #include "rastel/methods.h"
 #include "rastel/screen.h"
 

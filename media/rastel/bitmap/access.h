@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -11,6 +12,12 @@ namespace qv {
 
 // The table of the bitmaps that the library makes for itself.
 extern BitmapMethodTable builtinBitmapMethods;
+
+// One depth for all that is drawn, and the z-buffer that it is tested against.
+struct DepthTest {
+    Bitmap* buffer;
+    int z;
+};
 
 struct BitmapDelete {
     void operator()(Bitmap* bitmap) const { bitmap->methods->deleteBitmap(bitmap); }
@@ -25,6 +32,7 @@ public:
     ~BitmapLock() { release(); }
 
     [[nodiscard]] int acquire(Bitmap& bitmap) {
+        if (is_bad_write_ptr(bitmap.methods)) return QV_MethodTableDestroyed;
         if (const int status = bitmap.methods->lock(&bitmap)) return status;
         locked_ = &bitmap;
         return is_bad_write_ptr(bitmap.pixels) ? QV_BitmapDestroyed : QV_OK;
@@ -39,6 +47,27 @@ private:
     Bitmap* locked_ = nullptr;
 };
 
+// Holds several bitmaps locked, and unlocks them in the order in which they were locked.
+class BitmapLocks {
+public:
+    ~BitmapLocks() {
+        for (BitmapLock& lock : locks_) lock.release();
+    }
+
+    // Passes over null pointers, and stops at the first failure.
+    [[nodiscard]] int acquire(std::initializer_list<Bitmap*> bitmaps) {
+        for (Bitmap* bitmap : bitmaps) {
+            if (const int status = bitmap ? locks_[used_++].acquire(*bitmap) : QV_OK) return status;
+        }
+        return QV_OK;
+    }
+
+private:
+    static constexpr int kMostBitmaps = 5;
+    BitmapLock locks_[kMostBitmaps];
+    int used_ = 0;
+};
+
 // Decodes one packed row into room for `width` pixels. Returns where its runs end in the bitmap's pixels.
 std::uint32_t unpack_row(const Bitmap& packed, int y, std::uint8_t* row);
 
@@ -48,13 +77,26 @@ int unpack_packed_bitmap(OwnedBitmap& out, const Bitmap* packed);
 // Replaces the packed bitmap's rows with the temporary's, and deletes that. A failure leaves the bitmap as it was.
 int pack_bitmap_rows(Bitmap* packed, OwnedBitmap temporary);
 
-// Runs `change(Bitmap&)`, which returns a status, on a plain copy of a locked, packed bitmap and packs the result back.
+// Runs `change(Bitmap&)`, which returns a status, on a locked bitmap. A packed one is changed through a plain copy,
+// which is packed back on success.
 template <class Change>
-int change_unpacked(Bitmap& packed, Change change) {
+int change_locked(Bitmap& bitmap, Change change) {
+    if (!is_packed(bitmap)) return change(bitmap);
     OwnedBitmap plain;
-    if (const int status = unpack_packed_bitmap(plain, &packed)) return status;
+    if (const int status = unpack_packed_bitmap(plain, &bitmap)) return status;
     if (const int status = change(*plain)) return status;
-    return pack_bitmap_rows(&packed, std::move(plain));
+    return pack_bitmap_rows(&bitmap, std::move(plain));
+}
+
+// Locks a bitmap and runs `look(Bitmap&)` on it, or on a plain copy when it is packed.
+template <class Look>
+int read_pixels(Bitmap& bitmap, Look look) {
+    BitmapLock lock;
+    if (const int status = lock.acquire(bitmap)) return status;
+    if (!is_packed(bitmap)) return look(bitmap);
+    OwnedBitmap plain;
+    const int status = unpack_packed_bitmap(plain, &bitmap);
+    return status ? status : look(*plain);
 }
 
 // Locks a bitmap and runs `change` on it, or on its plain copy when it is packed.
@@ -62,7 +104,7 @@ template <class Change>
 int change_pixels(Bitmap& bitmap, Change change) {
     BitmapLock lock;
     if (const int status = lock.acquire(bitmap)) return status;
-    return is_packed(bitmap) ? change_unpacked(bitmap, change) : change(bitmap);
+    return change_locked(bitmap, change);
 }
 
 }  // namespace qv

@@ -1,7 +1,5 @@
 #include "media/rastel/bitmap/blending.h"
 
-#include <initializer_list>
-
 #include "media/rastel/bitmap/palettes.h"
 
 uint16_t Alpha8BPP_Color8BPP[256][256];
@@ -25,15 +23,9 @@ void fill_products(uint16_t (&products)[256][Levels], uint16_t (&inverse)[256][L
     }
 }
 
-// `widths` are the channels' bits, from the lowest up.
-std::uint32_t blend_channels(std::initializer_list<int> widths, std::uint32_t fresh, std::uint32_t old, int alpha) {
-    std::uint32_t result = 0;
-    for (int shift = 0; int width : widths) {
-        const std::uint32_t mask = (1u << width) - 1;
-        result |= table_blend(fresh >> shift & mask, old >> shift & mask, alpha) << shift;
-        shift += width;
-    }
-    return result;
+template <std::uint32_t Format>
+std::uint32_t table_blend(std::uint32_t fresh, std::uint32_t old, int alpha) {
+    return blend<Format, BlendForm::Table>(fresh, old, static_cast<std::uint16_t>(alpha));
 }
 
 }  // namespace
@@ -42,13 +34,13 @@ std::uint32_t blend_pixel(std::uint32_t format, std::uint32_t fresh, std::uint32
                           const std::uint8_t* palette) {
     switch (format) {
         case QV_FORMAT_1BIT: return alpha < kHalfAlpha ? fresh & 1 : old;
-        case QV_FORMAT_GREY: return blend_channels({8}, fresh, old, alpha);
-        case QV_FORMAT_555: return blend_channels({5, 5, 5}, fresh, old, alpha);
-        case QV_FORMAT_565: return blend_channels({5, 6, 5}, fresh, old, alpha);
-        case QV_FORMAT_24BIT: return blend_channels({8, 8, 8}, fresh, old, alpha);
+        case QV_FORMAT_GREY: return table_blend<QV_FORMAT_GREY>(fresh, old, alpha);
+        case QV_FORMAT_555: return table_blend<QV_FORMAT_555>(fresh, old, alpha);
+        case QV_FORMAT_565: return table_blend<QV_FORMAT_565>(fresh, old, alpha);
+        case QV_FORMAT_24BIT: return table_blend<QV_FORMAT_24BIT>(fresh, old, alpha);
         case QV_FORMAT_PALETTED: {
-            const std::uint32_t mixed = blend_channels({8, 8, 8}, palette_colour(palette, fresh & 0xFF),
-                                                       palette_colour(palette, old & 0xFF), alpha);
+            const std::uint32_t mixed = table_blend<QV_FORMAT_24BIT>(palette_colour(palette, fresh & 0xFF),
+                                                                     palette_colour(palette, old & 0xFF), alpha);
             return QV_findNearestColor(QV_FORMAT_24BIT, mixed, palette);
         }
         default: return old;

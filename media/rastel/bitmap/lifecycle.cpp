@@ -124,15 +124,7 @@ int copy_rows(Bitmap& clone, const Bitmap& source) {
 }  // namespace
 
 int QV_getBytesPerPixel(uint32_t format) {
-    switch (pixel_format(format)) {
-        case QV_FORMAT_1BIT: return kOneByte / 8;
-        case QV_FORMAT_GREY:
-        case QV_FORMAT_PALETTED: return kOneByte;
-        case QV_FORMAT_555:
-        case QV_FORMAT_565: return 2 * kOneByte;
-        case QV_FORMAT_24BIT: return 3 * kOneByte;
-        default: return 0;
-    }
+    return pixel_format(format) == QV_FORMAT_1BIT ? kOneByte / 8 : whole_bytes_per_pixel(format) * kOneByte;
 }
 
 int QV_createBitmap(Bitmap** out, int width, int height, uint32_t format, uint32_t userWord1, uint32_t userWord2,

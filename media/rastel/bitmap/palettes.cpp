@@ -62,6 +62,22 @@ int qv::build_palette_cache(Bitmap* bitmap, std::uint32_t target) {
     }
 }
 
+int qv::palette_in_format(Bitmap& bitmap, std::uint32_t format, const std::uint8_t*& colours) {
+    if (lacks_palette(bitmap) || any_given_but_bad(bitmap.cacheGrey, bitmap.cache15, bitmap.cache16))
+        return QV_PaletteDestroyed;
+    const auto table = [&]() -> const void* {
+        switch (format) {
+            case QV_FORMAT_GREY: return bitmap.cacheGrey;
+            case QV_FORMAT_555: return bitmap.cache15;
+            case QV_FORMAT_565: return bitmap.cache16;
+            default: return bitmap.palette;
+        }
+    };
+    const int status = table() ? QV_OK : build_palette_cache(&bitmap, format);
+    colours = static_cast<const std::uint8_t*>(table());
+    return status;
+}
+
 int QV_setPalette(Bitmap* bitmap, const uint8_t* palette) {
     if (is_bad_write_ptr(bitmap) || is_bad_read_ptr(palette)) return QV_IllegalParameter;
     if (const int status = check_paletted(*bitmap)) return status;
@@ -73,9 +89,7 @@ int QV_setPalette(Bitmap* bitmap, const uint8_t* palette) {
 }
 
 int QV_setPaletteReference(Bitmap* bitmap, uint8_t* palette, uint16_t* cache15, uint16_t* cache16, uint8_t* cacheGrey) {
-    const auto given_but_bad = [](const void* cache) { return cache && is_bad_write_ptr(cache); };
-    if (any_bad(bitmap, palette) || given_but_bad(cache15) || given_but_bad(cache16) || given_but_bad(cacheGrey))
-        return QV_IllegalParameter;
+    if (any_bad(bitmap, palette) || any_given_but_bad(cache15, cache16, cacheGrey)) return QV_IllegalParameter;
     if (const int status = check_paletted(*bitmap)) return status;
     borrow(*bitmap, bitmap->palette, QV_BORROWED_PALETTE, palette);
     borrow(*bitmap, bitmap->cache15, QV_BORROWED_CACHE15, cache15);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/base/pointers.h"
 #include "media/rastel/bitmap/formats.h"
 
 namespace qv {
@@ -22,5 +23,14 @@ inline std::uint32_t palette_colour(const std::uint8_t* palette, int index) {
 
 // Fills a paletted bitmap's cache for a grey, 5-5-5 or 5-6-5 target.
 int build_palette_cache(Bitmap* bitmap, std::uint32_t target);
+
+// Gives a paletted bitmap's 256 colours as a row of pixels in a grey, 16-bit or 24-bit format: the palette itself, or
+// one of its caches, which is built if need be.
+int palette_in_format(Bitmap& bitmap, std::uint32_t format, const std::uint8_t*& colours);
+
+// Whether a bitmap is paletted but its palette cannot be read.
+inline bool lacks_palette(const Bitmap& bitmap) {
+    return pixel_format(bitmap) == QV_FORMAT_PALETTED && is_bad_write_ptr(bitmap.palette);
+}
 
 }  // namespace qv

@@ -3,15 +3,11 @@
 #include "media/base/heap.h"
 #include "media/rastel/bitmap/access.h"
 #include "media/rastel/bitmap/blending.h"
+#include "media/rastel/bitmap/palettes.h"
 
 using namespace qv;
 
 namespace {
-
-struct DepthTest {
-    Bitmap* buffer;
-    int z;
-};
 
 int check_pixel(const Bitmap* bitmap, int x, int y, std::optional<int> alpha, std::optional<DepthTest> depth) {
     if (is_bad_write_ptr(bitmap) || (depth && is_bad_write_ptr(depth->buffer))) return QV_IllegalParameter;
@@ -36,7 +32,7 @@ int set_pixel(Bitmap* bitmap, int x, int y, std::uint32_t colour, std::optional<
     }
     return change_pixels(*bitmap, [&](Bitmap& plain) -> int {
         const std::uint32_t format = pixel_format(plain);
-        if (alpha && format == QV_FORMAT_PALETTED && is_bad_write_ptr(plain.palette)) return QV_PaletteDestroyed;
+        if (alpha && lacks_palette(plain)) return QV_PaletteDestroyed;
         if (depth) row_of(*depth->buffer, y)[x] = static_cast<std::uint8_t>(depth->z);
         std::uint8_t* row = row_of(plain, y);
         write_pixel(row, format, x,

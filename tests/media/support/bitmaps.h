@@ -36,6 +36,12 @@ inline TestBitmap make_bitmap(int width, int height, uint32_t format, const std:
     return TestBitmap(made);
 }
 
+inline TestBitmap converted(Bitmap* bitmap, uint32_t format, decltype(QV_convertBitmap)* convert = QV_convertBitmap) {
+    Bitmap* made = nullptr;
+    EXPECT_EQ(convert(&made, bitmap, format), QV_OK);
+    return TestBitmap(made);
+}
+
 inline std::vector<uint32_t> pixels_of(Bitmap* bitmap) {
     std::vector<uint32_t> pixels;
     for (int i = 0; i < bitmap->width * bitmap->height; ++i)

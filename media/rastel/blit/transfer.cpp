@@ -1,0 +1,210 @@
+// The routine that all blits share. It finds the source pixels of each destination row, by runs or by sampling, and
+// passes them through the key, the depth test and the conversion to the loops that write them.
+
+#include <algorithm>
+
+#include "media/base/heap.h"
+#include "media/rastel/bitmap/access.h"
+#include "media/rastel/bitmap/runs.h"
+#include "media/rastel/blit/blit.h"
+#include "media/rastel/blit/spans.h"
+
+namespace qv {
+namespace {
+
+constexpr int kFractionBits = 16;
+
+// Source pixels for a stretch of a destination row, in span_format of the source, with their bytes of the two maps.
+struct Samples {
+    int x, y, count;  // x and y count from the corner of the destination rectangle
+    const std::uint8_t* pixels;
+    const std::uint8_t* weights;
+    const std::uint8_t* depths;
+};
+
+const std::uint8_t* map_at(const std::optional<Bitmap*>& map, int x, int y) {
+    return map ? row_of(**map, y) + x : nullptr;
+}
+
+// Takes `count` pixels from a row, the first at `position`; both that and `step` are fixed-point.
+void sample(std::uint8_t* out, const std::uint8_t* row, std::uint32_t format, std::int64_t position, std::int64_t step,
+            int count) {
+    for (int i = 0; i < count && format == QV_FORMAT_1BIT; ++i, position += step)
+        out[i] = static_cast<std::uint8_t>(read_pixel(row, format, static_cast<int>(position >> kFractionBits)));
+    with_pixel_size(format, [=]<int Bytes>() mutable {
+#pragma GCC unroll 8
+        for (int i = 0; i < count; ++i, position += step)
+            store_pixel<Bytes>(out, i, load_pixel<Bytes>(row, position >> kFractionBits));
+    });
+}
+
+class Transfer {
+public:
+    Transfer(const Blit& blit, const BlitRules& rules)
+        : blit_(blit),
+          rules_(rules),
+          from_format_(pixel_format(*blit.src)),
+          to_format_(pixel_format(*blit.dst)),
+          from_bytes_(whole_bytes_per_pixel(span_format(from_format_))) {}
+
+    int run() {
+        if (const int status = prepare()) return status;
+        const bool drawable = to_format_ == QV_FORMAT_1BIT || whole_bytes_per_pixel(to_format_) > 0;
+        if (blit_.to.empty() || !drawable) return QV_OK;
+        if (blit_.to.width != blit_.from.width || blit_.to.height != blit_.from.height) return draw_scaled();
+        for (int y = 0; y < blit_.to.height; ++y) {
+            for_each_run(*blit_.src, blit_.from.x, blit_.from.y + y, blit_.from.width,
+                         [&](const Run& run) { draw_run(y, run); });
+        }
+        return QV_OK;
+    }
+
+private:
+    int prepare() {
+        if (lacks_row_offsets(*blit_.src)) return QV_BitmapDestroyed;
+        if (rules_.path == BlitPath::Paletted) return palette_in_format(*blit_.src, to_format_, colours_);
+        const bool lacks_any = lacks_palette(*blit_.src) || lacks_palette(*blit_.dst);
+        return rules_.path == BlitPath::Mixed && lacks_any ? QV_PaletteDestroyed : QV_OK;
+    }
+
+    // Whether source pixels go to the writing loops untouched, and so in spans of any length.
+    bool is_direct() const { return rules_.path == BlitPath::SameFormat && !blit_.z_buffer; }
+
+    void draw_run(int y, const Run& run) {
+        if (blit_.transparent && rules_.path != BlitPath::Mixed && run.repeats_zero(from_format_)) return;
+        const bool in_place = !run.repeated && from_format_ != QV_FORMAT_1BIT;
+        const int longest = in_place && is_direct() ? run.count : kLongestSpan;
+        for (int done = 0; done < run.count; done += longest) {
+            const int x = run.offset + done, count = std::min(longest, run.count - done);
+            if (run.repeated)
+                fill_pixels(pixels_, from_format_, 0, count, run.value(from_format_, 0));
+            else if (!in_place)
+                sample(pixels_, run.pixels, from_format_, fixed(run.first + done), fixed(1), count);
+            const int from_x = blit_.from.x + x, from_y = blit_.from.y + y;
+            draw({x, y, count, in_place ? run.pixels + std::ptrdiff_t{run.first + done} * from_bytes_ : pixels_,
+                  map_at(blit_.alpha_map, from_x, from_y), map_at(blit_.z_map, from_x, from_y)});
+        }
+    }
+
+    static std::int64_t fixed(int whole_number) { return std::int64_t{whole_number} << kFractionBits; }
+
+    int draw_scaled() {
+        const Bitmap& src = *blit_.src;
+        Owned<std::uint8_t[]> unpacked;
+        if (is_packed(src)) {
+            unpacked = allocate_zeroed<std::uint8_t>(std::int64_t{src.width} * std::max(from_bytes_, 1));
+            if (!unpacked) return QV_OutOfMemory;
+        }
+        const bool plain_copy = is_direct() && !blit_.transparent && !blit_.blends();
+        const std::int64_t step_y = fixed(blit_.from.height) / blit_.to.height;
+        for (int y = 0, previous = -1; y < blit_.to.height; ++y) {
+            const int from_y = blit_.from.y + static_cast<int>(y * step_y >> kFractionBits);
+            const bool same_again = std::exchange(previous, from_y) == from_y;
+            if (unpacked && !same_again) unpack_row(src, from_y, unpacked.get());
+            const std::uint8_t* row = unpacked ? unpacked.get() : row_of(src, from_y);
+            if (plain_copy)
+                copy_scaled_row(y, row, same_again);
+            else
+                draw_scaled_row(y, row, from_y);
+        }
+        return QV_OK;
+    }
+
+    std::int64_t step_x() const { return fixed(blit_.from.width) / blit_.to.width; }
+
+    void copy_scaled_row(int y, const std::uint8_t* row, bool same_as_above) {
+        std::uint8_t* out = row_of(*blit_.dst, blit_.to.y + y) + std::ptrdiff_t{blit_.to.x} * from_bytes_;
+        if (same_as_above)
+            std::memmove(out, out - blit_.dst->pitch, std::ptrdiff_t{blit_.to.width} * from_bytes_);
+        else
+            sample(out, row, from_format_, fixed(blit_.from.x), step_x(), blit_.to.width);
+    }
+
+    void draw_scaled_row(int y, const std::uint8_t* row, int from_y) {
+        const std::int64_t step = step_x();
+        SpanBytes weights, depths;
+        for (int x = 0; x < blit_.to.width; x += kLongestSpan) {
+            const int count = std::min(kLongestSpan, blit_.to.width - x);
+            const auto sampled = [&](std::uint8_t* out, const std::uint8_t* from, std::uint32_t format) {
+                if (from) sample(out, from, format, fixed(blit_.from.x) + x * step, step, count);
+                return from ? out : nullptr;
+            };
+            draw({x, y, count, sampled(pixels_, row, from_format_),
+                  sampled(weights, map_at(blit_.alpha_map, 0, from_y), QV_FORMAT_GREY),
+                  sampled(depths, map_at(blit_.z_map, 0, from_y), QV_FORMAT_GREY)});
+        }
+    }
+
+    void draw(const Samples& samples) {
+        Span span{row_of(*blit_.dst, blit_.to.y + samples.y), blit_.to.x + samples.x, samples.count, samples.pixels};
+        span.weights = samples.weights;
+        span.alpha = blit_.alpha.value_or(0);
+        if (is_direct()) {
+            span.skips_zero = blit_.transparent;
+        } else {
+            if (blit_.transparent || blit_.z_buffer) span.shown = find_shown(samples);
+            span.fresh = converted(samples, span.shown);
+        }
+        draw_span(to_format_, rules_.blend, span);
+    }
+
+    Rgb colour_of(const Samples& samples, int i) const {
+        return decode_pixel(from_format_, read_pixel(samples.pixels, span_format(from_format_), i), blit_.src->palette,
+                            rules_.conversion);
+    }
+
+    const std::uint8_t* find_shown(const Samples& samples) {
+        std::fill_n(shown_, samples.count, true);
+        if (!rules_.key_stores_depth) hide_keys(samples);
+        if (blit_.z_buffer) {
+            std::uint8_t* stored = row_of(**blit_.z_buffer, blit_.to.y + samples.y) + blit_.to.x + samples.x;
+            test_depths(stored, samples.count, samples.depths, blit_.z, shown_);
+        }
+        if (rules_.key_stores_depth) hide_keys(samples);
+        return shown_;
+    }
+
+    void hide_keys(const Samples& samples) {
+        if (!blit_.transparent) return;
+        if (rules_.path == BlitPath::Mixed) {
+            for (int i = 0; i < samples.count; ++i) shown_[i] = shown_[i] && !colour_of(samples, i).is_black();
+            return;
+        }
+        with_pixel_size(from_format_, [&, in = samples.pixels, count = samples.count]<int Bytes>() {
+            for (int i = 0; i < count; ++i) shown_[i] &= load_pixel<Bytes>(in, i) != 0;
+        });
+    }
+
+    const std::uint8_t* converted(const Samples& samples, const std::uint8_t* shown) {
+        if (rules_.path == BlitPath::SameFormat) return samples.pixels;
+        if (rules_.path == BlitPath::Paletted) {
+            with_pixel_size(to_format_,
+                            [&, in = samples.pixels, count = samples.count, colours = colours_]<int Bytes>() {
+                                for (int i = 0; i < count; ++i)
+                                    store_pixel<Bytes>(fresh_, i, load_pixel<Bytes>(colours, in[i]));
+                            });
+            return fresh_;
+        }
+        for (int i = 0; i < samples.count; ++i) {
+            const bool hidden = shown && !shown[i];
+            write_pixel(
+                fresh_, span_format(to_format_), i,
+                hidden ? 0 : encode_pixel(to_format_, colour_of(samples, i), blit_.dst->palette, rules_.conversion));
+        }
+        return fresh_;
+    }
+
+    const Blit& blit_;
+    const BlitRules& rules_;
+    const std::uint32_t from_format_, to_format_;
+    const int from_bytes_;
+    const std::uint8_t* colours_ = nullptr;  // on the paletted path: the palette in the destination's format
+    SpanPixels pixels_, fresh_;
+    SpanBytes shown_;
+};
+
+}  // namespace
+
+int transfer(const Blit& blit, const BlitRules& rules) { return Transfer(blit, rules).run(); }
+
+}  // namespace qv

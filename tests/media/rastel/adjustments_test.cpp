@@ -1,0 +1,161 @@
+#include <array>
+#include <climits>
+#include <cstring>
+
+#include "tests/media/support/bitmaps.h"
+
+namespace {
+
+using Pixels = std::vector<uint32_t>;
+
+void set_entry(Bitmap& bitmap, int index, uint32_t colour) { std::memcpy(bitmap.palette + 3 * index, &colour, 3); }
+
+TEST(Colours, ComposeAndSplit) {
+    EXPECT_EQ(QV_toRGB(QV_FORMAT_1BIT, 128, 128, 128), 1u);
+    EXPECT_EQ(QV_toRGB(QV_FORMAT_1BIT, 127, 127, 127), 0u);
+    EXPECT_EQ(QV_toRGB(QV_FORMAT_PALETTED, 159, 159, 159), 158u);
+    EXPECT_EQ(QV_toRGB(QV_FORMAT_555 | QV_PACKED, 255, 255, 255), 0x7FFFu);
+    EXPECT_EQ(QV_toRGB(9, 255, 255, 255), 0u);
+    const uint32_t red = 0xFFFFF800;
+    EXPECT_EQ((std::array{QV_toRed(QV_FORMAT_565, red), QV_toGreen(QV_FORMAT_565, red), QV_toBlue(QV_FORMAT_565, red)}),
+              (std::array{255, 3, 7}));
+    uint8_t palette[QV_PALETTE_BYTES] = {};
+    palette[3 * 5] = palette[3 * 9] = 200;
+    EXPECT_EQ(QV_findNearestColor(QV_FORMAT_24BIT, 190, palette), 9);
+}
+
+TEST(Conversion, OnlyThePlainOneKeepsTheKey) {
+    const struct {
+        uint32_t from, pixel, to, keeping, not_keeping;
+    } cases[] = {
+        {QV_FORMAT_555, 0x0001, QV_FORMAT_565, 0x0021, 0x0021},
+        {QV_FORMAT_565, 0x0020, QV_FORMAT_555 | QV_PACKED, 1, 0},
+        {QV_FORMAT_555 | QV_PACKED, 0, QV_FORMAT_24BIT, 0, 0x070707},
+        {QV_FORMAT_24BIT, 0x040404, QV_FORMAT_555, 1, 0},
+        {QV_FORMAT_24BIT, 0x818181, QV_FORMAT_1BIT, 1, 1},
+        {QV_FORMAT_24BIT, 0xFF0000, QV_FORMAT_GREY, 85, 85},
+        {QV_FORMAT_PALETTED, 0, QV_FORMAT_24BIT, 0, 0xFFFFFF},
+        {QV_FORMAT_GREY, 77, QV_FORMAT_PALETTED, 77, 77},
+    };
+    for (const auto& [from, pixel, to, keeping, not_keeping] : cases) {
+        const TestBitmap source = make_bitmap(1, 1, from, {pixel});
+        if (source->palette) set_entry(*source, 0, 0xFFFFFF);
+        EXPECT_EQ(pixels_of(converted(source.get(), to).get()), Pixels{keeping}) << from << " to " << to;
+        EXPECT_EQ(pixels_of(converted(source.get(), to, QV_convertTransparentBitmap).get()), Pixels{not_keeping});
+    }
+}
+
+TEST(Conversion, LaterPixelsPullThePaletteTowardsThem) {
+    Pixels pixels(QV_PALETTE_ENTRIES, 0x102030);
+    pixels.push_back(0x304050);
+    uint8_t palette[QV_PALETTE_BYTES];
+    ASSERT_EQ(QV_calculatePalette(palette, make_bitmap(257, 1, QV_FORMAT_24BIT, pixels).get()), QV_OK);
+    EXPECT_EQ(std::vector(std::end(palette) - 6, std::end(palette)), (std::vector<uint8_t>{48, 32, 16, 64, 48, 32}));
+}
+
+TEST(Conversion, SplitsAndJoinsAlpha) {
+    const std::array<uint8_t, 8> rgba{1, 2, 3, 4, 5, 6, 7, 8};
+    std::array<uint8_t, 8> colour{}, joined{};
+    std::array<uint8_t, 2> alpha{};
+    ASSERT_EQ(QV_convert32RGBA(colour.data(), 4, alpha.data(), 1, rgba.data(), 1, 2, 4), QV_OK);
+    EXPECT_EQ(alpha, (std::array<uint8_t, 2>{4, 8}));
+    ASSERT_EQ(QV_convertTo32RGBA(joined.data(), 4, colour.data(), 4, alpha.data(), 1, 1, 2), QV_OK);
+    EXPECT_EQ(joined, rgba);
+}
+
+TEST(ColourKeys, VisibleZerosGetAStandIn) {
+    const uint32_t red = 0xFFFFF800, five = 5;
+    const TestBitmap words = make_bitmap(3, 1, QV_FORMAT_565 | QV_PACKED, {0xF800, 0, 9});
+    EXPECT_EQ(QV_convertToTransparent(words.get(), &red, 1), QV_OK);
+    EXPECT_EQ(pixels_of(words.get()), (Pixels{0, 1, 9}));
+
+    const TestBitmap paletted = make_bitmap(3, 1, QV_FORMAT_PALETTED, {5, 0, 9});
+    for (int i = 1; i < QV_PALETTE_ENTRIES; ++i) set_entry(*paletted, i, i == 7 || i == 9 ? 1 : 99);
+    EXPECT_EQ(QV_convertToTransparent(paletted.get(), &five, 1), QV_OK);
+    EXPECT_EQ(pixels_of(paletted.get()), (Pixels{0, 7, 9}));
+    const TestBitmap alpha = make_bitmap(3, 1, QV_FORMAT_GREY, {0, 200, 199});
+    EXPECT_EQ(QV_convertAlphamapToTransparent(paletted.get(), alpha.get(), 200), QV_OK);
+    EXPECT_EQ(pixels_of(paletted.get()), (Pixels{1, 0, 9}));
+}
+
+TEST(Geometry, FindsTheEnclosingRectangleAndMirrors) {
+    for (uint32_t format : {int{QV_FORMAT_1BIT}, int{QV_FORMAT_24BIT}, QV_FORMAT_565 | QV_PACKED}) {
+        const TestBitmap bitmap = make_bitmap(9, 5, format);
+        const auto enclosing = [&] {
+            std::array<int, 4> r{};
+            EXPECT_EQ(QV_findEnclosingRect(bitmap.get(), 0, &r[0], &r[1], &r[2], &r[3]), QV_OK);
+            return r;
+        };
+        EXPECT_EQ(enclosing(), (std::array{0, 5, 9, 0}));
+        QV_fillRect(bitmap.get(), 1, 0, 3, 2, 1);
+        EXPECT_EQ(QV_mirrorBitmapX(bitmap.get()), QV_OK);
+        EXPECT_EQ(QV_mirrorBitmapY(bitmap.get()), QV_OK);
+        EXPECT_EQ(enclosing(), (std::array{5, 3, 3, 2}));
+        EXPECT_EQ(QV_findEnclosingRect(bitmap.get(), 0, nullptr, nullptr, nullptr, nullptr), QV_IllegalParameter);
+    }
+}
+
+TEST(Deltas, GiveThePictureBackExceptForOnes) {
+    for (uint32_t format : {int{QV_FORMAT_GREY}, QV_FORMAT_24BIT | QV_PACKED}) {
+        const TestBitmap reference = make_bitmap(7, 1, format, Pixels(7, 5));
+        const Pixels picture{5, 5, 0, 0, 1, 8, 8};
+        const TestBitmap plain = make_bitmap(7, 1, format, picture), delta = make_bitmap(7, 1, format, picture);
+        EXPECT_EQ(QV_createDelta(plain.get(), reference.get()), QV_OK);
+        EXPECT_EQ(pixels_of(plain.get()), (Pixels{0, 0, 0, 0, 1, 8, 8}));
+        EXPECT_EQ(QV_createDeltaTransparent(delta.get(), reference.get()), QV_OK);
+        EXPECT_EQ(QV_mixDelta(reference.get(), delta.get()), QV_OK);
+        EXPECT_EQ(pixels_of(reference.get()), (Pixels{5, 5, 0, 0, 2, 8, 8}));
+    }
+}
+
+TEST(Deltas, AreDrawnInTheDestinationsFormatOverABackground) {
+    const struct {
+        uint32_t format, value, drawn;
+    } cases[] = {{QV_FORMAT_24BIT | QV_PACKED, 0x123456, 0x123456},
+                 {QV_FORMAT_PALETTED | QV_PACKED, 7, 0xABCDEF},
+                 {QV_FORMAT_555, 0x7FFF, 0xF8F8F8}};
+    const TestBitmap background = make_bitmap(6, 1, QV_FORMAT_24BIT, {10, 11, 12, 13, 14, 15});
+    for (const auto& [format, value, drawn] : cases) {
+        const TestBitmap delta = make_bitmap(8, 1, format, {1, 1, 1, 1, 0, value, value, value});
+        if (delta->palette) set_entry(*delta, 7, 0xABCDEF);
+        const TestBitmap dst = make_bitmap(6, 1, QV_FORMAT_24BIT, Pixels(6, 9));
+        EXPECT_EQ(QV_bltCopyDeltaTransparent(dst.get(), background.get(), 1, 0, delta.get(), 2, 0, 4, 1), QV_OK);
+        EXPECT_EQ(pixels_of(dst.get()), (Pixels{9, 11, 12, 9, drawn, 9}));
+        EXPECT_EQ(QV_bltCopyDeltaTransparent(dst.get(), nullptr, 0, 0, delta.get(), 0, 0, 1, 1), QV_IllegalParameter);
+        EXPECT_EQ(QV_bltCopyDeltaTransparent(dst.get(), background.get(), 1, 0, delta.get(), 1, 0, INT_MAX, 1),
+                  QV_CoordinateOutOfRange);
+    }
+}
+
+TEST(Tones, ScaleAboutThePivot) {
+    const Pixels levels{0, 50, 100, 110, 240};
+    const TestBitmap plain = make_bitmap(5, 1, QV_FORMAT_GREY, levels);
+    const TestBitmap keyed = make_bitmap(5, 1, QV_FORMAT_GREY | QV_PACKED, levels);
+    EXPECT_EQ(QV_getAverageLuminance(keyed.get()), 100);
+    EXPECT_EQ(QV_changeBrightnessContrast(plain.get(), 0, 256, -1), QV_OK);
+    EXPECT_EQ(pixels_of(plain.get()), (Pixels{0, 0, 100, 220, 255}));
+    EXPECT_EQ(QV_changeBrightnessContrastTransparent(keyed.get(), 0, 256, 100), QV_OK);
+    EXPECT_EQ(pixels_of(keyed.get()), (Pixels{0, 1, 100, 220, 255}));
+    EXPECT_EQ(QV_changeBrightnessContrast(plain.get(), 257, 0, 0), QV_IllegalParameter);
+}
+
+TEST(Tones, OfAPalettedBitmapLieInItsOwnPalette) {
+    const TestBitmap paletted = make_bitmap(1, 1, QV_FORMAT_PALETTED, {3}), shown = make_bitmap(1, 1, QV_FORMAT_GREY);
+    const auto as_grey = [&] {
+        QV_bltCopy(shown.get(), 0, 0, paletted.get(), 0, 0, 1, 1);
+        return QV_getPixel(shown.get(), 0, 0);
+    };
+    set_entry(*paletted, 3, 0xFF00FF);
+    EXPECT_EQ(as_grey(), 112);
+    EXPECT_EQ(QV_invertBitmap(paletted.get()), QV_OK);
+    EXPECT_EQ(as_grey(), 142);
+    EXPECT_EQ(QV_grayScale(paletted.get()), QV_OK);
+    EXPECT_EQ(paletted->palette[3 * 3], 142);
+
+    uint8_t lent[QV_PALETTE_BYTES] = {};
+    QV_setPaletteReference(paletted.get(), lent, nullptr, nullptr, nullptr);
+    EXPECT_EQ(QV_grayScale(paletted.get()), QV_FunctionNotSupported);
+    EXPECT_EQ(QV_getAverageLuminance(paletted.get()), -1);
+}
+
+}  // namespace

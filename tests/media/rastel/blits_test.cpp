@@ -1,0 +1,283 @@
+// Every blit is compared with a reference that handles one pixel at a time and shares no code with the library.
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "tests/media/support/bitmaps.h"
+
+namespace {
+
+struct Arguments {
+    Bitmap *dst, *src, *z_buffer, *z_map, *alpha_map;
+    int dx, dy, dw, dh, sx, sy, sw, sh;
+    int alpha, z;
+};
+
+struct Export {
+    std::string name;
+    std::function<int(const Arguments&)> call;
+
+    bool has(const char* word) const { return name.find(word) != std::string::npos; }
+};
+
+#define COPY a.dx, a.dy, a.src, a.sx, a.sy, a.dw, a.dh
+#define STRETCH a.dx, a.dy, a.dw, a.dh, a.src, a.sx, a.sy, a.sw, a.sh
+#define EXPORT(name, ...)                                                       \
+    Export {                                                                    \
+#name, [](const Arguments& a) { return QV_##name(a.dst, __VA_ARGS__); } \
+    }
+#define WITH_DEPTHS(name, ...)                                                      \
+    EXPORT(name, __VA_ARGS__), EXPORT(name##ZBuffer, a.z_buffer, __VA_ARGS__, a.z), \
+        EXPORT(name##ZMap, a.z_buffer, __VA_ARGS__, a.z_map, a.z)
+#define FAMILY(name, ...)                                                                                          \
+    WITH_DEPTHS(name, __VA_ARGS__), WITH_DEPTHS(name##Transparent, __VA_ARGS__),                                   \
+        WITH_DEPTHS(name##Alpha, __VA_ARGS__, a.alpha), WITH_DEPTHS(name##TransparentAlpha, __VA_ARGS__, a.alpha), \
+        WITH_DEPTHS(name##Alphamap, __VA_ARGS__, a.alpha_map)
+
+const Export kExports[] = {FAMILY(bltCopy, COPY), FAMILY(bltStretch, STRETCH)};
+
+const Export& export_named(const std::string& name) {
+    return *std::find_if(std::begin(kExports), std::end(kExports), [&](const Export& e) { return e.name == name; });
+}
+
+using Colour = std::array<int, 3>;  // blue, green, red
+constexpr Colour kBlack{};
+
+Colour entry(const Bitmap& bitmap, int index) {
+    return {bitmap.palette[3 * index], bitmap.palette[3 * index + 1], bitmap.palette[3 * index + 2]};
+}
+
+Colour expand(const Bitmap& from, int v, bool fills, bool keeps_black) {
+    const int format = from.format & QV_FORMAT_MASK;
+    if (keeps_black && (format == QV_FORMAT_555 ? v & 0x7FFF : v) == 0) return kBlack;
+    const int five = fills ? 7 : 0, six = fills ? 3 : 0;
+    switch (format) {
+        case QV_FORMAT_1BIT: return {v * 255, v * 255, v * 255};
+        case QV_FORMAT_GREY: return {v, v, v};
+        case QV_FORMAT_PALETTED: return entry(from, v);
+        case QV_FORMAT_555: return {(v & 31) * 8 + five, (v >> 5 & 31) * 8 + five, (v >> 10 & 31) * 8 + five};
+        case QV_FORMAT_565: return {(v & 31) * 8 + five, (v >> 5 & 63) * 4 + six, (v >> 11) * 8 + five};
+        default: return {v & 255, v >> 8 & 255, v >> 16};
+    }
+}
+
+int reduce(const Bitmap& to, Colour colour, bool keeps_black) {
+    if (keeps_black && colour == kBlack) return 0;
+    const auto [b, g, r] = colour;
+    switch (to.format & QV_FORMAT_MASK) {
+        case QV_FORMAT_1BIT: return (r + g + b) / 3 > 128;
+        case QV_FORMAT_GREY: return (r + g + b) / 3;
+        case QV_FORMAT_PALETTED: return QV_findNearestColor(QV_FORMAT_24BIT, r << 16 | g << 8 | b, to.palette);
+        case QV_FORMAT_555: return std::max<int>(r / 8 << 10 | g / 8 << 5 | b / 8, keeps_black);
+        case QV_FORMAT_565: return std::max<int>(r / 8 << 11 | g / 4 << 5 | b / 8, keeps_black);
+        default: return r << 16 | g << 8 | b;
+    }
+}
+
+int mix(int format, int fresh, int old, int alpha, bool shifts) {
+    using Fields = std::vector<std::pair<int, int>>;  // lowest bit, largest level
+    const Fields fields = format == QV_FORMAT_GREY  ? Fields{{0, 255}}
+                          : format == QV_FORMAT_555 ? Fields{{0, 31}, {5, 31}, {10, 31}}
+                          : format == QV_FORMAT_565 ? Fields{{0, 31}, {shifts ? 6 : 5, shifts ? 31 : 63}, {11, 31}}
+                                                    : Fields{{0, 255}, {8, 255}, {16, 255}};
+    int result = 0;
+    for (const auto& [lowest, largest] : fields) {
+        const int s = fresh >> lowest & largest, d = old >> lowest & largest;
+        result |= (shifts ? (s * (256 - alpha) + d * alpha) >> 8 : (s * (255 - alpha) + d * alpha) / 255) << lowest;
+    }
+    return result;
+}
+
+struct Picture {
+    std::vector<uint32_t> pixels, depths;
+    bool operator==(const Picture&) const = default;
+};
+
+Picture picture_of(const Arguments& a) { return {pixels_of(a.dst), pixels_of(a.z_buffer)}; }
+
+Picture reference(const Export& blit, const Arguments& a) {
+    const bool scaled = blit.has("Stretch"), keyed = blit.has("Transparent"), blends = blit.has("Alpha");
+    const bool tests_depth = blit.has("Z"), keeps_black = blit.name == "bltCopy";
+    const int from = a.src->format & QV_FORMAT_MASK, to = a.dst->format & QV_FORMAT_MASK;
+    const bool same = from == to && to != QV_FORMAT_1BIT && !(scaled && tests_depth && to == QV_FORMAT_PALETTED);
+    const bool mixed = !same && (from != QV_FORMAT_PALETTED || to == QV_FORMAT_1BIT || to == QV_FORMAT_PALETTED);
+    const bool shifts = !scaled && !tests_depth && !mixed;
+
+    Picture picture = picture_of(a);
+    for (int i = 0; i < a.dw * a.dh; ++i) {
+        const int x = i % a.dw, y = i / a.dw;
+        const int u = a.sx + (scaled ? x * ((a.sw << 16) / a.dw) >> 16 : x);
+        const int v = a.sy + (scaled ? y * ((a.sh << 16) / a.dh) >> 16 : y);
+        const int at = (a.dy + y) * a.dst->width + a.dx + x;
+        const int value = QV_getPixel(a.src, u, v);
+        const Colour colour = expand(*a.src, value, !keyed, keeps_black && mixed);
+        const bool is_key = keyed && (mixed ? colour == kBlack : value == 0);
+        if (tests_depth) {
+            const int depth = a.z + (blit.has("ZMap") ? QV_getPixel(a.z_map, u, v) : 0);
+            if (depth > static_cast<int>(picture.depths[at])) continue;
+            if (!is_key || (mixed && !scaled)) picture.depths[at] = depth & 255;
+        }
+        if (is_key) continue;
+
+        int fresh = same ? value : reduce(*a.dst, colour, keeps_black && mixed);
+        if (!same && !mixed && to == QV_FORMAT_GREY) fresh = QV_toRGB(to, colour[2], colour[1], colour[0]);
+        const int alpha = blit.has("Alphamap") ? QV_getPixel(a.alpha_map, u, v) : a.alpha;
+        if (blends && to == QV_FORMAT_1BIT && scaled && alpha >= 128) continue;
+        if (blit.has("Alphamap") && shifts && alpha == 255) continue;
+        picture.pixels[at] = blends && to != QV_FORMAT_1BIT ? mix(to, fresh, picture.pixels[at], alpha, shifts) : fresh;
+    }
+    return picture;
+}
+
+class Blits : public testing::Test {
+protected:
+    int between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+
+    // With runs, keys, near-blacks and the ends of the range, which chance alone would seldom give.
+    TestBitmap random_bitmap(int width, int height, uint32_t format) {
+        constexpr uint32_t kTelling[] = {0, 0, 1, 0x20, 0x8000, 0x030201, 127, 128, 129, 0xFFFFFF};
+        std::vector<uint32_t> pixels(width * height);
+        for (uint32_t value = 0; uint32_t & pixel : pixels) {
+            if (between(0, 2) > 0) value = between(0, 1) ? random_() : kTelling[between(0, std::size(kTelling) - 1)];
+            pixel = value;
+        }
+        TestBitmap bitmap = make_bitmap(width, height, format & QV_FORMAT_MASK, pixels);
+        for (int i = 0; bitmap->palette && i < QV_PALETTE_BYTES; ++i) bitmap->palette[i] = i / 3 == 1 ? 0 : random_();
+        return format & QV_PACKED ? converted(bitmap.get(), format) : std::move(bitmap);
+    }
+
+    // The maps are larger than what they lie over, so that each has a pitch of its own.
+    Arguments random_arguments(uint32_t from, uint32_t to, int width, bool scaled) {
+        constexpr int kHeight = 4;
+        bitmaps_ = {random_bitmap(width, kHeight, to), random_bitmap(width + 3, kHeight, from),
+                    random_bitmap(width, kHeight, QV_FORMAT_GREY), random_bitmap(width + 9, kHeight, QV_FORMAT_GREY),
+                    random_bitmap(width + 17, kHeight, QV_FORMAT_GREY)};
+        const int dw = between(width / 2, width), dh = between(1, kHeight);
+        const int sw = scaled ? between(1, width) : dw, sh = scaled ? between(1, kHeight) : dh;
+        return {bitmaps_[0].get(),
+                bitmaps_[1].get(),
+                bitmaps_[2].get(),
+                bitmaps_[3].get(),
+                bitmaps_[4].get(),
+                between(0, width - dw),
+                between(0, kHeight - dh),
+                dw,
+                dh,
+                between(0, width + 3 - sw),
+                between(0, kHeight - sh),
+                sw,
+                sh,
+                std::clamp(between(-40, 295), 0, 255),
+                between(0, 160)};
+    }
+
+    void expect_reference(const Export& blit, uint32_t from, uint32_t to, int width) {
+        Arguments a = random_arguments(from, to, width, blit.has("Stretch"));
+        if (blit.has("ZMap")) a.z -= 100;
+        const Picture expected = reference(blit, a);
+        ASSERT_EQ(blit.call(a), QV_OK);
+        ASSERT_TRUE(picture_of(a) == expected) << blit.name << " from format " << from << " to " << to;
+    }
+
+    std::mt19937 random_{1};
+    std::array<TestBitmap, 5> bitmaps_;
+};
+
+TEST_F(Blits, AllEqualTheReferenceInEveryPairOfFormats) {
+    std::vector<uint32_t> formats{QV_FORMAT_1BIT};
+    for (uint32_t format = QV_FORMAT_GREY; format <= QV_FORMAT_24BIT; ++format)
+        formats.insert(formats.end(), {format, format | QV_PACKED});
+    for (const Export& blit : kExports) {
+        for (uint32_t from : formats) {
+            for (uint32_t to : formats) {
+                if (blit.has("Alpha") && (to & QV_FORMAT_MASK) == QV_FORMAT_PALETTED) continue;
+                ASSERT_NO_FATAL_FAILURE(expect_reference(blit, from, to, 37));
+            }
+        }
+    }
+}
+
+TEST_F(Blits, LongRowsEqualTheReference) {
+    for (const Export& blit : kExports) {
+        for (uint32_t from : {QV_FORMAT_1BIT, QV_FORMAT_PALETTED, QV_FORMAT_565})
+            ASSERT_NO_FATAL_FAILURE(expect_reference(blit, from, QV_FORMAT_565, 1300));
+    }
+}
+
+TEST_F(Blits, BadArgumentsGiveTheirCodeAndDrawNothing) {
+    const TestBitmap tiny = make_bitmap(1, 1, QV_FORMAT_GREY), paletted = make_bitmap(40, 4, QV_FORMAT_PALETTED);
+    const auto both_out_of_range = [](Arguments& a) { a.alpha = a.z = 256; };
+    const auto all_paletted = [&](Arguments& a) { a.dst = a.z_map = a.alpha_map = paletted.get(); };
+    const auto maps_paletted = [&](Arguments& a) { a.z_map = a.alpha_map = paletted.get(); };
+    const struct {
+        const char* blit;
+        std::function<void(Arguments&)> spoil;
+        int status;
+    } cases[] = {
+        {"bltCopy", [](Arguments& a) { a.src = nullptr, a.dx = -1; }, QV_IllegalParameter},
+        {"bltCopyZMap", [](Arguments& a) { a.z_map = nullptr; }, QV_IllegalParameter},
+        {"bltCopy", [](Arguments& a) { a.sx = a.dx = 1, a.dw = INT_MAX; }, QV_CoordinateOutOfRange},
+        {"bltCopyAlphaZBuffer", [](Arguments& a) { a.dw = -5; }, QV_OK},
+        {"bltStretch", [](Arguments& a) { a.sh = 0; }, QV_CoordinateOutOfRange},
+        {"bltCopyZBuffer", [&](Arguments& a) { a.z_buffer = tiny.get(); }, QV_CoordinateOutOfRange},
+        {"bltStretchAlphamap", [&](Arguments& a) { a.alpha_map = tiny.get(); }, QV_CoordinateOutOfRange},
+        {"bltCopyAlphaZBuffer", both_out_of_range, QV_ZValueOutOfRange},
+        {"bltCopyTransparentAlphaZBuffer", both_out_of_range, QV_AlphaValueOutOfRange},
+        {"bltStretchTransparentAlphaZBuffer", both_out_of_range, QV_ZValueOutOfRange},
+        {"bltStretchZBuffer", both_out_of_range, QV_OK},
+        {"bltCopyZMap", [](Arguments& a) { a.z = INT_MAX; }, QV_OK},
+        {"bltCopyAlphamapZMap", all_paletted, QV_FunctionNotSupported},
+        {"bltStretchAlphamapZMap", all_paletted, QV_IllegalZBufferFormat},
+        {"bltCopyAlphamapZMap", maps_paletted, QV_IllegalAlphamapFormat},
+        {"bltStretchAlpha", all_paletted, QV_ColorFormatNotSupported},
+    };
+    for (const auto& [blit, spoil, status] : cases) {
+        const Arguments sound = random_arguments(QV_FORMAT_565, QV_FORMAT_565, 30, false);
+        const Picture before = picture_of(sound);
+        Arguments spoiled = sound;
+        spoil(spoiled);
+        EXPECT_EQ(export_named(blit).call(spoiled), status) << blit;
+        EXPECT_TRUE(picture_of(sound) == before) << blit;
+    }
+}
+
+TEST_F(Blits, ADestroyedPaletteIsNotReadThrough) {
+    for (uint32_t to : {QV_FORMAT_565, QV_FORMAT_1BIT}) {
+        const Arguments a = random_arguments(QV_FORMAT_PALETTED, to, 30, false);
+        uint8_t* palette = std::exchange(a.src->palette, destroyed_pointer<uint8_t>());
+        EXPECT_EQ(export_named("bltCopy").call(a), QV_PaletteDestroyed);
+        a.src->palette = palette;
+    }
+}
+
+TEST(Brightness, ShiftsEachChannelOnItsOwn) {
+    const struct {
+        uint32_t format, pixel;
+        int shift;
+        uint32_t result;
+    } cases[] = {
+        {QV_FORMAT_GREY, 200, 1, 144},
+        {QV_FORMAT_GREY, 200, -1, 100},
+        {QV_FORMAT_555, 0x7FFF, -1, 0x3DEF},
+        {QV_FORMAT_555, 0x8421, 0, 0x0421},
+        {QV_FORMAT_565, 0xFFFF, -1, 0x7BEF},
+        {QV_FORMAT_565 | QV_PACKED, 0x07E0, 1, 0x07C0},
+        {QV_FORMAT_24BIT, 0x14C864, 1, 0x28FFC8},
+        {QV_FORMAT_24BIT, 0x14C864, 8, 0xFF00FF},
+    };
+    const TestBitmap mask = make_bitmap(6, 1, QV_FORMAT_GREY | QV_PACKED, {9, 9, 9, 0, 0, 4});
+    for (const auto& [format, pixel, shift, result] : cases) {
+        const TestBitmap bitmap = make_bitmap(6, 1, format, std::vector(6, pixel));
+        EXPECT_EQ(QV_bltBrightness(bitmap.get(), 0, 0, 1, 1, shift), QV_OK);
+        EXPECT_EQ(QV_bltBrightnessMask(bitmap.get(), 2, 0, mask.get(), 2, 0, 4, 1, shift), QV_OK);
+        EXPECT_EQ(pixels_of(bitmap.get()), (std::vector{result, pixel, result, pixel, pixel, result})) << format;
+        EXPECT_EQ(QV_bltBrightness(bitmap.get(), 0, 0, 1, 1, 9), QV_IllegalParameter);
+        EXPECT_EQ(QV_bltBrightness(bitmap.get(), 1, 0, INT_MAX, 1, 1), QV_CoordinateOutOfRange);
+    }
+}
+
+}  // namespace

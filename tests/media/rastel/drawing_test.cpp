@@ -1,0 +1,103 @@
+#include <array>
+#include <climits>
+
+#include "tests/media/support/bitmaps.h"
+
+namespace {
+
+using Pixels = std::vector<uint32_t>;
+
+TEST(Clipping, CutsBothRectanglesAndKeepsTheScale) {
+    int dx = 0, dy = 95, w = 10, h = 10, sx = -5, sy = 0;
+    ASSERT_TRUE(QV_clipTwoRects(0, 0, 99, 99, &dx, &dy, &w, &h, 0, 0, 99, 99, &sx, &sy));
+    EXPECT_EQ((std::array{dx, dy, w, h, sx, sy}), (std::array{5, 95, 5, 5, 0, 0}));
+    EXPECT_FALSE(QV_clipTwoRects(0, 0, 4, 99, &dx, &dy, &w, &h, 0, 0, 99, 99, &sx, &sy));
+
+    int dw = 20, dh = 20, sw = 10, sh = 10;
+    dx = 0, dy = -5, sx = -3, sy = 0;
+    ASSERT_TRUE(QV_clipStretchRect(0, 0, 14, 99, &dx, &dy, &dw, &dh, 0, 0, 99, 99, &sx, &sy, &sw, &sh));
+    EXPECT_EQ((std::array{dx, dy, dw, dh, sx, sy, sw, sh}), (std::array{6, 0, 9, 15, 0, 2, 5, 8}));
+}
+
+TEST(Clipping, LinesEndInsideTheRectangle) {
+    using Ends = std::array<int, 4>;
+    const auto clipped = [](Ends limits, Ends e) {
+        return QV_clipLine(limits[0], limits[1], limits[2], limits[3], &e[0], &e[1], &e[2], &e[3]) ? e : Ends{-1};
+    };
+    EXPECT_EQ(clipped({5, 0, 20, 20}, {0, 0, 10, 5}), (Ends{5, 2, 10, 5}));
+    EXPECT_EQ(clipped({0, 0, 9, 9}, {INT_MAX, 3, INT_MIN, 3}), (Ends{9, 3, 0, 3}));
+    EXPECT_EQ(clipped({0, 0, 4, 4}, {-12, -12, 5, 0}), (Ends{4, 0, 4, 0}));
+    EXPECT_EQ(clipped({0, 0, 9, 9}, {10, 0, 10, 5}), Ends{-1});
+}
+
+TEST(Lines, VisitTheStartTwice) {
+    for (uint32_t packing : {0, int{QV_PACKED}}) {
+        const TestBitmap line = make_bitmap(5, 3, QV_FORMAT_GREY | packing);
+        EXPECT_EQ(QV_drawLineAlpha(line.get(), 0, 0, 4, 2, 255, 128), QV_OK);
+        EXPECT_EQ(pixels_of(line.get()), (Pixels{190, 127, 0, 0, 0, 0, 0, 127, 127, 0, 0, 0, 0, 0, 127}));
+    }
+    const TestBitmap dots = make_bitmap(10, 1, QV_FORMAT_1BIT);
+    const TestBitmap depths = make_bitmap(10, 1, QV_FORMAT_GREY, {9, 9, 9, 9, 9, 0, 9, 9, 5, 9});
+    EXPECT_EQ(QV_drawDottedLineZBuffer(dots.get(), depths.get(), 0, 0, 9, 0, 1, 3, 5), QV_OK);
+    EXPECT_EQ(pixels_of(dots.get()), (Pixels{1, 0, 1, 0, 0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(QV_drawLine(dots.get(), 0, 0, 10, 0, 1), QV_CoordinateOutOfRange);
+    EXPECT_EQ(QV_drawDottedLine(dots.get(), 0, 0, 9, 0, 1, 0), QV_IllegalParameter);
+}
+
+TEST(Lines, StampsAreCentredAndCutAtTheEdge) {
+    const TestBitmap line = make_bitmap(8, 1, QV_FORMAT_PALETTED, Pixels(8, 9));
+    const TestBitmap pattern = make_bitmap(4, 1, QV_FORMAT_PALETTED, {1, 0, 3, 4});
+    EXPECT_EQ(QV_drawPatternLineTransparent(line.get(), 0, 0, 7, 0, 8, pattern.get()), QV_OK);
+    EXPECT_EQ(pixels_of(line.get()), (Pixels{3, 4, 9, 9, 9, 1, 9, 3}));
+    EXPECT_EQ(QV_drawPatternLineAlpha(line.get(), 0, 0, 7, 0, 1, pattern.get(), 0), QV_FunctionNotSupported);
+    const auto* table = std::exchange(pattern->methods, nullptr);
+    EXPECT_EQ(QV_drawPatternLine(line.get(), 0, 0, 7, 0, 1, pattern.get()), QV_MethodTableDestroyed);
+    pattern->methods = table;
+}
+
+TEST(Rectangles, FillAsThePixelSettersDo) {
+    for (uint32_t format : {QV_FORMAT_1BIT, QV_FORMAT_GREY, QV_FORMAT_555, QV_FORMAT_565, QV_FORMAT_24BIT}) {
+        const Pixels old(1200, 0x64C864);
+        Pixels depth(1200, 50);
+        depth[700] = 3;
+        const TestBitmap filled = make_bitmap(600, 2, format, old), set = make_bitmap(600, 2, format, old);
+        const TestBitmap fill_depths = make_bitmap(600, 2, QV_FORMAT_GREY, depth);
+        const TestBitmap set_depths = make_bitmap(600, 2, QV_FORMAT_GREY, depth);
+        EXPECT_EQ(QV_fillRect(filled.get(), 5, 0, 1, 1, 3), QV_OK);
+        QV_setPixel(set.get(), 5, 0, 3);
+        EXPECT_EQ(QV_fillRectAlphaZBuffer(filled.get(), fill_depths.get(), 3, 1, 590, 1, 0xFF80C9, 100, 7), QV_OK);
+        for (int x = 3; x < 593; ++x) QV_setPixelAlphaZBuffer(set.get(), set_depths.get(), x, 1, 0xFF80C9, 100, 7);
+        EXPECT_EQ(pixels_of(filled.get()), pixels_of(set.get())) << format;
+        EXPECT_EQ(pixels_of(fill_depths.get()), pixels_of(set_depths.get())) << format;
+    }
+}
+
+TEST(Rectangles, RefuseWhatDoesNotFit) {
+    const TestBitmap paletted = make_bitmap(4, 4, QV_FORMAT_PALETTED), small = make_bitmap(2, 2, QV_FORMAT_GREY);
+    EXPECT_EQ(QV_fillRect(paletted.get(), 1, 0, INT_MAX, 1, 1), QV_CoordinateOutOfRange);
+    EXPECT_EQ(QV_fillRect(paletted.get(), 0, 0, 0, 1, 1), QV_CoordinateOutOfRange);
+    EXPECT_EQ(QV_fillRectZBuffer(paletted.get(), small.get(), 0, 0, 3, 1, 1, 0), QV_CoordinateOutOfRange);
+    EXPECT_EQ(QV_fillRectAlpha(paletted.get(), 0, 0, 4, 4, 1, 255), QV_OK);
+    EXPECT_EQ(QV_fillRectAlpha(paletted.get(), 0, 0, 4, 4, 1, 254), QV_ColorFormatNotSupported);
+}
+
+TEST(FloodFill, FollowsEdgesButNotCorners) {
+    const TestBitmap exact = make_bitmap(3, 3, QV_FORMAT_565 | QV_PACKED, {0, 0, 1, 1, 0, 1, 0, 1, 0});
+    EXPECT_EQ(QV_floodFill(exact.get(), 1, 1, 0, 0xFFFFF800), QV_OK);
+    EXPECT_EQ(pixels_of(exact.get()), (Pixels{0xF800, 0xF800, 1, 1, 0xF800, 1, 0, 1, 0}));
+
+    // A row that has only the fill colour is not entered.
+    const TestBitmap near = make_bitmap(3, 3, QV_FORMAT_GREY, {10, 15, 12, 15, 15, 99, 10, 10, 10});
+    EXPECT_EQ(QV_floodFill(near.get(), 0, 0, 5, 15), QV_OK);
+    EXPECT_EQ(pixels_of(near.get()), (Pixels{15, 15, 15, 15, 15, 99, 10, 10, 10}));
+}
+
+TEST(FloodFill, FillsALargeWindingRegion) {
+    constexpr int kSide = 1001;
+    const TestBitmap maze = make_bitmap(kSide, kSide, QV_FORMAT_GREY);
+    for (int x = 1; x < kSide; x += 2) QV_fillRect(maze.get(), x, x % 4 == 1 ? 0 : 1, 1, kSide - 1, 1);
+    EXPECT_EQ(QV_floodFill(maze.get(), 0, 0, 0, 2), QV_OK);
+    EXPECT_EQ(QV_getPixel(maze.get(), kSide - 1, kSide / 2), 2);
+}
+
+}  // namespace
