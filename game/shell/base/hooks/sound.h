@@ -29,6 +29,9 @@ enum class UiEffect {
 
 void play_ui_effect(UiEffect effect);
 
+// The sound of a building type, with which its info window opens.
+void play_building_sound(int building_type);
+
 enum class FigureSound {
     Strike = 1,
     Strike2 = 2,
