@@ -10,6 +10,7 @@ void paint_panels(Gallery& gallery);
 void paint_cursors(Gallery& gallery);
 void paint_common_buttons(Gallery& gallery);
 void paint_status_icons(Gallery& gallery);
+void paint_military_pieces(Gallery& gallery);
 void paint_minimap(Gallery& gallery);
 void paint_world_pieces(Gallery& gallery);
 
@@ -50,6 +51,7 @@ inline void paint_everything(Gallery& gallery) {
     paint_cursors(gallery);
     paint_common_buttons(gallery);
     paint_status_icons(gallery);
+    paint_military_pieces(gallery);
     paint_minimap(gallery);
     paint_world_pieces(gallery);
 

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         check(QV_FunctionFailed);
 
     Screen* screen;
-    const VideoMode mode = {WIDTH, HEIGHT, 0, QV_FORMAT_24BIT};
+    const VideoMode mode = {WIDTH, HEIGHT, 0, QV_FORMAT_555};
     check(screens.createScreen(&screen, window, 0, &screens));
     check(screens.setMode(screen, window, QV_MODE_WINDOWED | QV_MODE_TWO_BUFFERS, &mode));
     Bitmap* sun = make_sun(&bitmaps);

@@ -13,7 +13,7 @@ cc -std=c11 -Wall -Wextra -pedantic -Werror "$2" $(pkg-config --cflags --libs Ra
 
 "$prefix/sunrise" 120 &
 example=$!
-sun=FFD040
+sun="FFD[56]4"  # its gold, after the way through a 5-5-5 buffer
 until import -window root ppm:- | convert - -depth 8 -unique-colors txt:- | grep -q "#$sun"; do
     kill -0 "$example" || { echo "The example ended without showing its sun."; exit 1; }
 done

@@ -1,3 +1,5 @@
+#include "content/art/figures/soldiers.h"
+
 #include "content/art/figures/motion.h"
 #include "content/art/kit/canvas.h"
 #include "content/art/modeller/animals.h"
@@ -12,17 +14,7 @@ using enum Garment;
 using enum Headwear;
 using enum ImageGroup;
 
-constexpr Colour kCityBlue = rgb(0x2878D0);
 constexpr Colour kInvaderRed = rgb(0xD02820);
-
-Costume spearman(Colour colour, Colour cloth) {
-    return {.garment = Armour,
-            .cloth = cloth,
-            .trim = colour,
-            .headwear = Helmet,
-            .right_hand = spear(),
-            .left_hand = shield(colour)};
-}
 
 // The blow lands at the end of the cycle.
 Pose lunging(float phase) { return thrusting(0.5f + phase); }
@@ -39,25 +31,7 @@ std::function<Pose(float)> shooting(float release) {
     };
 }
 
-Model rider(const Costume& costume, Pose pose, const Gait& gait) {
-    constexpr float kSeat = 0.35f;
-    pose.crouch = 0;
-    pose.right_foot = {0.15f, 0.06f, 0.08f};
-    pose.left_foot = {-0.15f, 0.06f, 0.08f};
-    const Transform saddle = rolled(80 * gait.fall) * at(0, 0.02f, back_height(Species::Horse) - kSeat);
-    return animal(Species::Horse, gait, kWhitewash).add(puppet(costume, pose), at(-0.25f * gait.fall, 0, 0) * saddle);
-}
-
-Sprite banner(Colour colour, float phase, Colour device) {
-    constexpr int kWidth = 18, kHeight = 14;
-    return cutout(Image::from(kWidth, kHeight, [&](int x, int y) {
-        const float wave = std::sin(0.45f * x - phase * kFullTurn);
-        const float row = y - 1.5f - wave * x / 12;
-        const bool swallow_tail = x > 12 + std::abs(row - 5);
-        if (row < 0 || row > 10.5f || swallow_tail) return Pixel{};
-        return Pixel{(std::hypot(x - 6, row - 5) < 2.6f ? device : colour) * (0.9f + 0.18f * wave), 1};
-    }));
-}
+Sprite banner(Colour colour, float phase, Colour device) { return cutout(pennant(colour, phase, device)); }
 
 // The game hangs the banner above this image, nine pixels from its left. The gauge shows the company's morale.
 Sprite standard_pole(int index) {
@@ -68,11 +42,6 @@ Sprite standard_pole(int index) {
     canvas.rect(kPole - 3, 2, 6, 22).fill(kInk);
     canvas.rect(kPole - 2, 23 - 20 * morale, 4, 20 * morale).fill(mix(kCrimson, rgb(0x58D048), morale));
     return cutout(canvas.image(), Point{kPole, kHeight - 4} + kFigureAnchor);
-}
-
-Colour company_colour(int company) {
-    const auto channel = [&](float third) { return 0.5f + 0.42f * std::cos(kFullTurn * (0.35f * company + third)); };
-    return Colour{channel(0.4f), channel(0.07f), channel(0.73f)} * (company % 2 ? 0.75f : 1);
 }
 
 // Image i points (i + 13) / 32 of a turn clockwise from north.
@@ -87,18 +56,59 @@ void paint_shaft(Gallery& gallery, ImageGroup group, float length, bool shadow) 
 
 }  // namespace
 
+Costume spearman(Colour colour, Colour cloth) {
+    return {.garment = Armour,
+            .cloth = cloth,
+            .trim = colour,
+            .headwear = Helmet,
+            .right_hand = spear(),
+            .left_hand = shield(colour)};
+}
+
+Costume city_slinger() {
+    return {.cloth = kLimestone,
+            .trim = kCityBlue,
+            .headwear = Headband,
+            .right_hand = Model().rod({}, {0, 0, 0.16f}, 0.006f, kInk).ball({0, 0, 0.17f}, 0.024f, kGreyStone)};
+}
+
+Costume city_knight() {
+    return {.garment = Armour, .trim = kCityBlue, .headwear = Helmet, .cloak = kCityBlue, .right_hand = spear()};
+}
+
+Model rider(const Costume& costume, Pose pose, const Gait& gait) {
+    constexpr float kSeat = 0.35f;
+    pose.crouch = 0;
+    pose.right_foot = {0.15f, 0.06f, 0.08f};
+    pose.left_foot = {-0.15f, 0.06f, 0.08f};
+    const Transform saddle = rolled(80 * gait.fall) * at(0, 0.02f, back_height(Species::Horse) - kSeat);
+    return animal(Species::Horse, gait, kWhitewash).add(puppet(costume, pose), at(-0.25f * gait.fall, 0, 0) * saddle);
+}
+
+Image pennant(Colour colour, float phase, Colour device) {
+    constexpr int kWidth = 18, kHeight = 14;
+    return Image::from(kWidth, kHeight, [&](int x, int y) {
+        const float wave = std::sin(0.45f * x - phase * kFullTurn);
+        const float row = y - 1.5f - wave * x / 12;
+        const bool swallow_tail = x > 12 + std::abs(row - 5);
+        if (row < 0 || row > 10.5f || swallow_tail) return Pixel{};
+        return Pixel{(std::hypot(x - 6, row - 5) < 2.6f ? device : colour) * (0.9f + 0.18f * wave), 1};
+    });
+}
+
+Colour company_colour(int company) {
+    const auto channel = [&](float third) { return 0.5f + 0.42f * std::cos(kFullTurn * (0.35f * company + third)); };
+    return Colour{channel(0.4f), channel(0.07f), channel(0.73f)} * (company % 2 ? 0.75f : 1);
+}
+
 void paint_soldiers(Gallery& gallery) {
-    const Costume hoplite = spearman(kCityBlue, kWhitewash), invader = spearman(kInvaderRed, rgb(0x382C2C));
+    const Costume hoplite = spearman(), invader = spearman(kInvaderRed, rgb(0x382C2C));
     paint_person(gallery, HopliteWalk, HopliteDie, hoplite, Carry::Arms);
     paint_motion(gallery, HopliteFight, acting(hoplite, lunging));
     paint_person(gallery, EnemyInfantryWalk, EnemyInfantryDie, invader, Carry::Arms);
     paint_motion(gallery, EnemyInfantryFight, acting(invader, lunging));
 
-    const Costume slinger{
-        .cloth = kLimestone,
-        .trim = kCityBlue,
-        .headwear = Headband,
-        .right_hand = Model().rod({}, {0, 0, 0.16f}, 0.006f, kInk).ball({0, 0, 0.17f}, 0.024f, kGreyStone)};
+    const Costume slinger = city_slinger();
     paint_person(gallery, RabbleWalk, RabbleDie, slinger);
     paint_motion(gallery, RabbleFight, acting(slinger, [](float phase) { return hammering(std::sqrt(phase)); }));
 
@@ -110,8 +120,7 @@ void paint_soldiers(Gallery& gallery) {
     paint_person(gallery, EnemyArcherWalk, EnemyArcherDie, archer, Carry::Arms);
     paint_motion(gallery, EnemyArcherShoot, acting(archer, shooting(0.69f)));
 
-    const Costume knight{
-        .garment = Armour, .trim = kCityBlue, .headwear = Helmet, .cloak = kCityBlue, .right_hand = spear()};
+    const Costume knight = city_knight();
     paint_motion(gallery, HorsemanWalk, [=](float phase) {
         return rider(knight, walking_with(Carry::Arms, 0), {phase, 1.3f});
     });

@@ -78,6 +78,7 @@ private:
 Sprite paint_glyph(const Font& font, int index) {
     // Fainter pixels are left out: in a text colour they would be drawn at full strength.
     constexpr float kFaintest = 0.26f;
+    constexpr float kSolid = 0.45f;
     constexpr float kWeight = 0.75f;
     constexpr int kAccentRoom = 4;
 
@@ -86,14 +87,20 @@ Sprite paint_glyph(const Font& font, int index) {
     const bool stands_on_foot = index >= kFirstAccented && kLetters[index] != U'ç';
     const int baseline = stands_on_foot ? std::min(font.baseline, font.line_height) + kAccentRoom : font.baseline;
     const int height = stands_on_foot ? font.line_height + kAccentRoom : baseline + font.size / 3;
-    const int width = std::max(static_cast<int>(glyph.advance.x / 64), 2);
-    const int left = std::max(std::min(glyph.bitmap_left, width - static_cast<int>(glyph.bitmap.width) + 1), 0);
-
-    const Rect bitmap{left, baseline - glyph.bitmap_top, static_cast<int>(glyph.bitmap.width),
+    const Rect bitmap{std::max(glyph.bitmap_left, 0), baseline - glyph.bitmap_top, static_cast<int>(glyph.bitmap.width),
                       static_cast<int>(glyph.bitmap.rows)};
+    const auto cover_at = [&](int x, int y) {
+        if (!bitmap.contains({x, y})) return 0.f;
+        return glyph.bitmap.buffer[(y - bitmap.y) * glyph.bitmap.pitch + x - bitmap.x] / 255.f;
+    };
+
+    // The game advances by the image's width, so that grows only for a stroke that would be cut off.
+    int width = std::max(static_cast<int>(glyph.advance.x / 64), 2);
+    for (int y = 0; y < height; ++y) {
+        while (cover_at(width, y) > kSolid) ++width;
+    }
     return {SpriteKind::Glyph, Image::from(width, height, [&](int x, int y) {
-                if (!bitmap.contains({x, y})) return Pixel{};
-                const float cover = glyph.bitmap.buffer[(y - bitmap.y) * glyph.bitmap.pitch + x - bitmap.x] / 255.f;
+                const float cover = cover_at(x, y);
                 return cover < kFaintest ? Pixel{} : Pixel{mix(font.paper, font.ink, std::pow(cover, kWeight)), 1};
             })};
 }

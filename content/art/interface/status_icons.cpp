@@ -69,7 +69,7 @@ Sprite recruit_icon(int index) {
         stand.rod({0.5f, 0.5f, 0}, {0.5f, 0.5f, 1.1f}, 0.02f, kDarkTimber)
             .box({0.2f, 0.52f, 0.8f, 0.53f}, 0.5f, 1.05f, kSeaBlue)
             .add(shield(), at(0.5f, 0.54f, 0.78f));
-        return tile_sprite(1, paving(), stand);
+        return tile_sprite(4, yard(4), stand);
     }
     const Model kShown[] = {lot_of(GOOD_ARMOUR), puppet({}), puppet(hoplite),
                             animal(Species::Horse).add(puppet(hoplite), at(0, 0, 0.2f)), animal(Species::Horse)};
