@@ -9,11 +9,6 @@ namespace {
 constexpr TilePos kEntry = {22, 91};
 constexpr TilePos kExit = {42, 28};
 
-template <class Points>
-void place(Points& points, int first, TilePos (*find)(TilePos), std::initializer_list<TilePos> places) {
-    for (const TilePos near : places) points.set(first++, find(near));
-}
-
 void shape_land(const Region& sea, const Region& river, const Region& lush) {
     green_the_land(lush | sea | river, blob({24, 60}, 14) | blob({84, 32}, 12));
     raise_hill(blob({16, 60}, 17) | blob({28, 46}, 8));

@@ -1,7 +1,6 @@
 #include "content/maps/maps.h"
 #include "content/maps/world_kit.h"
 #include "game/economy/building_types.h"
-#include "game/myth/army/invasion/army_spawning.h"
 
 namespace orvo::maps {
 
@@ -71,11 +70,6 @@ Neighbours found_cities() {
     return cities;
 }
 
-void ask(ScenarioEvent& request, RequestType type, int months) {
-    request.type = type;
-    request.months_allowed = months;
-}
-
 // The first two years are left to the builder.
 void write_story(const Neighbours& cities) {
     schedule(EVENT_GIFT, 2, 2, cities.corinth, ITEM_MONEY, 1000);
@@ -84,11 +78,7 @@ void write_story(const Neighbours& cities) {
     ask(schedule(EVENT_REQUEST, 5, 8, cities.naxos, ITEM_FOOD, 12), REQUEST_FAMINE, 9);
     schedule(EVENT_DEMAND_RISE, 6, 1, cities.corinth, GOOD_WINE, 0);
     schedule(EVENT_WAGE_RISE, 7, 9, 0, 0, 2);
-
-    ScenarioEvent& invasion = schedule(EVENT_INVASION, 8, 4, 1, 1, 16);
-    invasion.target_spec = ValueSpec::single(cities.sparta);
-    invasion.months_allowed = 24;
-    invasion.myth_handle = kRandomTargetPreference;
+    schedule_invasion(8, 4, cities.sparta, 1, 16);
 
     ScenarioEvent& festival = schedule(EVENT_REQUEST, 0, 6, cities.athens, GOOD_WINE, 8);
     ask(festival, REQUEST_FESTIVAL, 12);

@@ -19,6 +19,8 @@ struct MapFile {
 
 constexpr MapFile kMaps[] = {{"Plain.map", orvo::maps::make_plain},
                              {"Coast.map", orvo::maps::make_coast},
+                             {"Island.map", orvo::maps::make_island},
+                             {"Attica.map", orvo::maps::make_attica},
                              {"Founding.map", orvo::maps::make_founding}};
 
 void pack_maps(const std::filesystem::path& output) {

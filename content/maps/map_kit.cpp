@@ -137,6 +137,10 @@ void set_friendly_gods(std::initializer_list<God> friends, int sanctuary_limit) 
     myth_table.sanctuary_limit = static_cast<std::uint8_t>(sanctuary_limit);
 }
 
+void set_hostile_gods(std::initializer_list<God> enemies) {
+    for (int position = 0; const God god : enemies) myth_set_position(god, position++);
+}
+
 void green_the_land(const Region& lush, const Region& dry) {
     paint(everywhere(), [&](int x, int y) {
         const double green =

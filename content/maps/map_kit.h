@@ -27,6 +27,8 @@ struct MapDescription {
 void begin_map(const MapDescription& map);
 // Up to six gods who would like a sanctuary, and how many the city may build.
 void set_friendly_gods(std::initializer_list<God> friends, int sanctuary_limit);
+// Up to four gods who bear the city a grudge. The first two have their monsters, in roles 0 and 1.
+void set_hostile_gods(std::initializer_list<God> enemies);
 
 // ---- The shape of the land ----
 
@@ -65,6 +67,12 @@ TilePos open_water_near(TilePos near);  // fish
 TilePos shallows_near(TilePos near);    // urchins
 TilePos landing_near(TilePos near);     // where fleets land their troops
 TilePos zone_tile_near(TilePos near, TerrainFlags zone);
+
+// Sets a run of a list's points, from number `first` on, each with one of the functions above.
+template <class Points>
+void place(Points& points, int first, TilePos (*find)(TilePos), std::initializer_list<TilePos> places) {
+    for (const TilePos near : places) points.set(first++, find(near));
+}
 
 // Checks that settlers can walk from the entry to the exit and to `heart`, where the view opens.
 void finish_map(TilePos heart);

@@ -5,6 +5,8 @@ namespace orvo::maps {
 // Each leaves its map in the game's state, ready to be written.
 void make_plain();
 void make_founding();
+void make_island();
+void make_attica();
 void make_coast();
 void make_coast_world();  // its neighbours, events and goals
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/myth/army/invasion/army_spawning.h"
 #include "game/scenario/events/event_list.h"
 #include "game/shell/base/text_store.h"
 
@@ -14,6 +15,8 @@ constexpr int kHome = 0;  // the slot and the index of the player's city
 constexpr int kLabelWidth = 90;
 constexpr int kLabelHeight = 20;
 constexpr int kTributePerWealth = 150;
+constexpr int kInvasionWarningMonths = 24;
+constexpr int kMonsterWarningMonths = 12;
 
 int index_of(TextGroup group, std::string_view text) {
     for (int index = 0; index < text_group_count(group); ++index) {
@@ -119,6 +122,31 @@ ScenarioEvent& schedule(EventKind kind, int year, int month, int place, int item
     event.subtype_spec = ValueSpec::single(item);
     event.amount_spec = ValueSpec::single(amount);
     return event;
+}
+
+void ask(ScenarioEvent& request, RequestType type, int months) {
+    request.type = type;
+    request.months_allowed = months;
+}
+
+ScenarioEvent& schedule_invasion(int year, int month, int invader, int point, int soldiers) {
+    ScenarioEvent& invasion = schedule(EVENT_INVASION, year, month, point, 1, soldiers);
+    invasion.target_spec = ValueSpec::single(invader);
+    invasion.months_allowed = kInvasionWarningMonths;
+    invasion.myth_handle = kRandomTargetPreference;
+    return invasion;
+}
+
+ScenarioEvent& schedule_monster(int year, int month, int role, MonsterEventType type, int aggression,
+                                const std::array<TargetCategory, 3>& targets) {
+    ScenarioEvent& monster = schedule(EVENT_MONSTER, year, month, 0, role, 1);
+    monster.type = type;
+    monster.months_allowed = kMonsterWarningMonths;
+    monster.monster_aggression = aggression;
+    monster.myth_handle = targets[0];
+    monster.monster_second_target = targets[1];
+    monster.monster_third_target = targets[2];
+    return monster;
 }
 
 void repeat(ScenarioEvent& event, int least, int most) {

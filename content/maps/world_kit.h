@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string_view>
 
 #include "game/economy/goods.h"
+#include "game/myth/behaviour/target_search.h"
 #include "game/scenario/events/event.h"
 #include "game/scenario/goals/goal.h"
 #include "game/scenario/world/world_map.h"
@@ -46,6 +48,13 @@ void finish_world();
 ScenarioEvent& schedule(EventKind kind, int year, int month, int place = 0);
 // The same for one that concerns an amount of an item.
 ScenarioEvent& schedule(EventKind kind, int year, int month, int place, int item, int amount);
+// A request that must be met within so many months.
+void ask(ScenarioEvent& request, RequestType type, int months);
+// An army of a world city, announced two years ahead. `point` is an invasion point of the map, counted from 1.
+ScenarioEvent& schedule_invasion(int year, int month, int invader, int point, int soldiers);
+// `role` is that of the mythology table. The monster strikes out from its lair at three kinds of target.
+ScenarioEvent& schedule_monster(int year, int month, int role, MonsterEventType type, int aggression,
+                                const std::array<TargetCategory, 3>& targets);
 // Has the event happen every `least` to `most` years, the first time too.
 void repeat(ScenarioEvent& event, int least, int most);
 

@@ -21,7 +21,7 @@ namespace {
 using namespace orvo;
 
 int tile_at(const Line& line, int index) {
-    const TilePos pos = {line.integer(index), line.integer(index + 1)};
+    const TilePos pos = TilePos{line.integer(index), line.integer(index + 1)} + line.shift;
     if (!is_on_map(pos.x, pos.y)) throw ScriptError("that tile is not on the map");
     return tile_index(pos);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "game/economy/calendar.h"
 #include "game/map/construction/undo.h"
 #include "game/map/map_geometry.h"
 #include "game/shell/app/frame.h"
@@ -17,6 +18,7 @@
 #include "tools/drive/gestures.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/png.h"
+#include "tools/drive/survey.h"
 #include "tools/drive/values.h"
 #include "tools/drive/war.h"
 
@@ -94,6 +96,16 @@ void expect(const Line& line) {
     }
 }
 
+// `until NAME OP VALUE MONTHS`
+void run_until(const Line& line) {
+    const AnsweringBoxes answering;
+    const auto holds = [&] { return compare(value_named(line.word(1)), line.word(2), expected_value(line)); };
+    for (int days = line.integer(4) * orvo::kDaysPerMonth; days > 0 && !holds(); --days) {
+        for (int tick = 0; tick < orvo::kTicksPerDay; ++tick) orvo::run_tick();
+    }
+    expect(line);
+}
+
 void shot(const Line& line) {
     if (!write_screen_png(path_of(line))) fail("cannot write " + line.rest);
 }
@@ -106,6 +118,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"frames", [](const Line& line) { wait_frames(line.integer(1)); }},
     {"ticks", run_ticks},
+    {"until", run_until},
+    {"survey", survey},
     {"move", [](const Line& line) { move_mouse(point_at(line, 1)); }},
     {"click", [](const Line& line) { click(point_at(line, 1), MouseButton::Left); }},
     {"rclick", [](const Line& line) { click(point_at(line, 1), MouseButton::Right); }},

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 
@@ -19,19 +22,19 @@ std::deque<Step> steps;
 namespace {
 
 std::deque<Line> lines;
-int line_number = 0;
+std::string current_place;
 ExitStatus status = STATUS_PASSED;
 
 void report(const std::string& reason) {
     std::fflush(stdout);
-    std::fprintf(stderr, "line %d: %s\n", line_number, reason.c_str());
+    std::fprintf(stderr, "%s: %s\n", current_place.c_str(), reason.c_str());
 }
 
-Line parse_line(std::string text, int number) {
+Line parse_line(std::string text, const std::string& place) {
     text = text.substr(0, text.find('#'));
     text.erase(text.find_last_not_of(" \t\r") + 1);
     std::istringstream words(text);
-    Line line{number, {std::istream_iterator<std::string>(words), {}}, ""};
+    Line line{place, {std::istream_iterator<std::string>(words), {}}, ""};
     if (line.words.size() > 1) {
         const std::size_t command_end = text.find(line.words[0]) + line.words[0].size();
         line.rest = text.substr(text.find_first_not_of(" \t", command_end));
@@ -39,19 +42,32 @@ Line parse_line(std::string text, int number) {
     return line;
 }
 
-void parse_script(const std::string& script) {
-    std::istringstream source(script);
+// `include FILE [DX DY]` stands for the lines of that file, which build so many tiles further on.
+void read_script(const std::filesystem::path& path, orvo::TilePos shift, int depth) {
+    constexpr int kDeepestInclude = 8;
+    std::ifstream file(path);
+    std::istream& source = path == "-" ? std::cin : file;
+    if (!source || depth > kDeepestInclude) throw ScriptError("cannot read " + path.string());
     int number = 0;
     for (std::string text; std::getline(source, text);) {
-        Line line = parse_line(text, ++number);
-        if (!line.words.empty()) lines.push_back(std::move(line));
+        current_place = path.filename().string() + ":" + std::to_string(++number);
+        Line line = parse_line(text, current_place);
+        line.shift = shift;
+        if (line.words.empty()) continue;
+        if (line.words[0] != "include") {
+            lines.push_back(std::move(line));
+            continue;
+        }
+        const orvo::TilePos further =
+            line.words.size() > 2 ? orvo::TilePos{line.integer(2), line.integer(3)} : orvo::TilePos{};
+        read_script(path.parent_path() / line.word(1), shift + further, depth + 1);
     }
 }
 
 void run_next_line() {
     const Line line = std::move(lines.front());
     lines.pop_front();
-    line_number = line.number;
+    current_place = line.place;
     try {
         run_command(line);
     } catch (const ScriptError& error) {
@@ -99,8 +115,14 @@ void fail(const std::string& reason) {
     if (status == STATUS_PASSED) status = STATUS_FAILED;
 }
 
-int run_script(const std::string& script, std::string game_arguments) {
-    parse_script(script);
+int run_script(const std::string& path, std::string game_arguments) {
+    try {
+        current_place = "orvo-drive";
+        read_script(path, {}, 0);
+    } catch (const ScriptError& error) {
+        report(error.what());
+        return STATUS_BAD_SCRIPT;
+    }
     if (!lines.empty() && lines.front().words[0] == "start") {
         if (game_arguments.empty()) game_arguments = lines.front().rest;
         lines.pop_front();

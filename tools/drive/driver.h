@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/base/geometry.h"
+
 // Plays the game from a script. The game runs its own loop, and the driver acts between two frames.
 namespace drive {
 
@@ -17,16 +19,17 @@ struct ScriptError : std::runtime_error {
 
 // One line of a script. The accessors throw a ScriptError for a word that is absent or of the wrong kind.
 struct Line {
-    int number = 0;
+    std::string place;               // its file and number
     std::vector<std::string> words;  // the command, then its arguments
     std::string rest;                // all after the command, as it was written
+    orvo::TilePos shift{};           // added to the tiles that it builds on
 
     const std::string& word(int index) const;
     int integer(int index) const;
 };
 
-// Gives the exit status.
-int run_script(const std::string& script, std::string game_arguments);
+// The path "-" is standard input. Gives the exit status.
+int run_script(const std::string& path, std::string game_arguments);
 
 // What to do before one frame. The next line is read when all steps are done.
 using Step = std::function<void()>;

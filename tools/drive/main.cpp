@@ -1,7 +1,4 @@
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 
 #include "tools/drive/driver.h"
 
@@ -10,13 +7,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: orvo-drive SCRIPT [game arguments]    (SCRIPT - reads standard input)\n", stderr);
         return drive::STATUS_BAD_SCRIPT;
     }
-    std::ifstream file(argv[1]);
-    std::istream& source = std::string_view(argv[1]) == "-" ? std::cin : file;
-    if (!source) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return drive::STATUS_BAD_SCRIPT;
-    }
     std::string game_arguments;
     for (int i = 2; i < argc; ++i) game_arguments.append(i > 2 ? " " : "").append(argv[i]);
-    return drive::run_script({std::istreambuf_iterator<char>(source), {}}, game_arguments);
+    return drive::run_script(argv[1], game_arguments);
 }

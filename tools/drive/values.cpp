@@ -19,6 +19,7 @@
 #include "game/shell/base/string_utils.h"
 #include "game/shell/save/chunk_tables.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/survey.h"
 
 namespace drive {
 namespace {
@@ -55,6 +56,18 @@ int monument_percent() {
     return root ? monument_progress(root) : -1;
 }
 
+constexpr std::string_view kGoodNames[] = {"",       "urchins", "fish",      "game",   "cheese", "carrots", "onions",
+                                           "wheat",  "timber",  "bronze",    "marble", "grapes", "olives",  "fleece",
+                                           "horses", "armour",  "sculpture", "oil",    "wine"};
+
+// In units, of which a load has 100.
+int stored_goods() {
+    const auto name = std::ranges::find(kGoodNames, argument);
+    if (name == std::end(kGoodNames)) throw ScriptError("no such good: " + argument);
+    const int good = static_cast<int>(name - std::begin(kGoodNames));
+    return city.stock_in_storehouses[good] + city.stock_in_trade_buildings[good] + city.food_in_granaries[good];
+}
+
 // FNV-1a.
 std::uint32_t saved_game_digest() {
     std::uint32_t hash = 2166136261u;
@@ -87,6 +100,13 @@ const Value kValues[] = {
     {"sentiment", [] { return city.sentiment; }},
     {"buildings", count_buildings},
     {"figures", count_figures},
+    {"tiles", [] { return count_tiles(argument); }},
+    {"stored", stored_goods},
+    {"minted", [] { return city.walker_income + city.walker_income_last; }},
+    {"unemployment", [] { return city.unemployment_percent; }},
+    {"vacancies", [] { return city.unfilled_jobs; }},
+    {"health", [] { return city.health; }},
+    {"outbreaks", [] { return city.disease_count; }},
     {"best_house", best_house},
     {"progress", monument_percent},
     {"taxes", [] { return city.taxes_last_year; }},
