@@ -22,6 +22,11 @@ if(ORVO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(ORVO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

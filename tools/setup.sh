@@ -10,6 +10,8 @@ TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
     xvfb xauth xdotool imagemagick
 )
+# Only for tests/fuzz/run.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 say() { printf '== %s\n' "$*" >&2; }
 

@@ -10,6 +10,8 @@ constexpr int kCopyCapacity = 8;
 
 int length_of(const char* text) { return text ? static_cast<int>(std::strlen(text)) : 0; }
 
+bool is_in_set(char character, const char* set) { return character != '\0' && std::strchr(set ? set : " ", character); }
+
 }  // namespace
 
 String::String(const char* text) : CharArray(std::max(kEmptyCapacity, length_of(text) + 1)) {
@@ -36,6 +38,23 @@ String& String::appendText(const char* text) {
 }
 
 String String::concatText(const char* text) const { return String(*this).appendText(text); }
+
+void String::trimLeft(const char* set) {
+    int leading = 0;
+    while (leading < count && is_in_set(get(leading), set)) ++leading;
+    removeRange(0, leading);
+}
+
+void String::trimRight(const char* set) {
+    int kept = count;
+    while (kept > 0 && is_in_set(get(kept - 1), set)) --kept;
+    removeRange(kept, count - kept);
+}
+
+void String::trim(const char* set) {
+    trimRight(set);
+    trimLeft(set);
+}
 
 void String::assign(const ArrayList<char>& other) {
     CharArray::assign(other);

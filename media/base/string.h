@@ -22,6 +22,11 @@ public:
     String& appendText(const char* text);
     String concatText(const char* text) const;
 
+    // These remove the characters of `set` from the ends. Null stands for a space.
+    void trimLeft(const char* set = nullptr);
+    void trimRight(const char* set = nullptr);
+    void trim(const char* set = nullptr);
+
     void assign(const ArrayList<char>& other) override;
     void insert(int index, const char& element) override;
     void remove(int index) override;

@@ -17,11 +17,18 @@ bool defined_by(void* library, void* symbol) {
            dladdr1(symbol, &unused, reinterpret_cast<void**>(&owner), RTLD_DL_LINKMAP) != 0 && owner == wanted;
 }
 
+void* load(const char* file) {
+    // An empty name would give the program itself.
+    if (!file || !*file) return nullptr;
+    constexpr int kHow = RTLD_NOW | RTLD_LOCAL;
+    void* library = dlopen(file, kHow);
+    if (library || std::strpbrk(file, "/.")) return library;
+    return dlopen(String("lib").appendText(file).appendText(".so").text(), kHow);
+}
+
 }  // namespace
 
-// An empty name would give the program itself.
-DriverLibrary::DriverLibrary(const char* file, const char* prefix)
-    : handle_(file && *file ? dlopen(file, RTLD_NOW | RTLD_LOCAL) : nullptr), stem_("_") {
+DriverLibrary::DriverLibrary(const char* file, const char* prefix) : handle_(load(file)), stem_("_") {
     stem_.appendText(prefix).appendText("_");
 }
 

@@ -7,7 +7,7 @@ namespace qv {
 // A library that a caller names, whose exports stand in a method table. It stays loaded until the process ends.
 class DriverLibrary {
 public:
-    // A null prefix is an empty one.
+    // A bare name such as "Bildam" also stands for "libBildam.so". A null prefix is an empty one.
     DriverLibrary(const char* file, const char* prefix);
 
     bool loaded() const { return handle_ != nullptr; }
