@@ -11,6 +11,7 @@ void paint_cursors(Gallery& gallery);
 void paint_common_buttons(Gallery& gallery);
 void paint_status_icons(Gallery& gallery);
 void paint_military_pieces(Gallery& gallery);
+void paint_help_pictures(Gallery& gallery);
 void paint_minimap(Gallery& gallery);
 void paint_world_pieces(Gallery& gallery);
 
@@ -52,6 +53,7 @@ inline void paint_everything(Gallery& gallery) {
     paint_common_buttons(gallery);
     paint_status_icons(gallery);
     paint_military_pieces(gallery);
+    paint_help_pictures(gallery);
     paint_minimap(gallery);
     paint_world_pieces(gallery);
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "content/pack/guide.h"
 #include "content/pack/packers.h"
 
 namespace content {
@@ -18,26 +19,27 @@ struct MessageField {
     int offset;
     FieldType type = FieldType::Number;
     int usual = 0;
+    std::string_view usual_with{};  // the usual value holds only for an entry that has this key
 };
 
 // Left alone, an entry is a help page in the middle of the screen.
 constexpr MessageField kMessageFields[] = {
     {"layout", 0},  // 0 help page, 2 city message, others plain
     {"kind", 2},    // of a city message: 1 alert with a place, 2 request, 3 city status, 4 sticky, ...
-    {"x", 6, FieldType::Number, 16},
+    {"x", 6, FieldType::Number, -16},
     {"y", 8, FieldType::Number, 16},
-    {"width", 10, FieldType::Number, 30},  // in tiles of 16 pixels
-    {"height", 12, FieldType::Number, 26},
+    {"width", 10, FieldType::Number, 32},  // in tiles of 16 pixels
+    {"height", 12, FieldType::Number, 28},
     {"picture", 14},
-    {"picture_x", 16},
-    {"picture_y", 18},
+    {"picture_x", 16, FieldType::Number, 20, "picture"},
+    {"picture_y", 18, FieldType::Number, 48, "picture"},
     {"picture2", 20},
     {"picture2_x", 22},
     {"picture2_y", 24},
     {"title_x", 26},
     {"title_y", 28},
-    {"caption_x", 30},
-    {"caption_y", 32},
+    {"caption_x", 30, FieldType::Number, 148, "caption"},
+    {"caption_y", 32, FieldType::Number, 68, "caption"},
     {"voice_box_x", 38},
     {"voice_box_y", 40},
     {"urgent", 56},
@@ -47,7 +49,7 @@ constexpr MessageField kMessageFields[] = {
     {"body", 76, FieldType::Text},
 };
 
-using Entry = std::map<std::string, std::string, std::less<>>;
+using Entry = MessageSource;
 
 bool take_field(Entry& entry, std::string_view line) {
     const std::size_t equals = line.find('=');
@@ -84,6 +86,7 @@ void read_entries(const Path& path, std::map<int, Entry>& entries) {
 void pack_messages(const Path& sources, const Path& output) {
     std::map<int, Entry> entries;
     for (const Path& path : files_in(sources, ".txt")) read_entries(path, entries);
+    write_file(output / "Guide.html", guide_document(entries));
 
     std::string file = "Orvo messages";
     file.resize(kTextsOffset + 1);  // text offset 0 is the empty text
@@ -93,7 +96,8 @@ void pack_messages(const Path& sources, const Path& output) {
             const std::size_t offset = kHeaderBytes + number * kEntryBytes + field.offset;
             const auto given = entry.find(field.key);
             if (field.type == FieldType::Number) {
-                put16(file, offset, given == entry.end() ? field.usual : std::stoi(given->second));
+                const int usual = field.usual_with.empty() || entry.contains(field.usual_with) ? field.usual : 0;
+                put16(file, offset, given == entry.end() ? usual : std::stoi(given->second));
             } else if (given != entry.end()) {
                 put32(file, offset, file.size() - kTextsOffset);
                 file += given->second + '\0';

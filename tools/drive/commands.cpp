@@ -16,6 +16,7 @@
 #include "tools/drive/boxes.h"
 #include "tools/drive/building.h"
 #include "tools/drive/gestures.h"
+#include "tools/drive/help.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/png.h"
 #include "tools/drive/survey.h"
@@ -137,6 +138,8 @@ constexpr Command kCommands[] = {
     {"reply", reply},
     {"click_tile", click_tile},
     {"click_figure", click_figure},
+    {"help", open_help},
+    {"click_link", click_link},
     {"save", save},
     {"load", load},
     {"monkey", [](const Line& line) { run_monkey(line.integer(1), line.integer(2)); }},

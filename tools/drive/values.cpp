@@ -18,6 +18,7 @@
 #include "game/shell/base/settings.h"
 #include "game/shell/base/string_utils.h"
 #include "game/shell/save/chunk_tables.h"
+#include "game/ui/messages/message_window.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/survey.h"
 
@@ -112,6 +113,7 @@ const Value kValues[] = {
     {"taxes", [] { return city.taxes_last_year; }},
     {"enemies", [] { return military.enemy_figures; }},
     {"messages", [] { return message_log.count; }},
+    {"message_shown", shown_message_type},
     {"outcome", [] { return mission_outcome; }},
     {"digest", saved_game_digest},
     {"missing", missing_count},

@@ -43,7 +43,6 @@ constexpr int kCarriersPerHouse = 3;
 constexpr int kCarrierTicks = 600;
 constexpr int kFedProtection = 20;  // counts like that many days of a healer's care
 constexpr int kPlagueAlert = 8;
-constexpr int kPlagueMessageType = 228;
 
 int outbreak_chance() {
     for (const OutbreakBand& band : kOutbreakBands) {
@@ -165,7 +164,7 @@ void disease_post_messages() {
     if (!outbreak.message_pending) return;
     outbreak.message_pending = false;
     // This type of message finds its places in `outbreak`; its location is their number.
-    post_urgent_message(kPlagueMessageType, 0, static_cast<int>(outbreak.tiles.size()),
+    post_urgent_message(MESSAGE_PLAGUE, 0, static_cast<int>(outbreak.tiles.size()),
                         notice_context_with_reason(PHRASE_plague_title));
 }
 

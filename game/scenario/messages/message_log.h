@@ -16,6 +16,8 @@ enum MessageType : int16_t {
     MESSAGE_OFFER = 225,
     MESSAGE_TRADE_CHANGE = 226,
     MESSAGE_PRICE_CHANGE = 227,
+    MESSAGE_PLAGUE = 228,
+    MESSAGE_THEFT = 251,  // found only in old saved games; its value is the sum lost
 };
 
 // The `kind` of a message type: what its window shows beside the text.

@@ -42,7 +42,7 @@ int draw_character(char character, int x, int y, Font font) {
     const bool has_accent_above = code >= kFirstAccented && code != kCedilla;
     const int raise = has_accent_above ? std::max(0, size.height - metrics.line_height) : 0;
     draw_sprite(image, x, y - kGlyphLift - raise);
-    return size.width + metrics.glyph_gap;
+    return glyph_advance(character, font);
 }
 
 void record_cursor(int x, int y, int width) {

@@ -56,6 +56,12 @@ int glyph_image(char character, Font font) {
     return first_image(image_group_in_slot(SLOT_FONTS, static_cast<int>(font) + 1)) + glyph - 1;
 }
 
+int glyph_advance(char character, Font font) {
+    if (static_cast<unsigned char>(character) < kFirstCharacter) return 0;
+    const int image = character == '_' ? 0 : glyph_image(character, font);
+    return image ? sprite_image_size(image).width + font_metrics(font).glyph_gap : font_metrics(font).space_width;
+}
+
 int text_width(std::string_view text, Font font) {
     const FontMetrics& metrics = font_metrics(font);
     int width = 0;

@@ -40,6 +40,9 @@ const FontMetrics& font_metrics(Font font);
 // The image of the character's glyph; 0 when it has none.
 int glyph_image(char character, Font font);
 
+// How far drawing the character moves the pen.
+int glyph_advance(char character, Font font);
+
 int text_width(std::string_view text, Font font);
 int char_width(char character, Font font);  // as wrapping counts it
 

@@ -23,4 +23,6 @@ void redraw_notice_screen();
 void draw_notice_screen();
 void notice_screen_input();
 
+void open_message_options();
+
 }  // namespace orvo

@@ -18,6 +18,7 @@ namespace orvo {
 constexpr int kRichLineHeight = 16;
 constexpr int kMaxRichLines = 999;
 constexpr int kMaxLinks = 50;
+constexpr int kMessagePictureCount = 130;
 
 struct Link {
     Rect area;

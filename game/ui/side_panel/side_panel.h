@@ -20,4 +20,7 @@ void toggle_panel_tab();
 
 void draw_message_counter(bool force);
 
+void draw_panel_frame();
+void draw_side_panel_contents();
+
 }  // namespace orvo

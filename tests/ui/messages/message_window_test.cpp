@@ -1,0 +1,123 @@
+#include "game/ui/messages/message_window.h"
+
+#include "game/economy/city.h"
+#include "game/economy/people/health.h"
+#include "game/map/map_geometry.h"
+#include "game/render/city/geometry.h"
+#include "game/scenario/events/event_list.h"
+#include "game/scenario/events/event_messages.h"
+#include "game/scenario/messages/message_log.h"
+#include "game/shell/base/mouse.h"
+#include "game/ui/messages/message_layout.h"
+#include "game/ui/messages/message_places.h"
+#include "tests/support/city_test.h"
+
+namespace orvo {
+namespace {
+
+class MessageWindowTest : public CityTest {
+protected:
+    static void right_click() {
+        mouse.right_released = true;
+        message_window_input();
+        clear_mouse_clicks();
+    }
+
+    static void follow_first_link() {
+        draw_message_window();
+        const Rect area = shown_message_links().at(0).area;
+        mouse.x = area.x;
+        mouse.y = area.y;
+        mouse.left_pressed = true;
+        message_window_input();
+        clear_mouse_clicks();
+    }
+
+    static ScenarioEvent& post_request_for_money(int amount) {
+        ScenarioEvent& event = *add_runtime_event(EVENT_REQUEST);
+        event.subtype = ITEM_MONEY;
+        event.amount = amount;
+        event.active = 1;
+        MessageContext context =
+            event_message_context(event, PHRASE_got_enough_money_title, PHRASE_got_enough_money_title + 1, kNoPhrase);
+        context.reply_flags = REPLIES_TO_REQUEST;
+        post_city_message(MESSAGE_REQUEST, event.index, 0, &context);
+        return event;
+    }
+
+    static int view_centre_for(int tile) {
+        center_view_on_tile(tile);
+        return tile_at_view_centre();
+    }
+};
+
+TEST_F(MessageWindowTest, AQuestionHoldsTheWindowOnlyWhileItCanBeAnswered) {
+    struct Case {
+        int treasury;
+        int state;
+        bool asks;
+    };
+    for (const Case& given : {Case{500, REQUEST_OPEN, true}, Case{500, REQUEST_OVERDUE, true},
+                              Case{499, REQUEST_OPEN, false}, Case{500, REQUEST_MET_IN_TIME, false}}) {
+        open_screen(ScreenId::City);
+        post_request_for_money(500).state = given.state;
+        city.treasury = given.treasury;
+        open_logged_message(0);
+        right_click();
+        EXPECT_EQ(current_screen, given.asks ? ScreenId::MessageWindow : ScreenId::City);
+        EXPECT_EQ(message_log.entries[0].context.reply_flags != 0, given.asks);
+    }
+}
+
+TEST_F(MessageWindowTest, BackLeadsThroughTheFirst199Pages) {
+    open_message_window(1, true, false);
+    std::vector<int> visited;
+    for (int click = 0; click < 210; ++click) {
+        visited.push_back(shown_message_type());
+        follow_first_link();
+    }
+    for (int step = 198; step >= 0; --step) {
+        message_window_back();
+        ASSERT_EQ(shown_message_type(), visited[step]);
+    }
+    message_window_back();
+    EXPECT_EQ(shown_message_type(), 1);
+}
+
+TEST_F(MessageWindowTest, ACityMessageGrowsWithItsTextAndThenScrolls) {
+    for (const int type : {MESSAGE_GENERAL, MESSAGE_AT_PLACE, MESSAGE_REQUEST}) {
+        for (const int replies : {0, int{REPLIES_TO_REQUEST}}) {
+            MessagePage page{.type = type, .body = "a@Lb@Lc", .replies = replies};
+            const MessageLayout brief = lay_out_message(page);
+            EXPECT_FALSE(brief.scrolls());
+            EXPECT_EQ(brief.box.y + brief.box.height, city_view.view_bottom);
+            for (int line = 3; line < 30; ++line) page.body += "@Lx";
+            const MessageLayout lengthy = lay_out_message(page);
+            EXPECT_LT(brief.box.height, 400);
+            EXPECT_EQ(lengthy.box.height, 400);
+            EXPECT_TRUE(lengthy.scrolls());
+        }
+    }
+}
+
+TEST_F(MessageWindowTest, ThePlagueLeadsToEachLiveOutbreakWhateverItsMessageSays) {
+    outbreak.tiles = {tile_index(50, 50), tile_index(60, 62)};
+    const int first = view_centre_for(outbreak.tiles[0]);
+    const int second = view_centre_for(outbreak.tiles[1]);
+    post_urgent_message(MESSAGE_PLAGUE, 0x7fff1234, 5000, {});
+    go_to_message_location();
+    EXPECT_EQ(tile_at_view_centre(), first);
+    EXPECT_EQ(current_screen, ScreenId::MessageWindow);
+    go_to_message_location();
+    EXPECT_EQ(tile_at_view_centre(), second);
+    EXPECT_EQ(current_screen, ScreenId::City);
+
+    outbreak.tiles.clear();  // as after a load
+    open_logged_message(0);
+    go_to_message_location();
+    EXPECT_EQ(tile_at_view_centre(), second);
+    EXPECT_EQ(current_screen, ScreenId::City);
+}
+
+}  // namespace
+}  // namespace orvo
