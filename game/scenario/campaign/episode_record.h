@@ -13,6 +13,10 @@ constexpr int kColonySlots = 4;
 constexpr int kMissionSlots = kEpisodeSlots + kColonySlots;
 constexpr int kFirstColonyMission = kEpisodeSlots + 1;
 
+constexpr int kNoMessage = -1;
+
+constexpr bool is_colony_slot(int slot) { return slot >= kEpisodeSlots && slot < kMissionSlots; }
+
 enum StartMode : std::int32_t { START_NEW_CITY = 0, START_COLONY = 1, START_RETURN_TO_PARENT = 2 };
 enum EndStep : std::int32_t { END_FOUND_COLONY = 1, END_NEXT_EPISODE = 2, END_CAMPAIGN = 3 };
 

@@ -21,11 +21,15 @@ extern int completed_campaign_count;
 extern int chosen_colony_site;  // 1..4 on the campaign map; 0 none
 
 void start_campaign(int campaign);
-// Starts the campaign picked on the selection screen and opens its first briefing.
-void start_selected_campaign();
+
+// These two tell the player and give false when a file or a city that they need is missing.
+
 // Starts the current mission: a new city, a colony, or the return to the parent city.
-void begin_mission();
-// Writes the parent city's file once a mission is won.
-void save_parent_city();
+bool begin_mission();
+// Writes the parent city's file once a mission is won. After a colony, the parent city is then the running game.
+bool save_parent_city();
+
+// Forgets that the mission was won or lost.
+void clear_mission_end_flags();
 
 }  // namespace orvo

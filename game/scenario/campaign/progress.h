@@ -9,6 +9,7 @@
 namespace orvo {
 
 constexpr int kProgressRows = 100;
+constexpr int kCampaignCount = 5;
 
 // How a mission ended; also a row of the high-score list.
 struct MissionResultRow {
@@ -51,11 +52,15 @@ bool write_campaign_progress(const CampaignProgress& progress, std::string_view 
 // A path that does not fit is stored as the empty path, never cut.
 void set_last_save_path(CampaignProgress& progress, std::string_view path);
 
+// `episode_count`, whatever a file says of it.
+int used_episode_count(const CampaignProgress& progress);
 // The slot that follows slot `index` whose mission ends with `step`; -1 when the campaign is over.
 int next_mission(int campaign, int index, int step);
 bool is_campaign_index(int value);
 bool campaign_completed(const CampaignProgress& progress, int campaign);
 void mark_all_episodes_done(CampaignProgress& progress);
+// Fills a row from the running city.
+void fill_mission_result(MissionResultRow& row, int index, int score, int months);
 // Fills the mission's result row from the running city and writes the player's progress file.
 void store_mission_result(int index, int score, int months);
 // The text without the blanks and control characters at its ends.

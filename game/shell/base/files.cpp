@@ -58,6 +58,15 @@ bool write_text_file(std::string_view name, std::string_view text) {
     return write_whole_file(name, Bytes(text.begin(), text.end()));
 }
 
+void remove_folder_of(std::string_view folder, std::initializer_list<std::string_view> extensions) {
+    const std::string prefix(folder);
+    for (const std::string_view extension : extensions) {
+        for (const auto& entry : platform::list_folder((prefix + "*.").append(extension)))
+            remove_file(prefix + entry.name);
+    }
+    if (platform::list_folder(prefix + '*').empty()) remove_folder(folder);
+}
+
 int read_file_slice(std::string_view name, ByteSpan buffer, std::size_t offset) {
     const auto found = find_or_ask(name);
     const auto bytes = found ? read_file(*found, offset, buffer.size()) : std::nullopt;

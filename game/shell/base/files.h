@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ int file_length(std::string_view name);  // 0 when the file does not open
 bool read_whole_file(std::string_view name, ByteSpan buffer);
 bool write_whole_file(std::string_view name, ConstByteSpan data);
 bool write_text_file(std::string_view name, std::string_view text);
+
+// Removes the files of these kinds from a folder, named with its closing backslash, and then the folder if it is empty.
+void remove_folder_of(std::string_view folder, std::initializer_list<std::string_view> extensions);
 
 // These three ask for the disc when the file is nowhere, until the player cancels for that file.
 int read_file_slice(std::string_view name, ByteSpan buffer, std::size_t offset);  // bytes read; also tries "555\"

@@ -66,4 +66,16 @@ std::string substitute(std::string_view pattern, std::string_view value) {
     return result;
 }
 
+std::string fill_markers(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string text;
+    auto value = values.begin();
+    while (!pattern.empty()) {
+        const bool marker = pattern.starts_with("%s") || pattern.starts_with("%d");
+        if (!marker) text += pattern.front();
+        if (marker && value != values.end()) text += *value++;
+        pattern.remove_prefix(marker ? 2 : 1);
+    }
+    return text;
+}
+
 }  // namespace orvo

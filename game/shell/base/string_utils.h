@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,8 @@ std::string format_int(int value, bool plus = false);
 
 // The text with its first "%s" replaced. Nothing else in it has a meaning, so it may come from a file.
 std::string substitute(std::string_view pattern, std::string_view value);
+
+// The same for a text with several values: each "%s" or "%d" takes the next one, or nothing when they have run out.
+std::string fill_markers(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 }  // namespace orvo

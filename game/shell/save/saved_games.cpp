@@ -240,10 +240,9 @@ FileResult load_map_file(std::string_view path, bool keep_scenario_value) {
 }
 
 void refresh_saved_game_list(bool maps) {
-    FileList files;
-    file_list_fill(files, maps ? get_adventure_folder() + "*.map" : get_profile_dir_path() + "\\*.sav");
-    for (std::string& name : files.names) name = strip_file_extension(name);
-    file_list_sort(files);
+    constexpr std::size_t kLongestName = sizeof current_map_name - 1;
+    FileList files = maps ? list_file_names(get_adventure_folder(), "map", kLongestName)
+                          : list_file_names(get_profile_dir_path() + '\\', "sav", kLongestName);
     const int first_row = saved_game_list.first_row;
     const bool row_stays = first_row >= 0 && first_row <= files.count() - kSavedGameRows;
     saved_game_list = {std::move(files), row_stays ? first_row : 0};

@@ -20,6 +20,7 @@
 #include "game/myth/army/invasion/invasion_ai.h"
 #include "game/myth/monsters/monster.h"
 #include "game/scenario/campaign/adventure.h"
+#include "game/scenario/campaign/adventure_package.h"
 #include "game/scenario/campaign/mission.h"
 #include "game/scenario/goals/outcome.h"
 #include "game/scenario/messages/advice.h"
@@ -202,8 +203,7 @@ void reset_game_state() {
 
 bool start_map_or_adventure(std::string_view map_path) {
     if (map_path.empty()) {
-        load_adventure_city(false);
-        return true;
+        return load_adventure_city(false);
     }
     set_text(current_map_name, std::string(file_name_part(map_path)));
     if (!load_map_and_start()) return false;
@@ -253,8 +253,7 @@ void init_scenario_view() {
     city.treasury = scale_funds_by_difficulty(scenario.initial_funds);
 
     calendar.year = scenario.start_year;
-    const int years = find_time_limit_goal().value_or(find_goal_kind13_value().value_or(kNoTimeLimitYears));
-    scenario_end_year = calendar.year + std::min(years, kNoTimeLimitYears);
+    set_scenario_end_year();
 
     player_world_slot = scenario.player_map_slot;
     rebuild_world_cities_from_slots();
@@ -263,6 +262,11 @@ void init_scenario_view() {
     build_city_goods_lists();  // the menu offers workshops by them
     refresh_build_availability();
     refresh_overseer_buttons();
+}
+
+void set_scenario_end_year() {
+    const int years = find_time_limit_goal().value_or(find_goal_kind13_value().value_or(kNoTimeLimitYears));
+    scenario_end_year = scenario.start_year + std::min(years, kNoTimeLimitYears);
 }
 
 void create_empty_map(int preset) {

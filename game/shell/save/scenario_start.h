@@ -36,6 +36,7 @@ void reset_view_and_fields();
 bool load_map_and_start();  // `current_map_name`, from the map folder
 void finish_map_load();
 void init_scenario_view();
+void set_scenario_end_year();  // from the start year and the goals
 void create_empty_map(int preset);
 
 // Takes the map's size from the scenario record.

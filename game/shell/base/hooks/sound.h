@@ -110,6 +110,7 @@ void play_campaign_victory();
 // The music player's step, every sixth frame.
 void music_update();
 void music_state_reset();
+void music_next_track();
 
 // Raises the combat request flag: a new threat brings the combat music back.
 void request_combat_music();
