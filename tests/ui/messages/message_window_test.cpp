@@ -1,5 +1,7 @@
 #include "game/ui/messages/message_window.h"
 
+#include <algorithm>
+
 #include "game/economy/city.h"
 #include "game/economy/people/health.h"
 #include "game/map/map_geometry.h"
@@ -23,11 +25,12 @@ protected:
         clear_mouse_clicks();
     }
 
-    static void follow_first_link() {
+    static void follow_link_to(int page) {
         draw_message_window();
-        const Rect area = shown_message_links().at(0).area;
-        mouse.x = area.x;
-        mouse.y = area.y;
+        const auto link = std::ranges::find(shown_message_links(), page, &Link::target);
+        ASSERT_NE(link, shown_message_links().end());
+        mouse.x = link->area.x;
+        mouse.y = link->area.y;
         mouse.left_pressed = true;
         message_window_input();
         clear_mouse_clicks();
@@ -74,7 +77,7 @@ TEST_F(MessageWindowTest, BackLeadsThroughTheFirst199Pages) {
     std::vector<int> visited;
     for (int click = 0; click < 210; ++click) {
         visited.push_back(shown_message_type());
-        follow_first_link();
+        follow_link_to(click % 2 == 0 ? 4 : 1);
     }
     for (int step = 198; step >= 0; --step) {
         message_window_back();
