@@ -140,6 +140,7 @@ constexpr Command kCommands[] = {
     {"click_figure", click_figure},
     {"help", open_help},
     {"click_link", click_link},
+    {"list_messages", list_messages},
     {"save", save},
     {"load", load},
     {"monkey", [](const Line& line) { run_monkey(line.integer(1), line.integer(2)); }},

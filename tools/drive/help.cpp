@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ui/messages/message_list.h"
 #include "game/ui/messages/message_window.h"
 #include "tools/drive/gestures.h"
 
@@ -11,6 +12,11 @@ using namespace orvo;
 
 void open_help(const Line& line) {
     open_message_window(line.integer(1), false, false);
+    wait_frames(2);
+}
+
+void list_messages(const Line&) {
+    open_message_list();
     wait_frames(2);
 }
 

@@ -6,5 +6,6 @@ namespace drive {
 
 void open_help(const Line& line);
 void click_link(const Line& line);
+void list_messages(const Line& line);
 
 }  // namespace drive

@@ -46,9 +46,10 @@ int count_lines(std::string_view text, int width) {
     return view.line_count;
 }
 
-bool has_kind_row(int kind) {
-    return kind_has_location(kind) || kind == MESSAGE_KIND_CITY_STATUS || kind == MESSAGE_KIND_GOOD ||
-           kind == MESSAGE_KIND_NUMBER;
+bool has_kind_row(const MessagePage& page) {
+    const int kind = page.entry().kind;
+    if (kind_has_location(kind)) return page.replies == 0;
+    return kind == MESSAGE_KIND_CITY_STATUS || kind == MESSAGE_KIND_GOOD || kind == MESSAGE_KIND_NUMBER;
 }
 
 Rect own_box(const MessageTextEntry& entry, int height) {
@@ -113,7 +114,7 @@ Rect box_fitted_to_view(const MessagePage& page) {
     const int view_width = city_view.view_right - city_view.view_x;
     const int width = whole_tiles(view_width);
     const int rows = count_lines(page.body, width - 2 * (kCityMessageMargin + kPanelTile)) + kRowsAroundBody +
-                     (has_kind_row(kind) || kind == MESSAGE_KIND_REQUEST ? kRowsOfKind : 0) +
+                     (has_kind_row(page) || kind == MESSAGE_KIND_REQUEST ? kRowsOfKind : 0) +
                      (page.replies != 0 ? kRowsOfReplies : 0);
     const int height = std::min(rows * kPanelTile + kHeaderHeight, kCityMessageHeight);
     return {city_view.view_x + (view_width - width) / 2, city_view.view_bottom - height, width, height};
@@ -126,7 +127,7 @@ MessageLayout lay_out_city_message(const MessagePage& page) {
     const int top = box.y + text_top(page);
     const int left = box.x + kCityMessageMargin + kPanelTile;
     const int bottom = box.y + box.height - kPanelTile - (page.replies != 0 ? kRowsOfReplies * kPanelTile : 0);
-    const int body_y = has_kind_row(entry.kind) ? kBodyYAfterKindRow : kBodyY;
+    const int body_y = has_kind_row(page) ? kBodyYAfterKindRow : kBodyY;
     MessageLayout layout{
         .box = box,
         .inset = {box.x + kCityMessageMargin, top, box.width - 2 * kCityMessageMargin, whole_tiles(bottom - top)},

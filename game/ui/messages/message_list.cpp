@@ -36,6 +36,7 @@ constexpr int kListWidth = kListColumns * kPanelTile;
 constexpr int kListHeight = kListRows * kPanelTile;
 constexpr int kHeadingRise = 16;
 constexpr int kScrollBarGap = 6;
+constexpr int kScrollBarColumns = 3;
 constexpr int kLabelDrop = 7;
 
 // These count from the list's corner.
@@ -126,11 +127,13 @@ void draw_row(const CityMessage& message, Point at, bool hovered) {
 }
 
 void draw_rows(Point list) {
-    draw_inset_panel(list.x, list.y, kListColumns, kListRows);
-    const ScopedClip clip({list.x, list.y, list.x + kListWidth - kRowsTop, list.y + kListHeight});
+    const int columns = kListColumns + (message_log.count > kVisibleRows ? 0 : kScrollBarColumns);
+    const int width = columns * kPanelTile;
+    draw_inset_panel(list.x, list.y, columns, kListRows);
+    const ScopedClip clip({list.x, list.y, list.x + width - kRowsTop, list.y + kListHeight});
     if (message_log.count == 0) {
         draw_text_id_multiline(TextGroup::MessageList, kNoMessages, list.x + kPanelTile, list.y + kNoMessagesY,
-                               kListWidth - 2 * kPanelTile, Font::Gold);
+                               width - 2 * kPanelTile, Font::Gold);
     }
     for (int row = 0; row < shown_rows(); ++row) {
         draw_row(message_log.entries[scroll_bar.first + row], {list.x, list.y + row_buttons[row].y1},

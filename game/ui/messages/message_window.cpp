@@ -219,15 +219,11 @@ void answer(int reply) {
     answer_event_message(shown_message().context, reply);
 }
 
-// True when a button has the mouse.
-bool buttons_input() {
+void buttons_input() {
     for (const auto& [button, at, tooltip] : shown_buttons()) {
         if (tooltip != 0) text_button_index_at_mouse(at.x, at.y, {button, 1}, tooltip);
-        if (process_text_buttons(at.x, at.y, {button, 1}) && mouse_in_rect(at.x, at.y, button->width, button->height)) {
-            return true;
-        }
+        process_text_buttons(at.x, at.y, {button, 1});
     }
-    return false;
 }
 
 }  // namespace
@@ -295,7 +291,8 @@ void message_window_input() {
     } else if (mouse.right_released) {
         return close_message_window();
     }
-    if (buttons_input()) return;
+    buttons_input();
+    if (current_screen != ScreenId::MessageWindow) return;
     scrollbar_handle_input(window.scroll_bar);
     if (const auto target = link_at_mouse(window.body); target && replies == 0) follow_link(*target);
 }
