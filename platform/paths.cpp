@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <strings.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -144,6 +145,18 @@ std::optional<Bytes> read_file(std::string_view path, std::size_t offset, std::s
     file.seekg(offset);
     if (!file.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) return std::nullopt;
     return bytes;
+}
+
+MappedFile map_file(std::string_view path, std::size_t offset) {
+    const auto place = find_file(path);
+    const int file = place ? ::open(place->c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (file < 0) return {};
+    const auto size = static_cast<std::size_t>(std::max<off_t>(::lseek(file, 0, SEEK_END), 0));
+    void* start = offset < size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0) : MAP_FAILED;
+    ::close(file);
+    if (start == MAP_FAILED) return {};
+    return {std::shared_ptr<void>(start, [size](void* mapped) { ::munmap(mapped, size); }),
+            std::span(static_cast<const std::uint8_t*>(start), size).subspan(offset)};
 }
 
 bool write_file(std::string_view path, std::span<const std::uint8_t> bytes) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,14 @@ std::optional<std::size_t> file_size(std::string_view path);
 
 // Up to `limit` bytes from `offset` on.
 std::optional<Bytes> read_file(std::string_view path, std::size_t offset = 0, std::size_t limit = SIZE_MAX);
+
+// A file's bytes from some offset on, of which the system reads only those that are looked at.
+struct MappedFile {
+    std::shared_ptr<const void> mapping;
+    std::span<const std::uint8_t> bytes;
+};
+// Without bytes when the file cannot be read.
+MappedFile map_file(std::string_view path, std::size_t offset);
 
 // Creates the missing folders. An older file stays whole unless all of the new one was written.
 bool write_file(std::string_view path, std::span<const std::uint8_t> bytes);

@@ -14,11 +14,11 @@ double frame_copy_seconds() {
     std::vector<std::uint16_t> to(from.size());
     std::vector<double> times;
     while (times.size() < kSamples) {
-        const auto start = std::chrono::steady_clock::now();
-        std::memcpy(to.data(), from.data(), from.size() * sizeof from[0]);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(seconds_of([&] {
+            std::memcpy(to.data(), from.data(), from.size() * sizeof from[0]);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+        }));
     }
     std::sort(times.begin(), times.end());
     return times[kSamples / 2];

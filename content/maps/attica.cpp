@@ -9,7 +9,7 @@ namespace orvo::maps {
 
 namespace {
 
-constexpr TileRect kPlain = {62, 72, 165, 151};
+constexpr TileRect kPlain = {50, 72, 165, 151};
 constexpr TilePos kEntry = {22, 92};
 constexpr TilePos kExit = {86, 28};
 
@@ -22,7 +22,7 @@ Region farmland() {
         belts = belts | box({x, kPlain.y0, x + kBeltWidth - 1, kPlain.y1}) |
                 band({{middle + 6, 58}, {middle, kPlain.y0}, {middle, kPlain.y1}, {middle - 5, 160}}, kBeltWidth + 2);
     }
-    return belts | blob({178, 100}, 9) | blob({48, 118}, 8);
+    return belts | blob({178, 100}, 9) | blob({38, 112}, 6);
 }
 
 void shape_attica() {
@@ -32,7 +32,7 @@ void shape_attica() {
                          box({90, 196, 140, 225})) -
                         plain.grown(8) - blob({92, 186}, 7) - blob({136, 172}, 9))
                            .rounded();
-    const Region river = band({{4, 112}, {30, 122}, {42, 138}, {54, 160}, {64, 178}}, 6.5).rounded();
+    const Region river = band({{4, 112}, {28, 124}, {40, 142}, {46, 160}, {60, 178}}, 6.5).rounded();
     const Region fields = farmland();
     const Region woods = blob({46, 100}, 11) | blob({66, 60}, 12) | blob({150, 52}, 12) | blob({186, 84}, 9) |
                          blob({36, 134}, 9) | blob({92, 186}, 6) | blob({104, 40}, 9) | blob({176, 124}, 7);
@@ -41,16 +41,16 @@ void shape_attica() {
     raise_hill(blob({120, 26}, 24) | blob({140, 42}, 10));
     raise_hill(blob({116, 18}, 12), 2);
     raise_hill(blob({200, 100}, 13));
-    raise_hill(blob({52, 74}, 7));
-    for (const TilePos near : {TilePos{120, 50}, {187, 102}, {52, 81}}) cut_ramp(near);
+    raise_hill(blob({58, 58}, 5));
+    for (const TilePos near : {TilePos{120, 50}, {187, 102}, {58, 64}}) cut_ramp(near);
     flood(sea | river);
     lay_beach(sea.grown(3) & (blob({80, 166}, 12) | blob({176, 142}, 10)).rounded());
-    lay_road({kEntry, {61, 92}});
+    lay_road({kEntry, {49, 92}});
     lay_road({kExit, {86, 71}});
 
     for (const TilePos near : {TilePos{104, 62}, {110, 63}, {172, 82}}) open_quarry(near);
     sow_meadow(fields);
-    strew_rocks(blob({76, 66}, 3) | blob({54, 134}, 3), TERRAIN_COPPER_ROCK);
+    strew_rocks(blob({76, 66}, 3) | blob({45, 112}, 3), TERRAIN_COPPER_ROCK);
     strew_rocks(blob({143, 66}, 3) | blob({136, 170}, 3.2), TERRAIN_SILVER_ROCK);
     strew_rocks((blob({116, 18}, 9) | blob({203, 102}, 6)) & patches(2.5, 0.4, 31), TERRAIN_CLIFF_ROCK);
     strew_rocks(patches(3, -0.1, 32) & wild);

@@ -25,7 +25,7 @@ void cover_land(const Region& meadows, const Region& forests) {
     open_quarry({26, 68});
     open_quarry({24, 64});
     strew_rocks(blob({36, 78}, 2.8) | blob({91, 31}, 2.5), TERRAIN_COPPER_ROCK);
-    strew_rocks(blob({77, 31}, 2.6), TERRAIN_SILVER_ROCK);
+    strew_rocks(blob({77, 31}, 2.6) | blob({38, 69}, 1.8), TERRAIN_SILVER_ROCK);
     strew_rocks((blob({11, 60}, 4) | blob({84, 18}, 3) | blob({102, 96}, 4)) & patches(2.5, 0.45, 13),
                 TERRAIN_CLIFF_ROCK);
     strew_rocks(patches(3, -0.12, 14) | (blob({76, 104}, 4) & patches(2, 0.5, 15)));
@@ -68,6 +68,7 @@ void make_coast() {
                .own_goods = {GOOD_FISH, GOOD_URCHIN, GOOD_GAME, GOOD_GOAT_PRODUCE, GOOD_TIMBER, GOOD_FOUNDRY_METAL,
                              GOOD_MARBLE, GOOD_GRAPES, GOOD_OLIVES, GOOD_FLEECE, GOOD_MINT_PRODUCT}});
 
+    scenario.games_delay = 3;
     const Region open_sea =
         band({{50, 132}, {84, 128}, {128, 90}, {130, 54}}, 36) | blob({97, 97}, 19) | box({104, 104, 139, 139});
     const Region sea = (open_sea - blob({102, 96}, 4) - blob({76, 111}, 5) - blob({113, 76}, 4)).rounded();

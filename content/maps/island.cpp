@@ -10,14 +10,14 @@ namespace orvo::maps {
 namespace {
 
 constexpr TilePos kLanding = {5, 46};  // the end of the spit, where the ferry puts in
-constexpr TilePos kCrater = {46, 22};
+constexpr TilePos kCrater = {46, 19};
 constexpr TilePos kLair = {65, 36};
 
 enum DisasterPoint { LAVA_POINT, FLOOD_POINT, QUAKE_POINT };
 
 void shape_island() {
     // The town's ground stays level and clear.
-    const Region town = box({24, 36, 57, 58});
+    const Region town = box({24, 35, 57, 58});
     const Region spit = box({0, 44, 24, 48});
     const Region land = (town.grown(2) | blob({44, 42}, 23) | blob(kCrater, 14) | blob({64, 38}, 11) |
                          blob({42, 62}, 8) | blob({26, 37}, 8) | spit | blob({15, 47}, 4))
@@ -28,9 +28,9 @@ void shape_island() {
     const Region woods = blob({31, 25}, 5) | blob({67, 41}, 5) | blob({22, 36}, 4) | blob({60, 29}, 4);
 
     green_the_land(fields | woods, blob(kCrater, 11));
-    raise_hill(blob(kCrater, 6.5));
-    raise_hill(blob(kCrater, 2.8), 2);
-    cut_ramp({46, 29});
+    // Its steep southern face is loose enough to slide.
+    raise_hill(blob(kCrater, 5.5) | box({40, 20, 49, 26}), 2);
+    raise_hill(blob(kCrater, 2.4));
     flood(sea);
     lay_beach(sea.grown(3) & blob({42, 68}, 7).rounded());
     lay_road({kLanding, {23, 46}});
@@ -38,11 +38,14 @@ void shape_island() {
     open_quarry({36, 30});
     sow_meadow(fields);
     strew_rocks(blob({27, 33}, 2), TERRAIN_COPPER_ROCK);
-    strew_rocks(blob({56, 32}, 2), TERRAIN_SILVER_ROCK);
-    strew_rocks((blob(kCrater, 7) | (blob(kLair, 5) - blob(kLair, 2.5))) & patches(2, 0.4, 23), TERRAIN_CLIFF_ROCK);
-    plant_trees(((woods & patches(2, 0.7, 24)) | patches(1.4, 0.04, 25)) - town.grown(1) - spit - blob(kLair, 3));
+    strew_rocks(blob({60, 32}, 1.8), TERRAIN_SILVER_ROCK);
+    strew_rocks(
+        ((blob(kCrater, 7) - box({38, 22, 50, 30})) | (blob(kLair, 5) - blob(kLair, 2.5))) & patches(2, 0.4, 23),
+        TERRAIN_CLIFF_ROCK);
+    plant_trees(((woods & patches(2, 0.7, 24)) | patches(1.4, 0.04, 25)) - town.grown(1) - spit - blob(kLair, 3) -
+                box({39, 26, 49, 31}));
 
-    mark_disaster_zone(band({{47, 31}, {48, 34}, {53, 37}}, 3.5), TERRAIN_LAVA_ZONE);
+    mark_disaster_zone(band({{53, 25}, {53, 30}, {56, 35}}, 3.5), TERRAIN_LAVA_ZONE);
     mark_disaster_zone(blob({42, 68}, 7), TERRAIN_FLOOD_ZONE);
     mark_disaster_zone(box({29, 61, 35, 61}) | box({35, 60, 35, 61}) | box({35, 60, 39, 60}), TERRAIN_QUAKE_ZONE);
     settle_land();
@@ -57,8 +60,8 @@ void place_points() {
     place(scenario.disembark_points, 0, landing_near, {{48, 70}});
     place(scenario.fishing_points, 0, open_water_near, {{16, 53}, {20, 30}});
     place(scenario.urchin_points, 0, open_water_near, {{22, 56}});
-    place(scenario.monster_points, 0, open_land_near, {kLair});
-    scenario.disaster_points.set(LAVA_POINT, zone_tile_near({47, 31}, TERRAIN_LAVA_ZONE));
+    place(scenario.monster_points, kExtraMonsterRole, open_land_near, {kLair});
+    scenario.disaster_points.set(LAVA_POINT, zone_tile_near({53, 25}, TERRAIN_LAVA_ZONE));
     scenario.disaster_points.set(FLOOD_POINT, zone_tile_near({42, 70}, TERRAIN_FLOOD_ZONE));
     scenario.disaster_points.set(QUAKE_POINT, zone_tile_near({35, 61}, TERRAIN_QUAKE_ZONE));
     scenario.earthquake_point.set(scenario.disaster_points.at(QUAKE_POINT));
@@ -98,36 +101,38 @@ void write_story() {
 
     schedule(EVENT_GIFT, 1, 3, naxos, ITEM_MONEY, 800);
     schedule(EVENT_EARTHQUAKE, 2, 5, QUAKE_POINT + 1, 0, 4);
+    schedule_invasion(1, 5, knossos, kLandInvasionPoints + 1, 6);
     schedule(EVENT_LANDSLIDE, 3, 1);
-    const ScenarioEvent& bull = schedule_monster(4, 2, kExtraMonsterRole, MONSTER_EVENT_INVADES, 1,
-                                                 {TARGET_FOOD, TARGET_INDUSTRY, TARGET_RANDOM});
-    add_goal(GOAL_MONSTER, bull.index);
-    add_goal(GOAL_POPULATION, 900);
+    const ScenarioEvent& hydra = schedule_monster(4, 2, kExtraMonsterRole, MONSTER_EVENT_INVADES, 1,
+                                                  {TARGET_FOOD, TARGET_INDUSTRY, TARGET_RANDOM});
+    add_goal(GOAL_MONSTER, hydra.index);
+    add_goal(GOAL_POPULATION, 1500);
     ask(schedule(EVENT_REQUEST, 5, 4, athens, GOOD_MARBLE, 8), REQUEST_BUILDING_PROJECT, 12);
-    repeat(schedule(EVENT_LAVA, 0, 7, LAVA_POINT + 1), 6, 9);
-    repeat(schedule(EVENT_FLOOD, 0, 0, FLOOD_POINT + 1), 7, 11);
+    schedule(EVENT_LAVA, 6, 7, LAVA_POINT + 1);
+    schedule(EVENT_FLOOD, 8, 0, FLOOD_POINT + 1);
     repeat(schedule(EVENT_GOD_INVASION, 0, 4, 0, GOD_HEPHAISTOS, 1), 9, 13);
     repeat(schedule_invasion(0, 5, knossos, kLandInvasionPoints + 1, 16), 14, 18);
 }
 
 }  // namespace
 
-// Little room, a restless mountain, and the Minotaur on the eastern cape.
+// Little room, a restless mountain, and the Hydra on the eastern cape.
 void make_island() {
     begin_map({.size = MAP_84,
-               .title = "The Bull of Thera",
-               .description = "King Minos has shipped his monster to your small island. Only Theseus can slay it, and "
-                              "he wants wine, marble and a fine hall beside a walled palace. Hephaistos stirs under "
-                              "the mountain: build neither at its foot nor on the southern beach.",
+               .title = "The Serpent of Thera",
+               .description =
+                   "A hydra is swimming for your small island. Only Hercules can slay it, and he helps none but a "
+                   "great and cultured city that has stood a siege and has wine to spare. Hephaistos stirs "
+                   "under the mountain: build neither at its foot nor on the southern beach.",
                .funds = 18000,
                .start_year = -1250,
                .own_goods = {GOOD_WHEAT, GOOD_FISH, GOOD_URCHIN, GOOD_TIMBER, GOOD_FOUNDRY_METAL, GOOD_MARBLE,
-                             GOOD_GRAPES, GOOD_FLEECE, GOOD_MINT_PRODUCT}});
+                             GOOD_GRAPES, GOOD_OLIVES, GOOD_FLEECE, GOOD_MINT_PRODUCT}});
     shape_island();
     place_points();
     set_friendly_gods({GOD_DIONYSUS, GOD_HERMES, GOD_APHRODITE}, 2);
     set_hostile_gods({GOD_HEPHAISTOS, GOD_POSEIDON});
-    myth_set_extra_monster(MONSTER_MINOTAUR);
+    myth_set_extra_monster(MONSTER_HYDRA);
     write_story();
     finish_map({36, 46});
 }

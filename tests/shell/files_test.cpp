@@ -42,10 +42,9 @@ TEST_F(Files, AFileLargerThanItsBufferIsRefused) {
     disk.put("home/five", "12345");
     Bytes buffer(4);
     EXPECT_FALSE(read_whole_file("five", buffer));
-    EXPECT_FALSE(read_file_from_offset("five", buffer, 0));
     EXPECT_EQ(buffer, Bytes(4));
-    EXPECT_TRUE(read_file_from_offset("five", buffer, 1));
-    EXPECT_EQ(buffer, (Bytes{'2', '3', '4', '5'}));
+    EXPECT_TRUE(std::ranges::equal(read_file_from_offset("five", 3).bytes, Bytes{'4', '5'}));
+    EXPECT_TRUE(read_file_from_offset("five", 6).bytes.empty());
 }
 
 TEST_F(Files, TheDiscIsAskedForLastAndOnlyOnce) {

@@ -1,13 +1,14 @@
 #include "tools/drive/building.h"
 
-#include <utility>
-
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "game/economy/building.h"
 #include "game/economy/city.h"
 #include "game/map/construction/tool.h"
 #include "game/scenario/messages/advice.h"
+#include "game/shell/app/frame.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/string_utils.h"
 #include "game/ui/construction/build_menu.h"
@@ -56,6 +57,26 @@ bool choose_tool(const std::string& name) {
     return choose_build_type(building_type_of(name.substr(0, colon)), choice);
 }
 
+// Gives the reason when nothing is built.
+std::optional<std::string> try_to_build(const Line& line) {
+    const int from = tile_at(line, 2);
+    const int to = line.words.size() > 4 ? tile_at(line, 4) : from;
+
+    const AnsweringBoxes answering;
+    const ScreenId screen = std::exchange(current_screen, ScreenId::City);
+    layout_popup_messages();
+    std::optional<std::string> refusal = " The menu does not offer it.";
+    if (choose_tool(line.word(1))) {
+        const auto before = footprint_of_city();
+        use_tool(from, to);
+        refusal = footprint_of_city() == before ? std::optional(shown_advice()) : std::nullopt;
+    }
+    construction.build_type = BUILD_NOTHING;
+    // A question that the tool has asked stays open for the script to click.
+    if (current_screen == ScreenId::City) open_screen(screen);
+    return refusal;
+}
+
 }  // namespace
 
 void take_tool(const Line& line) {
@@ -63,23 +84,17 @@ void take_tool(const Line& line) {
 }
 
 void build(const Line& line) {
-    const int from = tile_at(line, 2);
-    const int to = line.words.size() > 4 ? tile_at(line, 4) : from;
+    if (const auto refusal = try_to_build(line))
+        std::printf("build refused: %s:%s\n", line.rest.c_str(), refusal->c_str());
+}
 
+void place(const Line& line) {
+    constexpr int kTries = 200, kTicksBetween = 8;
     const AnsweringBoxes answering;
-    const ScreenId screen = std::exchange(current_screen, ScreenId::City);
-    layout_popup_messages();
-    if (choose_tool(line.word(1))) {
-        const auto before = footprint_of_city();
-        use_tool(from, to);
-        if (footprint_of_city() == before)
-            std::printf("build refused: %s:%s\n", line.rest.c_str(), shown_advice().c_str());
-    } else {
-        std::printf("build refused: %s: The menu does not offer it.\n", line.rest.c_str());
+    for (int tries = 1; const auto refusal = try_to_build(line); ++tries) {
+        if (tries == kTries) return fail("cannot place " + line.rest + ":" + *refusal);
+        for (int tick = 0; tick < kTicksBetween; ++tick) run_tick();
     }
-    construction.build_type = BUILD_NOTHING;
-    // A question that the tool has asked stays open for the script to click.
-    if (current_screen == ScreenId::City) open_screen(screen);
 }
 
 }  // namespace drive

@@ -101,8 +101,9 @@ void expect(const Line& line) {
 void run_until(const Line& line) {
     const AnsweringBoxes answering;
     const auto holds = [&] { return compare(value_named(line.word(1)), line.word(2), expected_value(line)); };
-    for (int days = line.integer(4) * orvo::kDaysPerMonth; days > 0 && !holds(); --days) {
-        for (int tick = 0; tick < orvo::kTicksPerDay; ++tick) orvo::run_tick();
+    constexpr int kLooksPerDay = 3;
+    for (int looks = line.integer(4) * orvo::kDaysPerMonth * kLooksPerDay; looks > 0 && !holds(); --looks) {
+        for (int tick = 0; tick < orvo::kTicksPerDay / kLooksPerDay; ++tick) orvo::run_tick();
     }
     expect(line);
 }
@@ -130,6 +131,7 @@ constexpr Command kCommands[] = {
     {"type", [](const Line& line) { type_text(line.rest); }},
     {"answer", [](const Line& line) { queue_answer(line.word(1)); }},
     {"build", build},
+    {"place", place},
     {"tool", take_tool},
     {"undo", [](const Line&) { orvo::perform_undo(); }},
     {"look", look_at},

@@ -8,6 +8,7 @@
 #include "game/economy/city.h"
 #include "game/figures/figure.h"
 #include "game/figures/figure_table.h"
+#include "game/map/disasters/disasters.h"
 #include "game/myth/army/company_pass.h"
 #include "game/myth/monuments/monument.h"
 #include "game/scenario/goals/outcome.h"
@@ -103,6 +104,7 @@ const Value kValues[] = {
     {"figures", count_figures},
     {"tiles", [] { return count_tiles(argument); }},
     {"stored", stored_goods},
+    {"disaster", [] { return any_disaster_active; }},
     {"minted", [] { return city.walker_income + city.walker_income_last; }},
     {"unemployment", [] { return city.unemployment_percent; }},
     {"vacancies", [] { return city.unfilled_jobs; }},

@@ -82,13 +82,6 @@ std::string data_path(std::string_view name, std::string_view extension) {
     return std::string("data\\").append(name).append(extension);
 }
 
-// Empty when the file cannot be read.
-Bytes read_from_offset(const std::string& path, std::size_t offset) {
-    Bytes bytes(std::max(file_size_from(path, offset), 0));
-    if (bytes.empty() || !read_file_from_offset(path, bytes, offset)) return {};
-    return bytes;
-}
-
 // The records from number 1 on, as far as the file has them.
 std::vector<FileImageRecord> read_records(ByteReader& reader, const FileHeader& header) {
     const std::size_t size =
@@ -151,9 +144,9 @@ bool locate_pixels(ImageRecord& image, const FileImageRecord& file, ByteReader& 
 }
 
 void read_pixel_images(SpriteSet& set, std::span<const FileImageRecord> records, std::size_t file_offset) {
-    set.pixels = read_from_offset(data_path(set.name, ".555"), file_offset);
-    if (set.pixels.empty()) return;
-    ByteReader pixels(set.pixels);
+    set.pixels = read_file_from_offset(data_path(set.name, ".555"), file_offset);
+    if (set.pixels.bytes.empty()) return;
+    ByteReader pixels(set.pixels.bytes);
     pixels.take(kPixelFileHeader);
     set.images.reserve(records.size());
     for (const FileImageRecord& record : records) {
@@ -179,8 +172,9 @@ void read_world_map_images(SpriteSet& set, std::span<const FileImageRecord> reco
 
 SpriteSet read_sprite_set(std::string_view name, int slot) {
     const bool world_map = equal_ignoring_case(name.substr(0, kWorldMapPrefix.size()), kWorldMapPrefix);
-    const Bytes description = read_from_offset(data_path(world_map ? kWorldMapDescription : name, ".rq3"), 0);
-    ByteReader reader(description);
+    const platform::MappedFile description =
+        read_file_from_offset(data_path(world_map ? kWorldMapDescription : name, ".rq3"), 0);
+    ByteReader reader(description.bytes);
     const auto header = reader.read<FileHeader>();
     if (!header) return {};
 

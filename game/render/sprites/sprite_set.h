@@ -12,6 +12,7 @@
 #include "game/render/sprites/pixel_runs.h"
 #include "game/shell/base/byte_io.h"
 #include "game/shell/base/sprite_groups.h"
+#include "platform/paths.h"
 
 namespace orvo {
 
@@ -71,7 +72,7 @@ struct SpriteSet {
     std::vector<ImageRecord> images;
     std::vector<int> groups;  // the index of each group's first image
     std::vector<std::string> bitmap_names;
-    Bytes pixels;
+    platform::MappedFile pixels;
 };
 
 // Reads the two files of a set. When only its pixels are missing, the set has groups but no images.

@@ -85,6 +85,8 @@ void retreat(Figure& soldier, bool bribed) {
 }
 
 void sail_away(Figure& ship) {
+    // With troops to land, a transport would turn about at the edge of the map and come again.
+    if (ship.type == FIG_ENEMY_TRANSPORT) ship.troops_aboard = 0;
     ship.action = ship.type == FIG_ENEMY_TRANSPORT ? int{TRANSPORT_LEAVING} : int{WARSHIP_LEAVING};
     ship.set_destination(scenario.river_exit.is_set() ? scenario.river_exit.pos() : ship.origin());
     release_route_slot(ship.id());

@@ -27,13 +27,6 @@ std::optional<std::string> find_or_ask(std::string_view name) {
     return std::nullopt;
 }
 
-bool read_into(std::string_view name, ByteSpan buffer, std::size_t offset) {
-    const auto bytes = read_file(name, offset, buffer.size() + 1);
-    if (!bytes || bytes->size() > buffer.size()) return false;
-    std::ranges::copy(*bytes, buffer.begin());
-    return true;
-}
-
 std::size_t extension_dot(std::string_view name) { return name.find('.', name.size() - file_name_part(name).size()); }
 
 }  // namespace
@@ -50,7 +43,12 @@ int file_length(std::string_view name) {
     return std::min<std::size_t>(platform::file_size(name).value_or(0), INT32_MAX);
 }
 
-bool read_whole_file(std::string_view name, ByteSpan buffer) { return read_into(name, buffer, 0); }
+bool read_whole_file(std::string_view name, ByteSpan buffer) {
+    const auto bytes = read_file(name, 0, buffer.size() + 1);
+    if (!bytes || bytes->size() > buffer.size()) return false;
+    std::ranges::copy(*bytes, buffer.begin());
+    return true;
+}
 
 bool write_whole_file(std::string_view name, ConstByteSpan data) { return platform::write_file(name, data); }
 
@@ -75,15 +73,9 @@ int read_file_slice(std::string_view name, ByteSpan buffer, std::size_t offset) 
     return bytes->size();
 }
 
-bool read_file_from_offset(std::string_view name, ByteSpan buffer, std::size_t offset) {
+platform::MappedFile read_file_from_offset(std::string_view name, std::size_t offset) {
     const auto found = find_or_ask(name);
-    return found && read_into(*found, buffer, offset);
-}
-
-int file_size_from(std::string_view name, std::size_t offset) {
-    const auto found = find_or_ask(name);
-    const std::size_t length = found ? file_length(*found) : 0;
-    return length - std::min(length, offset);
+    return found ? platform::map_file(*found, offset) : platform::MappedFile();
 }
 
 bool ask_for_disc(std::string_view name) {

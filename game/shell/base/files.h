@@ -34,8 +34,7 @@ void remove_folder_of(std::string_view folder, std::initializer_list<std::string
 
 // These three ask for the disc when the file is nowhere, until the player cancels for that file.
 int read_file_slice(std::string_view name, ByteSpan buffer, std::size_t offset);  // bytes read; also tries "555\"
-bool read_file_from_offset(std::string_view name, ByteSpan buffer, std::size_t offset);
-int file_size_from(std::string_view name, std::size_t offset);
+platform::MappedFile read_file_from_offset(std::string_view name, std::size_t offset);
 
 // True for OK. An empty name asks for the disc as such.
 bool ask_for_disc(std::string_view name);
