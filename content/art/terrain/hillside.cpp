@@ -38,12 +38,19 @@ Colour land_colour(Vec3 p, const Heights& heights, const Ground& cover, int seed
     const float rise_y = (heights(p.x, p.y + kNudge) - heights(p.x, p.y - kNudge)) / (2 * kNudge);
     const bool cut_face = p.z < heights(p.x, p.y) - 0.08f;
     const Vec3 normal = cut_face ? Vec3{0.7f, 0.7f, 0} : unit({-rise_x * kStepInUnits, -rise_y * kStepInUnits, 1});
-    const float bare = smooth_step(0.68f, 0.55f, normal.z + 0.2f * speckle(p.x, p.y, seed));
+    // Of a cliff that faces away, only its worn brow can be seen.
+    constexpr float kBrow = 0.36f;
+    const float drop =
+        p.z - std::min(heights(std::max(p.x - kBrow, 0.f), p.y), heights(p.x, std::max(p.y - kBrow, 0.f)));
+    const float grain = 0.2f * speckle(p.x, p.y, seed);
+    const float brow = smooth_step(0.42f, 0.6f, drop + grain);
+    const float bare = std::max(smooth_step(0.68f, 0.55f, normal.z + grain), brow);
 
     // Level ground keeps its own colour, so that it joins the flat tiles.
     const Vec3 sun = unit(View{}.sun);
     const float light = 1 + 0.46f * (std::max(dot(normal, sun), -0.1f) - sun.z);
-    return mix(cover(p.x, p.y), cliff_rock(p, seed), bare) * Colour{light, light, mix(light, 1, 0.15f)};
+    return mix(cover(p.x, p.y), cliff_rock(p, seed) * (1 - 0.22f * brow), bare) *
+           Colour{light, light, mix(light, 1, 0.15f)};
 }
 
 }  // namespace

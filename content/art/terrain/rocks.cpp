@@ -40,17 +40,26 @@ Sprite quarry(PatternTable table, int piece, int level) {
     const NeighbourSamples higher = piece < 6 ? NeighbourSamples{} : piece_neighbours(table, piece);
     const auto floor = [=](int depth, float x, float y) {
         const float vein = smooth_step(0.04f, 0, std::abs(tile_grain(x, y, 3, piece) - 0.12f));
-        const Colour marble = depth == 0 ? kMarble * (1 + 0.05f * speckle(x, y, piece)) : paving(kMarble, 2)(x, y);
-        return marble * (1 - 0.07f * depth - 0.1f * vein);
+        const Colour stone = depth == 0 ? kMarble * (1 + 0.05f * speckle(x, y, piece)) : paving(kMarble, 2)(x, y);
+        return mix(stone, rgb(0x8C98AC), 0.4f * vein + 0.25f * tile_grain(x, y, 2, piece)) * (1 - 0.07f * depth);
     };
-    return tile_sprite(1, [=, land = open_land(piece)](float x, float y) {
+    // Unworked marble breaks through the ground in slabs.
+    Model slabs;
+    Dice dice(piece);
+    for (int i = 0; level == 0 && piece < 6 && i < piece % 3; ++i) {
+        const float size = dice.between(0.14f, 0.26f);
+        slabs.lump({dice.between(0.3f, 0.7f), dice.between(0.3f, 0.7f), 0}, {size, size, 0.55f * size}, marble(),
+                   piece + i, true);
+    }
+    const Ground ground = [=, land = open_land(piece)](float x, float y) {
         const float inside = distance_to_neighbours(higher, x, y);
         if (level == 0)
             return mix(land(x, y), floor(0, x, y), smooth_step(0.2f, 0.3f, inside + 0.3f * wobble(x, y, piece)));
         if (inside < kLedge) return floor(level - 1, x, y);
         const bool on_wall = distance_to_neighbours(higher, x - kWallDepth, y - kWallDepth) < kLedge;
         return floor(level, x, y) * (on_wall ? 0.72f : 1);
-    });
+    };
+    return tile_sprite(1, ground, slabs);
 }
 
 Sprite rubble(int index) {
