@@ -43,6 +43,7 @@ void paint_effects(Gallery& gallery);
 void paint_immortals(Gallery& gallery);
 void paint_monuments(Gallery& gallery);
 
+void paint_portraits(Gallery& gallery);
 void paint_scenes(Gallery& gallery);
 void paint_world_picture(Gallery& gallery);
 
@@ -85,6 +86,7 @@ inline void paint_everything(Gallery& gallery) {
     paint_immortals(gallery);
     paint_monuments(gallery);
 
+    paint_portraits(gallery);
     paint_scenes(gallery);
     paint_world_picture(gallery);
 }

@@ -17,6 +17,7 @@
 #include "tools/drive/building.h"
 #include "tools/drive/gestures.h"
 #include "tools/drive/help.h"
+#include "tools/drive/map_clicks.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/png.h"
 #include "tools/drive/survey.h"
@@ -140,6 +141,7 @@ constexpr Command kCommands[] = {
     {"reply", reply},
     {"click_tile", click_tile},
     {"click_figure", click_figure},
+    {"inspect", inspect},
     {"help", open_help},
     {"click_link", click_link},
     {"list_messages", list_messages},

@@ -1,18 +1,15 @@
 #include "tools/drive/war.h"
 
 #include "game/economy/city.h"
-#include "game/figures/figure_table.h"
 #include "game/map/grids.h"
 #include "game/myth/army/company.h"
 #include "game/myth/army/recruits.h"
 #include "game/myth/behaviour/target_search.h"
-#include "game/render/city/geometry.h"
 #include "game/scenario/events/event_list.h"
 #include "game/scenario/events/event_messages.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/scenario/world/world_city.h"
-#include "tools/drive/gestures.h"
 
 namespace drive {
 namespace {
@@ -21,15 +18,6 @@ using namespace orvo;
 
 constexpr int kRival = kWorldCities - 1;
 constexpr int kWarningMonths = 2;
-
-void look_and_click(int tile) {
-    center_view_on_tile(tile);
-    wait_frames(1);
-    steps.push_back([tile] {
-        const Point centre{kTileWidth / 2, kTileHeight / 2 - kPixelsPerHeightLevel * grids.height[tile]};
-        click(tile_to_screen(tile_x(tile), tile_y(tile)) + centre, platform::MouseButton::Left);
-    });
-}
 
 }  // namespace
 
@@ -78,16 +66,6 @@ void reply(const Line& line) {
         return answer_event_message(context, bit);
     }
     fail("no message offers the reply " + name);
-}
-
-void click_tile(const Line& line) { look_and_click(tile_index(line.integer(1), line.integer(2))); }
-
-void click_figure(const Line& line) {
-    for (const Figure& figure : all_figures()) {
-        if (figure.is_alive() && line.word(1) == figure_type_info(figure.type).name)
-            return look_and_click(figure.grid_index);
-    }
-    fail("there is no " + line.word(1));
 }
 
 }  // namespace drive

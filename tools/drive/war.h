@@ -9,7 +9,4 @@ void invade(const Line& line);  // SOLDIERS X Y
 void muster(const Line& line);  // HOPLITES HORSEMEN RABBLE
 void reply(const Line& line);   // bribe, fight or give_in
 
-void click_tile(const Line& line);    // X Y
-void click_figure(const Line& line);  // FIG_TYPE
-
 }  // namespace drive

@@ -19,6 +19,7 @@ Sprite walker_sprite(const Model& model, const View& view) {
 }
 
 void paint_motion(Gallery& gallery, ImageGroup group, const Motion& motion, Timing timing, const View& view) {
+    gallery.keep_model(group, motion);
     gallery.paint(group, [=](int index) {
         const Moment moment = moment_of(group, index, timing);
         return walker_sprite(motion(moment.time).placed(facing(moment.direction)), view);

@@ -6,9 +6,6 @@
 
 namespace art {
 
-// A figure at a moment from 0 to 1, with +y ahead.
-using Motion = std::function<Model(float)>;
-
 // The game puts a figure's anchor this far from the middle of its tile.
 constexpr Point kFigureAnchor{2, 8};
 

@@ -28,6 +28,11 @@ ImageGroup group_named(std::string_view name);
 // Paints image `index` of a group. Painters run side by side, so they share nothing that changes.
 using Painter = std::function<Sprite(int index)>;
 
+class Model;
+
+// A figure at a moment from 0 to 1, with +y ahead.
+using Motion = std::function<Model(float)>;
+
 // Who paints what.
 class Gallery {
 public:
@@ -36,6 +41,10 @@ public:
 
     // A file of its own: ".jpg" for a picture, ".pam" for a cursor or the icon.
     void picture(const std::string& file, std::function<Image()> painter, Point hot_spot = {});
+
+    // The figure that a group shows, for painters who want it at another size.
+    void keep_model(ImageGroup group, Motion motion) { models_[group] = std::move(motion); }
+    const Motion& model_of(ImageGroup group) const { return models_.at(group); }
 
     struct Picture {
         std::function<Image()> painter;
@@ -48,6 +57,7 @@ public:
 private:
     std::map<std::pair<ImageGroup, std::string>, Painter> painters_;
     std::map<std::string, Picture> pictures_;
+    std::map<ImageGroup, Motion> models_;
 };
 
 }  // namespace art

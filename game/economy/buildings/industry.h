@@ -4,6 +4,8 @@ namespace orvo {
 
 constexpr int kRawProductProgress = 160;
 constexpr int kWorkshopProductProgress = 320;
+constexpr int kTriremeProgress = 320;
+constexpr int kStrikeProgress = 100;
 
 // A day's work in every farm and workshop.
 void buildings_update_industry();

@@ -1,5 +1,6 @@
 #include <span>
 
+#include "game/economy/buildings/industry.h"
 #include "game/economy/calendar.h"
 #include "game/economy/city.h"
 #include "game/economy/models.h"
@@ -28,7 +29,6 @@ constexpr int kHorseWaitTicks = 30;
 constexpr Slots<TilePos, kRanchHorses> kFoalPlaces{{{3, -1}, {5, -1}, {4, 0}, {6, 0}, {3, 1}, {5, 1}}};
 
 constexpr ByStaffing kShipwrightRates{2, 4, 6, 8, 10};
-constexpr int kTriremeProgress = 320;
 constexpr int kTriremeMaterials = 200;  // of timber, and as much armour
 
 std::span<std::int16_t> stalls_of(Building& ranch) { return {ranch.stock.data(), kRanchHorses}; }

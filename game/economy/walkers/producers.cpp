@@ -39,7 +39,6 @@ constexpr ByStaffing kMostHunters{0, 1, 1, 2, 3};
 constexpr ByStaffing kMostMiners{0, 1, 1, 2, 3};
 constexpr ByStaffing kMintRates{0, 1, 3, 4, 6};
 constexpr int kSilverPerStrike = 200;
-constexpr int kStrikeProgress = 100;
 constexpr int kMarbleCartInterval = 16;  // passes, at full staff
 constexpr int kMarbleLeftForNextBlock = 300;
 

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "game/economy/city.h"
-#include "game/figures/figure_types.h"
+#include "game/figures/figure.h"
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero.h"
+#include "game/myth/heroes/hero_figure.h"
+#include "game/myth/myth_table.h"
+#include "game/scenario/events/event_list.h"
+#include "game/scenario/phrases/text_tokens.h"
 #include "game/shell/base/string_utils.h"
 #include "game/shell/text/draw_text.h"
 #include "game/ui/kit/panels.h"
@@ -42,6 +46,14 @@ enum HeroText {
     kNeedsBeauty = 53,
     kNeedsWalls = 54,
     kSummon = 58,
+    kAwaited,
+    kHonoured,
+    kOnHisWay,
+    kOnQuest,
+    kFightsMonster,
+    kOnGuard,
+    kInHisHall,
+    kWithArmy,
     kOrBetter = 91,
 };
 
@@ -122,6 +134,25 @@ Line describe(const HeroRequirement& need, int had) {
 }
 
 }  // namespace
+
+int hero_state_text(int hero) {
+    if (myth_find_hero_role(hero) < 0) return -1;
+    const int id = hero_record_figure(hero);
+    if (!id) return heroes[hero].summoned ? kOnHisWay : heroes[hero].paid ? kHonoured : kAwaited;
+
+    const Figure& figure = figures[id];
+    if (figure.unit_number >= 0) {
+        const ScenarioEvent* errand = get_event(figure.unit_number);
+        return !errand ? kOnGuard : errand->kind == EVENT_GOD_QUEST ? kOnQuest : kWithArmy;
+    }
+    if (figure.is_fighting() && figures[figure.opponent].type == FIG_MONSTER) return kFightsMonster;
+    return figure.action.is_any(HeroAction::Waiting, HeroAction::Resting) ? kInHisHall : kOnGuard;
+}
+
+std::string hero_line(int hero, int entry) {
+    text_hero = hero;
+    return entry < 0 ? "" : substitute_text_tokens(hero_text(entry));
+}
 
 void draw_hero_requirements(int hero, int x, int y, int index, int right_x) {
     if (!hero_hall_building(hero)) return;

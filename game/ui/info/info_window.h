@@ -1,10 +1,14 @@
 #pragma once
 
+// The window that a right-click opens on a tile: about its building, or about the land and the figures on it.
+
 namespace orvo {
 
-void open_info_window(int tile);
+// False when it does not open: in the editor, and when the click only clears the advice from the screen.
+bool open_info_window(int tile);
+void close_info_window();
 void draw_info_window();
-void draw_info_subpage();  // with the close button
+void draw_info_subpage();  // the buttons, every frame
 void info_window_input();
 
 bool info_window_is_over_world_map();

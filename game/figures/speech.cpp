@@ -1,0 +1,339 @@
+#include "game/figures/speech.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "game/economy/city.h"
+#include "game/economy/farms/growers.h"
+#include "game/economy/games.h"
+#include "game/economy/percent.h"
+#include "game/figures/animals/herd_steps.h"
+#include "game/figures/animals/hunter.h"
+#include "game/figures/carriers/buyers.h"
+#include "game/figures/carriers/carts.h"
+#include "game/figures/figure_table.h"
+#include "game/figures/trades/trade_actions.h"
+#include "game/figures/walkers/service_walkers.h"
+#include "game/map/map_geometry.h"
+#include "game/myth/gods/god.h"
+#include "game/myth/gods/god_figure.h"
+#include "game/myth/monsters/monster.h"
+#include "game/myth/myth_table.h"
+#include "game/scenario/events/requests.h"
+#include "game/scenario/world/world_city.h"
+#include "game/shell/base/hooks/sound.h"
+#include "game/shell/base/random.h"
+#include "game/shell/base/screen.h"
+
+namespace orvo {
+namespace {
+
+constexpr int kSilent = -1;
+constexpr int kDangerRange = 5;
+constexpr int kLongHaul = 25;  // tiles
+
+enum MoodLine { MOOD_HEALTH, MOOD_FOOD, MOOD_JOBS, MOOD_REQUESTS, MOOD_REBELS, MOOD_FAIR, MOOD_ALL_WELL, MOOD_LINES };
+
+// How much each topic weighs on people's minds; 1 or less is no worry.
+using TopicScores = std::array<int, MOOD_REBELS + 1>;
+TopicScores mood_scores;
+
+bool is_threat(const Figure& other) {
+    if (other.type == FIG_GOD) return myth_is_hostile_god(other.kind);
+    if (other.type == FIG_MONSTER) return myth_is_quest_role(other.kind) || myth_is_extra_role(other.kind);
+    return is_invader_type(other.type);
+}
+
+bool danger_near_figure(const Figure& figure) {
+    return std::ranges::any_of(all_figures(), [&](const Figure& other) {
+        return other.is_alive() && is_threat(other) && tile_distance(figure.tile(), other.tile()) <= kDangerRange;
+    });
+}
+
+template <class Test>
+int count_world_cities(Test test) {
+    return static_cast<int>(std::count_if(world_cities.begin(), world_cities.end(),
+                                          [&](const WorldCity& place) { return place.used && test(place); }));
+}
+
+int count_coming_invasions() {
+    return static_cast<int>(std::ranges::count_if(listed_events(), [](const ScenarioEvent& event) {
+        return event.kind == EVENT_INVASION && (event.runtime_flag & NOTICE_ANNOUNCED) &&
+               !(event.flags & EVENT_FLAG_DONE);
+    }));
+}
+
+TopicScores city_mood_scores() {
+    const int jobless = percent_share(city.unemployed, city.population);
+    const auto requests = std::ranges::count_if(listed_events(), is_request_event_due);
+    const int rebels = count_world_cities([](const WorldCity& place) { return place.in_rebellion(); });
+    return {city.health < 20   ? 8
+            : city.health < 30 ? 6
+            : city.health < 40 ? 4
+                               : 1,
+            city.food_months < 1   ? 6
+            : city.food_months < 2 ? 4
+                                   : 1,
+            jobless > 17   ? 8
+            : jobless > 10 ? 6
+            : jobless > 5  ? 4
+                           : 1,
+            requests > 2    ? 8
+            : requests == 2 ? 6
+                            : 0,
+            rebels > 1    ? 8
+            : rebels == 1 ? 5
+                          : 0};
+}
+
+// A topic at random, the weightier the likelier. The scores must not all be 0.
+int pick_topic(const TopicScores& scores) {
+    const int total = std::reduce(scores.begin(), scores.end());
+    int shares = 0;
+    for (const int score : scores) shares += percent_share(score, total);
+    const int roll = random_a7() & shares;
+    for (int topic = 0, sum = 0; topic < MOOD_REBELS; ++topic) {
+        sum += percent_share(scores[topic], total);
+        if (roll <= sum) return topic;
+    }
+    return MOOD_REBELS;
+}
+
+int city_mood_line() {
+    constexpr int kContentSentiment = 40;
+    mood_scores = city_mood_scores();
+    if (std::ranges::max(mood_scores) <= 1 && city.sentiment >= kContentSentiment) return MOOD_ALL_WELL;
+    const int topic = pick_topic(mood_scores);
+    return mood_scores[topic] <= 1 ? MOOD_FAIR : topic;
+}
+
+// Traders talk of goodwill, of grievances and of war.
+int trade_mood_line() {
+    const int partners = count_world_cities(can_trade_with_world_city);
+    const auto share_score = [&](std::int32_t WorldCity::*mood) {
+        const int share = percent_share(count_world_cities([&](const WorldCity& place) {
+                                            return can_trade_with_world_city(place) && place.*mood > 0;
+                                        }),
+                                        partners);
+        return (share > 20) + (share > 40) + (share > 60);
+    };
+    const TopicScores scores{share_score(&WorldCity::goodwill), share_score(&WorldCity::grievance), 0, 0,
+                             std::min(count_coming_invasions(), 3)};
+    if (std::ranges::max(scores) == 0) return kSilent;
+    const int topic = pick_topic(scores);
+    return scores[topic] ? topic : kSilent;
+}
+
+int at_even_odds(int line) { return random_next() % 100 < 50 ? kSilent : line; }
+
+// The figure's next line of a run that goes on from `first` after `last`.
+int cycle(Figure& figure, int first, int last) {
+    figure.voice = static_cast<std::uint8_t>(figure.voice >= last ? first : figure.voice + 1);
+    return figure.voice;
+}
+
+struct ActionLine {
+    int action;
+    int line;
+    bool always = false;  // otherwise the figure talks of the city half the time
+};
+
+int line_of_action(const Figure& figure, std::initializer_list<ActionLine> lines) {
+    const auto found = std::ranges::find(lines, int{figure.action}, &ActionLine::action);
+    if (found == lines.end()) return kSilent;
+    return found->always ? found->line : at_even_odds(found->line);
+}
+
+template <class Action>
+constexpr ActionLine when(Action action, int line, bool always = false) {
+    return {static_cast<int>(action), line, always};
+}
+
+int complaint_line() {
+    constexpr Slots<int, 8> kLines{{4, 1, 0, 2, 3, 6, 5, 4}};
+    return kLines[city.complaint_shown];
+}
+
+int carrier_line(const Figure& cart) {
+    if (cart.action == CartAction::Waiting) {
+        if (cart.type == FIG_DELIVERYMAN) return cart.coverage_flag == CART_PART_LOAD_LEFT ? 3 : kSilent;
+        return cart.coverage_flag == CART_RECEIVERS_REFUSED ? 0 : cart.coverage_flag == CART_NO_RECEIVER ? 1 : kSilent;
+    }
+    const bool outbound =
+        cart.action == CartAction::ToStorehouse ||
+        (cart.type != FIG_DELIVERYMAN && cart.action.is_any(CartAction::ToGranary, CartAction::ToReceiver));
+    return outbound && tile_distance(cart.origin(), cart.destination()) >= kLongHaul ? 2 : kSilent;
+}
+
+int soldier_line() {
+    const int enemies = enemy_soldiers_on_map();
+    if (enemies == 0) return count_coming_invasions() > 0 ? 1 : 0;
+    return enemies <= 10 ? 2 : enemies <= 30 ? 3 : kSilent;
+}
+
+int trader_line(const Figure& trader) {
+    if (const int line = trade_mood_line(); line != kSilent) return line;
+    using enum TraderAction;
+    return trader.action.is_any(CaravanLeaving, ShipLeaving) ? 6 : trader.action == ToMarket ? 5 : kSilent;
+}
+
+int contestant_line(const Figure& contestant) {
+    using enum ContestantAction;
+    if (!contestant.agent_for) return kSilent;
+    if (contestant.action.is_any(WaitingToLeave, Leaving)) return 0;
+    if (!contestant.action.is_any(WaitingToGoHome, GoingHome)) return kSilent;
+    return games.outcome == GAMES_WON ? 1 : games.outcome == GAMES_GOOD_SHOWING ? 2 : 3;
+}
+
+int watchman_line(const Figure& watchman) {
+    if (!watchman.is_fighting()) return (watchman.coverage_flag >= 10) + (watchman.coverage_flag >= 50);
+    return is_criminal_type(figures[watchman.opponent1].type) || is_criminal_type(figures[watchman.opponent2].type) ? 3
+                                                                                                                    : 4;
+}
+
+int miner_line(const Figure& miner) {
+    using enum GathererAction;
+    if (buildings[miner.agent_for].type == BUILD_STONECUTTER_WORKHOUSE) {
+        return line_of_action(miner, {when(ToResource, 0), when(Working, 1)});
+    }
+    return line_of_action(miner, {when(ToResource, 0), when(Returning, 1), when(Working, 2, true)});
+}
+
+int priest_line(const Figure& priest) {
+    enum { kFetching = 7, kCarrying = 10 };
+    if (priest.action == kFetching) return figures[priest.target].type == FIG_GOAT ? 0 : 1;
+    if (priest.action == kCarrying) return priest.carried_animal == FIG_GOAT ? 2 : 3;
+    return kSilent;
+}
+
+// 0 is a god's everyday line and 1 the line of anger, but for the king of the gods, whose anger is 2.
+int god_line(const Figure& god) {
+    using namespace GodAction;
+    constexpr int kStrikeLeap = 70;
+    const auto does = [&](auto... actions) { return god.action.is_any(actions...); };
+    const bool hostile = is_hostile_god_figure(god.id());
+    const int otherwise = hostile ? 1 : kSilent;
+    if (does(Roam, Bless)) return 0;
+    switch (god.kind) {
+        case GOD_ORVO: return hostile ? 2 : does(Duel, Strike) ? 1 : kSilent;
+        case GOD_DEMETER:
+            return does(PoseidonDeliver, DemeterGift, DemeterDeliver, ArtemisDeliver, DionysusGift, DionysusDeliver)
+                       ? 2
+                       : otherwise;
+        case GOD_APOLLO: return does(Strike) ? 3 : does(WalkToRite, Rite) ? 2 : otherwise;
+        case GOD_ARTEMIS: return does(ArtemisSeek) ? 3 : does(ArtemisDeliver) ? 2 : otherwise;
+        case GOD_ARES: return does(AresDepart) ? 2 : otherwise;
+        case GOD_APHRODITE: return does(StrikeJump) ? 3 : does(WalkToRite, Rite) ? 2 : otherwise;
+        case GOD_HERMES: return does(VisitRoam) ? 2 : otherwise;
+        case GOD_ATHENA: return does(kStrikeLeap) ? 3 : does(AthenaPlant, AthenaDeliver) ? 2 : otherwise;
+        case GOD_HEPHAISTOS: return !hostile && monster_validate(MONSTER_TALOS) ? 2 : otherwise;
+        case GOD_DIONYSUS: return does(DionysusDeliver) ? 2 : otherwise;
+        default: return otherwise;
+    }
+}
+
+int figure_situation_line(Figure& figure) {
+    constexpr int kPoorHealth = 39;
+    switch (figure.type) {
+        case FIG_IMMIGRANT:
+        case FIG_VENDOR_ASSISTANT: return cycle(figure, 0, 2);
+        case FIG_VAGRANT: return cycle(figure, 0, 1);
+        case FIG_EMMIGRANT:
+        case FIG_DISGRUNT_CITIZEN:
+        case FIG_THIEF:
+        case FIG_MUGGER:
+        case FIG_VANDAL: return complaint_line();
+        case FIG_CART:
+        case FIG_WAREHOUSEMAN:
+        case FIG_DELIVERYMAN: return carrier_line(figure);
+        case FIG_GROWER: {
+            const int first = buildings[figure.destination_building].type == BUILD_OLIVE_TREE ? 0 : 2;
+            return line_of_action(figure, {when(GrowerAction::Tending, first), when(GrowerAction::Picking, first + 1)});
+        }
+        case FIG_SUPERINTENDENT:
+            return figure.action == PatrolAction::FightingFire ? cycle(figure, 0, 2) : at_even_odds(4);
+        case FIG_RABBLE:
+        case FIG_HOPLITE:
+        case FIG_HORSEMAN:
+        case FIG_WALLGUY:
+        case FIG_TRIREME: return soldier_line();
+        case FIG_PLAGUE_DUDE:
+        case FIG_MONSTER:
+        case FIG_PIPER_FOLLOWER: return 0;
+        case FIG_CARAVAN:
+        case FIG_TRADESHIP: return trader_line(figure);
+        case FIG_FISHING_BOAT: {
+            using enum FishingBoatAction;
+            return line_of_action(figure, {when(ToFishingPoint, 0), when(Adrift, 1), when(Returning, 1),
+                                           when(AtWharf, 2), when(Unloading, 2), when(Fishing, 3)});
+        }
+        case FIG_PEDDLER: return figure.action == RoamerAction::Returning ? cycle(figure, 0, 2) : cycle(figure, 3, 5);
+        case FIG_SHEARER:
+        case FIG_MILKER:
+            return line_of_action(
+                figure, {{HERDER_WATCHING, 0}, {HERDER_GOING_TO_PICK, 1}, {HERDER_PICKING, 2}, {HERDER_CARRYING, 3}});
+        case FIG_HEALER: return city.health <= kPoorHealth ? 0 : kSilent;
+        case FIG_AGORAVENDOR:
+            return line_of_action(figure,
+                                  {when(BuyerAction::ToSource, 0, true), when(BuyerAction::GoingHome, 1, true)});
+        case FIG_NOBLEMAN: return figure.is_fighting() ? 0 : kSilent;
+        case FIG_URCHIN_COLLECTOR: {
+            using enum UrchinAction;
+            return line_of_action(figure, {when(SettingOut, 0), when(Returning, 1), when(Unloading, 2),
+                                           when(Surfaced, 3), when(Diving, 3), when(Gathering, 3)});
+        }
+        case FIG_HUNTER: return at_even_odds(figure.action == HUNTER_CARRYING);
+        case FIG_WOODCUTTER: {
+            using enum GathererAction;
+            return line_of_action(figure, {when(ToResource, 0), when(Working, 0, true), when(Returning, 1)});
+        }
+        case FIG_CONTESTANT: return contestant_line(figure);
+        case FIG_ARTISAN:
+            return line_of_action(figure, {when(ArtisanAction::ToPart, 0), when(ArtisanAction::Working, 1)});
+        case FIG_WATCHMAN: return watchman_line(figure);
+        case FIG_MINER: return miner_line(figure);
+        case FIG_PRIEST: return priest_line(figure);
+        case FIG_GOD: return god_line(figure);
+        case FIG_HERO: return std::ranges::any_of(listed_events(), is_god_quest_open) ? 0 : kSilent;
+        default: return kSilent;
+    }
+}
+
+int choose_line(Figure& figure) {
+    const auto [speaks, has_moods] = figure_type_info(figure.type).speech_flags;
+    const int danger_line = has_moods ? MOOD_LINES : 0;
+    if (speaks && danger_near_figure(figure)) return danger_line;
+    const int line = figure_situation_line(figure);
+    if (line == kSilent) return has_moods ? city_mood_line() : kSilent;
+    return danger_line + speaks + line;
+}
+
+// The weightiest complaint besides the one just made; -1 when there is none.
+int next_topic(const Figure& figure) {
+    if (!figure_type_info(figure.type).speech_flags.has_moods || figure.speech < 0 || figure.speech > MOOD_REBELS)
+        return -1;
+    TopicScores others = mood_scores;
+    others[figure.speech] = 0;
+    const auto weightiest = std::ranges::max_element(others);
+    return *weightiest > 1 ? static_cast<int>(weightiest - others.begin()) : -1;
+}
+
+}  // namespace
+
+void compute_speech_line(int figure_id) {
+    if (figure_id > 0) figures[figure_id].speech = static_cast<std::int8_t>(choose_line(figures[figure_id]));
+}
+
+bool has_further_mood_line(int figure_id) { return next_topic(figures[figure_id]) >= 0; }
+
+void next_mood_line(int figure_id) {
+    Figure& figure = figures[figure_id];
+    if (const int topic = next_topic(figure); topic >= 0) {
+        mood_scores[figure.speech] = 0;
+        figure.speech = static_cast<std::int8_t>(topic);
+    }
+    request_redraw();
+}
+
+}  // namespace orvo

@@ -1,0 +1,327 @@
+// The page of one figure: its portrait, its name, its errand and what it has to say.
+
+#include <algorithm>
+
+#include "game/economy/agora/agora.h"
+#include "game/economy/percent.h"
+#include "game/economy/trade/traders.h"
+#include "game/figures/animals/hunter.h"
+#include "game/figures/carriers/buyers.h"
+#include "game/figures/carriers/carts.h"
+#include "game/figures/trades/trade_actions.h"
+#include "game/map/footprints.h"
+#include "game/myth/army/company.h"
+#include "game/myth/behaviour/figure_identity.h"
+#include "game/myth/gods/god.h"
+#include "game/myth/heroes/hero.h"
+#include "game/myth/monsters/monster.h"
+#include "game/scenario/world/world_city.h"
+#include "game/ui/info/figure_strip.h"
+#include "game/ui/info/info_pages.h"
+#include "game/ui/military/military_panel.h"
+#include "game/ui/military/military_texts.h"
+
+namespace orvo {
+namespace {
+
+constexpr int kTextX = 92;
+constexpr int kNameRow = 110;
+constexpr int kLabelRow = 139;
+constexpr int kSpeechRow = 160;
+constexpr int kIconPitch = 26;
+constexpr int kWagonLabel = 6;  // of TextGroup::FigureTypes
+
+// Entries of TextGroup::Errands.
+enum ErrandText {
+    kBuys = 2,
+    kSells = 3,
+    kBought = 4,
+    kSold = 5,
+    kShipWaits = 6,
+    kShipTrades = 7,
+    kGoingHome = 8,
+    kShipComing = 9,
+    kCaravanTrades = 10,
+    kStaying = 11,
+    kCaravanComing = 12,
+    kNoBusiness = 13,
+    kFrom = 14,
+    kGoingTo = 15,
+    kReturningTo = 16,
+    kFetching = 17,
+    kBringing = 18,
+    kCarrying = 21,
+    kNoTakers = 22,
+};
+
+// The images of ImageGroup::FigurePortraits that follow those of the figure types.
+enum Portrait {
+    kSilverMiner = kFigureTypeCount,
+    kCopperMiner,
+    kArmsVendor,
+    kFleeceVendor,
+    kOilVendor,
+    kWineVendor,
+    kHorseVendor,
+    kOxDriverLaden,
+    kOxDriver,
+};
+
+const char* errand(ErrandText entry) { return text_get(TextGroup::Errands, entry); }
+const Building& home_of(const Figure& figure) { return buildings[figure.agent_for]; }
+const char* name_of_building(int id) { return building_name(buildings[get_building_root_part(id)].type); }
+
+bool is_led_horse(const Figure& figure) {
+    return figure.type == FIG_VENDOR_ASSISTANT && home_of(figure).type == BUILD_HORSE_TRAINER;
+}
+
+int vendor_portrait(int stall) {
+    switch (stall) {
+        case BUILD_FLEECE_VENDOR: return kFleeceVendor;
+        case BUILD_OIL_VENDOR: return kOilVendor;
+        case BUILD_WINE_VENDOR: return kWineVendor;
+        case BUILD_ARMS_VENDOR: return kArmsVendor;
+        case BUILD_HORSE_TRAINER: return kHorseVendor;
+        default: return FIG_AGORAVENDOR;
+    }
+}
+
+int contestant_portrait(int school) {
+    switch (school) {
+        case BUILD_COLLEGE: return FIG_PHILOSOPHER;
+        case BUILD_GYMNASIUM: return FIG_ATHLETE;
+        case BUILD_STADIUM: return FIG_COMPETITOR;
+        default: return FIG_ACTOR;
+    }
+}
+
+int mortal_portrait(const Figure& figure) {
+    if (is_carrier_type(figure.type)) {
+        if (!is_heavy_good(carried_good(figure))) return FIG_WAREHOUSEMAN;
+        return figure.amount ? kOxDriverLaden : kOxDriver;
+    }
+    switch (figure.type) {
+        case FIG_AGORAVENDOR: return vendor_portrait(home_of(figure).type);
+        case FIG_CONTESTANT: return contestant_portrait(figure.kind);
+        case FIG_MINER:
+            if (home_of(figure).type == BUILD_STONECUTTER_WORKHOUSE) return FIG_MINER;
+            return home_of(figure).type == BUILD_FOUNDRY ? kCopperMiner : kSilverMiner;
+        default: return is_led_horse(figure) ? FIG_HORSE : std::min<int>(figure.type, kFigureTypeCount - 1);
+    }
+}
+
+void draw_portrait(const Figure& figure) {
+    const auto draw = [](ImageGroup group, int index, int count) {
+        page_image(group, std::min(index, count - 1), 28, 108);
+    };
+    switch (figure.type) {
+        case FIG_GOD: return draw(ImageGroup::GodPortraits, figure.kind, GOD_COUNT);
+        case FIG_HERO: return draw(ImageGroup::HeroPortraits, figure.kind, HERO_COUNT);
+        case FIG_MONSTER: return draw(ImageGroup::MonsterPortraits, figure.kind, MONSTER_COUNT);
+        default: return draw(ImageGroup::FigurePortraits, mortal_portrait(figure), kOxDriver + 1);
+    }
+}
+
+const char* label_of(const Figure& figure) {
+    if (figure.type == FIG_OXCART && figure.action == OxcartAction::Wagon)
+        return text_get(TextGroup::FigureTypes, kWagonLabel);
+    return text_get(TextGroup::FigureTypes, is_led_horse(figure) ? FIG_HORSE : figure.type);
+}
+
+void draw_name(std::string_view name) { page_text(name, kTextX, kNameRow, Font::Large); }
+
+// The result is the x at which more may follow on the label's line.
+int draw_name_and_label(const Figure& figure, std::string_view label) {
+    const int group = figure_name_group(figure.id());
+    if (group < 0) {
+        draw_name(label);
+        return kTextX;
+    }
+    draw_name(text_get(static_cast<TextGroup>(group), figure.name));
+    return page_text(label, kTextX, kLabelRow, Font::Gold);
+}
+
+// False for a figure with nothing to say.
+bool draw_speech(const Figure& figure, int x, int y) {
+    const int group = figure_portrait_id(figure.id());
+    if (group < 0 || figure.speech < 0) return false;
+    page_paragraph("\"" + std::string(text_get(static_cast<TextGroup>(group), figure.speech)) + "\"", y, Font::Body, x);
+    return true;
+}
+
+// A word, and the icon of each good that passes the test.
+template <class Test>
+void draw_goods_line(ErrandText lead, int x, int y, Test shown) {
+    x = page_text(errand(lead), x, y);
+    for (int good = kFirstGood; good <= GOOD_ANY_FOOD; ++good) {
+        if (!shown(good)) continue;
+        page_good_icon(good, x, y - 7);
+        x += kIconPitch;
+    }
+}
+
+// --- Carts ---
+
+bool is_going_home(const Figure& cart) {
+    if (cart.type == FIG_CART) return cart.action == CartAction::GoingHome;
+    if (cart.type == FIG_DELIVERYMAN) return cart.action == DeliverymanAction::GoingHome;
+    return cart.action.is_any(WarehousemanAction::GoingHomeEmpty, WarehousemanAction::BringingHome);
+}
+
+std::string cart_route(const Figure& cart) {
+    const char* home = name_of_building(cart.agent_for);
+    if (cart.type == FIG_DELIVERYMAN && cart.action == DeliverymanAction::Deciding &&
+        cart.coverage_flag == CART_PART_LOAD_LEFT) {
+        return words({errand(kStaying), errand(kNoTakers)});
+    }
+    if (!cart.destination_building) return "";
+    const char* other = name_of_building(cart.destination_building);
+    return is_going_home(cart) ? words({errand(kReturningTo), home, errand(kFrom), other})
+                               : words({errand(kGoingTo), other, errand(kFrom), home});
+}
+
+void draw_cart_lines(const Figure& cart) {
+    const char* label = text_get(TextGroup::FigureTypes, FIG_CART);
+    draw_name_and_label(cart, cart.agent_for ? words({name_of_building(cart.agent_for), label}) : label);
+    if (cart.amount > 0 && is_storable_good(cart.kind)) {
+        page_good_icon(cart.kind, kTextX, 156);
+        const std::string amount = counted(divide_up(cart.amount, load_size(cart.kind)),
+                                           cart.kind == GOOD_MARBLE ? UNIT_SLAB : UNIT_CART_LOAD);
+        page_text(words({amount, text_get(TextGroup::Goods, cart.kind)}), kTextX + 28, 163);
+    }
+    draw_speech(cart, 40, 196);
+    if (cart.agent_for) page_paragraph(cart_route(cart), 288, Font::Body, 48);
+}
+
+// --- Traders ---
+
+ErrandText trader_state(const Figure& trader, bool has_traded) {
+    const bool is_ship = trader.type == FIG_TRADESHIP;
+    switch (trader.action.as<TraderAction>()) {
+        case TraderAction::Waiting: return is_ship ? kShipWaits : kCaravanComing;
+        case TraderAction::ToMarket: return is_ship ? kShipComing : kCaravanComing;
+        case TraderAction::Trading: return is_ship ? kShipTrades : kCaravanTrades;
+        default: return is_ship || has_traded ? kGoingHome : kNoBusiness;
+    }
+}
+
+void draw_deals(ErrandText lead, const Slots<std::uint8_t, kGoodTableSize>& loads, int y) {
+    int x = page_text(errand(lead), kTextX, y);
+    for (int good = kFirstGood; good <= kLastStoredGood; ++good) {
+        if (!loads[good]) continue;
+        x = page_text(std::to_string(loads[good]), x, y);
+        page_good_icon(good, x - 4, y - 7);
+        x += kIconPitch;
+    }
+}
+
+void draw_trader_lines(const Figure& trader) {
+    const WorldCity& home = world_cities[trader.trade_city];
+    const TraderLedger& ledger = trader_ledgers[trader.trade_ledger];
+    const bool has_traded = ledger.purchases > 0 || ledger.sales > 0;
+    draw_name_and_label(trader, words({label_of(trader), text_get(TextGroup::CityNames, home.name)}));
+    page_text(errand(trader_state(trader, has_traded)), kTextX, 156);
+    if (has_traded) {
+        draw_deals(kBought, ledger.bought, 179);
+        draw_deals(kSold, ledger.sold, 203);
+    } else {
+        draw_goods_line(kBuys, kTextX, 179, [&](int good) { return city_in_buy_list(home, good); });
+        draw_goods_line(kSells, kTextX, 203, [&](int good) { return city_in_sell_list(home, good); });
+    }
+}
+
+// --- The agora's people ---
+
+void draw_peddler_goods(const Figure& peddler, int x) {
+    draw_goods_line(kSells, x, kLabelRow, [&](int good) {
+        if (good == GOOD_ANY_FOOD) return building_food_stock_total(peddler.agent_for) > 0;
+        return !is_food(good) && stock_slot_of_good(good) != SLOT_NONE &&
+               building_stock_of_good(peddler.agent_for, good) > 0;
+    });
+}
+
+void draw_vendor_goods(const Figure& vendor, int x) {
+    const bool going_home = vendor.action == BuyerAction::GoingHome;
+    draw_goods_line(going_home ? kBringing : kFetching, x, kLabelRow, [&](int good) {
+        for (int i = 0; i < BuyerList::kLength; ++i) {
+            const bool has_got = vendor.shopping.amounts[is_food(good) ? 0 : i] > 0;
+            if (good_of_stock_slot(vendor.shopping.items[i]) == good && (has_got || !going_home)) return true;
+        }
+        return false;
+    });
+}
+
+// --- Others ---
+
+void draw_trireme_lines(const Figure& ship) {
+    enum { kHull = 2, kNearlySunk = 7, kOrders = 8 };
+    const auto text = [](int entry) { return text_get(TextGroup::Ships, entry); };
+    draw_name_and_label(ship, label_of(ship));
+    const int hull = trireme_damage_band(ship.id());
+    page_text(words({text(kHull), text(hull)}), kTextX, kSpeechRow, hull == kNearlySunk ? Font::Warning : Font::Body);
+    if (const int status = trireme_status_text(ship.id()); status >= 0) {
+        page_text(words({text(kOrders), text(status)}), kTextX, kSpeechRow + 18);
+    }
+}
+
+void draw_god_lines(const Figure& god) {
+    draw_name(text_get(TextGroup::Gods, god.kind));
+    page_text(text_get(TextGroup::GodTitles, god.kind), kTextX, kLabelRow - 3, Font::Gold);
+    const bool hostile = gods[god.kind].hostile != 0;
+    page_text(text_get(TextGroup::GodSides, hostile), kTextX, 152, hostile ? Font::Warning : Font::PanelGood);
+    draw_speech(god, 40, 172);
+}
+
+void draw_usual_lines(const Figure& figure) {
+    constexpr int kFirstSoldierName = 6;  // of TextGroup::Nationalities
+    if (figure.type == FIG_MONSTER) {
+        draw_name(text_get(TextGroup::MonsterNames, figure.kind));
+    } else if (figure.type == FIG_HERO) {
+        draw_name(text_get(TextGroup::Heroes, figure.kind));
+        page_text(label_of(figure), kTextX, kLabelRow, Font::Gold);
+    } else if (is_enemy_soldier_type(figure.type)) {
+        draw_name_and_label(
+            figure, text_get(TextGroup::Nationalities, kFirstSoldierName + companies[figure.company].enemy_kind));
+    } else {
+        const int x = draw_name_and_label(figure, label_of(figure)) + 8;
+        if (figure.type == FIG_PEDDLER) draw_peddler_goods(figure, x);
+        if (figure.type == FIG_AGORAVENDOR) draw_vendor_goods(figure, x);
+        if (figure.type == FIG_VENDOR_ASSISTANT && !is_led_horse(figure)) {
+            draw_goods_line(kCarrying, x, kLabelRow,
+                            [&](int good) { return good == good_of_stock_slot(figure.cart_byte1); });
+        }
+        if (figure.type == FIG_HUNTER && figure.action == HUNTER_CARRYING) {
+            draw_goods_line(kBringing, x, kLabelRow, [](int good) { return good == GOOD_GAME; });
+        }
+    }
+    draw_speech(figure, kTextX, kSpeechRow);
+}
+
+}  // namespace
+
+bool draw_figure_page(int id) {
+    // A pack animal stands for its caravan.
+    const int leader = figures[id].type == FIG_VAN_FOLLOWER ? caravan_of_follower(id) : 0;
+    const Figure& figure = figures[leader ? leader : id];
+    const bool is_cart = is_carrier_type(figure.type);
+    draw_colour_box(info.corner.x + 24, info.corner.y + 102, page_width() - 48, is_cart ? 167 : 122, false);
+    draw_portrait(figure);
+
+    if (is_cart) {
+        draw_cart_lines(figure);
+        return false;
+    }
+    if (figure.type == FIG_CARAVAN || figure.type == FIG_TRADESHIP) {
+        draw_trader_lines(figure);
+    } else if (figure.type == FIG_TRIREME) {
+        draw_trireme_lines(figure);
+    } else if (is_player_soldier_type(figure.type) || figure.type == FIG_STANDARD) {
+        draw_company_card(figure.company, info.corner.x + 84, info.corner.y + 102, page_width() - 108);
+    } else {
+        figure.type == FIG_GOD ? draw_god_lines(figure) : draw_usual_lines(figure);
+        return true;
+    }
+    return !draw_speech(figure, kPageMargin, description_row());
+}
+
+}  // namespace orvo

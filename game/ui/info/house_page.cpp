@@ -1,0 +1,134 @@
+#include <algorithm>
+
+#include "game/economy/agora/agora.h"
+#include "game/economy/buildings/lifecycle.h"
+#include "game/economy/calendar.h"
+#include "game/economy/models.h"
+#include "game/economy/people/evolution.h"
+#include "game/economy/percent.h"
+#include "game/ui/info/figure_strip.h"
+#include "game/ui/info/info_pages.h"
+
+namespace orvo {
+namespace {
+
+// Entries of TextGroup::House.
+enum HouseText {
+    kOccupants = 15,
+    kTooMany = 16,
+    kRoomFor = 17,
+    kUntaxed = 18,
+    kHasPaid = 19,
+    kThisYear = 20,
+    kFirstUnrest = 21,
+    kForages = 28,
+    kPlague = 29,
+    kFirstEvolveStatus = 36,
+    kNuisance = 98,
+    kNuisanceAdvice = 103,
+};
+
+// Entries of TextGroup::VacantPlot.
+enum PlotText { kPlotTitle, kPlotWaits, kPlotHasNoRoad };
+
+constexpr TextId kHouseOnFire{TextGroup::Fire, 1};
+constexpr int kStatusRow = 44;
+constexpr int kCommonGoods = 3;
+constexpr GoodType kHouseGoods[] = {GOOD_ANY_FOOD, GOOD_FLEECE, GOOD_OIL, GOOD_WINE, GOOD_ARMOUR, GOOD_HORSES};
+
+// The highest unrest that each text stands for.
+constexpr int kUnrestBands[] = {1, 10, 30, 50, 70, 90};
+
+const char* house_text(int entry) { return text_get(TextGroup::House, entry); }
+
+void draw_vacant_house_page() {
+    draw_page({TextGroup::VacantPlot, kPlotTitle});
+    draw_right_click_hint();
+    if (!draw_figure_section()) return;
+    const bool has_road = info.road_access != RoadAccess::None;
+    page_paragraph({TextGroup::VacantPlot, has_road ? kPlotWaits : kPlotHasNoRoad}, description_row(),
+                   has_road ? Font::Body : Font::Warning);
+}
+
+void house_line_people(const Building& house, int y) {
+    page_image(ImageGroup::WorkerIcon, 0, 32, y + 8);
+    std::string line = words({std::to_string(house.pop), house_text(kOccupants)});
+    if (house.spare_room < 0) line += ", " + words({std::to_string(-house.spare_room), house_text(kTooMany)});
+    if (house.spare_room > 0) line += ", " + words({house_text(kRoomFor), std::to_string(house.spare_room)});
+    page_text(line, 60, y + 14);
+}
+
+void house_line_tax(const Building& house, int y) {
+    const std::string paid = counted(house_amount_in_ten_thousands(info.building), UNIT_DRACHMA);
+    page_text(house.tax_coverage ? words({house_text(kHasPaid), paid, house_text(kThisYear)}) : house_text(kUntaxed),
+              36, y);
+}
+
+void house_line_band(const Building& house, int y) {
+    const auto band = std::ranges::lower_bound(kUnrestBands, house.house_value) - std::begin(kUnrestBands);
+    page_text(house_text(kFirstUnrest + static_cast<int>(band)), 36, y);
+}
+
+void draw_goods(const Building& house) {
+    constexpr int kColumns = 3;
+    const int count = is_elite_house(house.type) ? std::ssize(kHouseGoods) : kCommonGoods;
+    for (int i = 0; i < count; ++i) {
+        const GoodType good = kHouseGoods[i];
+        const int stock = good == GOOD_ANY_FOOD ? building_food_stock_total(info.building)
+                                                : building_stock_of_good(info.building, good);
+        const int x = kPageMargin + 136 * (i % kColumns);
+        const int y = (count > kColumns ? 98 : 116) + 24 * (i / kColumns);
+        page_good_icon(good, x, y);
+        page_text(words({std::to_string(stock), text_get(TextGroup::Goods, good)}), x + 28, y + 7);
+    }
+}
+
+void draw_nuisance() {
+    const Building& nuisance = buildings[info.nuisance];
+    const char* name = !nuisance.is_house ? building_name(nuisance.type)
+                       : is_vacant_plot(nuisance)
+                           ? text_get(TextGroup::VacantPlot, kPlotTitle)
+                           : text_get(TextGroup::HouseLevels, house_level_of_type(nuisance.type));
+    page_text(name, page_text(house_text(kNuisance), kPageMargin, kStatusRow), kStatusRow, Font::Warning);
+    page_paragraph(house_text(kNuisanceAdvice), kStatusRow + 16);
+}
+
+void draw_prospects(const Building& house) {
+    const auto status = static_cast<EvolveStatus>(house.evolve_status);
+    const Status trouble = first_status(
+        {fire_status(kHouseOnFire), {info.road_access == RoadAccess::None, work_text(WORK_NO_ROAD), Font::Warning}});
+    if (trouble.holds) {
+        draw_status(trouble, kStatusRow);
+    } else if (house.plague) {
+        const std::string time_left = counted(divide_up(std::max(house.plague_days, 0), kDaysPerMonth), UNIT_MONTH);
+        page_paragraph(words({house_text(kPlague), time_left}) + ".", kStatusRow, Font::Warning);
+    } else if (status == EvolveStatus::NeedsNuisanceGone) {
+        draw_nuisance();
+    } else {
+        page_paragraph(house_text(kFirstEvolveStatus + house.evolve_status), kStatusRow,
+                       status < EvolveStatus::TopLevel ? Font::Warning : Font::Body);
+    }
+}
+
+}  // namespace
+
+bool is_vacant_plot(const Building& house) { return is_common_house(house.type) && house.pop <= 0 && !house.plague; }
+
+void draw_house_page() {
+    const Building& house = info.shown();
+    if (is_vacant_plot(house)) return draw_vacant_house_page();
+
+    const int level = house_level_of_type(house.type);
+    draw_page({TextGroup::HouseLevels, level});
+    draw_prospects(house);
+    draw_goods(house);
+    page_inset(148, 10);
+    house_line_people(house, 154);
+    house_line_tax(house, 194);
+    house_line_band(house, 214);
+    if (is_common_house(house.type) && house_model_value(level, HOUSE_FOOD_KINDS) == 0) {
+        page_paragraph(house_text(kForages), 234, Font::Body, 36);
+    }
+}
+
+}  // namespace orvo

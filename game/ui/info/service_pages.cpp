@@ -1,0 +1,213 @@
+// The pages of the buildings that serve the city with walkers.
+
+#include <algorithm>
+
+#include "game/economy/agora/agora.h"
+#include "game/economy/calendar.h"
+#include "game/economy/city.h"
+#include "game/economy/finance.h"
+#include "game/economy/games.h"
+#include "game/figures/figure.h"
+#include "game/figures/walkers/service_walkers.h"
+#include "game/map/grids.h"
+#include "game/scenario/scenario_settings.h"
+#include "game/ui/info/agora_panel.h"
+#include "game/ui/info/info_pages.h"
+
+namespace orvo {
+namespace {
+
+constexpr int kTitle = 0;
+constexpr int kDescription = 1;
+constexpr int kStatusRow = 48;
+constexpr int kAboutRow = 88;
+constexpr int kInsetRow = 136;
+
+// Where a group keeps its status lines. Those on fire, cursed and blessed follow each other.
+struct StatusTexts {
+    TextGroup group;
+    int on_fire;
+    int unstaffed;
+};
+
+Status trouble_status(const StatusTexts& texts) {
+    return first_status({fire_status({texts.group, texts.on_fire}), road_status(),
+                         unstaffed_status({texts.group, texts.unstaffed}),
+                         curse_status({texts.group, texts.on_fire + 1})});
+}
+
+Status usual_status(const StatusTexts& texts, const Status& otherwise) {
+    return first_status({trouble_status(texts), blessing_status({texts.group, texts.on_fire + 2}), otherwise});
+}
+
+void draw_usual_page(const StatusTexts& texts, int first_staffing, int description) {
+    draw_page({texts.group, kTitle});
+    draw_status(usual_status(texts, staffing_status({texts.group, first_staffing})), kStatusRow);
+    draw_employment_panel(kInsetRow);
+    page_paragraph({texts.group, description}, kAboutRow);
+}
+
+// The schools and the venues have their groups in the order of their types.
+TextGroup culture_group(int type) {
+    return static_cast<TextGroup>(static_cast<int>(TextGroup::Infirmary) + type - BUILD_INFIRMARY);
+}
+
+// Entries of a venue's group.
+enum VenueText {
+    kNoShows = 2,
+    kShowing,
+    kVenueUnstaffed,
+    kNothingOn,
+    kShowsFor,
+    kFirstShow,
+    kVenueOnFire = 12,
+    kGamesHere = 15
+};
+
+void draw_programme(const Building& venue, TextGroup group) {
+    constexpr int kRow = 192;
+    if (!venue.show_days || venue.employees <= 0) {
+        page_text(text_get(group, kNothingOn), kPageMargin, kRow);
+        return;
+    }
+    page_text(words({text_get(group, kShowsFor), counted(2 * venue.show_days, UNIT_DAY)}), kPageMargin, kRow);
+    const bool great_games =
+        venue.type == BUILD_STADIUM && scenario.has_games() && games.holder && games_current_kind() == GAMES_GREAT;
+    page_text(text_get(group, great_games ? kGamesHere : kFirstShow + venue.show_variant), kPageMargin, kRow + 18,
+              Font::Gold);
+}
+
+void step_tax_rate() {
+    widget_param ? picker_lower(tax_picker) : picker_raise(tax_picker);
+    finance_project_taxes();
+    finance_yearly_totals();
+    request_redraw();
+}
+
+UiImageButton tax_buttons[] = {{kPageMargin, 42, ImageGroup::SmallArrowDown, 17, step_tax_rate, 1},
+                               {kPageMargin + 17, 42, ImageGroup::SmallArrowUp, 17, step_tax_rate, 0}};
+
+bool shares_road_with_palace(const Building& tower) {
+    return grids.road_network[tile_index(tower.road_tile())] ==
+           grids.road_network[tile_index(buildings[city.palace_id].road_tile())];
+}
+
+}  // namespace
+
+void draw_guild_page() {
+    enum { kUnstaffed = 1, kStaffing, kOnFire = 7, kAbout = 10 };
+    draw_usual_page({TextGroup::ArtisansGuild, kOnFire, kUnstaffed}, kStaffing, kAbout);
+}
+
+void draw_school_page() {
+    enum { kStaffing = 2, kUnstaffed = 7, kOnFire };
+    draw_usual_page({culture_group(info.shown().type), kOnFire, kUnstaffed}, kStaffing, kDescription);
+}
+
+void draw_fountain_page() {
+    enum { kDry = 2, kMostWorkersWorded = 4 };
+    constexpr TextGroup group = TextGroup::Fountain;
+    const int workers = std::clamp<int>(info.shown().employees, 0, kMostWorkersWorded);
+    draw_page({group, kTitle});
+    const Status status = first_status({fire_status({TextGroup::Fire, 1}),
+                                        road_status(),
+                                        {true, {group, kDry + workers}, workers ? Font::Body : Font::Warning}});
+    page_paragraph({group, kDescription}, draw_status(status, 42));
+    draw_employment_panel(112);
+}
+
+void draw_venue_page() {
+    const Building& venue = info.shown();
+    const TextGroup group = culture_group(venue.type);
+    draw_page({group, kTitle});
+    draw_status(
+        usual_status({group, kVenueOnFire, kVenueUnstaffed}, {true, {group, venue.show_days ? kShowing : kNoShows}}),
+        kStatusRow);
+    page_paragraph({group, kDescription}, kAboutRow);
+    page_inset(kInsetRow, 6);
+    draw_employment_line(kInsetRow + 2);
+    draw_programme(venue, group);
+}
+
+void draw_patrol_page() {
+    enum { kOnPatrol = 2, kResting, kStaffing, kUnstaffed = 9, kOnFire };
+    const Building& post = info.shown();
+    const bool is_office = post.type == BUILD_SUPER_OFFICE;
+    const TextGroup group = is_office ? TextGroup::MaintenanceOffice : TextGroup::Watchpost;
+    draw_page({group, kTitle});
+    if (const Status status = usual_status({group, kOnFire, kUnstaffed}, {}); status.holds) {
+        draw_status(status, kStatusRow);
+    } else {
+        draw_status(staffing_status({group, kStaffing}),
+                    page_paragraph({group, post.agent ? kOnPatrol : kResting}, kStatusRow));
+    }
+    page_paragraph({group, kDescription}, is_office ? 96 : kAboutRow);
+    draw_employment_panel(is_office ? 168 : kInsetRow);
+}
+
+void draw_tax_office_page() {
+    enum { kTaxRate = 2, kStaffing = 5, kUnstaffed = 10, kNoPalace, kPalaceGone, kOnFire, kCursed, kBlessed };
+    constexpr TextGroup group = TextGroup::TaxOffice;
+    draw_page({group, kTitle});
+    page_text(picker_level_text(tax_picker), page_text(text_get(group, kTaxRate), 76, 45), 45, Font::Gold);
+    const Status status = first_status({fire_status({group, kOnFire}),
+                                        road_status(),
+                                        {!city.palace_present, {group, kNoPalace}, Font::Warning},
+                                        {!city.palace_id, {group, kPalaceGone}, Font::Warning},
+                                        curse_status({group, kCursed}),
+                                        blessing_status({group, kBlessed}),
+                                        unstaffed_status({group, kUnstaffed}),
+                                        staffing_status({group, kStaffing}, 3)});
+    page_paragraph({group, kDescription}, draw_status(status, 66) + 2);
+    draw_employment_panel(kInsetRow);
+}
+
+void draw_tax_office_buttons() { draw_image_buttons(info.corner.x, info.corner.y, tax_buttons); }
+bool tax_office_input() { return process_image_buttons(info.corner.x, info.corner.y, tax_buttons) != 0; }
+
+void draw_tower_page() {
+    enum { kUnstaffed = 2, kManned, kNoGuard, kOnFire, kCursed, kBlessed, kNoPalace, kCutOff, kStoodDown };
+    constexpr TextGroup group = TextGroup::Tower;
+    const Building& tower = info.shown();
+    draw_page({group, kTitle});
+    draw_status(
+        first_status({fire_status({group, kOnFire}),
+                      {!city.towers_manned, {group, kStoodDown}},
+                      road_status(),
+                      {!city.palace_id, {group, kNoPalace}, Font::Warning},
+                      {!shares_road_with_palace(tower), {group, kCutOff}, Font::Warning},
+                      usual_status({group, kOnFire, kUnstaffed}, {true, {group, tower.agent ? kManned : kNoGuard}})}),
+        kStatusRow);
+    page_paragraph({group, kDescription}, kAboutRow);
+    draw_employment_panel(kInsetRow);
+}
+
+void draw_agora_page() {
+    enum { kSmall, kLarge, kUnstaffed = 3, kEmpty, kOpen = 20, kPeddlerOut, kPeddlerBack, kOnFire, kCursed, kBlessed };
+    constexpr TextGroup group = TextGroup::Agora;
+    const Building& agora = info.shown();
+    const Figure& peddler = figures[agora.agent];
+    const auto peddler_is = [&](RoamerAction action) {
+        return agora.agent && peddler.is_alive() && peddler.action == action;
+    };
+
+    draw_page({group, agora.type == BUILD_AGORA_LARGE ? kLarge : kSmall});
+    draw_agora_stall_panel(info.building, info.corner);
+    draw_employment_panel(242, 6);
+    const bool has_stalls = agora_has_stalls(info.building);
+    draw_status(
+        first_status({fire_status({group, kOnFire}),
+                      {!has_stalls, {group, kEmpty}},
+                      road_status(),
+                      {agora_stall_employees(info.building, kAllStalls) <= 0, {group, kUnstaffed}, Font::Warning},
+                      curse_status({group, kCursed}),
+                      blessing_status({group, kBlessed}),
+                      {peddler_is(RoamerAction::Roaming), {group, kPeddlerOut}, Font::Gold},
+                      {peddler_is(RoamerAction::Returning), {group, kPeddlerBack}},
+                      {true, {group, kOpen}}}),
+        has_stalls ? 302 : 268);
+}
+
+bool agora_page_input() { return agora_panel_input(info.corner) != 0; }
+
+}  // namespace orvo
