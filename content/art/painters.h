@@ -13,6 +13,8 @@ void paint_status_icons(Gallery& gallery);
 void paint_military_pieces(Gallery& gallery);
 void paint_help_pictures(Gallery& gallery);
 void paint_minimap(Gallery& gallery);
+void paint_side_panel(Gallery& gallery);
+void paint_build_buttons(Gallery& gallery);
 void paint_world_pieces(Gallery& gallery);
 
 void paint_land(Gallery& gallery);
@@ -56,6 +58,8 @@ inline void paint_everything(Gallery& gallery) {
     paint_military_pieces(gallery);
     paint_help_pictures(gallery);
     paint_minimap(gallery);
+    paint_side_panel(gallery);
+    paint_build_buttons(gallery);
     paint_world_pieces(gallery);
 
     paint_land(gallery);

@@ -98,6 +98,133 @@ void draw_sign(Canvas& canvas, Emblem which) {
     }
 }
 
+// Leaves or grains in pairs along a curve.
+void draw_spray(Canvas& canvas, const std::vector<Vec2>& stem, Colour colour) {
+    canvas.curve(stem).stroke(colour * 0.7f, 0.9f);
+    for (std::size_t i = 1; i < stem.size(); ++i) {
+        const Vec2 at = stem[i], step{at.x - stem[i - 1].x, at.y - stem[i - 1].y};
+        const float scale = 2.6f / std::hypot(step.x, step.y);
+        for (float side : {-0.7f, 0.7f}) {
+            const Vec2 tip{at.x + scale * (step.x - side * step.y), at.y + scale * (step.y + side * step.x)};
+            canvas.line({at, tip}).stroke(colour * 0.5f, 2.3f).stroke(colour, 1.5f);
+        }
+    }
+}
+
+// Tools and tokens, in the same square.
+void draw_trade_sign(Canvas& canvas, Emblem which) {
+    const Paint gold{rgb(0xFFF0A0), kSaffron};
+    switch (which) {
+        case Wheat:
+            for (float lean : {-1.f, 1.f, 0.f}) {
+                canvas.line({{-lean * 2, 9.5f}, {lean * 3, 1}}).stroke(kStraw, 1);
+                draw_spray(
+                    canvas,
+                    {{lean * 2.4f, 3}, {lean * 3.4f, 0.5f}, {lean * 4.3f, -2}, {lean * 5.2f, -4.4f}, {lean * 6, -6.6f}},
+                    rgb(0xFFD860));
+            }
+            return;
+        case Anvil:
+            canvas.polygon({{-9.5f, 0}, {8, 0}, {8, 3}, {3, 4}, {3, 6}, {6, 9}, {-5, 9}, {-2, 6}, {-2, 4}, {-6, 3}})
+                .fill({kSilver, kGreyStone * 0.8f})
+                .stroke(kInk, 0.7f);
+            canvas.line({{-1, -5}, {8.5f, -8}}).stroke(kInk, 2.4f).stroke(kMudBrick, 1.5f);
+            canvas.polygon({{-5, -8}, {-1.5f, -9.2f}, {0.6f, -2.4f}, {-2.9f, -1.3f}})
+                .fill({kGold, kBronze})
+                .stroke(kInk, 0.7f);
+            return;
+        case Drop:
+            canvas
+                .curve({{0, -9.5f},
+                        {0.8f, -7.5f},
+                        {6, 2},
+                        {4.3f, 7.6f},
+                        {0, 9.3f},
+                        {-4.3f, 7.6f},
+                        {-6, 2},
+                        {-0.8f, -7.5f}},
+                       true)
+                .fill({rgb(0xD0F4FF), rgb(0x2C9CE0)})
+                .stroke(kWhite, 0.7f);
+            canvas.arc({0, 3}, 3.8f, 110, 190).stroke(kWhite, 1.1f);
+            return;
+        case Scales:
+            for (float side : {-6.f, 6.f}) {
+                canvas.line({{side - 3.4f, 2.5f}, {side, -6}, {side + 3.4f, 2.5f}}).stroke(kStraw, 0.6f);
+                canvas.arc({side, 2}, 3.7f, 0, 180).fill(gold).stroke(kDarkTimber, 0.5f);
+            }
+            for (const std::vector<Vec2>& bar :
+                 {std::vector<Vec2>{{0, -8.5f}, {0, 8}}, {{-6.5f, -6}, {6.5f, -6}}, {{-4, 8.5f}, {4, 8.5f}}})
+                canvas.line(bar).stroke(kDarkTimber, 2.2f).stroke(kGold, 1.5f);
+            return;
+        case Mask:
+            canvas
+                .curve({{0, -8},
+                        {6.5f, -8.5f},
+                        {7.5f, -1},
+                        {4.5f, 6.5f},
+                        {0, 9.5f},
+                        {-4.5f, 6.5f},
+                        {-7.5f, -1},
+                        {-6.5f, -8.5f}},
+                       true)
+                .fill({kWhite, kLimestone})
+                .stroke(kDarkTimber, 0.7f);
+            for (float side : {-3.3f, 3.3f})
+                canvas.ellipse({side, -2.5f}, 2, 1.3f)
+                    .fill(kInk)
+                    .arc({side, -2.5f}, 3, 225, 315)
+                    .stroke(kTerracotta, 0.8f);
+            canvas.arc({0, 2.6f}, 3.7f, 0, 180).fill(kCrimson * 0.8f);
+            return;
+        case Thunderbolt:
+            canvas.polygon({{1, -9.5f}, {7, -9.5f}, {2, -2.5f}, {6.5f, -2.5f}, {-5, 9.8f}, {-1.5f, 1}, {-6, 1}})
+                .fill(gold)
+                .stroke(kDarkTimber, 0.7f);
+            return;
+        case Wreath:
+            for (float side : {-1.f, 1.f})
+                draw_spray(canvas,
+                           {{-side, 9},
+                            {side * 2.6f, 7.4f},
+                            {side * 5.2f, 5},
+                            {side * 6.6f, 1.8f},
+                            {side * 6.7f, -1.8f},
+                            {side * 5.2f, -5}},
+                           rgb(0x70B040));
+            return;
+        case Spade:
+            canvas.line({{7.5f, -8.5f}, {-1, 2}}).stroke(kInk, 2.8f).stroke(kMudBrick, 1.7f);
+            canvas.polygon({{-4, -1.5f}, {3, 4.2f}, {-1.5f, 8.6f}, {-7.5f, 9.3f}, {-7.8f, 3.5f}})
+                .fill({kSilver, kGreyStone})
+                .stroke(kInk, 0.9f);
+            return;
+        case Barrier:
+            for (float side : {-7.5f, 4.5f}) canvas.rect(side, -6, 3, 14).fill({kMudBrick, kTimber}).stroke(kInk, 0.7f);
+            for (int stripe = 0; stripe < 5; ++stripe)
+                canvas.rect(3.8f * stripe - 9.5f, -3.5f, 3.8f, 5).fill(stripe % 2 ? kWhite : kCrimson);
+            canvas.rect(-9.5f, -3.5f, 19, 5).stroke(kInk, 0.7f);
+            return;
+        case Undo:
+            canvas.curve({{-3, -3.5f}, {3.5f, -3.3f}, {7, 1.5f}, {3.5f, 6.5f}, {-3, 6.8f}}).stroke(kDeepBlue, 3);
+            canvas.polygon({{-9.5f, -3.5f}, {-2, -9}, {-2, 2}}).fill(kDeepBlue);
+            return;
+        case Lens:
+            canvas.line({{2, 2}, {8, 8}})
+                .stroke(kDarkTimber, 3.4f)
+                .circle({-2, -2}, 6)
+                .fill({kWhite, kPoolBlue})
+                .stroke(kDarkTimber, 2);
+            return;
+        default:
+            canvas.rect(-9.5f, -7.5f, 19, 15, 1).fill({kPoolBlue, kSeaBlue}).stroke(kDarkTimber, 1);
+            canvas.polygon({{-9, -7}, {5, -7}, {1, -3}, {2, 1}, {-2, 0}, {-1, 5}, {-5, 3}, {-9, -1}})
+                .fill({kOlive, kOchre});
+            canvas.ellipse({5.5f, 3.5f}, 2.4f, 1.4f).fill(kOchre).circle({-3.5f, -3}, 1.4f).fill(kCrimson);
+            return;
+    }
+}
+
 Model modelled(Emblem which) {
     Model model;
     switch (which) {
@@ -133,7 +260,7 @@ Image emblem(Emblem which, int size) {
     Canvas canvas(size, size);
     canvas.place({size / 2.f, size / 2.f}, size / 20.f,
                  is_arrow ? 90.f * (static_cast<int>(which) - static_cast<int>(ArrowUp)) : 0);
-    draw_sign(canvas, which);
+    which >= Wheat ? draw_trade_sign(canvas, which) : draw_sign(canvas, which);
     return canvas.image();
 }
 

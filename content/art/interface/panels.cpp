@@ -17,6 +17,15 @@ Sprite bar_piece(Colour base, int index, int height) {
     return plain(slab(3 * kPiece, height, base).cropped({index * kPiece, 0, kPiece, height}));
 }
 
+// A line cut into the stone, which stops short of both ends.
+Sprite groove_piece(int index) {
+    return cutout(Image::from(kPiece, 3, [&](int x, int y) {
+        const int along = index * kPiece + x;
+        const bool cut = y > 0 && along >= 4 && along < 3 * kPiece - 4;
+        return cut ? Pixel{y == 1 ? rgb(0x9C7C50) : rgb(0xFAF0D4), 1} : Pixel{};
+    }));
+}
+
 Sprite highlight_frame_piece(int index) {
     constexpr int kClockwise[] = {0, 1, 2, 5, 8, 7, 6, 3};
     constexpr int kSide = 3 * kPiece;
@@ -58,7 +67,7 @@ void paint_panels(Gallery& gallery) {
     });
     gallery.paint(ImageGroup::HighlightFrame, highlight_frame_piece);
     gallery.paint(ImageGroup::ButtonPieces, button_piece);
-    gallery.paint(ImageGroup::PanelBar, [](int index) { return bar_piece(kButtonStone, index, kBarHeight); });
+    gallery.paint(ImageGroup::PanelBar, groove_piece);
 }
 
 }  // namespace art

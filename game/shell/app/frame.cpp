@@ -49,13 +49,8 @@ void draw_over_screen() {
     update_tooltip_state();
     update_overlay_tooltip();
     draw_top_bar(false);
-    draw_message_counter(true);
     update_popup_messages();
-    if (is_tooltip_active()) {
-        update_tooltip_box();
-        if (screen_under_tooltip == ScreenId::Tooltip) update_construction_cursor();
-        end_tooltip();
-    }
+    if (is_tooltip_active()) update_tooltip_box();
     draw_network_debug_info();
 }
 
@@ -109,6 +104,7 @@ void run_frame() {
         save_mission_start_game();
     }
     update_mouse_state();
+    erase_tooltip();
     redraw_screen();
     run_pending_command();
     draw_screen();

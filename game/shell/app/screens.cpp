@@ -15,7 +15,6 @@
 #include "game/ui/campaign/mission_windows.h"
 #include "game/ui/city/city_frame.h"
 #include "game/ui/city/game_menus.h"
-#include "game/ui/city/tooltips.h"
 #include "game/ui/debug/code_entry.h"
 #include "game/ui/dialogs/file_dialog.h"
 #include "game/ui/dialogs/options.h"
@@ -87,6 +86,8 @@ void draw_under_menu() {
 
 void open_menu_input() {
     if (!process_open_menu(menu_bar_of(screen_under_menu)) && mouse.right_released) close_menu();
+    // A dialog that the menu opens draws only itself.
+    if (current_screen != DropDownMenu) draw_under_menu();
 }
 
 void redraw_under_info_window() { info_window_is_over_world_map() ? draw_worldmap_side_panel() : draw_side_panel(); }
@@ -96,7 +97,7 @@ void world_map_screen_input() {
 }
 
 void draw_tooltip_screen() {
-    if (screen_under_tooltip == City) all<scroll_view_to_current, draw_tooltip_box>();
+    if (screen_under_tooltip == City) scroll_view_to_current();
 }
 
 void food_limit_notice_input() {
@@ -113,8 +114,8 @@ constexpr ScreenRoutines kScreenRows[] = {
     {MessageWindow, draw_message_window, all<draw_side_panel_variable, draw_message_window_buttons>,
      message_window_input},
     {BuildSubMenu, redraw_build_submenu, all<scroll_view_to_current, draw_build_submenu>, handle_build_submenu_input},
-    {Advisors, all<clear_side_panel_hovers, draw_side_panel, draw_advisor_window>,
-     all<draw_advisor_window, draw_advisor_window_buttons>, advisor_window_input},
+    {Advisors, all<draw_side_panel, draw_advisor_window>, all<draw_advisor_window, draw_advisor_window_buttons>,
+     advisor_window_input},
     {InfoWindow, all<redraw_under_info_window, draw_info_window>, draw_info_subpage, info_window_input},
     {GameOptions, nullptr, draw_options_dialog_10, display_options_input},
     {SoundOptions, nullptr, draw_options_dialog_11, sound_options_input},
@@ -138,7 +139,7 @@ constexpr ScreenRoutines kScreenRows[] = {
     {CityFigureSelected, draw_side_panel, draw_city_screen, handle_figure_screen_input},
     window_screen<get_dispatch_window>(MilitaryDispatch),
     window_screen<get_adventure_name_window>(AdventureName),
-    {Tooltip, draw_tooltip_box, draw_tooltip_screen, nullptr},
+    {Tooltip, nullptr, draw_tooltip_screen, nullptr},
     {CityAttributes, nullptr, draw_city_attribute_dialog, city_attribute_input},
     {EventList, redraw_adventure_editor, draw_event_list, event_list_input},
     window_screen<get_mission_settings_window>(EditorSettings),
@@ -206,7 +207,7 @@ void begin_input_pass() {
 void redraw_screen(bool force) {
     if (force) request_redraw();
     if (!redraw_request) return;
-    run(kScreens[is_tooltip_active() ? screen_under_tooltip : current_screen].redraw);
+    run(kScreens[current_screen].redraw);
     redraw_request = 0;
 }
 

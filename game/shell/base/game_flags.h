@@ -28,6 +28,15 @@ extern bool alternative_images;
 extern bool alternative_missiles;
 extern bool sound_tuning;
 extern int cheat_use_count;
+inline bool happiness_shown = false;  // the people's sentiment is written over the city view
+
+// The god's event that a developer has picked, which is named over the city view.
+struct DebugGodEvent {
+    int kind = 0;  // 0 none; then a major and a minor good one, and a major and a minor bad one
+    int god = 0;
+    int level = 0;
+};
+inline DebugGodEvent debug_god_event;
 
 // The lowest difficulty that the running mission was played at; not saved.
 extern int mission_difficulty;

@@ -1,14 +1,23 @@
 #pragma once
 
+#include <string>
+
+// The small box that explains what the mouse rests on.
 namespace orvo {
 
-// The steps of a frame, in this order. The last two run only while a tooltip is active.
+// Values of `settings.tooltip_level`.
+enum TooltipLevel { TOOLTIPS_NONE, TOOLTIPS_IMMEDIATE, TOOLTIPS_ALL };
+
+// Takes the last frame's box off the screen, before anything is drawn.
+void erase_tooltip();
+
+// After a frame's input, in this order. The last runs only while a tooltip is active.
 void update_tooltip_state();  // also sets `screen_under_tooltip`
 void update_overlay_tooltip();
 bool is_tooltip_active();
 void update_tooltip_box();
-void end_tooltip();
 
-void draw_tooltip_box();
+// The text that this frame shows; empty for none.
+const std::string& tooltip_text();
 
 }  // namespace orvo

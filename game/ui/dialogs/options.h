@@ -1,22 +1,31 @@
 #pragma once
 
+// The dialogs of the options menu. A right release closes each and keeps what was set.
 namespace orvo {
 
-// A right release returns to the screen that these two were opened from.
-void draw_options_dialog_10();  // display
+void open_display_options();
+void draw_options_dialog_10();
 void display_options_input();
-void draw_options_dialog_11();  // sound
+
+void open_sound_options();
+void draw_options_dialog_11();
 void sound_options_input();
 
-void draw_options_dialog_12();  // speed
-void speed_options_input();     // a right release returns to the city
+void open_speed_options();
+void draw_options_dialog_12();
+void speed_options_input();
 
-void draw_option_list();       // how each category of message is shown
-void message_options_input();  // a right release returns to the screen that it was opened from
+// How each category of message is shown.
+void open_message_options();
+void draw_option_list();
+void message_options_input();
 
-// A right release returns to the city, and lowers the mission's difficulty to the one now set.
+// Closing it lowers the mission's difficulty to the one now set.
+void open_difficulty_options();
 void draw_difficulty_dialog();
 void difficulty_dialog_input();
+// An arrow's handler: a `widget_param` of 0 raises the difficulty and 1 lowers it.
+void change_difficulty();
 
 // Asks whether to keep a new screen mode; without an answer by its deadline the old one comes back.
 void redraw_notice_screen();

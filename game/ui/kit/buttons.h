@@ -57,6 +57,8 @@ int handle_buttons(int x, int y, std::span<UiButton> buttons);
 
 enum class TextButtonKind { Radio = 2, Push = 4, Repeating = 6 };
 enum class ButtonState { Disabled = 0, Enabled = 1, Hidden = 2 };
+constexpr ButtonState enabled_if(bool condition) { return condition ? ButtonState::Enabled : ButtonState::Disabled; }
+constexpr ButtonState shown_if(bool condition) { return condition ? ButtonState::Enabled : ButtonState::Hidden; }
 
 // A drawn button. Its images are normal, hover, pressed and disabled; a segmented one has these four for its left,
 // middle and right piece.

@@ -32,6 +32,10 @@ void mark_popup_panel_open();
 void draw_open_animated_row(int panel, int x, int y, int columns, bool highlighted);
 void draw_open_animated_panel(int panel, int x, int y, int columns, int rows, int look);
 void draw_open_animated_bar(int panel, int x, int y, int columns, bool ignore_stage, int look);
+// The looks of a bar that is a button, and the colour of the text on the dark one.
+constexpr int kHoveredBarLook = 1;
+constexpr int kPlainBarLook = 2;
+constexpr int kHoveredBarInk = 0xFF34;
 
 // The blinking cursor of the current text field, whose text was just drawn at (x, y).
 void draw_text_caret(int x, int y, int colour);

@@ -25,10 +25,9 @@ constexpr int kCardRows = 7;
 constexpr Rect kCard{28, 360, 142, kCardRows* kPanelTile};
 constexpr Rect kHelpButton{150, 332, 24, 24};
 
-int panel_x() { return screen_width >= 1024 ? 838 : screen_width >= 800 ? 598 : 478; }
-
 void draw_plaque_line(TextId text, int y, Font font) {
-    if (text.index >= 0) draw_text_id_centered(text.group, text.index, panel_x() + kPlaque.x, y, kPlaque.width, font);
+    if (text.index >= 0)
+        draw_text_id_centered(text.group, text.index, side_panel_x + kPlaque.x, y, kPlaque.width, font);
 }
 
 }  // namespace
@@ -51,26 +50,27 @@ PageButtons make_page_buttons(Handler on_command, Handler on_help) {
 
 int hovered_page_button(const PageButtons& buttons) {
     for (const UiTextButton& button : buttons) {
-        if (mouse_in_rect(panel_x() + button.x, button.y, button.width, button.height)) return &button - buttons.data();
+        if (mouse_in_rect(side_panel_x + button.x, button.y, button.width, button.height))
+            return &button - buttons.data();
     }
     return -1;
 }
 
 bool page_buttons_input(PageButtons& buttons) {
-    if (process_text_buttons(panel_x(), 0, buttons)) buttons_dirty = true;
+    if (process_text_buttons(side_panel_x, 0, buttons)) buttons_dirty = true;
     return hovered_page_button(buttons) >= 0;
 }
 
-Rect page_card() { return {panel_x() + kCard.x, kCard.y, kCard.width, kCard.height}; }
+Rect page_card() { return {side_panel_x + kCard.x, kCard.y, kCard.width, kCard.height}; }
 
 void draw_panel_page(int plaque_image, TextId help, TextId status, PageButtons& buttons) {
-    draw_image(plaque_image, panel_x() + kPlaque.x, kPlaque.y);
+    draw_image(plaque_image, side_panel_x + kPlaque.x, kPlaque.y);
     draw_plaque_line(help, kHelpLineY, Font::PanelHeading);
     draw_plaque_line(status, kStatusLineY, Font::Panel);
     // Their looks follow the unit, which changes without any input.
     buttons_dirty = true;
-    draw_text_buttons(panel_x(), 0, buttons);
-    draw_inset_panel(panel_x() + kCardPanel.x, kCardPanel.y, kCardColumns, kCardRows);
+    draw_text_buttons(side_panel_x, 0, buttons);
+    draw_inset_panel(side_panel_x + kCardPanel.x, kCardPanel.y, kCardColumns, kCardRows);
 }
 
 void draw_military_sidebar(ScreenId page) {

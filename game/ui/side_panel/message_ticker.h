@@ -1,7 +1,9 @@
 #pragma once
 
+// Under the side panel's buttons: the summary of one recent message, which a click opens.
 namespace orvo {
 
+void draw_message_ticker();
 bool message_ticker_input();  // true when it used the input
 bool is_message_ticker_hovered();
 

@@ -1,0 +1,220 @@
+#include "game/ui/city/tooltip_texts.h"
+
+#include "game/economy/buildings/statistics.h"
+#include "game/economy/city.h"
+#include "game/figures/figure_types.h"
+#include "game/myth/army/war_footing.h"
+#include "game/myth/monuments/monument.h"
+#include "game/render/city/geometry.h"
+#include "game/scenario/items.h"
+#include "game/scenario/world/city_answers.h"
+#include "game/shell/base/game_flags.h"
+#include "game/shell/base/mouse.h"
+#include "game/ui/advisors/overview_page.h"
+#include "game/ui/info/info_window.h"
+#include "game/ui/kit/menus.h"
+#include "game/ui/military/military_advisor.h"
+#include "game/ui/side_panel/alerts.h"
+#include "game/ui/side_panel/bottom_row.h"
+#include "game/ui/side_panel/overseers.h"
+#include "game/ui/side_panel/pages/military_page.h"
+#include "game/ui/side_panel/pages/overseer_page.h"
+#include "game/ui/world/world_view.h"
+
+namespace orvo {
+namespace {
+
+using Choice = std::optional<TooltipChoice>;
+
+// In TextGroup::Tooltips. A FIRST_ entry begins a run.
+enum Tip {
+    HELP = 1,
+    CLOSE = 2,
+    BRIEFING = 9,
+    MESSAGE_LOG = 11,
+    WORLD_MAP = 17,
+    MINIMAP = 36,
+    NO_COMPANIES,
+    NO_WHARVES,
+    NO_TOWERS,
+    FIRST_ROTATION = 44,
+    FIRST_MENU = 51,
+    FIRST_TOP_BAR_FIELD = 61,
+    TRADE_PARTNER = 109,
+    TAX_RATE = 130,
+    MONUMENT = 131,
+    STOCKPILE = 168,
+    SEND_HOME = 170,
+    CALL_UP,
+    STAND_SHIPS_DOWN,
+    MAN_SHIPS,
+    STAND_TOWERS_DOWN,
+    MAN_TOWERS,
+    AUTO_DEFENCE_ON,
+    AUTO_DEFENCE_OFF,
+    FIRST_ALERT,
+    OPEN_REQUEST = 193,
+    OVERDUE_REQUEST,
+    HORSEMEN,
+    HOPLITES,
+    RABBLE,
+    ALLIES = 199,
+    TRIREME,
+    FIRST_COMPANY_ORDER,
+    FIRST_SHIP_ORDER = 207,
+};
+
+enum AdvisorPage { PAGE_MILITARY = 2, PAGE_TRADE = 6, PAGE_FINANCE = 12, PAGE_OVERVIEW = 13 };
+constexpr int kFirstTradeCityId = 2700;
+
+// The rows of the military advisor have two ids each: the unit, and its order button.
+struct AdvisorList {
+    int first_id;
+    int rows;
+    int list_code;
+    Tip unit;
+    int first_order;  // 0 for a list without orders
+};
+constexpr AdvisorList kAdvisorLists[] = {
+    {1800, 20, FIG_HORSEMAN, HORSEMEN, FIRST_COMPANY_ORDER},
+    {1900, 20, FIG_HOPLITE, HOPLITES, FIRST_COMPANY_ORDER},
+    {2000, 20, FIG_RABBLE, RABBLE, FIRST_COMPANY_ORDER},
+    {2100, 6, FIG_TRIREME, TRIREME, FIRST_SHIP_ORDER},
+    {2200, 10, 0, ALLIES, 0},
+    {2300, 4, FIG_HERO, RABBLE, FIRST_COMPANY_ORDER},
+};
+
+bool in_run(int id, int first, int count) { return id >= first && id < first + count; }
+
+Choice delayed(int index, TextGroup group = TextGroup::Tooltips) { return TooltipChoice{text_get(group, index)}; }
+
+Choice for_id(int id) {
+    const std::optional<int> index = tooltip_text_for_id(id);
+    return index ? Choice{{text_get(TextGroup::Tooltips, *index), true}} : std::nullopt;
+}
+
+int military_command_tip(int command) {
+    const MilitaryState state = military_state();
+    const int tips[] = {
+        state == MILITARY_CALLED_UP ? SEND_HOME
+        : state == MILITARY_NONE    ? NO_COMPANIES
+                                    : CALL_UP,
+        type_count[BUILD_WARSHIP_WHARF] == 0 ? NO_WHARVES
+        : city.sea_alert                     ? STAND_SHIPS_DOWN
+                                             : MAN_SHIPS,
+        type_count[BUILD_TOWER] == 0 ? NO_TOWERS
+        : city.towers_manned         ? STAND_TOWERS_DOWN
+                                     : MAN_TOWERS,
+        auto_defence ? AUTO_DEFENCE_ON : AUTO_DEFENCE_OFF,
+    };
+    return tips[command];
+}
+
+// `first` + `state`, where a state of -1 has no tip.
+std::optional<int> tip_of_state(int first, int state) {
+    return state < 0 ? std::nullopt : std::optional(first + state);
+}
+
+std::optional<int> advisor_list_tip(int id) {
+    for (const AdvisorList& list : kAdvisorLists) {
+        const int row = (id - list.first_id) / 2;
+        if (!in_run(id, list.first_id, 2 * list.rows) || !tooltip_index_in_range(list.list_code, row)) continue;
+        if (id % 2 == 0 || list.first_order == 0) return list.unit;
+        return tip_of_state(list.first_order, military_row_status(list.list_code, row));
+    }
+    return std::nullopt;
+}
+
+Choice city_tooltip() {
+    if (editor_active) return std::nullopt;
+    if (side_panel_collapsed) return TooltipChoice{};
+    if (side_panel.minimap_hovered) return delayed(MINIMAP);
+    if (hovered_menu_entry) return delayed(FIRST_MENU + hovered_menu_entry - 1);
+    if (side_panel.top_bar_zone) return delayed(FIRST_TOP_BAR_FIELD + side_panel.top_bar_zone - 1);
+    if (side_panel.rotation_third) return delayed(FIRST_ROTATION + side_panel.rotation_third - 1);
+    if (const char* name = hovered_unit_name()) return TooltipChoice{name, true};
+    return for_id(hovered_text_button);
+}
+
+Choice advisor_tooltip() {
+    if (mouse.x >= city_view.view_right) return city_tooltip();
+    switch (settings.last_advisor_page) {
+        case PAGE_MILITARY: return for_id(military_page_tooltip_id());
+        case PAGE_OVERVIEW: return for_id(hovered_text_button);
+        case PAGE_TRADE: return hovered_text_button >= kFirstTradeCityId ? delayed(TRADE_PARTNER) : std::nullopt;
+        case PAGE_FINANCE: return hovered_image_button ? delayed(TAX_RATE) : std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+// Windows give their help button the id 10 and their close button 11.
+Choice window_button_tooltip() {
+    constexpr int kHelpId = 10;
+    return in_run(hovered_text_button, kHelpId, 2) ? delayed(HELP + hovered_text_button - kHelpId) : std::nullopt;
+}
+
+Choice info_window_tooltip() {
+    if (const Choice choice = window_button_tooltip()) return choice;
+    return hovered_button && is_monument_type(info_window_building_type()) ? delayed(MONUMENT) : std::nullopt;
+}
+
+// The world map's tips are in TextGroup::Editor.
+Choice world_map_tooltip() {
+    constexpr int kAskId = 16, kConquerId = 20;
+    constexpr std::pair<int, int> kTips[] = {{15, 333},         {kAskId, 308}, {17, 310}, {18, 311}, {19, 312},
+                                             {kConquerId, 313}, {21, 331},     {22, 332}, {23, 335}, {2500, 334}};
+    const WorldCity* place = selected_world_city();
+    for (const auto& [id, tip] : kTips) {
+        if (id != hovered_text_button) continue;
+        const bool variant = place && ((id == kAskId && city_request_answer(*place, ITEM_FOOD) == 1) ||
+                                       (id == kConquerId && place->in_rebellion()));
+        return delayed(tip + variant, TextGroup::Editor);
+    }
+    return std::nullopt;
+}
+
+// The good whose icon lies under the mouse in the editor's price list, or 0.
+int icon_picker_hit() {
+    constexpr int kIconSize = 24, kPitch = 35, kFirstRowGoods = GOOD_ARMOUR;
+    for (int good = kFirstGood; good <= kLastStoredGood; ++good) {
+        const bool first_row = good <= kFirstRowGoods;
+        const int column = first_row ? good : GOOD_WHEAT - (good - GOOD_SCULPTURE);
+        if (mouse_in_rect(origin_x + 56 + kPitch * column, origin_y + (first_row ? 50 : 134), kIconSize, kIconSize))
+            return good;
+    }
+    return GOOD_NONE;
+}
+
+}  // namespace
+
+std::optional<int> tooltip_text_for_id(int id) {
+    constexpr int kBottomRowTips[] = {MESSAGE_LOG, BRIEFING, WORLD_MAP};
+    constexpr int kAfterAlerts = kFirstBottomRowId + kAlertCategories;
+    constexpr int kRunLength = 100, kMilitaryCommands = 4;
+    if (in_run(id, kFirstBottomRowId, kAlertCategories))
+        return tip_of_state(FIRST_ALERT, alert_kind(id - kFirstBottomRowId));
+    if (in_run(id, kAfterAlerts, std::size(kBottomRowTips))) return kBottomRowTips[id - kAfterAlerts];
+    if (in_run(id, kFirstGoodsRowId, kRunLength))
+        return tip_of_state(STOCKPILE, stockpile_flag_of_row(id - kFirstGoodsRowId));
+    if (in_run(id, kFirstMilitaryCommandId, kMilitaryCommands))
+        return military_command_tip(id - kFirstMilitaryCommandId);
+    if (in_run(id, kFirstPanelRequestId, kRunLength) || in_run(id, kFirstPageRequestId, kRunLength)) {
+        return tip_of_state(OPEN_REQUEST, event_row_is_state_one(id % kRunLength));
+    }
+    return advisor_list_tip(id);
+}
+
+std::optional<TooltipChoice> choose_tooltip() {
+    switch (current_screen) {
+        case ScreenId::City: return city_tooltip();
+        case ScreenId::Advisors: return advisor_tooltip();
+        case ScreenId::InfoWindow: return info_window_tooltip();
+        case ScreenId::MessageLog: return window_button_tooltip();
+        case ScreenId::WorldMap: return world_map_tooltip();
+        case ScreenId::GoodsPrices:
+            return icon_picker_hit() ? delayed(icon_picker_hit(), TextGroup::Goods) : std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace orvo

@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "game/economy/calendar.h"
+#include "game/economy/city.h"
+#include "game/render/draw/sprites.h"
+#include "game/scenario/campaign/adventure.h"
+#include "game/shell/base/game_flags.h"
+#include "game/shell/base/mouse.h"
+#include "game/shell/base/settings.h"
+#include "game/shell/text/draw_text.h"
+#include "game/ui/city/city_frame.h"
+#include "game/ui/city/game_menus.h"
+#include "game/ui/info/info_window.h"
+
+namespace orvo {
+namespace {
+
+using enum ScreenId;
+
+constexpr ScreenId kScreensWithoutBar[] = {MainMenu,      TutorialChooser, TimedPicture, SaveDialog,        NumberEntry,
+                                           ListPicker,    LoadDialog,      CityPopup,    CampaignSelection, WorldPanel,
+                                           AdventureList, ProfileList,     ContinueMenu};
+
+constexpr int kTextY = 5;
+constexpr int kIconWidth = 18;
+constexpr int kDateFromPanel = 110;
+constexpr int kWorldMapExtra = 16;  // the world map's panel stands further right
+constexpr int kChangedMarkX = 250;
+constexpr int kEditedNameX = 260;
+constexpr int kFieldWidths[] = {72, 82, 124};
+constexpr int kFirstHoverY = 4;
+constexpr int kLastHoverY = 17;
+
+struct ShownValues {
+    int population = 0;
+    int treasury = 0;
+    int month = 0;
+
+    friend bool operator==(ShownValues, ShownValues) = default;
+};
+ShownValues shown;
+
+// The left edges of the treasury, the population and the date.
+std::array<int, 3> field_positions() {
+    const int date = side_panel_x - kDateFromPanel;
+    if (screen_width >= 1024) return {381, 525, date};
+    return screen_width >= 800 ? std::array{219, 350, date} : std::array{190, 285, date};
+}
+
+bool screen_has_bar(ScreenId screen) {
+    if (screen == CityCompanySelected || screen == AdventureWindow) return true;
+    return screen < MissionBriefing && std::ranges::count(kScreensWithoutBar, screen) == 0;
+}
+
+ScreenId screen_of_bar() {
+    if (current_screen == InfoWindow) return info_window_is_over_world_map() ? WorldMap : City;
+    return current_screen == DropDownMenu ? screen_under_menu : current_screen;
+}
+
+void draw_top_bar_background() {
+    const int extra = screen_of_bar() == WorldMap && screen_width == 800 ? kWorldMapExtra : 0;
+    const ScopedClip clip({0, 0, side_panel_x + extra, screen_height});
+    draw_image(ImageGroup::TopBar, 0, 0, 0);
+}
+
+void draw_edited_name(std::string_view name, bool changed, Font font) {
+    if (changed) draw_text("*", kChangedMarkX, kTextY, font);
+    draw_text(name, kEditedNameX, kTextY, font);
+}
+
+void draw_editor_title() {
+    if (is_model_editor_screen()) {
+        draw_edited_name(settings.adventure_name, adventure.modified, Font::Menu);
+    } else if (screen_of_bar() == City) {
+        draw_edited_name(current_map_name, !map_saved, Font::Label);
+    }
+}
+
+void draw_city_figures() {
+    const auto [treasury_x, population_x, date_x] = field_positions();
+    draw_image(ImageGroup::TreasuryIcon, 0, treasury_x, 0);
+    draw_number(city.treasury, 0, "", treasury_x + kIconWidth, kTextY, city.treasury < 0 ? Font::Warning : Font::Body);
+    draw_image(ImageGroup::PopulationIcon, 0, population_x, 0);
+    draw_number(city.population, 0, "", population_x + kIconWidth, kTextY, Font::Body);
+    const int month_width = draw_text_id(TextGroup::Months, calendar.month, date_x, kTextY, Font::Body);
+    draw_date(0, calendar.year, date_x + month_width, kTextY, Font::Body);
+}
+
+}  // namespace
+
+void draw_top_bar(bool force) {
+    if (!screen_has_bar(current_screen)) return;
+    const ShownValues now{city.population, city.treasury, calendar.month};
+    const bool changed = std::exchange(shown, now) != now;
+    if (!std::exchange(top_bar_dirty, false) && !changed && !force) return;
+    draw_top_bar_background();
+    draw_menu_bar(menu_bar_of(screen_of_bar()));
+    editor_active ? draw_editor_title() : draw_city_figures();
+}
+
+int hover_top_bar() {
+    if (mouse.y < kFirstHoverY || mouse.y > kLastHoverY || mouse.x >= side_panel_x) return 0;
+    const std::array<int, 3> fields = field_positions();
+    for (int zone = fields.size(); zone > 0; --zone) {
+        if (mouse.x > fields[zone - 1] && mouse.x < fields[zone - 1] + kFieldWidths[zone - 1]) return zone;
+    }
+    return 0;
+}
+
+}  // namespace orvo

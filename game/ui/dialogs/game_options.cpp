@@ -1,0 +1,152 @@
+#include <algorithm>
+#include <array>
+
+#include "game/economy/city.h"
+#include "game/myth/monsters/monster.h"
+#include "game/scenario/difficulty_tables.h"
+#include "game/scenario/phrases/phrase_store.h"
+#include "game/scenario/scenario_settings.h"
+#include "game/shell/base/game_flags.h"
+#include "game/shell/base/model_files.h"
+#include "game/shell/base/mouse.h"
+#include "game/shell/base/settings.h"
+#include "game/ui/dialogs/options.h"
+#include "game/ui/dialogs/options_dialog.h"
+#include "game/ui/kit/button_text.h"
+#include "game/ui/kit/dialog_layout.h"
+#include "game/ui/kit/panels.h"
+
+// The dialogs for the speeds, the difficulty and the messages.
+namespace orvo {
+namespace {
+
+constexpr int kRightClickHint = 1;  // in TextGroup::Hints
+
+// ---- Speed ----
+
+enum SpeedText { CANCEL = 1, GAME_SPEED, SCROLL_SPEED, OK };
+constexpr int kSpeedStep = 10;
+
+int game_speed_at_opening = 0;
+int scroll_speed_at_opening = 0;
+
+void change_game_speed() {
+    if (!editor_active) settings.game_speed = stepped_by_arrow(settings.game_speed, kSpeedStep, kSpeedStep, 100);
+}
+
+void change_scroll_speed() { settings.scroll_speed = stepped_by_arrow(settings.scroll_speed, kSpeedStep, 0, 100); }
+
+void restore_speeds() {
+    settings.game_speed = game_speed_at_opening;
+    settings.scroll_speed = scroll_speed_at_opening;
+    close_options();
+}
+
+UiButton speed_bars[] = {option_bar(128, 228, close_options), option_bar(128, 258, restore_speeds)};
+UiImageButton speed_arrows[] = {down_arrow(248, 144, change_game_speed), up_arrow(268, 144, change_game_speed),
+                                down_arrow(248, 180, change_scroll_speed), up_arrow(268, 180, change_scroll_speed)};
+
+void draw_speed(SpeedText label, int value, int y) {
+    draw_dialog_text_id(TextGroup::SpeedOptions, label, origin_x + 132, origin_y + y, Font::Body, 0, dialog_origin());
+    draw_percent(value, 300, y);
+}
+
+// ---- Difficulty ----
+
+constexpr int kDifficultyHint = 8;
+constexpr ByDifficulty<int> kFundsPercent = {150, 100, 100, 100, 80};
+
+UiImageButton difficulty_arrows[] = {down_arrow(288, 172, change_difficulty), up_arrow(308, 172, change_difficulty)};
+
+// ---- Messages ----
+
+constexpr int kMessageModes = 3;
+constexpr int kMessagesShift = 60;  // to the left, clear of the side panel
+constexpr int kAlwaysShownCategory = 19;
+constexpr int kCategoriesPerColumn = 10;
+constexpr int kMessagesTitle = kMessageCategories;  // in TextGroup::MessageCategories
+
+void cycle_message_setting() {
+    std::uint8_t& mode = settings.message_category_modes[widget_param];
+    mode = widget_param == kAlwaysShownCategory ? kMessageModes - 1 : (mode + 1) % kMessageModes;
+}
+
+std::array<UiButton, kMessageCategories> make_category_buttons() {
+    std::array<UiButton, kMessageCategories> buttons;
+    for (int category = 0; category < kMessageCategories; ++category) {
+        const int x = 167 - kMessagesShift + 272 * (category / kCategoriesPerColumn);
+        const int y = 50 + 30 * (category % kCategoriesPerColumn);
+        buttons[category] = {x, y, x + 92, y + 25, cycle_message_setting, category};
+    }
+    return buttons;
+}
+auto category_buttons = make_category_buttons();
+
+}  // namespace
+
+void open_speed_options() {
+    game_speed_at_opening = settings.game_speed;
+    scroll_speed_at_opening = settings.scroll_speed;
+    open_options(ScreenId::SpeedOptions);
+}
+
+void draw_options_dialog_12() {
+    constexpr int kLabels[] = {OK, CANCEL};
+    draw_options_panel({96, 80, 18, 14}, TextGroup::SpeedOptions);
+    draw_option_bars(speed_bars, TextGroup::SpeedOptions, kLabels);
+    draw_speed(GAME_SPEED, settings.game_speed, 146);
+    draw_speed(SCROLL_SPEED, settings.scroll_speed, 182);
+    draw_image_buttons(origin_x, origin_y, speed_arrows);
+}
+
+void speed_options_input() { options_input(speed_bars, speed_arrows); }
+
+void change_difficulty() {
+    settings.difficulty = stepped_by_arrow(settings.difficulty, 1, DIFFICULTY_VERY_EASY, DIFFICULTY_IMPOSSIBLE);
+    load_building_model();
+    load_figure_model();
+    load_tax_sentiment_model();
+    load_monster_behaviour();
+    city.difficulty = std::min<int>(city.difficulty, DIFFICULTY_IMPOSSIBLE);
+    if (current_screen == ScreenId::GoalsWindow)
+        city.treasury = at_difficulty(kFundsPercent) * scenario.initial_funds / 100;
+    request_redraw();
+}
+
+void open_difficulty_options() { open_options(ScreenId::DifficultyOptions); }
+
+void draw_difficulty_dialog() {
+    const Point origin = dialog_origin();
+    draw_options_panel({48, 80, 24, 12}, TextGroup::Difficulty);
+    draw_dialog_inset_panel(origin.x + 136, origin.y + 164, 9, 2, origin);
+    draw_dialog_text_id_centered(TextGroup::Difficulty, settings.difficulty + 1, origin.x + 136, origin.y + 174, 144,
+                                 Font::Light, 0, origin);
+    draw_image_buttons(origin.x, origin.y, difficulty_arrows);
+    draw_dialog_text_id_centered(TextGroup::Difficulty, kDifficultyHint, origin.x + 48, origin.y + 240, 384, Font::Body,
+                                 0, origin);
+}
+
+void difficulty_dialog_input() {
+    if (mouse.right_released) mission_difficulty = std::min(mission_difficulty, settings.difficulty);
+    options_input({}, difficulty_arrows);
+}
+
+void open_message_options() { open_options(ScreenId::MessageOptions); }
+
+void draw_option_list() {
+    constexpr int kColumns = 35, kWidth = kColumns * kPanelTile;
+    const Point origin = dialog_origin() - Point{kMessagesShift, 0};
+    draw_dialog_framed_panel(origin.x, origin.y, kColumns, 24, origin);
+    draw_text_id_centered(TextGroup::MessageCategories, kMessagesTitle, origin.x, origin.y + 18, kWidth, Font::Large);
+    for (const UiButton& button : category_buttons) {
+        const int mode = std::min<int>(settings.message_category_modes[button.param], kMessageModes - 1);
+        draw_button_frame(button, hovered_button == button.param + 1);
+        draw_text_id_in_rect(TextGroup::MessageCategories, button.param, button, Font::Body, 0, -147, 7);
+        draw_text_id_centered_in_rect(TextGroup::MessageModes, mode, button, Font::Light, 0, 0, 7);
+    }
+    draw_text_id_centered(TextGroup::Hints, kRightClickHint, origin.x, origin.y + 355, kWidth, Font::Body);
+}
+
+void message_options_input() { options_input(category_buttons); }
+
+}  // namespace orvo

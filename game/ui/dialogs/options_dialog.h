@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+
+#include "game/shell/base/screen.h"
+#include "game/shell/base/text_groups.h"
+#include "game/ui/kit/buttons.h"
+
+// What the dialogs of the options menu share. Places are given from the dialog origin.
+namespace orvo {
+
+void open_options(ScreenId dialog);
+// Back to the screen that the dialog was opened from.
+void close_options();
+
+// The panel, with text 0 of the group as its title. The size counts tiles.
+void draw_options_panel(Rect panel, TextGroup texts);
+
+// A button that is drawn as a wide bar.
+constexpr UiButton option_bar(int x, int y, Handler on_click, int param = 0) {
+    return {x, y, x + 224, y + 21, on_click, param};
+}
+// `labels` holds an entry of the group for each bar.
+void draw_option_bars(std::span<const UiButton> bars, TextGroup texts, std::span<const int> labels);
+
+// Arrows that step a value up with a parameter of 0 and down with 1; `param2` says which value.
+constexpr UiImageButton up_arrow(int x, int y, Handler handler, int param2 = 0) {
+    return {x, y, ImageGroup::SmallArrowUp, 17, handler, 0, param2};
+}
+constexpr UiImageButton down_arrow(int x, int y, Handler handler, int param2 = 0) {
+    return {x, y, ImageGroup::SmallArrowDown, 17, handler, 1, param2};
+}
+// The value after a click on one of them.
+int stepped_by_arrow(int value, int step, int lowest, int highest);
+void draw_percent(int value, int x, int y);
+
+void options_input(std::span<UiButton> buttons, std::span<UiImageButton> arrows = {});
+
+}  // namespace orvo

@@ -1,0 +1,126 @@
+#include "game/shell/base/hooks/sound.h"
+#include "game/shell/base/settings.h"
+#include "game/ui/dialogs/options.h"
+#include "game/ui/dialogs/options_dialog.h"
+#include "game/ui/kit/dialog_layout.h"
+
+namespace orvo {
+namespace {
+
+// In TextGroup::SoundOptions. The text of a switch that is on follows that for off.
+enum Text {
+    MUSIC_OFF = 1,
+    VOICES_OFF = 3,
+    EFFECTS_OFF = 5,
+    CITY_OFF = 7,
+    CANCEL = 9,
+    SWITCHES,
+    VOLUME,
+    DONE,
+    AMBIENT_OFF
+};
+enum Channel { MUSIC, VOICES, EFFECTS, CITY, AMBIENT };
+
+constexpr int kVolumeStep = 5;
+constexpr int kFirstRowY = 162;
+constexpr int kRowPitch = 30;
+
+struct ChannelSettings {
+    std::uint8_t SettingsBlock::*on;
+    std::int32_t SettingsBlock::*volume;
+};
+constexpr ChannelSettings kChannels[] = {
+    {&SettingsBlock::music_on, &SettingsBlock::music_volume},
+    {&SettingsBlock::voice_on, &SettingsBlock::voice_volume},
+    {&SettingsBlock::effects_on, &SettingsBlock::effects_volume},
+    {&SettingsBlock::city_sounds_on, &SettingsBlock::ambient_volume},
+};
+
+SettingsBlock settings_at_opening;
+
+void apply_volumes() {
+    audio_stream_set_volume(SoundStream::Music, settings.music_volume);
+    audio_set_music_volume(settings.music_volume);
+    audio_set_ambient_stream_volume(settings.ambient_volume);
+    audio_stream_set_volume(SoundStream::Voice, settings.voice_volume);
+    audio_set_voice_volume(settings.voice_volume);
+}
+
+void silence_what_is_off() {
+    if (!settings.music_on) audio_stream_close(SoundStream::Music);
+    if (!settings.voice_on) audio_stream_close(SoundStream::Voice);
+    if (!settings.city_sounds_on) audio_stream_close(SoundStream::Ambient);
+    if (!settings.city_sounds_on || !settings.ambient_on) ambient_stop_layer1();
+}
+
+void toggle_sound() {
+    if (widget_param == AMBIENT) {
+        settings.ambient_on = !settings.ambient_on;
+    } else {
+        settings.*kChannels[widget_param].on = !(settings.*kChannels[widget_param].on);
+    }
+    silence_what_is_off();
+}
+
+void change_volume() {
+    std::int32_t& volume = settings.*kChannels[widget_param2].volume;
+    volume = stepped_by_arrow(volume, kVolumeStep, 0, 100);
+    apply_volumes();
+}
+
+void cancel_changes() {
+    for (const auto& [on, volume] : kChannels) {
+        settings.*on = settings_at_opening.*on;
+        settings.*volume = settings_at_opening.*volume;
+    }
+    settings.ambient_on = settings_at_opening.ambient_on;
+    silence_what_is_off();
+    apply_volumes();
+    close_options();
+}
+
+constexpr int row_y(int channel) { return kFirstRowY + kRowPitch * channel; }
+constexpr UiButton switch_of(Channel channel) { return option_bar(68, row_y(channel), toggle_sound, channel); }
+constexpr UiImageButton louder(Channel channel) { return up_arrow(326, row_y(channel) + 2, change_volume, channel); }
+constexpr UiImageButton softer(Channel channel) { return down_arrow(306, row_y(channel) + 2, change_volume, channel); }
+
+UiButton bars[] = {switch_of(MUSIC),
+                   switch_of(VOICES),
+                   switch_of(EFFECTS),
+                   switch_of(CITY),
+                   switch_of(AMBIENT),
+                   option_bar(128, 326, close_options),
+                   option_bar(128, 356, cancel_changes)};
+UiImageButton arrows[] = {louder(MUSIC),   softer(MUSIC),   louder(VOICES), softer(VOICES),
+                          louder(EFFECTS), softer(EFFECTS), louder(CITY),   softer(CITY)};
+
+int switch_text(Text off, bool on) { return off + on; }
+
+}  // namespace
+
+void open_sound_options() {
+    settings_at_opening = settings;
+    open_options(ScreenId::SoundOptions);
+}
+
+void draw_options_dialog_11() {
+    constexpr TextGroup kTexts = TextGroup::SoundOptions;
+    const int labels[] = {switch_text(MUSIC_OFF, settings.music_on),
+                          switch_text(VOICES_OFF, settings.voice_on),
+                          switch_text(EFFECTS_OFF, settings.effects_on),
+                          switch_text(CITY_OFF, settings.city_sounds_on),
+                          switch_text(AMBIENT_OFF, settings.ambient_on),
+                          DONE,
+                          CANCEL};
+    draw_options_panel({48, 80, 24, 20}, kTexts);
+    draw_dialog_text_id_centered(kTexts, SWITCHES, origin_x + 68, origin_y + 142, 224, Font::Light, 0, dialog_origin());
+    draw_dialog_text_id(kTexts, VOLUME, origin_x + 322, origin_y + 142, Font::Light, 0, dialog_origin());
+    draw_option_bars(bars, kTexts, labels);
+    for (int channel = 0; channel < std::ssize(kChannels); ++channel)
+        draw_percent(settings.*kChannels[channel].volume, 356, row_y(channel) + 4);
+    draw_image_buttons(origin_x, origin_y, arrows);
+}
+
+void sound_options_input() { options_input(bars, arrows); }
+
+}  // namespace orvo

@@ -1,0 +1,284 @@
+#include <algorithm>
+
+#include "game/economy/city.h"
+#include "game/myth/gods/god.h"
+#include "game/myth/myth_table.h"
+#include "game/render/draw/sprites.h"
+#include "game/scenario/events/event_list.h"
+#include "game/scenario/events/requests.h"
+#include "game/scenario/items.h"
+#include "game/scenario/phrases/text_tokens.h"
+#include "game/scenario/world/world_city.h"
+#include "game/shell/base/string_utils.h"
+#include "game/ui/advisors/overview_page.h"
+#include "game/ui/advisors/request_dialog.h"
+#include "game/ui/kit/buttons.h"
+#include "game/ui/kit/panels.h"
+#include "game/ui/military/dispatch_window.h"
+#include "game/ui/overview/status_lines.h"
+#include "game/ui/side_panel/pages/overseer_page.h"
+
+// The overview of the city and of the requests that wait for an answer: in the advisor window, and in the side panel.
+namespace orvo {
+namespace {
+
+// In TextGroup::AdministrationPage.
+enum Text {
+    TITLE,
+    POPULARITY,
+    IMMIGRATION,
+    FOOD_PRODUCTION,
+    FOOD_STORES,
+    EMPLOYMENT,
+    HYGIENE,
+    UNREST,
+    TREASURY,
+    CULTURE,
+    GODS,
+    THREATS,
+    REQUESTS = 189,
+    MORE_REQUESTS,
+    FIRST_RELATION,
+    IN_STORE = 198,
+    OVERDUE,
+    LATE,
+    CLICK_TO_ANSWER,
+};
+// In TextGroup::Units.
+constexpr int kDrachmaText = 0;
+constexpr int kMonthText = 4;
+constexpr int kAnyFoodIcon = 19;
+
+// The rows of requests.
+struct RequestList {
+    int first_id;
+    int rows;
+    Rect first_row;
+
+    Rect row(int index) const {
+        return {first_row.x, first_row.y + index * first_row.height, first_row.width, first_row.height};
+    }
+    int shown() const { return std::min(rows, active_requests.count); }
+};
+
+Point page_corner() { return dialog_origin() + Point{-75, -28}; }
+RequestList page_requests() { return {kFirstPageRequestId, 8, {page_corner().x + 35, page_corner().y + 338, 528, 23}}; }
+RequestList panel_requests() { return {kFirstPanelRequestId, 3, {begin_page().x, 221, kPageWidth, 20}}; }
+
+ScenarioEvent* event_of_row(int row) {
+    return row < active_requests.count ? get_event(active_requests.rows[row].event_index) : nullptr;
+}
+
+std::string status_text(const StatusText& status) {
+    text_warning_amount = status.value.value_or(0);
+    text_city_a = status.world_city;
+    return substitute_text_tokens(text_get(TextGroup::AdministrationPage, status.text));
+}
+
+bool is_quest(const ScenarioEvent& event) { return event.kind != EVENT_REQUEST && event.kind != EVENT_TRIBUTE_DUE; }
+int quest_god(const ScenarioEvent& event) { return std::min<int>(event.type, GOD_COUNT - 1); }
+bool asks_for_troops(const ScenarioEvent& event) {
+    return event.subtype == ITEM_TROOPS || event.subtype == ITEM_STRIKE;
+}
+bool can_answer(const ScenarioEvent& event) {
+    return is_quest(event) ? event_military_ready(event) : event_has_enough_goods(event);
+}
+
+int request_icon(const ScenarioEvent& event) {
+    if (is_quest(event)) return first_image(ImageGroup::GodIcon) + quest_god(event);
+    if (asks_for_troops(event)) return first_image(ImageGroup::TroopsIcon);
+    if (event.subtype == ITEM_MONEY) return first_image(ImageGroup::MoneyIcon);
+    return first_image(ImageGroup::GoodIcon) + (is_good_item(event.subtype) ? event.subtype : kAnyFoodIcon);
+}
+
+void draw_request_icons(const ScenarioEvent& event, Rect row, int icon_x) {
+    draw_image(can_answer(event) ? ImageGroup::RequestCanBeMet : ImageGroup::RequestCannotBeMet, 0, row.x + 1,
+               row.y + 1);
+    draw_sprite(request_icon(event), row.x + icon_x, row.y - 1);
+}
+
+const char* asker_name(const ScenarioEvent& event, Font font, int room) {
+    const int name = world_cities[event.city].name;
+    return text_get(
+        text_id_width(TextGroup::CityNames, name, font) >= room ? TextGroup::CityShortNames : TextGroup::CityNames,
+        name);
+}
+
+bool is_from_rival(const ScenarioEvent& event) { return world_cities[event.city].status == STATUS_RIVAL; }
+
+// ---- The advisor's page ----
+
+void draw_page_request(const ScenarioEvent& event, int months_left, int x, int y) {
+    const Font font = can_answer(event) ? Font::Light : Font::Body;
+    const Font city_font = is_from_rival(event) ? Font::Warning : Font::Body;
+    if (!asks_for_troops(event)) draw_number(event.amount, 0, "", x + 48, y, font);
+    if (event.subtype != ITEM_MONEY) draw_text_id(TextGroup::Goods, event.subtype, x + 78, y, font);
+    draw_text(asker_name(event, font, 80), x + 168, y, can_answer(event) ? font : city_font);
+    const CityRelation relation = get_city_relation(world_cities[event.city]);
+    if (relation != RELATION_NONE)
+        draw_text_id(TextGroup::AdministrationPage, FIRST_RELATION + int{relation}, x + 253, y, city_font);
+    if (asks_for_troops(event)) return;
+    if (event.subtype == ITEM_MONEY) {
+        draw_signed_number_and_text_id(TextGroup::Units, kDrachmaText, city.treasury, x + 328, y, Font::Panel);
+    } else {
+        draw_text(format_int(loads_in_stock(event.subtype)) + " " + text_get(TextGroup::AdministrationPage, IN_STORE),
+                  x + 328, y, Font::Panel);
+    }
+    event.state == REQUEST_OVERDUE
+        ? draw_text_id(TextGroup::AdministrationPage, OVERDUE, x + 448, y, Font::PanelWarning)
+        : draw_signed_number_and_text_id(TextGroup::Units, kMonthText, months_left, x + 448, y, Font::Panel);
+}
+
+void draw_page_quest(const ScenarioEvent& event, int x, int y) {
+    const Font font = can_answer(event) ? Font::Light : Font::Body;
+    if (const int hero = myth_role_hero(event.god); hero >= 0) draw_text_id(TextGroup::Heroes, hero, x + 76, y, font);
+    draw_text_id(TextGroup::GodQuests, quest_god(event), x + 166, y, Font::Panel);
+    draw_text_id(TextGroup::Gods, quest_god(event), x + 423, y, font);
+}
+
+void draw_page_requests(Point corner) {
+    const RequestList list = page_requests();
+    const int width = draw_text_id(TextGroup::AdministrationPage, REQUESTS, corner.x + 35, corner.y + 303, Font::Large);
+    if (list.shown() > 0)
+        draw_text_id(TextGroup::AdministrationPage, CLICK_TO_ANSWER, corner.x + 45 + width, corner.y + 310, Font::Body);
+    draw_inset_panel(corner.x + 32, corner.y + 331, 33, 13);
+    for (int index = 0; index < list.shown(); ++index) {
+        const ScenarioEvent* event = event_of_row(index);
+        if (!event) continue;
+        const Rect row = list.row(index);
+        if (hovered_text_button == list.first_id + index)
+            draw_colour_box(row.x, row.y, row.width - 6, row.height, true);
+        draw_request_icons(*event, row, 22);
+        is_quest(*event) ? draw_page_quest(*event, row.x, row.y + 5)
+                         : draw_page_request(*event, active_requests.rows[index].months_left, row.x, row.y + 5);
+    }
+    if (active_requests.count <= list.rows) return;
+    draw_text_id_centered(TextGroup::AdministrationPage, MORE_REQUESTS, list.first_row.x, list.row(list.rows).y, 130,
+                          Font::Light);
+}
+
+void draw_page_aspect(Text label, const StatusText& status, Point at) {
+    constexpr int kStatusX = 165, kStatusWidth = 392, kLinePitch = 18;
+    const Font font = status.tone == Tone::Warning ? Font::Warning : Font::Body;
+    draw_image(ImageGroup::ListBullet, 0, at.x + 40, at.y + 1);
+    draw_text_id(TextGroup::AdministrationPage, label, at.x + 55, at.y, Font::Light);
+    draw_text_wrapped(status_text(status), at.x + kStatusX, at.y, kStatusWidth, font);
+    if (status.second_line >= 0)
+        draw_text_id(TextGroup::AdministrationPage, status.second_line, at.x + kStatusX, at.y + kLinePitch, font);
+}
+
+// ---- The side panel ----
+
+Font panel_font(const StatusText& status) {
+    return status.tone == Tone::Warning ? Font::PanelWarning
+           : status.tone == Tone::Good  ? Font::PanelHeading
+                                        : Font::Panel;
+}
+
+void write_aspect(PageWriter& page, Text label, const StatusText& status) {
+    page.pair(text_get(TextGroup::AdministrationPage, label), Font::PanelHeading, status_text(status),
+              panel_font(status));
+}
+
+void write_employment(PageWriter& page) {
+    const StatusText status = choose_status_text_employment(Wording::Panel);
+    const std::string value =
+        !status.value ? "" : format_int(*status.value) + (city.unemployment_percent > 0 ? "%" : "");
+    page.pair(status_text(status), panel_font(status), value, panel_font(status));
+}
+
+void draw_panel_request(const ScenarioEvent& event, int months_left, Rect row) {
+    const bool urgent = !is_quest(event) && is_from_rival(event);
+    const Font font = can_answer(event) ? Font::PanelHeading : urgent ? Font::PanelWarning : Font::Panel;
+    const int y = row.y + 5;
+    draw_request_icons(event, row, 19);
+    draw_text(is_quest(event) ? text_get(TextGroup::Gods, quest_god(event)) : asker_name(event, font, 50), row.x + 44,
+              y, font);
+    if (is_quest(event) || asks_for_troops(event)) return;
+    if (event.state == REQUEST_OVERDUE) {
+        draw_text_id_right(TextGroup::AdministrationPage, LATE, row.x, y, row.width - 3, Font::PanelWarning);
+    } else {
+        draw_number_right(months_left, 0, "", row.x, y, row.width - 16, font);
+        draw_image(ImageGroup::RequestClock, 0, row.x + row.width - 17, row.y);
+    }
+}
+
+// ---- Input ----
+
+void open_event_row(int row) {
+    const ScenarioEvent* event = event_of_row(row);
+    if (!event) return;
+    const int index = active_requests.rows[row].event_index;
+    if (event->kind == EVENT_GOD_QUEST || event->subtype == ITEM_TROOPS) return open_dispatch_window(index);
+    show_request_dialog(request_readiness(*event), index);
+}
+
+bool requests_input(const RequestList& list) {
+    for (int row = 0; row < list.shown(); ++row) {
+        if (!mouse_on_widget(list.row(row))) continue;
+        hovered_text_button = list.first_id + row;
+        if (row_clicked(&active_requests.rows[row])) open_event_row(row);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void draw_overview_page() {
+    constexpr Wording kWording = Wording::Page;
+    constexpr int kRowY[] = {56, 92, 128, 146, 164, 182, 200, 218, 236, 254, 272};
+    const StatusText aspects[] = {choose_status_text_mood(kWording),
+                                  choose_status_text_immigration(),
+                                  choose_status_text_food_production(),
+                                  choose_status_text_food_stores(kWording),
+                                  choose_status_text_employment(kWording),
+                                  choose_status_text_sentiment(kWording),
+                                  choose_status_text_housing(kWording),
+                                  choose_status_text_treasury(kWording),
+                                  choose_status_text_culture(),
+                                  choose_status_text_gods(),
+                                  choose_status_text_threats(kWording)};
+    const Point corner = page_corner();
+    draw_text_id(TextGroup::AdministrationPage, TITLE, corner.x + 32, corner.y + 14, Font::Large);
+    draw_inset_panel(corner.x + 32, corner.y + 40, 33, 16);
+    for (int row = 0; row < std::ssize(aspects); ++row) {
+        draw_page_aspect(static_cast<Text>(POPULARITY + row), aspects[row], corner + Point{0, kRowY[row]});
+    }
+    rebuild_active_event_list();
+    draw_page_requests(corner);
+}
+
+void draw_overview_panel(PageWriter page) {
+    constexpr Wording kWording = Wording::Panel;
+    write_aspect(page, POPULARITY, choose_status_text_mood(kWording));
+    write_aspect(page, FOOD_STORES, choose_status_text_food_stores(kWording));
+    write_employment(page);
+    write_aspect(page, HYGIENE, choose_status_text_sentiment(kWording));
+    write_aspect(page, UNREST, choose_status_text_housing(kWording));
+    write_aspect(page, TREASURY, choose_status_text_treasury(kWording));
+    const StatusText threats = choose_status_text_threats(kWording);
+    page.pair(status_text(threats), panel_font(threats), "", Font::Panel);
+    page.y += 2;
+    page.bar();
+    page.line(TextGroup::AdministrationPage, REQUESTS, Font::Light);
+
+    rebuild_active_event_list();
+    const RequestList list = panel_requests();
+    for (int row = 0; row < list.shown(); ++row) {
+        if (const ScenarioEvent* event = event_of_row(row))
+            draw_panel_request(*event, active_requests.rows[row].months_left, list.row(row));
+    }
+    page.y = list.row(list.rows).y + 2;
+    if (active_requests.count > list.rows) page.line(TextGroup::AdministrationPage, MORE_REQUESTS, Font::PanelHeading);
+}
+
+bool advisor_overview_page_input() { return requests_input(page_requests()); }
+bool overview_panel_input() { return requests_input(panel_requests()); }
+
+int event_row_is_state_one(int row) {
+    const ScenarioEvent* event = event_of_row(row);
+    return event ? event->state == REQUEST_OVERDUE : -1;
+}
+
+}  // namespace orvo

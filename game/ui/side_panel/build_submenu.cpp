@@ -1,0 +1,113 @@
+#include "game/ui/side_panel/build_submenu.h"
+
+#include "game/economy/models.h"
+#include "game/economy/trade/partners.h"
+#include "game/myth/monuments/monument.h"
+#include "game/render/city/city_view.h"
+#include "game/render/draw/sprites.h"
+#include "game/ui/advisors/trade_page.h"
+#include "game/ui/city/city_frame.h"
+#include "game/ui/construction/build_menu.h"
+#include "game/ui/kit/dialog_layout.h"
+#include "game/ui/kit/panels.h"
+#include "game/ui/side_panel/build_buttons.h"
+
+namespace orvo {
+namespace {
+
+constexpr int kRowPitch = 24;
+constexpr int kTextDrop = 4;
+constexpr int kLabelInset = 8;
+constexpr int kLabelWidth = 176;
+constexpr int kCostTiles = 7;
+constexpr int kEditorTiles = 10;
+constexpr int kIconWidth = 22;
+// Leftwards from the side panel.
+constexpr int kEditorBarX = 170;
+constexpr int kCostX = 68;
+constexpr int kMarbleX = 114;
+
+constexpr int kHallOfHeroOne = 6;  // in TextGroup::Heroes
+
+struct Row {
+    int y;
+    bool hovered;
+
+    int ink() const { return hovered ? kHoveredBarInk : 0; }
+};
+
+// What is added to an entry to give its text in TextGroup::EditorTools.
+int editor_text_offset(BuildGroup group, int entry) {
+    switch (group) {
+        case BuildGroup::EditorDisasters: return 66;
+        case BuildGroup::EditorHeights: return 11;
+        case BuildGroup::EditorBrushSizes: return -1;
+        case BuildGroup::EditorEntryExit: return 9;
+        case BuildGroup::EditorRiver: return 26;
+        case BuildGroup::EditorAnimals: return 31;
+        case BuildGroup::EditorWater: return 43;
+        default: return entry <= 8 ? 18 : entry > 19 ? 66 : 47;  // invasion points by land, landings, points by sea
+    }
+}
+
+void draw_bar(const Row& row, int x, int tiles) {
+    draw_dialog_wide_bar(kPopupPanel, x, row.y, tiles, true, row.hovered ? kHoveredBarLook : kPlainBarLook,
+                         dialog_origin());
+}
+
+void draw_editor_entry(const Row& row, BuildGroup group, int entry) {
+    const int x = current_panel_x() - kEditorBarX;
+    draw_bar(row, x, kEditorTiles);
+    draw_text_id_centered(TextGroup::EditorTools, entry + editor_text_offset(group, entry), x, row.y + kTextDrop,
+                          kEditorTiles * kPanelTile, Font::Body, row.ink());
+}
+
+void draw_price(const Row& row, int icon, int amount, int from_panel) {
+    if (amount == 0) return;
+    const int x = current_panel_x() - from_panel;
+    draw_sprite(icon, x, row.y - 1);
+    draw_dialog_number_text(amount, 0, "", x + kIconWidth, row.y + kTextDrop, Font::Body, row.ink(), dialog_origin());
+}
+
+// `type` is the building whose price is shown.
+void draw_labelled_entry(const Row& row, std::string_view label, int type = BUILD_NOTHING) {
+    const int x = build_submenu_origin().x;
+    draw_bar(row, x, dialog_label_units() + kCostTiles);
+    draw_text(label, x + kLabelInset, row.y + kTextDrop, Font::Body, row.ink());
+    if (type == BUILD_NOTHING) return;
+    draw_price(row, first_image(ImageGroup::MoneyIcon), building_model_value(type, MODEL_COST), kCostX);
+    if (is_large_sanctuary_type(type)) {
+        draw_price(row, first_image(ImageGroup::GoodIcon) + GOOD_MARBLE, monument_cost(type) / kUnitsPerLoad, kMarbleX);
+    }
+}
+
+void draw_entry(const Row& row, BuildGroup group, int entry) {
+    if (is_editor_group(group) && group != BuildGroup::EditorRocks) return draw_editor_entry(row, group, entry);
+    switch (group) {
+        case BuildGroup::TradePartners:
+            return draw_labelled_entry(row, format_trade_partner_label(entry - 1, Font::Body, kLabelWidth),
+                                       city_trade_building_type(nth_trade_partner(entry - 1)));
+        case BuildGroup::Monuments: return draw_labelled_entry(row, text_get(TextGroup::Commemoratives, entry));
+        case BuildGroup::Heroes:
+            return draw_labelled_entry(row, text_get(TextGroup::Heroes, kHallOfHeroOne + entry - 1));
+        default: return draw_labelled_entry(row, text_get(TextGroup::Buildings, entry), entry);
+    }
+}
+
+}  // namespace
+
+void redraw_build_submenu() {
+    draw_side_panel();
+    scroll_view_to_current();
+    draw_build_submenu();
+}
+
+void draw_build_submenu() {
+    const BuildGroup group = build_menu.open_group;
+    for (int row = 0; row < std::ssize(build_menu.rows); ++row) {
+        draw_entry({build_submenu_origin().y + kRowPitch * row, build_menu.hovered_row == row + 1}, group,
+                   build_entry(group, build_menu.rows[row]));
+    }
+}
+
+}  // namespace orvo
