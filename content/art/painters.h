@@ -16,6 +16,7 @@ void paint_minimap(Gallery& gallery);
 void paint_side_panel(Gallery& gallery);
 void paint_build_buttons(Gallery& gallery);
 void paint_world_pieces(Gallery& gallery);
+void paint_editor_pieces(Gallery& gallery);
 
 void paint_land(Gallery& gallery);
 void paint_waters(Gallery& gallery);
@@ -93,6 +94,7 @@ inline void paint_everything(Gallery& gallery) {
     paint_portraits(gallery);
     paint_scenes(gallery);
     paint_world_picture(gallery);
+    paint_editor_pieces(gallery);  // from the pictures above
 }
 
 }  // namespace art

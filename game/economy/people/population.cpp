@@ -71,7 +71,7 @@ int city_population_count() {
 void births_deaths_enable() { city.births_deaths_due = 1; }
 
 void births_and_deaths() {
-    const int change = apply_percent(city.population, natural_growth_percent());
+    const int change = last_natural_growth = apply_percent(city.population, natural_growth_percent());
     if (change > 0) population_add(houses_add_people(change, false));
     if (change < 0) population_remove(houses_remove_people(-change, false));
 }

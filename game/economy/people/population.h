@@ -15,6 +15,7 @@ int city_population_count();
 
 void births_deaths_enable();
 void births_and_deaths();
+inline int last_natural_growth = 0;  // what that last asked for: births, or deaths when negative
 void population_yearly_average();
 
 struct MonthAndYear {

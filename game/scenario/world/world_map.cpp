@@ -67,10 +67,7 @@ int world_slot_image(const WorldMapSlot& slot) {
     return slot.kind == SLOT_LABEL ? 0 : first_image(kPlacedPicture);
 }
 
-Point world_slot_anchor(const WorldMapSlot& slot) {
-    const ImageSize size = sprite_image_size(world_slot_image(slot));
-    return {slot.x + size.width / 2, slot.y + size.height / 2};
-}
+Point world_slot_anchor(const WorldMapSlot& slot) { return {slot.x, slot.y}; }
 
 int count_world_map_slots() {
     const auto placed = std::ranges::count_if(world_slots, [](const WorldMapSlot& slot) { return slot.state > 1; });

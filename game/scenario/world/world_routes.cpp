@@ -167,9 +167,9 @@ void move_routes_of_slot(int slot) {
         WorldRoute* route = find_world_route(moved.target, other.target);
         if (!route) continue;
         for (const WorldMapSlot* end : {&moved, &other}) {
-            const Point at = world_slot_anchor(*end);
-            set_world_route_node(*route, route->city_a == end->target ? 0 : route->node_count - 1, at.x, at.y);
+            place_node(*route, route->city_a == end->target ? 0 : route->node_count - 1, world_slot_anchor(*end));
         }
+        get_world_route_length(*route);
     }
 }
 

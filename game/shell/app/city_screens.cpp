@@ -102,6 +102,7 @@ void draw_city_screen() {
     draw_evolve_debug_info();
     draw_building_debug_info();
     draw_figure_debug_info();
+    draw_network_debug_info();
     open_queued_messages();
     update_frame_clock();
 }

@@ -19,6 +19,7 @@
 #include "game/ui/dialogs/file_dialog.h"
 #include "game/ui/dialogs/options.h"
 #include "game/ui/editor/adventure_editor.h"
+#include "game/ui/editor/events/event_pages.h"
 #include "game/ui/editor/mission_settings.h"
 #include "game/ui/editor/world_editor.h"
 #include "game/ui/front_end/continue_menu.h"

@@ -109,6 +109,7 @@ void apply_construction_click() {
     construction.dragged = false;
     if (!begin_undo_capture()) return;
     construction.press_active = true;
+    if (editor_active && construction.build_type != BUILD_NOTHING) map_edited = true;
     press_tool(cursor_pos().x, cursor_pos().y);
 }
 

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <array>
+
 #include "game/shell/base/keyboard.h"
 
 namespace orvo {
+
+// Values that a developer may set from anywhere while hunting a fault; the general lines show them.
+struct DebugProbes {
+    int was_in_int = 0;
+    int was_in_set = 0;
+    std::array<int, 4> test_values{};
+};
+inline DebugProbes debug_probes;
 
 // Each draws only while its switch is on.
 void draw_general_debug_info();

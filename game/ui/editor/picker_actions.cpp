@@ -6,6 +6,7 @@
 #include "game/scenario/world/world_goods.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/save/scenario_start.h"
+#include "game/ui/editor/map/point_resets.h"
 #include "game/ui/editor/world_editor.h"
 #include "game/ui/kit/dialog_layout.h"
 #include "game/ui/kit/list_box.h"

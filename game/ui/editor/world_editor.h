@@ -4,7 +4,10 @@
 
 namespace orvo {
 
+// Its `open` shows the world of the map that the editor holds.
 ScreenWindow& get_worldmap_editor_window();
+// Puts the world away; the caller opens the next screen.
+void close_worldmap_editor();
 
 // Moves the selected object `step` pixels: direction 0 up, 2 right, 4 down, 6 left.
 void move_worldmap_object(int direction, int step);
@@ -15,7 +18,8 @@ void city_attribute_input();
 void draw_goods_prices();
 void goods_prices_input();
 
-void reset_editor_map_points();
+// The good whose icon is under the mouse on the page of prices, or 0.
+int good_at_mouse_on_price_page();
 void reset_goods_prices();
 
 }  // namespace orvo

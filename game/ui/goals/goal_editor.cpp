@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +11,8 @@
 #include "game/scenario/goals/goal_texts.h"
 #include "game/shell/base/mouse.h"
 #include "game/ui/editor/adventure_editor.h"
+#include "game/ui/editor/events/event_pages.h"
+#include "game/ui/editor/forms.h"
 #include "game/ui/editor/mission_settings.h"
 #include "game/ui/kit/button_text.h"
 #include "game/ui/kit/list_box.h"
@@ -45,31 +46,12 @@ const GoalDialog* open_dialog;
 
 ScenarioGoal& selected_goal() { return goal_list.goals[selected]; }
 
-void prepare_picker(Point at, Handler on_done) {
-    listbox_init();
-    listbox.x = origin_x + at.x;
-    listbox.y = origin_y + at.y;
-    listbox.on_done = on_done;
-}
-
 void enter_number(std::int32_t& value, Handler on_done = nullptr) {
-    prepare_picker(kPickerPlace, on_done);
-    listbox_open_number_entry(picker_target(value));
+    enter_number(picker_target(value), {origin_x + kPickerPlace.x, origin_y + kPickerPlace.y}, on_done);
 }
 
-// Each value is also the index of its label.
 void pick_from(const std::vector<int>& values, TextGroup labels, PickerTarget target, Handler on_done = nullptr) {
-    prepare_picker(kLongPickerPlace, on_done);
-    listbox.text_group = labels;
-    listbox.own_order = true;
-    for (const int value : values) listbox.order[listbox.count++] = value;
-    listbox_open_list(target);
-}
-
-std::vector<int> values_below(int count) {
-    std::vector<int> values(count);
-    std::iota(values.begin(), values.end(), 0);
-    return values;
+    pick_from(values, labels, target, {origin_x + kLongPickerPlace.x, origin_y + kLongPickerPlace.y}, on_done);
 }
 
 void settle_sanctuary_goal() {
@@ -138,7 +120,7 @@ void edit_goal(int index) {
         enter_number(goal.p1);
     } else if (get_event(goal.p1)) {
         event_list.editor_selection = goal.p1;
-        open_screen(ScreenId::EventDialog);
+        open_event_dialog();
     }
 }
 
@@ -207,29 +189,25 @@ UiButton dialog_buttons[] = {
 
 UiTextButton close_button[] = {{530, 254, 24, 24, ImageGroup::HelpCloseButtons, kCloseImage, close_dialog}};
 
-void draw_labelled(const UiButton& button, std::string_view label, bool lit) {
-    draw_button_frame(button, lit);
-    draw_text_centered_in_rect(label, button, lit ? Font::Hover : Font::Body, 0, 0, 8);
-}
-
 void draw_goal_list(int hovered) {
     draw_framed_panel(origin_x + 32, origin_y + 48, 36, 22);
     draw_text_id_centered(TextGroup::Editor, kTitle, origin_x, origin_y + 64, 640, Font::Large);
     if (goal_list.size() == 0)
         draw_text_id_centered(TextGroup::Editor, kNoGoalsYet, origin_x, origin_y + 180, 640, Font::Body);
     for (int row = 0; row < goal_list.size(); ++row) {
-        draw_labelled(list_buttons[row], goal_line(goal_list.goals[row]), row == selected || hovered == row + 1);
+        draw_labelled_button(list_buttons[row], goal_line(goal_list.goals[row]), row == selected || hovered == row + 1);
     }
-    draw_labelled(list_buttons[kMaxGoals], text_get(TextGroup::Editor, kAddGoal), hovered == kMaxGoals + 1);
-    draw_labelled(list_buttons[kMaxGoals + 1], text_get(TextGroup::Editor, kRemoveGoal), hovered == kMaxGoals + 2);
+    draw_labelled_button(list_buttons[kMaxGoals], text_get(TextGroup::Editor, kAddGoal), hovered == kMaxGoals + 1);
+    draw_labelled_button(list_buttons[kMaxGoals + 1], text_get(TextGroup::Editor, kRemoveGoal),
+                         hovered == kMaxGoals + 2);
 }
 
 void draw_dialog(const GoalDialog& dialog) {
     const ScenarioGoal& goal = selected_goal();
     draw_framed_panel(origin_x + 72, origin_y + 168, 31, 8);
     draw_text_centered(goal_line(goal), origin_x, origin_y + 194, 640, Font::Body);
-    draw_labelled(dialog_buttons[0], dialog.subject(goal), hovered_button == 1);
-    draw_labelled(dialog_buttons[1], std::to_string(goal.*dialog.amount), hovered_button == 2);
+    draw_labelled_button(dialog_buttons[0], dialog.subject(goal), hovered_button == 1);
+    draw_labelled_button(dialog_buttons[1], std::to_string(goal.*dialog.amount), hovered_button == 2);
     buttons_dirty = true;
     draw_text_buttons(origin_x, origin_y, close_button);
 }

@@ -4,6 +4,7 @@
 // settings and does nothing when there is no sound device or no such sound.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "game/shell/base/slots.h"
@@ -110,6 +111,8 @@ void play_campaign_victory();
 // The music player's step, every sixth frame.
 void music_update();
 void music_state_reset();
+// A line for each of the player's variables, for a developer.
+std::string describe_music_state();
 void music_next_track();
 
 // Raises the combat request flag: a new threat brings the combat music back.

@@ -1,0 +1,119 @@
+#include "game/economy/goods.h"
+#include "game/economy/trade/traders.h"
+#include "game/map/editor/brush.h"
+#include "game/render/draw/sprites.h"
+#include "game/shell/base/mouse.h"
+#include "game/ui/editor/world/map_objects.h"
+#include "game/ui/editor/world/side_panels.h"
+#include "game/ui/editor/world_editor.h"
+
+namespace orvo {
+namespace {
+
+enum EditorText { kUsePicture = 81, kDefaultPricesText = 214, kPricesTitle = 346 };
+
+constexpr int kDefaultPrices[kStoredGoodCount] = {0,  36, 36, 45, 45, 40,  40,  30,  75, 110,
+                                                  84, 42, 38, 60, 0,  200, 640, 145, 160};
+constexpr int kIconSide = 24;
+
+void edit_good_price() {
+    enter_number(picker_target(good_prices[widget_param]), {origin_x + 45, origin_y + 45}, [] { map_edited = true; });
+}
+
+// A price button for every good but horses, which are not traded, and the button that restores the defaults.
+std::vector<Field> price_fields(Point (*place_of)(int good), UiButton defaults) {
+    std::vector<Field> fields;
+    for (const int good : values_below(kStoredGoodCount, {GOOD_NONE, GOOD_HORSES})) {
+        const Point at = place_of(good);
+        fields.push_back({{at.x, at.y, at.x + 34, at.y + 20, edit_good_price, good},
+                          [](int priced) { return std::to_string(good_prices[priced]); }});
+    }
+    defaults.on_click = reset_goods_prices;
+    fields.push_back({defaults, [](int) { return editor_text(kDefaultPricesText); }});
+    return fields;
+}
+
+void draw_prices(std::span<const Field> fields, Point origin, Point icon_offset) {
+    draw_fields(fields, origin);
+    for (const Field& field : fields) {
+        const Point at = origin + Point{field.button.x1, field.button.y1} + icon_offset;
+        if (field.button.param != GOOD_NONE) draw_image(ImageGroup::GoodIcon, field.button.param, at.x, at.y);
+    }
+}
+
+// ---- In the side panel ----
+
+Point place_in_panel(int good) {
+    constexpr int kGoodsInColumn = 6;
+    return {34 + (good - 1) / kGoodsInColumn * 64, 395 + (good - 1) % kGoodsInColumn * 22};
+}
+
+std::vector<Field> panel_prices = price_fields(place_in_panel, {16, 530, 186, 550});
+
+void step_picture() {
+    world_map.picture_number = (world_map.picture_number - 1 + widget_param + kWorldPictures) % kWorldPictures + 1;
+}
+
+UiTextButton picture_buttons[] = {
+    {6, 222, 18, 24, ImageGroup::EditorArrowButtons, 0, step_picture, -1},
+    {182, 222, 18, 24, ImageGroup::EditorArrowButtons, 4, step_picture, 1},
+};
+
+Field apply_field[] = {{{26, 222, 180, 246, apply_world_picture, kUsePicture}, editor_text}};
+
+// ---- On a page of their own ----
+
+constexpr Point kIconAbove{5, -kIconSide - 4};
+
+// The last three goods stand in a second row, below goods 7, 6 and 5.
+Point place_on_page(int good) {
+    constexpr int kLastInFirstRow = GOOD_ARMOUR;
+    const bool second_row = good > kLastInFirstRow;
+    const int column = second_row ? kLastFood - (good - kLastInFirstRow - 1) : good;
+    return Point{56 + 35 * column, second_row ? 134 : 50} - kIconAbove;
+}
+
+std::vector<Field> page_prices = price_fields(place_on_page, {420, 160, 590, 184});
+
+}  // namespace
+
+void reset_goods_prices() {
+    std::copy(std::begin(kDefaultPrices), std::end(kDefaultPrices), good_prices.begin());
+    map_edited = true;
+}
+
+void draw_picture_and_price_panel() {
+    const Point origin = world_editor_panel_origin();
+    const int picture = std::clamp(world_map.picture_number, 1, kWorldPictures);
+    draw_image(ImageGroup::WorldPreview, 0, origin.x + 12, origin.y + 250);
+    draw_text_buttons(origin.x, origin.y, picture_buttons);
+    draw_fields(apply_field, origin);
+    draw_fitted_text(text_get(TextGroup::WorldPictures, picture), {origin.x + 12, origin.y + 372, 181, 20},
+                     Font::PanelGood);
+    draw_prices(panel_prices, origin, {-kIconSide - 2, -2});
+}
+
+bool picture_and_price_panel_input() {
+    const Point origin = world_editor_panel_origin();
+    return process_text_buttons(origin.x, origin.y, picture_buttons) || handle_fields(apply_field, origin) ||
+           handle_fields(panel_prices, origin);
+}
+
+void draw_goods_prices() {
+    draw_editor_page({64, 0}, 36, 15, editor_text(kPricesTitle));
+    draw_prices(page_prices, dialog_origin(), kIconAbove);
+}
+
+void goods_prices_input() {
+    if (!left_by_right_click(ScreenId::WorldMapEditor)) handle_fields(page_prices);
+}
+
+int good_at_mouse_on_price_page() {
+    for (int good = kFirstGood; good <= kLastStoredGood; ++good) {
+        const Point at = dialog_origin() + place_on_page(good) + kIconAbove;
+        if (mouse_in_rect(at.x, at.y, kIconSide, kIconSide)) return good;
+    }
+    return GOOD_NONE;
+}
+
+}  // namespace orvo
