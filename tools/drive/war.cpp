@@ -10,6 +10,7 @@
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/scenario/world/world_city.h"
+#include "game/shell/base/screen.h"
 
 namespace drive {
 namespace {

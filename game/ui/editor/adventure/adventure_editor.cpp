@@ -251,7 +251,7 @@ void draw_row_numbers(int count, int first_y) {
 
 class AdventureEditorWindow final : public ScreenWindow {
 public:
-    void open() override { reset_adventure(); }
+    void open() override { open_screen(ScreenId::AdventureWindow); }
 
     void handle_input() override {
         if (handle_menu_bar(menu_bar_of(ScreenId::AdventureWindow))) return;

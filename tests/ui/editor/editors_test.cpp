@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "game/economy/city.h"
+#include "game/map/editor/brush.h"
+#include "game/scenario/campaign/adventure.h"
+#include "game/scenario/events/event_kinds.h"
+#include "game/scenario/goals/outcome.h"
+#include "game/shell/base/files.h"
+#include "game/shell/base/fixed_text.h"
+#include "game/shell/base/game_flags.h"
+#include "game/shell/base/mouse.h"
+#include "game/shell/base/settings.h"
+#include "game/ui/debug/code_entry.h"
+#include "game/ui/editor/adventure/mission_goods.h"
+#include "game/ui/editor/adventure/mission_slots.h"
+#include "game/ui/editor/events/event_edits.h"
+#include "game/ui/editor/events/event_pages.h"
+#include "game/ui/editor/map/map_checks.h"
+#include "game/ui/editor/map_files.h"
+#include "game/ui/editor/world/map_objects.h"
+#include "game/ui/editor/world/route_editor.h"
+#include "game/ui/editor/world/side_panels.h"
+#include "game/ui/editor/world_editor.h"
+#include "game/ui/world/world_view.h"
+#include "tests/support/city_test.h"
+
+namespace orvo {
+namespace {
+
+class EditorTest : public CityTest {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        set_current_adventure("Test");
+        reset_adventure();
+        remove_file(get_adventure_map_path(0));
+        edit_adventure_map(0);
+    }
+
+    void TearDown() override {
+        close_worldmap_editor();
+        editor_active = false;
+    }
+
+    // `offset` is from the middle of the picture.
+    static bool place(WorldSlotKind kind, Point offset) {
+        const Point at = Point{world_map.width / 2, world_map.height / 2} + offset;
+        world_map.scroll_x = at.x - 100;
+        world_map.scroll_y = at.y - 100;
+        mouse.x = world_to_screen(at).x;
+        mouse.y = world_to_screen(at).y;
+        start_placing_object(kind);
+        return place_world_map_object(world_map.slot_count);
+    }
+
+    static std::vector<int> steps() {
+        std::vector<int> all;
+        for (int i = 0; i < adventure.episode_count; ++i) all.push_back(adventure.records[i].end_step);
+        return all;
+    }
+};
+
+TEST(EventEdits, AnEndOfARangeKeepsTheOtherWhileTheyAreInOrder) {
+    const struct {
+        ValueSpec before;
+        void (*set)(ValueSpec&, int);
+        int value;
+        ValueSpec after;
+    } cases[] = {
+        {ValueSpec::single(5), set_spec_low, 3, ValueSpec::range(3, 5)},
+        {ValueSpec::single(5), set_spec_low, 7, ValueSpec::single(7)},
+        {ValueSpec::range(5, 10), set_spec_high, 12, ValueSpec::range(5, 12)},
+        {ValueSpec::range(5, 10), set_spec_high, 4, ValueSpec::single(4)},
+        {{1, 2, 3}, set_spec_high, 9, ValueSpec::single(9)},
+    };
+    for (auto [spec, set, value, after] : cases) {
+        set(spec, value);
+        EXPECT_EQ(spec, after) << value;
+    }
+}
+
+TEST(EventEdits, OnlySomeKindsMayRunAtTheMissionsEnd) {
+    for (const auto& [kind, third] : {std::pair{EVENT_REQUEST, 0}, {EVENT_PRICE_RISE, EVENT_FLAG_END_OF_MISSION}}) {
+        ScenarioEvent event{};
+        event.kind = kind;
+        for (const int expected : {int{EVENT_FLAG_REPEATING}, int{EVENT_FLAG_TRIGGERED_ONLY}, third}) {
+            cycle_trigger_mode(event);
+            EXPECT_EQ(int(event.flags), expected);
+        }
+    }
+}
+
+TEST(EventEdits, AChangeOfKindOrTypeLeavesValidChoices) {
+    ScenarioEvent event{};
+    change_event_kind(event, EVENT_CITY_STATUS);
+    change_event_kind(event, EVENT_REQUEST);
+    EXPECT_EQ(event.type, REQUEST_GENERAL);
+    change_event_choice(event, 2, GOOD_WINE);
+    EXPECT_EQ(event.subtype_spec, (ValueSpec{GOOD_TIMBER, GOOD_WINE, -1}));
+    change_event_type(event, REQUEST_FAMINE);
+    EXPECT_EQ(event.subtype_spec, ValueSpec::single(ITEM_FOOD));
+}
+
+TEST_F(EditorTest, AFullEventListTakesNoMoreAndScrollsToItsEnd) {
+    event_list_init();
+    for (int i = 0; i <= kMaxEditorEvents; ++i) event_list_add();
+    EXPECT_EQ(event_list.count, kMaxEditorEvents);
+    mouse.left_held = true;
+    mouse.x = origin_x + 520, mouse.y = origin_y + 299;
+    EXPECT_TRUE(event_list_scroll_drag());
+    EXPECT_EQ(event_list.editor_first_row, kMaxEditorEvents - 12);
+    mouse = {};
+}
+
+TEST_F(EditorTest, EpisodesAreAddedInsertedAndDeleted) {
+    cycle_episode_step(0);
+    EXPECT_EQ(steps(), (std::vector<int>{END_FOUND_COLONY, END_CAMPAIGN}));
+    cycle_episode_step(1);  // one colony step is already more than the world has sites
+    EXPECT_EQ(steps(), (std::vector<int>{END_FOUND_COLONY, END_NEXT_EPISODE, END_CAMPAIGN}));
+
+    adventure.cities[0].initial_funds = 777;
+    apply_episode_pick(0, PICK_INSERT_EPISODE);
+    EXPECT_EQ(adventure.cities[1].initial_funds, 777);
+    EXPECT_EQ(adventure.records[0].start_mode, START_NEW_CITY);
+    EXPECT_EQ(adventure.records[1].start_mode, START_RETURN_TO_PARENT);
+    EXPECT_EQ(adventure.records[1].mission_number, 2);
+
+    apply_episode_pick(3, PICK_DELETE_EPISODE);
+    apply_episode_pick(0, PICK_DELETE_EPISODE);
+    EXPECT_EQ(steps(), (std::vector<int>{END_FOUND_COLONY, END_CAMPAIGN}));
+    EXPECT_EQ(adventure.records[0].start_mode, START_NEW_CITY);
+}
+
+TEST_F(EditorTest, ACopiedColonyKeepsItsOwnMissionNumber) {
+    adventure.cities[kEpisodeSlots + 1].games_delay = 7;
+    apply_colony_pick(3, PICK_FIRST_COLONY + 1);
+    EXPECT_EQ(adventure.cities[kEpisodeSlots + 3].games_delay, 7);
+    EXPECT_EQ(adventure.records[kEpisodeSlots + 3].mission_number, 14);
+}
+
+TEST_F(EditorTest, TheListsOfGoodsStaySortedAndWithinTheirLimits) {
+    std::uint8_t list[] = {7, 3, 3, 0, 12};
+    sort_goods_list(list);
+    EXPECT_TRUE(std::ranges::equal(list, std::array{3, 7, 12, 0, 0}));
+
+    for (int good = 18; good >= 1; --good) toggle_own_good(good);
+    EXPECT_EQ(scenario.own_goods[0], 5);
+
+    for (const int good : {9, 8, 10, 11, 12, 9}) cycle_list_good(good);
+    EXPECT_TRUE(std::ranges::equal(scenario.buy_list, std::array{8, 10, 11, 0}));
+    EXPECT_TRUE(std::ranges::equal(scenario.sell_list, std::array{9, 0, 0, 0}));
+
+    WorldCity partner{};
+    partner.buy_list = {{8, 9, 10, 0}};
+    EXPECT_EQ(offered_trade_goods(partner, 0).size(), 15u);
+    partner.sell_list[0] = 11;
+    EXPECT_EQ(offered_trade_goods(partner, 0), std::vector<int>{0});
+}
+
+TEST_F(EditorTest, EachMisplacedPointKeepsTheMapFromBeingSaved) {
+    constexpr TilePos kLand{56, 56}, kWater{50, 56};
+    grids.terrain[tile_index(kWater)] = TERRAIN_WATER;
+    const std::pair<void (*)(), std::optional<int>> cases[] = {
+        {[] {}, std::nullopt},
+        {[] {
+             scenario.killer_points.set(0, {50, 56});
+         },
+         108},
+        {[] {
+             scenario.fishing_points.set(0, {50, 56});
+         },
+         127},
+        {[] {
+             scenario.urchin_points.set(7, {56, 56});
+         },
+         137},
+        {[] {
+             scenario.exit_point.set({50, 56});
+         },
+         129},
+        {[] {
+             scenario.river_entry.set({56, 56});
+         },
+         131},
+        {[] {
+             scenario.invasion_points.set(7, {50, 56});
+         },
+         133},
+        {[] {
+             scenario.invasion_points.set(8, {56, 56});
+         },
+         135},
+        {[] {
+             scenario.invasion_points.set(8, {50, 56});
+         },
+         std::nullopt},
+    };
+    scenario.entry_point.set(kLand);
+    const ScenarioSettings sound = scenario;
+    for (const auto& [spoil, box] : cases) {
+        scenario = sound;
+        spoil();
+        EXPECT_EQ(find_map_fault(), box);
+    }
+}
+
+TEST_F(EditorTest, AMapThatWasNotWrittenStaysChanged) {
+    validate_and_save_map();
+    EXPECT_TRUE(map_saved);
+    EXPECT_FALSE(map_edited);
+
+    set_current_adventure("");  // nowhere to write to
+    set_text(current_map_name, "..\\..\\..\\x");
+    map_edited = true;
+    validate_and_save_map();
+    EXPECT_FALSE(map_saved);
+    EXPECT_TRUE(map_edited);
+}
+
+TEST_F(EditorTest, CitiesStayNearTheMiddleAndWithinTheirNumber) {
+    get_worldmap_editor_window().open();
+    EXPECT_FALSE(place(SLOT_CITY, {300, 0}));
+    EXPECT_TRUE(place(SLOT_LABEL, {300, 0}));
+    for (int i = 0; i < kWorldCities; ++i) EXPECT_TRUE(place(SLOT_CITY, {20 * i - 200, 0}));
+    EXPECT_FALSE(place(SLOT_CITY, {0, 100}));
+    EXPECT_EQ(count_world_map_slots(), kWorldCities + 1);
+    EXPECT_EQ(current_screen, ScreenId::MessageBox);
+}
+
+TEST_F(EditorTest, ARouteFollowsItsCityAndKeepsTwoToFiftyNodes) {
+    get_worldmap_editor_window().open();
+    place(SLOT_CITY, {-100, 0});
+    place(SLOT_CITY, {100, 0});
+    mouse.x = mouse.y = 0;
+    move_worldmap_object(DIR_E, 8);
+    WorldRoute& route = *find_world_route(0, 1);
+    EXPECT_EQ(route.nodes[route.city_a == 1 ? 0 : 1].x, world_map.width / 2 + 108);
+
+    while (insert_route_node(route, 0, {900, 500})) {
+    }
+    EXPECT_EQ(route.node_count, kRouteNodes);
+    for (int i = 0; i < kRouteNodes; ++i) remove_route_node(route, 1);
+    EXPECT_EQ(route.node_count, 2);
+}
+
+TEST_F(CityTest, CodesWorkOnlyWhileTheyAreOn) {
+    codes_enabled = false;
+    EXPECT_FALSE(run_code(find_code("Winged Victory")));
+    codes_enabled = true;
+    EXPECT_FALSE(run_code(find_code("Winged")));
+    EXPECT_FALSE(victory_forced);
+    city.treasury = 14999;
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(run_code(find_code("Midas Touch")));
+    EXPECT_EQ(city.treasury, 15999);
+    codes_enabled = false;
+}
+
+}  // namespace
+}  // namespace orvo
