@@ -4,6 +4,3 @@ function(orvo_sources result)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
-
-set(ORVO_EMPTY ${CMAKE_BINARY_DIR}/empty.cpp)
-file(CONFIGURE OUTPUT ${ORVO_EMPTY} CONTENT "")

@@ -8,6 +8,8 @@
 #include "game/economy/calendar.h"
 #include "game/map/construction/undo.h"
 #include "game/map/map_geometry.h"
+#include "game/scenario/messages/advice.h"
+#include "game/scenario/messages/message_log.h"
 #include "game/shell/app/frame.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/hooks/view.h"
@@ -63,6 +65,13 @@ void load(const Line& line) {
 
 void look_at(const Line& line) {
     orvo::center_view_on_tile(orvo::tile_index(line.integer(1), line.integer(2)));
+    wait_frames(1);
+}
+
+void skip_messages(const Line&) {
+    orvo::drop_queued_messages();
+    orvo::layout_popup_messages();
+    orvo::open_screen(orvo::ScreenId::City);
     wait_frames(1);
 }
 
@@ -145,6 +154,7 @@ constexpr Command kCommands[] = {
     {"help", open_help},
     {"click_link", click_link},
     {"list_messages", list_messages},
+    {"skip_messages", skip_messages},
     {"save", save},
     {"load", load},
     {"monkey", [](const Line& line) { run_monkey(line.integer(1), line.integer(2)); }},

@@ -185,6 +185,8 @@ void open_queued_messages() {
     }
 }
 
+void drop_queued_messages() { open_queue.clear(); }
+
 void open_logged_message(int index) {
     message_log.newest = message_log.selected = index;
     if (index >= 0 && index < message_log.count) show_message(index);

@@ -91,6 +91,9 @@ bool make_room_for_message();
 // Once a frame: opens the next message that was posted while no city screen showed.
 void open_queued_messages();
 
+// Those that wait stay in the log, unread.
+void drop_queued_messages();
+
 void open_logged_message(int index);
 void delete_message(int index);
 void delete_read_messages();
