@@ -4,6 +4,7 @@
 
 #include "game/economy/calendar.h"
 #include "game/economy/city.h"
+#include "game/map/editor/brush.h"
 #include "game/render/draw/sprites.h"
 #include "game/scenario/campaign/adventure.h"
 #include "game/shell/base/game_flags.h"
@@ -74,7 +75,7 @@ void draw_editor_title() {
     if (is_model_editor_screen()) {
         draw_edited_name(settings.adventure_name, adventure.modified, Font::Menu);
     } else if (screen_of_bar() == City) {
-        draw_edited_name(current_map_name, !map_saved, Font::Label);
+        draw_edited_name(current_map_name, map_edited, Font::Label);
     }
 }
 

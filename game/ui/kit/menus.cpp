@@ -69,7 +69,7 @@ void draw_menu_bar(std::span<MenuBarEntry> entries) {
 void draw_open_menu() {
     if (current_screen != ScreenId::DropDownMenu || !open_menu_entry) return;
     const MenuBarEntry& entry = *open_menu_entry;
-    const int rows = (entry.items.size() + 1) * kItemPitch / kPanelTile;
+    const int rows = ((entry.items.size() + 1) * kItemPitch + kPanelTile / 2) / kPanelTile;
     draw_framed_panel(entry.x1, entry.y + kPanelTop, dialog_text_offset(entry.text_group), rows);
     int index = 0;
     for (const MenuItem& item : entry.items) {
