@@ -22,5 +22,6 @@ int cheat_use_count = 0;
 int mission_difficulty = 0;
 std::int32_t scenario_end_year = 0;
 std::int32_t world_map_lock = 0;
+std::int32_t population_graph_mode = 0;
 
 }  // namespace orvo

@@ -44,5 +44,7 @@ extern int mission_difficulty;
 extern std::int32_t scenario_end_year;
 // While set, the side panel does not open the world map.
 extern std::int32_t world_map_lock;
+// Not 0: the population advisor shows the census in place of the history.
+extern std::int32_t population_graph_mode;
 
 }  // namespace orvo

@@ -141,7 +141,7 @@ constexpr SaveChunkEntry kGameRows[] = {
     row<4>(random_state.register_b),
     row<4>(map_settings.view_origin_column),
     row<4>(map_settings.view_origin_row),
-    unused<46>(),
+    row<4>(population_graph_mode),
     unused<47>(),
     row<4>(world_map.scroll_y),
     row<4>(world_map.scroll_x),

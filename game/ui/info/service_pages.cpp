@@ -13,6 +13,7 @@
 #include "game/scenario/scenario_settings.h"
 #include "game/ui/info/agora_panel.h"
 #include "game/ui/info/info_pages.h"
+#include "game/ui/side_panel/pages/overseer_page.h"
 
 namespace orvo {
 namespace {
@@ -78,14 +79,12 @@ void draw_programme(const Building& venue, TextGroup group) {
 }
 
 void step_tax_rate() {
-    widget_param ? picker_lower(tax_picker) : picker_raise(tax_picker);
-    finance_project_taxes();
-    finance_yearly_totals();
+    tax_buttons();
     request_redraw();
 }
 
-UiImageButton tax_buttons[] = {{kPageMargin, 42, ImageGroup::SmallArrowDown, 17, step_tax_rate, 1},
-                               {kPageMargin + 17, 42, ImageGroup::SmallArrowUp, 17, step_tax_rate, 0}};
+UiImageButton tax_arrows[] = {{kPageMargin, 42, ImageGroup::SmallArrowDown, 17, step_tax_rate, 1},
+                              {kPageMargin + 17, 42, ImageGroup::SmallArrowUp, 17, step_tax_rate, 0}};
 
 bool shares_road_with_palace(const Building& tower) {
     return grids.road_network[tile_index(tower.road_tile())] ==
@@ -162,8 +161,8 @@ void draw_tax_office_page() {
     draw_employment_panel(kInsetRow);
 }
 
-void draw_tax_office_buttons() { draw_image_buttons(info.corner.x, info.corner.y, tax_buttons); }
-bool tax_office_input() { return process_image_buttons(info.corner.x, info.corner.y, tax_buttons) != 0; }
+void draw_tax_office_buttons() { draw_image_buttons(info.corner.x, info.corner.y, tax_arrows); }
+bool tax_office_input() { return process_image_buttons(info.corner.x, info.corner.y, tax_arrows) != 0; }
 
 void draw_tower_page() {
     enum { kUnstaffed = 2, kManned, kNoGuard, kOnFire, kCursed, kBlessed, kNoPalace, kCutOff, kStoodDown };

@@ -73,7 +73,7 @@ struct UnitList {
 
 int tooltip_id = 0;
 
-Point on_page(int x, int y) { return dialog_origin() + kPanelOffset + Point{x, y}; }
+Point on_page(int x, int y) { return advisor_page_corner(kPanelOffset) + Point{x, y}; }
 
 std::vector<int> units_of(int code) {
     std::vector<int> units;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/shell/text/draw_text.h"
+
+// The pages of the advisor window, and what they draw with. Positions count from the corner of the page's panel.
+
+namespace orvo {
+
+struct AdvisorPanel {
+    Point corner;
+    int columns = 0;
+    int rows = 0;
+    TextGroup group = TextGroup::None;  // of the page's texts
+
+    int width() const;
+
+    // These take an entry of the page's group. The result is the x at which more text may follow.
+    int text(int entry, int x, int y, Font font = Font::Body) const;
+    void centred(int entry, int x, int y, int width, Font font = Font::Body) const;
+    void title(int entry) const { text(entry, 30, 14, Font::Large); }
+
+    int write(std::string_view text, int x, int y, Font font = Font::Body) const;
+    int number(int value, int x, int y, Font font = Font::Body) const;
+    void inset(int x, int y, int columns, int rows) const;
+};
+
+void draw_labour_advisor(const AdvisorPanel& panel);
+void advisor_labour_input(const AdvisorPanel& panel);
+void change_labour_priority(int row, int step);
+
+void draw_population_advisor(const AdvisorPanel& panel);
+void advisor_population_input(const AdvisorPanel& panel);
+// The value at the top of a graph whose highest bar is `most`.
+int choose_graph_scale(int most);
+
+void draw_safety_advisor(const AdvisorPanel& panel);
+void draw_food_advisor(const AdvisorPanel& panel);
+void draw_culture_advisor(const AdvisorPanel& panel);
+void draw_finance_advisor(const AdvisorPanel& panel);
+
+int mythology_advisor_rows();
+void draw_mythology_advisor(const AdvisorPanel& panel);
+void advisor_myth_page_input(const AdvisorPanel& panel);
+
+}  // namespace orvo

@@ -1,0 +1,150 @@
+// Who gets the workers first, and which industries are stopped.
+
+#include <array>
+
+#include "game/economy/buildings/statistics.h"
+#include "game/economy/people/labor.h"
+#include "game/economy/storage/goods_lists.h"
+#include "game/render/draw/sprites.h"
+#include "game/scenario/world/world_goods.h"
+#include "game/ui/advisors/advisor_pages.h"
+#include "game/ui/kit/buttons.h"
+#include "game/ui/kit/panels.h"
+
+namespace orvo {
+namespace {
+
+// Entries of TextGroup::LaborPage.
+enum LabourText {
+    kTitle = 0,
+    kFirstCategory = 1,
+    kNeededHead = 9,
+    kHaveHead = 10,
+    kPriorityHead = 17,
+    kCategoryHead = 18,
+    kIndustriesTitle = 21,
+    kIndustriesHint = 22,
+    kFirstPriority = 23,
+    kRunning = 29,
+    kStopped = 30,
+    kNoIndustry = 31,
+    kFirstIndustry = 32,
+};
+
+constexpr int kRowPitch = 20;
+constexpr int kMostIndustries = 16;
+constexpr int kIndustryPitch = 16;
+constexpr Point kArrowsCorner{40, 68};
+constexpr Point kIndustriesCorner{98, 286};
+constexpr int kIndustriesWidth = 320;
+
+constexpr GoodType kIndustryOrder[] = {GOOD_ARMOUR, GOOD_SCULPTURE, GOOD_OIL,           GOOD_WINE,        GOOD_URCHIN,
+                                       GOOD_FISH,   GOOD_GAME,      GOOD_GOAT_PRODUCE,  GOOD_CARROTS,     GOOD_ONIONS,
+                                       GOOD_WHEAT,  GOOD_TIMBER,    GOOD_FOUNDRY_METAL, GOOD_MARBLE,      GOOD_GRAPES,
+                                       GOOD_OLIVES, GOOD_FLEECE,    GOOD_HORSES,        GOOD_MINT_PRODUCT};
+
+bool has_industry(int good) {
+    if (good != GOOD_GRAPES && good != GOOD_OLIVES) return good_producers[good] > 0;
+    return type_count[BUILD_ORCHARD] > 0 && (is_good_obtainable(good) || good_from_god(good));
+}
+
+// Indexes into `kIndustryOrder`.
+std::vector<int> listed_industries() {
+    std::vector<int> listed;
+    for (int i = 0; i < std::ssize(kIndustryOrder) && std::ssize(listed) < kMostIndustries; ++i) {
+        if (has_industry(kIndustryOrder[i])) listed.push_back(i);
+    }
+    return listed;
+}
+
+void toggle_good_production() {
+    std::int16_t& stopped = city.production_off[kIndustryOrder[listed_industries().at(widget_param)]];
+    stopped = !stopped;
+}
+
+void on_priority_arrow() { change_labour_priority(widget_param2, widget_param); }
+
+constinit auto priority_arrows = [] {
+    constexpr int kSize = 17;
+    std::array<UiImageButton, 2 * kSharedLaborRows> arrows;
+    for (int row = 0; row < kSharedLaborRows; ++row) {
+        arrows[2 * row] = {kSize, kRowPitch * row, ImageGroup::SmallArrowUp, kSize, on_priority_arrow, 1, row};
+        arrows[2 * row + 1] = {0, kRowPitch * row, ImageGroup::SmallArrowDown, kSize, on_priority_arrow, -1, row};
+    }
+    return arrows;
+}();
+
+constinit auto industry_rows = [] {
+    std::array<UiButton, kMostIndustries> rows;
+    for (int row = 0; row < kMostIndustries; ++row) {
+        rows[row] = {0,  kIndustryPitch * row, kIndustriesWidth, kIndustryPitch * (row + 1), toggle_good_production,
+                     row};
+    }
+    return rows;
+}();
+
+void draw_labour_rows(const AdvisorPanel& panel) {
+    panel.text(kPriorityHead, 70, 46);
+    panel.text(kCategoryHead, 172, 46);
+    panel.text(kNeededHead, 366, 46);
+    panel.text(kHaveHead, 426, 46);
+    panel.inset(32, 60, 28, 11);
+    draw_image_buttons(panel.corner.x + kArrowsCorner.x, panel.corner.y + kArrowsCorner.y, priority_arrows);
+    for (int i = 0; i < kSharedLaborRows; ++i) {
+        const LaborRow& row = city.labor_rows[i];
+        const int y = 72 + kRowPitch * i;
+        const int priority = std::clamp(row.priority, 0, kHighestLaborPriority);
+        const Font font = priority == 0                       ? Font::Panel
+                          : priority <= kDefaultLaborPriority ? Font::PanelHeading
+                                                              : Font::PanelWarning;
+        panel.text(kFirstPriority + priority, 80, y, font);
+        panel.text(kFirstCategory + i, 172, y, Font::Light);
+        panel.number(row.demand, 372, y, Font::Light);
+        panel.number(row.allocated, 430, y, row.allocated == row.demand ? Font::Light : Font::Warning);
+    }
+}
+
+void draw_industries(const AdvisorPanel& panel) {
+    panel.centred(kIndustriesTitle, 0, 240, panel.width(), Font::Large);
+    panel.centred(kIndustriesHint, 0, 265, panel.width(), Font::PanelGood);
+    panel.inset(kIndustriesCorner.x, 278, 20, 17);
+    const std::vector<int> listed = listed_industries();
+    if (listed.empty()) panel.centred(kNoIndustry, kIndustriesCorner.x, 300, kIndustriesWidth, Font::PanelWarning);
+    for (int row = 0; row < std::ssize(listed); ++row) {
+        const GoodType good = kIndustryOrder[listed[row]];
+        const int y = kIndustriesCorner.y + kIndustryPitch * row + 3;
+        // The icons are taller than the rows, so they stand in two files.
+        const Point icon = panel.corner + Point{104 + 22 * (row % 2), y - 6};
+        good == GOOD_MINT_PRODUCT ? draw_image(ImageGroup::MoneyIcon, 0, icon.x, icon.y)
+                                  : draw_image(ImageGroup::GoodIcon, good, icon.x, icon.y);
+        panel.text(kFirstIndustry + listed[row], 160, y, hovered_button == row + 1 ? Font::Hover : Font::PanelHeading);
+        const bool stopped = city.production_off[good] != 0;
+        panel.text(stopped ? kStopped : kRunning, 320, y, stopped ? Font::PanelWarning : Font::PanelGood);
+    }
+}
+
+}  // namespace
+
+void change_labour_priority(int row, int step) {
+    if (row < 0 || row >= kSharedLaborRows) return;
+    const int priority = city.labor_rows[row].priority + step;
+    if (priority < 0 || priority > kHighestLaborPriority) return;
+    city.labor_rows[row].priority = priority;
+    labor_distribute();
+    labor_update_buildings();
+}
+
+void draw_labour_advisor(const AdvisorPanel& panel) {
+    panel.centred(kTitle, 0, 14, panel.width(), Font::Large);
+    draw_labour_rows(panel);
+    draw_industries(panel);
+}
+
+void advisor_labour_input(const AdvisorPanel& panel) {
+    const Point arrows = panel.corner + kArrowsCorner;
+    if (process_image_buttons(arrows.x, arrows.y, priority_arrows)) return;
+    const Point rows = panel.corner + kIndustriesCorner;
+    handle_buttons(rows.x, rows.y, std::span(industry_rows).first(listed_industries().size()));
+}
+
+}  // namespace orvo
