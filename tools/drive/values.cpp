@@ -21,6 +21,7 @@
 #include "game/shell/save/chunk_tables.h"
 #include "game/ui/messages/message_window.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/editor_values.h"
 #include "tools/drive/survey.h"
 
 namespace drive {
@@ -116,6 +117,7 @@ const Value kValues[] = {
     {"enemies", [] { return military.enemy_figures; }},
     {"messages", [] { return message_log.count; }},
     {"message_shown", shown_message_type},
+    {"edited", [] { return edited_value(argument); }},
     {"outcome", [] { return mission_outcome; }},
     {"digest", saved_game_digest},
     {"missing", missing_count},

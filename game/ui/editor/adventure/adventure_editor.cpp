@@ -1,6 +1,7 @@
 #include "game/ui/editor/adventure_editor.h"
 
 #include "game/render/draw/shapes.h"
+#include "game/render/draw/sprites.h"
 #include "game/scenario/campaign/adventure.h"
 #include "game/shell/text/draw_text.h"
 #include "game/ui/city/city_frame.h"
@@ -273,6 +274,8 @@ public:
         draw_row_numbers(kColonySlots, kFirstColonyY);
         draw_fields(live_fields(), at);
         draw_editor_text_panel();
+        // The city's bar ends at its side panel, which is not here.
+        for (const int x : {screen_width / 2, 0}) draw_image(ImageGroup::TopBar, 0, x, 0);
         draw_top_bar(true);
     }
 

@@ -328,7 +328,7 @@ Field fields[] = {
 };
 
 constexpr Caption kCaptions[] = {
-    {kStartMonth, {20, 65}, has_start_month},
+    {kStartMonth, {16, 66}, has_start_month},
     {kEarliest, {40, 108}, is_dated},
     {kLatest, {40, 178}, is_dated},
     {kAsksFor, {460, 53}, [] { return edited().kind == EVENT_REQUEST; }},
