@@ -55,7 +55,7 @@ void draw_bars(const AdvisorPanel& panel, const std::vector<int>& values, int ba
         if (height <= 0) continue;
         const Point top = corner + Point{kGraphWidth * i / count, kGraphHeight - height};
         fill_rect(top.x, top.y, bar_width, height, kBarColour);
-        if (bar_width > 2) draw_rect_outline(top.x, top.y, bar_width, height, kBlack);
+        if (bar_width > 4) draw_rect_outline(top.x, top.y, bar_width, height, kBlack);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/figures/speech.h"
 #include "game/map/grids.h"
 #include "game/render/city/city_view.h"
+#include "game/render/draw/sprites.h"
 #include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/sprite_groups.h"
 #include "game/ui/info/info_pages.h"
@@ -26,11 +27,15 @@ void render_figure_thumbnail(const Figure& figure, std::span<Pixel> thumbnail) {
     const Cell cell = find_screen_cell(figure.grid_index);
     const int row = cell.row - kCellInSmallView.row - 2 * grids.height[figure.grid_index];
     const Point anchor = image_anchor_offsets(figure.image);
-    // A figure that is indoors is not drawn: the picture then shows its tile.
+    // A figure that is indoors is not drawn: it is then shown on its tile.
     selected_figure_position = Point{city_view.view_x + kCellWidth * kCellInSmallView.column + kHalfCellWidth,
                                      city_view.view_y + kRowHeight * kCellInSmallView.row} -
                                anchor;
     draw_city_view_at({cell.column - kCellInSmallView.column, row & ~1}, figure.id());
+
+    // Once more, in front of whatever hides it.
+    const ScopedClip clip(city_view.clip());
+    if (figure.image) draw_sprite(figure.image, selected_figure_position.x, selected_figure_position.y);
 
     const Point corner = selected_figure_position + anchor - kFeetInThumbnail;
     get_screen_block({std::clamp(corner.x, city_view.view_x, city_view.view_right - kThumbnailSide),

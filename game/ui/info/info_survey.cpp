@@ -120,8 +120,6 @@ bool has_road(const Building& building) {
         }
         case BUILD_PALACE: return find_palace_tile().has_value();
         case BUILD_HORSE_RANCH: return building.access > 0;
-        case BUILD_AGORA_SMALL:
-        case BUILD_AGORA_LARGE: return true;
         default:
             return (is_monument_type(building.type)
                         ? monument_exit_tile(id)
@@ -131,6 +129,7 @@ bool has_road(const Building& building) {
 }
 
 RoadAccess road_access_of(const Building& building) {
+    if (is_agora_type(building.type)) return RoadAccess::Good;  // it is built on one
     if (!has_road(building)) return RoadAccess::None;
     // A new building has no road tile until the next day's survey of the roads.
     const bool surveyed = building.road_tile() != TilePos{};

@@ -124,8 +124,12 @@ std::vector<GoodsSection> goods_sections() {
             section(LIST_FIRST, exports_row, trade_order_rows[LIST_FIRST], trade_limit_buttons[LIST_FIRST], 200)};
 }
 
+int stock_of(const Building& storage, int good) {
+    return storage.type == BUILD_GRANARY ? storage.stock[good] : storage_amount_of_good(info.building, good);
+}
+
 bool storage_good_wanted(const Building& storage, int good) {
-    const int amount = storage_amount_of_good(info.building, good);
+    const int amount = stock_of(storage, good);
     if (amount >= storage_of(storage).limit[good]) return false;
     if (storage.type == BUILD_GRANARY) return storage.stock[kGranaryFreeSpaceSlot] != 0;
     return amount % kBayCapacity != 0 || storage_has_free_bay(info.building);
@@ -152,7 +156,7 @@ void draw_storage_good_row(const GoodsSection& section, int row) {
     const Columns at = columns();
 
     page_good_icon(good, 18, top - 2);
-    page_text(std::to_string(storage_amount_of_good(info.building, good) / load_size(good)), 48, y, font);
+    page_text(std::to_string(stock_of(storage, good) / load_size(good)), 48, y, font);
     page_text(text_get(TextGroup::Goods, good), 76, y, font);
     draw_order(record, good, {at.order, top, at.order + section.orders[row].width(), top + kOrderRowHeight},
                section.first_hover + row);

@@ -210,7 +210,7 @@ void draw_summary() {
                                      counted(military.player_companies, kCompanyUnit) + ", " +
                                      counted(military.triremes, kTriremeUnit),
                                  page_text(threat), page_text(military_threat_text())};
-    Point at = on_page(kLeftX, 485);
+    Point at = on_page(kLeftX + 28, 485);
     for (const std::string& line : lines) {
         draw_image(ImageGroup::ListBullet, 0, at.x, at.y + 2);
         draw_text(line, at.x + 18, at.y, Font::Body);

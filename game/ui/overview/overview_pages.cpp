@@ -10,6 +10,7 @@
 #include "game/scenario/phrases/text_tokens.h"
 #include "game/scenario/world/world_city.h"
 #include "game/shell/base/string_utils.h"
+#include "game/ui/advisors/advisor_window.h"
 #include "game/ui/advisors/overview_page.h"
 #include "game/ui/advisors/request_dialog.h"
 #include "game/ui/kit/buttons.h"
@@ -61,7 +62,7 @@ struct RequestList {
     int shown() const { return std::min(rows, active_requests.count); }
 };
 
-Point page_corner() { return dialog_origin() + Point{-75, -28}; }
+Point page_corner() { return advisor_page_corner({-75, -28}); }
 RequestList page_requests() { return {kFirstPageRequestId, 8, {page_corner().x + 35, page_corner().y + 338, 528, 23}}; }
 RequestList panel_requests() { return {kFirstPanelRequestId, 3, {begin_page().x, 221, kPageWidth, 20}}; }
 

@@ -1,0 +1,174 @@
+#include "game/ui/info/info_window.h"
+
+#include "game/economy/buildings/lifecycle.h"
+#include "game/economy/city.h"
+#include "game/economy/people/labor.h"
+#include "game/figures/figure_table.h"
+#include "game/figures/speech.h"
+#include "game/map/grids.h"
+#include "game/myth/behaviour/figure_identity.h"
+#include "game/myth/gods/god.h"
+#include "game/myth/heroes/hero.h"
+#include "game/myth/monsters/monster.h"
+#include "game/scenario/events/requests.h"
+#include "game/scenario/messages/advice.h"
+#include "game/shell/base/hooks/sound.h"
+#include "game/shell/base/missing.h"
+#include "game/shell/base/random.h"
+#include "game/ui/advisors/advisor_pages.h"
+#include "game/ui/advisors/request_dialog.h"
+#include "game/ui/info/figure_strip.h"
+#include "game/ui/info/info_pages.h"
+#include "tests/support/city_test.h"
+
+namespace orvo {
+namespace {
+
+constexpr TilePos kSpot{56, 56};
+
+class InfoWindowTest : public CityTest {
+protected:
+    static int add_figure(FigureType type, TilePos at = kSpot) {
+        return create_figure(kPlayerRuler, type, at.x, at.y, 0, true);
+    }
+
+    static int add_building(int type, TilePos at) {
+        const int id = building_create(type, at.x, at.y);
+        buildings[id].state = BuildingState::InUse;
+        grids.building_id[tile_index(at)] = static_cast<std::int16_t>(id);
+        set_terrain(tile_index(at), TERRAIN_BUILDING, true);
+        return id;
+    }
+
+    static bool open_at(TilePos at) {
+        layout_popup_messages();
+        current_screen = ScreenId::City;
+        return open_info_window(tile_index(at));
+    }
+};
+
+TEST_F(InfoWindowTest, TellsTheKindsOfLandApartAndHasWordsForEach) {
+    const std::pair<TerrainFlags, LandKind> cases[] = {
+        {0, LandKind::Empty},
+        {TERRAIN_TREES | TERRAIN_MEADOW, LandKind::Trees},
+        {TERRAIN_COPPER_ROCK, LandKind::Copper},
+        {TERRAIN_SILVER_ROCK, LandKind::Silver},
+        {TERRAIN_CLIFF_ROCK, LandKind::Rock},
+        {TERRAIN_WATER, LandKind::Water},
+        {TERRAIN_WATER | TERRAIN_BEACH, LandKind::WetBeach},
+        {TERRAIN_BEACH, LandKind::Beach},
+        {TERRAIN_ROAD | TERRAIN_MEADOW, LandKind::Road},
+        {TERRAIN_MEADOW, LandKind::Meadow},
+        {TERRAIN_LAVA, LandKind::ColdLava},
+        {TERRAIN_REGROWING, LandKind::Quarry},
+        {TERRAIN_MARSH, LandKind::Marsh},
+        {TERRAIN_RUBBLE, LandKind::Rubble},
+    };
+    const int missing_before = missing_count();
+    for (const auto& [terrain, kind] : cases) {
+        grids.terrain[tile_index(kSpot)] = terrain;
+        ASSERT_TRUE(open_at(kSpot));
+        EXPECT_EQ(info.land_kind, kind) << std::hex << terrain;
+        draw_land_page();
+    }
+    EXPECT_EQ(missing_count(), missing_before);
+}
+
+TEST_F(InfoWindowTest, ListsTheTilesOwnFiguresFirstAndSevenAtMost) {
+    for (int i = 0; i < kMostListedFigures; ++i) add_figure(FIG_SHEEP, kSpot + TilePos{1, 1});
+    add_figure(FIG_FLOTSAM);
+    figures[add_figure(FIG_GOAT)].start_dying();
+    const int own = add_figure(FIG_HEALER);
+    open_at(kSpot);
+    ASSERT_EQ(std::ssize(info.figures), kMostListedFigures);
+    EXPECT_EQ(info.figures[0], own);
+    EXPECT_EQ(figures[info.figures[1]].type, FIG_SHEEP);
+}
+
+TEST_F(InfoWindowTest, AdviceOnTheScreenTakesTheClick) {
+    show_popup_text("Advice");
+    EXPECT_FALSE(open_info_window(tile_index(kSpot)));
+    EXPECT_TRUE(open_info_window(tile_index(kSpot)));
+}
+
+TEST_F(InfoWindowTest, BlamesTheWorstNeighbourOfAHouse) {
+    const int house = add_building(BUILD_HOUSE1, kSpot);
+    EXPECT_EQ(find_worst_nuisance(buildings[house]), 0);
+    add_building(BUILD_STOREHOUSE, kSpot + TilePos{0, -2});
+    const int masons = add_building(BUILD_STONECUTTER_WORKHOUSE, kSpot + TilePos{2, 0});
+    EXPECT_EQ(find_worst_nuisance(buildings[house]), masons);
+}
+
+TEST_F(InfoWindowTest, EveryFigureHasAPortraitANameAndAllItsLines) {
+    const int stall = add_building(BUILD_WINE_VENDOR, {40, 56});
+    open_at(kSpot);
+    const int missing_before = missing_count();
+    for (int type = FIG_IMMIGRANT; type < kFigureTypeCount; ++type) {
+        if (type == FIG_AMBIENT) continue;
+        const int id = add_figure(static_cast<FigureType>(type));
+        Figure& figure = figures[id];
+        figure.agent_for = static_cast<std::int16_t>(stall);
+        const int kinds = type == FIG_GOD       ? +GOD_COUNT
+                          : type == FIG_MONSTER ? +MONSTER_COUNT
+                          : type == FIG_HERO    ? +HERO_COUNT
+                                                : 1;
+        for (int kind = 0; kind < kinds; ++kind) {
+            for (int action = 1; action <= (type == FIG_GOD ? 85 : 15); ++action) {
+                figure.kind = static_cast<std::uint8_t>(kind);
+                figure.action = action;
+                compute_speech_line(id);
+                draw_figure_page(id);
+            }
+        }
+        figure.state = FigureState::Free;
+    }
+    EXPECT_EQ(missing_count(), missing_before);
+}
+
+TEST_F(InfoWindowTest, PeopleVoiceTheirWorriesInTurnButDangerFirst) {
+    enum { kHealth, kFood, kAllWell = 6, kDanger };
+    const int clerk = add_figure(FIG_CLERK);
+    city.health = city.sentiment = 80;
+    city.food_months = 5;
+    compute_speech_line(clerk);
+    EXPECT_EQ(figures[clerk].speech, kAllWell);
+
+    city.health = city.food_months = 0;
+    for (int tries = 0; tries < 100 && figures[clerk].speech > kFood; ++tries) {
+        random_next();
+        compute_speech_line(clerk);
+    }
+    const int first = figures[clerk].speech;
+    ASSERT_TRUE(has_further_mood_line(clerk));
+    next_mood_line(clerk);
+    EXPECT_EQ(figures[clerk].speech, first == kHealth ? kFood : kHealth);
+    EXPECT_FALSE(has_further_mood_line(clerk));
+
+    add_figure(FIG_ENEMY_INFANTRY, kSpot + TilePos{3, 0});
+    compute_speech_line(clerk);
+    EXPECT_EQ(figures[clerk].speech, kDanger);
+}
+
+using AdvisorTest = CityTest;
+
+TEST_F(AdvisorTest, GraphScaleDoublesAndStops) {
+    const std::pair<int, int> cases[] = {{0, 100}, {100, 100}, {101, 200}, {51200, 51200}, {90000, 51200}};
+    for (const auto& [most, scale] : cases) EXPECT_EQ(choose_graph_scale(most), scale) << most;
+}
+
+TEST_F(AdvisorTest, PrioritiesStayInRange) {
+    for (const int step : {1, -1}) {
+        for (int i = 0; i < 9; ++i) change_labour_priority(2, step);
+        EXPECT_EQ(city.labor_rows[2].priority, step > 0 ? kHighestLaborPriority : 0);
+    }
+}
+
+TEST_F(AdvisorTest, OnlyARequestThatIsDueOpensABox) {
+    show_request_dialog(READINESS_NOT_DUE, 0);
+    EXPECT_EQ(current_screen, ScreenId::City);
+    show_request_dialog(READINESS_LACKS_GOODS, 0);
+    EXPECT_EQ(current_screen, ScreenId::MessageBox);
+}
+
+}  // namespace
+}  // namespace orvo
