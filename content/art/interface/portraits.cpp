@@ -28,8 +28,8 @@ Sprite framed(const Image& subject, Colour sky) {
 
 // Head and shoulders.
 Image bust(const Model& person) {
-    const View view{.zoom = 2.7f, .elevation = 8, .sun = {0.2f, 0.75f, 0.6f}, .floor = Floor::None};
-    const int chin = static_cast<int>(project({0, 0, 0.65f}, view).y);
+    const View view{.zoom = 3.3f, .elevation = 8, .sun = {0.2f, 0.75f, 0.6f}, .floor = Floor::None};
+    const int chin = static_cast<int>(project({0, 0, 0.68f}, view).y);
     return render_window(person.placed(facing(kTowardsViewer)), {-kInside / 2, chin - kInside / 2, kInside, kInside},
                          view);
 }

@@ -131,8 +131,9 @@ bool has_road(const Building& building) {
 RoadAccess road_access_of(const Building& building) {
     if (is_agora_type(building.type)) return RoadAccess::Good;  // it is built on one
     if (!has_road(building)) return RoadAccess::None;
-    // A new building has no road tile until the next day's survey of the roads.
-    const bool surveyed = building.road_tile() != TilePos{};
+    // A new building has no road tile until the next day's survey of the roads, and a monument keeps its
+    // artisans' place there.
+    const bool surveyed = building.road_tile() != TilePos{} && !is_monument_type(building.type);
     const bool lost = surveyed && !terrain_has(tile_index(building.road_tile()), TERRAIN_ROAD);
     return lost ? RoadAccess::Lost : RoadAccess::Good;
 }

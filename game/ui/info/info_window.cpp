@@ -201,8 +201,10 @@ void draw_info_window() {
     }
     draw_background();
     if (std::exchange(info.first_draw, false)) play_opening_sound();
-    current_page().draw();
+    draw_info_page();
 }
+
+void draw_info_page() { current_page().draw(); }
 
 void draw_info_subpage() {
     buttons_dirty = true;

@@ -8,6 +8,7 @@ namespace orvo {
 bool open_info_window(int tile);
 void close_info_window();
 void draw_info_window();
+void draw_info_page();     // the same without the city behind it
 void draw_info_subpage();  // the buttons, every frame
 void info_window_input();
 

@@ -99,6 +99,30 @@ TEST_F(InfoWindowTest, BlamesTheWorstNeighbourOfAHouse) {
     EXPECT_EQ(find_worst_nuisance(buildings[house]), masons);
 }
 
+TEST_F(InfoWindowTest, EveryWorkplaceHasWordsForEveryState) {
+    const int missing_before = missing_count();
+    for (int type = BUILD_HOUSE1; type <= BUILD_WARSHIP_WHARF; ++type) {
+        if (is_monument_type(type) || type == BUILD_COMMEMORATIVE) continue;
+        const int id = add_building(type, kSpot);
+        ASSERT_TRUE(open_at(kSpot));
+        Building& building = buildings[id];
+        for (const int staffing : {0, 10, 30, 60, 80, 100}) {
+            for (int trouble = 0; trouble < 5; ++trouble) {
+                building.employees = building.pop = static_cast<std::int16_t>(staffing);
+                building.burning = trouble == 1;
+                building.blessing = trouble == 2;
+                walker_ban_days[type] = trouble == 3;
+                city.production_off.fill(trouble == 4);
+                info.staffing_percent = staffing;
+                info.road_access = RoadAccess::Good;
+                draw_info_page();
+            }
+        }
+        building = {};
+    }
+    EXPECT_EQ(missing_count(), missing_before);
+}
+
 TEST_F(InfoWindowTest, EveryFigureHasAPortraitANameAndAllItsLines) {
     const int stall = add_building(BUILD_WINE_VENDOR, {40, 56});
     open_at(kSpot);
