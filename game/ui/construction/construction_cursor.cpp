@@ -64,6 +64,15 @@ void press_tool(int x, int y) {
     }
 }
 
+bool holds_brush() {
+    return editor_active && construction.build_type != BUILD_NOTHING && construction.build_type != BUILD_ROAD;
+}
+
+void paint_with_brush() {
+    apply_editor_brush(construction.drag_end_x, construction.drag_end_y,
+                       {.erase = keyboard.ctrl_held, .alt = key_is_down(Key::Alt)});
+}
+
 bool is_height_tool(int type) {
     return type == kCliffRampTool || type == BUILD_MAP_RAMP || type == BUILD_MAP_PLATEAU ||
            type == BUILD_MAP_ANTI_PLATEAU;
@@ -111,6 +120,8 @@ void apply_construction_click() {
     construction.press_active = true;
     if (editor_active && construction.build_type != BUILD_NOTHING) map_edited = true;
     press_tool(cursor_pos().x, cursor_pos().y);
+    // A quick click has no frame in which the button is held.
+    if (holds_brush()) paint_with_brush();
 }
 
 void drag_construction() {
@@ -118,9 +129,8 @@ void drag_construction() {
     if (!tool.press_active || tool.cursor_tile == 0) return;
     construction.dragged = true;
     if (!tool.cursor_locked) set_drag_end();
-    if (editor_active && tool.build_type != BUILD_ROAD) {
-        apply_editor_brush(tool.drag_end_x, tool.drag_end_y,
-                           {.erase = keyboard.ctrl_held, .alt = key_is_down(Key::Alt)});
+    if (holds_brush()) {
+        paint_with_brush();
     } else {
         preview_construction(tool.drag_start_x, tool.drag_start_y, tool.drag_end_x, tool.drag_end_y, tool.build_type);
     }

@@ -35,7 +35,6 @@ constexpr int kPanelColumns = 12;
 constexpr int kLinePitch = 14;
 constexpr int kLeftX = 8;
 constexpr int kRightX = 100;
-constexpr int kIdColour = 0x3EFA;
 
 bool panel_shown[PANEL_COUNT];
 int watched_figure = 0;
@@ -55,8 +54,8 @@ struct Lines {
     int ink = 0;
 
     void add(std::string_view left, std::string_view right = "", int colour = 0) {
-        draw_text(left, kLeftX, y, Font::Plain, colour ? colour : ink);
-        draw_text(right, right_x, y, Font::Plain, colour ? colour : ink);
+        const int left_end = kLeftX + draw_text(left, kLeftX, y, Font::Plain, colour ? colour : ink);
+        draw_text(right, std::max(right_x, left_end), y, Font::Plain, colour ? colour : ink);
         y += kLinePitch;
     }
 };
@@ -151,8 +150,8 @@ void draw_route(const Figure& figure) {
 
 void add_figure_lines(Lines& lines, const Figure& f) {
     lines.add(value(f.id(), " = figure no"), value(f.ruler, " = ruler"), red_if(!f.is_alive()));
-    lines.add(value(f.x, ",") + value(f.y),
-              value(f.grid_index % kGridSide, ",") + value(f.grid_index / kGridSide, " map x,y"));
+    lines.add(value(f.x, ",") + value(f.y, "  ") + value(f.grid_index % kGridSide, ",") +
+              value(f.grid_index / kGridSide, " map x,y"));
     lines.add(value(f.x15 % kSubStepsPerTile, ",") + value(f.y15 % kSubStepsPerTile, " x,y bits"));
     lines.add(value(f.agent_for, " = agent_for "));
     lines.add(value(f.immigrant_to, " = immigrant_to "));
@@ -175,7 +174,7 @@ void draw_evolve_debug_info() {
     lines.right_x = 110;
     lines.add(value(calendar.tick, " = tick"), value(calendar.day, " = week"));
     lines.add(value(calendar.month, " = month"), value(calendar.year, " = year"));
-    lines.add(value(highest_building_id, " = last building"), value(highest_building_id_ever, " = ever"), kIdColour);
+    lines.add(value(highest_building_id, " = last building"), value(highest_building_id_ever, " = ever"), kHoverColour);
     lines.add(value(routing_count, " = routings"));
     lines.add(value(military.enemy_figures, " = weighted"));
 }

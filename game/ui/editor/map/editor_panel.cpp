@@ -7,6 +7,7 @@
 #include "game/map/terrain/heights.h"
 #include "game/render/draw/shapes.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/base/mouse.h"
 #include "game/shell/text/draw_text.h"
 #include "game/ui/construction/editor_palette.h"
 #include "game/ui/editor/forms.h"
@@ -116,7 +117,7 @@ void draw_editor_side_panel_info() {
 bool editor_side_panel_input() {
     if (!process_text_buttons(current_panel_x(), 0, palette)) return false;
     buttons_dirty = true;
-    return true;
+    return mouse.x >= current_panel_x();  // a button that is only losing its light must not swallow a click on the map
 }
 
 }  // namespace orvo
