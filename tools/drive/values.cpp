@@ -10,9 +10,12 @@
 #include "game/figures/figure_table.h"
 #include "game/map/disasters/disasters.h"
 #include "game/myth/army/company_pass.h"
+#include "game/myth/gods/god.h"
+#include "game/myth/heroes/hero.h"
 #include "game/myth/monuments/monument.h"
 #include "game/scenario/goals/outcome.h"
 #include "game/scenario/messages/message_log.h"
+#include "game/scenario/world/world_city.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/missing.h"
 #include "game/shell/base/screen.h"
@@ -106,6 +109,17 @@ const Value kValues[] = {
     {"tiles", [] { return count_tiles(argument); }},
     {"stored", stored_goods},
     {"disaster", [] { return any_disaster_active; }},
+    {"blessed", [] { return std::ranges::count_if(buildings, [](const Building& b) { return b.blessing > 0; }); }},
+    {"curses", [] { return std::ranges::count_if(walker_ban_days, [](int days) { return days > 0; }); }},
+    {"prayers", [] { return std::ranges::count_if(gods, [](const GodState& god) { return god.power_months > 0; }); }},
+    {"hostile_gods",
+     [] {
+         return std::ranges::count_if(gods, [](const GodState& god) { return god.hostile && god_figure(god.god); });
+     }},
+    {"exports", [] { return city.exports_this_year; }},
+    {"imports", [] { return city.imports_this_year; }},
+    {"favour", [] { return world_cities[parse_int(argument)].favour; }},
+    {"hero_ready", [] { return hero_ready(parse_int(argument)); }},
     {"minted", [] { return city.walker_income + city.walker_income_last; }},
     {"unemployment", [] { return city.unemployment_percent; }},
     {"vacancies", [] { return city.unfilled_jobs; }},
