@@ -14,7 +14,10 @@
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/hooks/view.h"
 #include "game/shell/base/screen.h"
+#include "game/shell/base/settings.h"
 #include "game/shell/save/saved_games.h"
+#include "game/ui/dialogs/options.h"
+#include "game/ui/kit/buttons.h"
 #include "tools/drive/boxes.h"
 #include "tools/drive/building.h"
 #include "tools/drive/gestures.h"
@@ -73,6 +76,15 @@ void skip_messages(const Line&) {
     orvo::layout_popup_messages();
     orvo::open_screen(orvo::ScreenId::City);
     wait_frames(1);
+}
+
+// With the arrows of the difficulty dialog.
+void set_difficulty(const Line& line) {
+    const int wanted = std::clamp<int>(line.integer(1), orvo::DIFFICULTY_VERY_EASY, orvo::DIFFICULTY_IMPOSSIBLE);
+    while (orvo::settings.difficulty != wanted) {
+        orvo::widget_param = orvo::settings.difficulty > wanted;
+        orvo::change_difficulty();
+    }
 }
 
 void print(const Line& line) {
@@ -155,6 +167,7 @@ constexpr Command kCommands[] = {
     {"click_link", click_link},
     {"list_messages", list_messages},
     {"skip_messages", skip_messages},
+    {"difficulty", set_difficulty},
     {"save", save},
     {"load", load},
     {"monkey", [](const Line& line) { run_monkey(line.integer(1), line.integer(2)); }},
