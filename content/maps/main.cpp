@@ -1,4 +1,4 @@
-// orvo-pack-maps OUTPUT_FOLDER: starts the game on the content in that folder and writes the maps into it.
+// orvo-pack-maps OUTPUT_FOLDER: starts the game on the content in that folder and writes the maps and adventures there.
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +9,11 @@
 #include "content/pack/files.h"
 #include "game/shell/app/program.h"
 #include "game/shell/save/saved_games.h"
+#include "platform/paths.h"
 
 namespace {
+
+constexpr char kAdventures[] = "Adventures";
 
 struct MapFile {
     const char* name;
@@ -23,6 +26,15 @@ constexpr MapFile kMaps[] = {{"Plain.map", orvo::maps::make_plain},
                              {"Attica.map", orvo::maps::make_attica},
                              {"Founding.map", orvo::maps::make_founding}};
 
+// The packages and the tutorials' saved games, without the editor's working files.
+void copy_adventures(const std::filesystem::path& output) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(platform::roots().home)) {
+        const std::filesystem::path name = file.path().lexically_relative(platform::roots().home);
+        if (name.parent_path() == kAdventures && file.is_regular_file())
+            content::write_file(output / name, content::read_file(file.path()));
+    }
+}
+
 void pack_maps(const std::filesystem::path& output) {
     setenv("ORVO_DATA", output.c_str(), 1);
     unsetenv("ORVO_HOME");  // the player's own settings and files must play no part
@@ -32,6 +44,9 @@ void pack_maps(const std::filesystem::path& output) {
         const orvo::Bytes bytes = orvo::write_map_chunks();
         content::write_file(output / "maps" / map.name, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     }
+    orvo::maps::make_introduction();
+    orvo::maps::make_tutorials();
+    copy_adventures(output);
     orvo::shut_down();
 }
 

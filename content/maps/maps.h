@@ -10,4 +10,8 @@ void make_attica();
 void make_coast();
 void make_coast_world();  // its neighbours, events and goals
 
+// These write their own files, into the adventures of the home folder.
+void make_introduction();
+void make_tutorials();
+
 }  // namespace orvo::maps

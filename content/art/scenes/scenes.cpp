@@ -1,3 +1,7 @@
+#include <array>
+#include <mutex>
+
+#include "content/art/interface/emblems.h"
 #include "content/art/interface/stonework.h"
 #include "content/art/kit/canvas.h"
 #include "content/art/kit/noise.h"
@@ -138,9 +142,53 @@ Image paint_shot(const Shot& shot) {
     return picture;
 }
 
+// Smaller views for the lists of maps, campaigns and adventures.
+const Shot kViews[] = {
+    {"", kNoon, kWholeTown, 0.95f, 10, 330},           {"", kDawn, kHarbour + kUp * 1.5f, 1.7f, -15, 60},
+    {"", kNoon, kTheatreHill + kUp, 2, 20, 100},       {"", kSunset, kAcropolis + kUp, 1.7f, 30, 470},
+    {"", kNight, kAcropolis, 1.3f, -25, 400},          {"", kDawn, kLighthouse + kUp * 2, 1.6f, -35, 130},
+    {"", kSunset, kWholeTown, 0.9f, -30, 330},         {"", kNoon, kAcropolis + kUp, 2, -20, 500},
+    {"", kNight, kHarbour + kUp * 1.5f, 1.7f, 25, 60},
+};
+
+// Each view serves in several pictures, and is painted once.
+const Image& view(int index) {
+    static std::array<std::once_flag, std::size(kViews)> painted;
+    static std::array<Image, std::size(kViews)> images;
+    std::call_once(painted[index], [index] { images[index] = paint_shot(kViews[index]); });
+    return images[index];
+}
+
+// After the last view they come round again, mirrored, and then closer.
+Sprite framed_view(int index, int width, int height) {
+    constexpr int kBorder = 3;
+    const int round = index / static_cast<int>(std::size(kViews));
+    const Image& whole = view(index % static_cast<int>(std::size(kViews)));
+    const int part_height = round < 2 ? 640 : 420;
+    const int part_width = part_height * width / height;
+    const Image part = Image::from(part_width, part_height, [&](int x, int y) {
+        const int column = round == 1 ? part_width - 1 - x : x;
+        return whole.get((kWidth - part_width) / 2 + column, (kHeight - part_height) / 2 + y);
+    });
+    return plain(centred_on(slab(width, height, kSaffron), part.fitted(width - 2 * kBorder, height - 2 * kBorder)));
+}
+
+void paint_list_pictures(Gallery& gallery) {
+    for (const ImageGroup group : {ImageGroup::MapPictures, ImageGroup::CampaignPictures})
+        gallery.paint(group, [](int index) { return framed_view(index, 224, 144); });
+    for (int index = 0; index < static_cast<int>(std::size(kViews)); ++index) {
+        gallery.paint(group_named("AdventurePicture" + std::to_string(index)),
+                      [index](int) { return framed_view(index, 384, 336); });
+    }
+    gallery.paint(ImageGroup::GoalMarks, [](int met) {
+        return plain(centred_on(slab(16, 16, kButtonStone, Relief::Sunk), met ? emblem(Emblem::Tick, 15) : Image()));
+    });
+}
+
 }  // namespace
 
 void paint_scenes(Gallery& gallery) {
+    paint_list_pictures(gallery);
     for (const Shot& shot : kShots)
         gallery.picture(std::string("data/") + shot.file, [&shot] { return paint_shot(shot); });
 }

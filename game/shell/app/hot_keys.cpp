@@ -23,6 +23,7 @@
 #include "game/ui/dialogs/file_dialog.h"
 #include "game/ui/editor/model_editor.h"
 #include "game/ui/editor/world_editor.h"
+#include "game/ui/front_end/main_menu.h"
 #include "game/ui/front_end/mission_list.h"
 #include "game/ui/front_end/profiles.h"
 #include "game/ui/kit/list_box.h"
@@ -145,6 +146,7 @@ void on_overseer_key(char key) {
 }  // namespace
 
 void on_key(Key key) {
+    if (is_closing_picture_shown()) return show_next_closing_picture();
     if (on_screen(ScreenId::ModelEditor)) return model_editor_key(key);
     if (on_developer_key(key)) return;
     if (key == character_key('R')) keyboard.rotate_pressed = true;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 
+#include "game/scenario/campaign/progress.h"
 #include "game/scenario/phrases/phrase_store.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/fixed_text.h"
@@ -78,6 +79,7 @@ void pass_volumes_to_audio() {
 
 bool load_settings() {
     settings = default_settings();
+    progress_init(campaign_progress);
     phrase_store.load();
     if (!load_message_categories()) {
         log_line("ERR:Exited Orvo, 'Orvo event message categories.txt' files not found or too large.");

@@ -9,12 +9,11 @@ void open_file_dialog(FileDialogMode mode);
 // Carries the dialog out, or cancels it.
 void commit_save_game(bool accepted);
 
-// For games. Enter commits; a right release cancels.
-void draw_save_game_dialog();
-void save_game_dialog_input();
-
-// For the editor's maps. Enter commits; a right press cancels.
+void redraw_file_dialog();
 void draw_file_dialog();
+
+// Enter commits. A right release cancels the dialog for games, and a right press the one for the editor's maps.
+void save_game_dialog_input();
 void file_dialog_input();
 
 void scroll_file_list(bool down);  // one row

@@ -3,11 +3,15 @@
 namespace orvo {
 
 void redraw_main_menu();
-void draw_main_menu();  // also starts the menu music when nothing plays
+void draw_main_menu();
 void main_menu_input();
-void main_menu_button(int button);  // 0 leaves the editor and opens the profile list
 
-// Three pictures before the program ends. A right release or a left press goes on.
+// Starts the menu music when nothing plays.
+void keep_menu_music_playing();
+
+// Three pictures before the program ends. A click or a key goes on.
+bool is_closing_picture_shown();
+void show_next_closing_picture();
 void redraw_closing_picture();
 void closing_picture_input();
 

@@ -46,21 +46,6 @@ void draw_label(const WorldMapSlot& slot) {
                   kLabelColour);
 }
 
-void draw_city_name(const WorldMapSlot& slot, const WorldCity& place, Rect sprite) {
-    constexpr int kGap = 3;
-    const char* name = text_get(TextGroup::CityNames, place.name);
-    const int width = text_width(name, Font::Plain);
-    const int height = font_metrics(Font::Plain).line_height;
-    Point at{sprite.x + (sprite.width - width) / 2, sprite.y + (sprite.height - height) / 2};
-    switch (slot.style) {
-        case NAME_ABOVE: at.y = sprite.y - kMarkHeight - height - kGap; break;
-        case NAME_RIGHT: at.x = sprite.x + sprite.width + kGap; break;
-        case NAME_LEFT: at.x = sprite.x - width - kGap; break;
-        default: at.y = sprite.y + sprite.height + kGap; break;
-    }
-    draw_shadowed(name, at, kNameColour);
-}
-
 int animated_image(ImageGroup group, std::uint8_t& frame) {
     return sprite_group_frame_count(group) > 1 ? sprite_group_advance_frame(group, frame, 0) : first_image(group);
 }
@@ -108,7 +93,7 @@ void draw_slot(WorldMapSlot& slot) {
     const Rect sprite{corner.x, corner.y, size.width, size.height};
     draw_sprite(image, sprite.x, sprite.y);
     if (!place) return;
-    draw_city_name(slot, *place, sprite);
+    draw_world_city_name(slot, *place, sprite);
     if (place->shown) draw_city_marks(slot, *place, sprite);
     if (world_map.editing && place->is_hidden()) {
         draw_colour_box(sprite.x - 4, sprite.y - 4, sprite.width + 8, sprite.height + 8, true);
@@ -116,6 +101,21 @@ void draw_slot(WorldMapSlot& slot) {
 }
 
 }  // namespace
+
+void draw_world_city_name(const WorldMapSlot& slot, const WorldCity& place, Rect sprite) {
+    constexpr int kGap = 3;
+    const char* name = text_get(TextGroup::CityNames, place.name);
+    const int width = text_width(name, Font::Plain);
+    const int height = font_metrics(Font::Plain).line_height;
+    Point at{sprite.x + (sprite.width - width) / 2, sprite.y + (sprite.height - height) / 2};
+    switch (slot.style) {
+        case NAME_ABOVE: at.y = sprite.y - kMarkHeight - height - kGap; break;
+        case NAME_RIGHT: at.x = sprite.x + sprite.width + kGap; break;
+        case NAME_LEFT: at.x = sprite.x - width - kGap; break;
+        default: at.y = sprite.y + sprite.height + kGap; break;
+    }
+    draw_shadowed(name, at, kNameColour);
+}
 
 void draw_world_route(const WorldRoute& route, bool show_nodes) {
     if (route.point_count == 0) return;

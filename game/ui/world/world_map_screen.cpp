@@ -133,6 +133,14 @@ void draw_caption(Point origin, Button which, TextGroup group, int text) {
     draw_text_id_centered(group, text, origin.x + button.x, origin.y + top, button.width, Font::Body);
 }
 
+void select_object(WorldMapHit hit) {
+    world_map.selected_slot = hit.slot;
+    selected_world_marker = hit.marker;
+    request_redraw();
+}
+
+}  // namespace
+
 void scroll_world_map() {
     constexpr Slots<Point, 8> kSteps = {{{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
     const int direction = edge_scroll_direction();
@@ -141,14 +149,6 @@ void scroll_world_map() {
     world_map.scroll_y += kSteps[direction].y * kScrollStep;
     hold_world_scroll();
 }
-
-void select_object(WorldMapHit hit) {
-    world_map.selected_slot = hit.slot;
-    selected_world_marker = hit.marker;
-    request_redraw();
-}
-
-}  // namespace
 
 void open_world_map_screen() {
     open_world_map();

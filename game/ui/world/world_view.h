@@ -15,6 +15,8 @@ Rect world_picture_area();
 Point world_to_screen(Point in_picture);
 // Keeps the scroll inside the picture.
 void hold_world_scroll();
+// By the screen's edges and the arrow keys.
+void scroll_world_map();
 
 // Null when no city is selected.
 WorldCity* selected_world_city();
@@ -43,6 +45,9 @@ void draw_route_markers();
 // All routes, as the editor shows them; the selected one with its nodes.
 void draw_world_routes(const WorldRoute* selected);
 void draw_world_route(const WorldRoute& route, bool show_nodes);
+
+// Beside the city's picture, on the side that its slot names.
+void draw_world_city_name(const WorldMapSlot& slot, const WorldCity& place, Rect sprite);
 
 void draw_tiled_panel(int x, int y, int width, int height);
 void draw_worldmap_screen_frame();

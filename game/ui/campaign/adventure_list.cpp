@@ -1,0 +1,232 @@
+#include "game/ui/campaign/adventure_list.h"
+
+#include <string>
+
+#include "game/render/draw/sprites.h"
+#include "game/scenario/campaign/adventure_file.h"
+#include "game/scenario/campaign/adventure_store.h"
+#include "game/scenario/campaign/progress.h"
+#include "game/shell/base/files.h"
+#include "game/shell/base/game_flags.h"
+#include "game/shell/base/mouse.h"
+#include "game/shell/text/draw_text.h"
+#include "game/ui/campaign/campaign_screens.h"
+#include "game/ui/campaign/mission_flow.h"
+#include "game/ui/editor/adventure_editor.h"
+#include "game/ui/front_end/continue_menu.h"
+#include "game/ui/front_end/mission_list.h"
+#include "game/ui/front_end/page.h"
+#include "game/ui/kit/message_box.h"
+#include "game/ui/kit/panels.h"
+
+namespace orvo {
+namespace {
+
+enum Box { BOX_NAME_TAKEN = 92, BOX_NOTHING_CHOSEN = 94, BOX_DELETE = 179, BOX_BAD_NAME = 204 };
+enum Text {
+    TEXT_NEW = 0,
+    TEXT_DELETE = 1,
+    TEXT_EDIT_HINT = 2,
+    TEXT_EDITOR_TITLE = 3,
+    TEXT_MAPS = 4,
+    TEXT_NAMES = 5,
+    TEXT_PLAY_HINT = 6,
+    TEXT_COPY = 7,
+    TEXT_NONE_YET = 8,
+};
+constexpr TextId kBuiltInTitle{TextGroup::GameChoice, 9};
+constexpr TextId kPlayersTitle{TextGroup::GameChoice, 10};
+
+constexpr Slots<ImageGroup, kAdventurePictures> kPictures = {{
+    ImageGroup::AdventurePicture0,
+    ImageGroup::AdventurePicture1,
+    ImageGroup::AdventurePicture2,
+    ImageGroup::AdventurePicture3,
+    ImageGroup::AdventurePicture4,
+    ImageGroup::AdventurePicture5,
+    ImageGroup::AdventurePicture6,
+    ImageGroup::AdventurePicture7,
+    ImageGroup::AdventurePicture8,
+}};
+
+// ---- The list ----
+
+NameList adventures{.corner = {-16, 92}, .columns = 15, .rows = 12};
+bool described = false;  // `adventure` holds the selected one
+
+void select_adventure_row(int index) {
+    adventures.select(index);
+    set_current_adventure(adventures.selected_name());
+    described = load_adventure_settings(current_adventure_name());
+    request_redraw();
+}
+
+void adventure_list_back() { editor_active ? open_screen(ScreenId::MainMenu) : open_continue_menu(); }
+
+void delete_adventure() {
+    if (message_box_answer) delete_adventure_files(adventures.selected_name());
+    get_adventure_list_window().open();
+    set_screen_after_message_box(current_screen);
+}
+
+void ask_delete_adventure() {
+    const bool chosen = adventures.selected >= 0;
+    chosen ? open_message_box(BOX_DELETE, delete_adventure, 2) : open_message_box(BOX_NOTHING_CHOSEN, nullptr, 1);
+}
+
+UiTextButton list_buttons[] = {
+    answer_button(-16, 372, kDeclineImage, adventure_list_back),
+    answer_button(217, 372, kAcceptImage, open_selected_adventure),
+};
+// Each button's parameter is its label.
+UiButton editor_buttons[] = {
+    {-16, 308, 119, 333, new_adventure, TEXT_NEW},
+    {121, 308, 256, 333, ask_delete_adventure, TEXT_DELETE},
+    {-16, 338, 256, 363, open_map_list, TEXT_MAPS},
+};
+
+const char* list_title() {
+    if (editor_active) return text_get(TextGroup::AdventureList, TEXT_EDITOR_TITLE);
+    return list_mode == LIST_BUILT_IN  ? text_get(kBuiltInTitle)
+           : list_mode == LIST_PLAYERS ? text_get(kPlayersTitle)
+                                       : "";
+}
+
+void draw_selected_adventure(int x, int y) {
+    const std::string_view title = message_text_title(adventure.list_message);
+    draw_framed_panel(x + 284, y - 48, 26, 36);
+    draw_image(kPictures[kPictures.holds(adventure.picture) ? adventure.picture : 0], 0, x + 300, y - 32);
+    draw_text_centered(clip_text(title.empty() ? current_adventure_name() : title, 380, Font::Large), x + 302, y + 315,
+                       380, Font::Large);
+    draw_text_wrapped(message_text_body(adventure.list_message), x + 304, y + 350, 380, Font::Body);
+}
+
+class AdventureListScreen final : public ScreenWindow {
+public:
+    void open() override {
+        leave_adventure_tab();
+        editor_map_from_command_line = described = false;
+        set_current_adventure("");
+        adventures.fill(list_adventures(editor_active ? LIST_PLAYERS : list_mode, editor_active));
+        open_screen(ScreenId::AdventureList);
+        if (adventures.names.count() > 0) return select_adventure_row(0);
+        editor_active ? new_adventure() : open_continue_menu();
+    }
+
+    void redraw() override {
+        draw_frontend_background(FrontendPicture::CampaignSelection);
+        if (described) draw_selected_adventure(origin_x, origin_y);
+    }
+
+    void draw() override {
+        const auto [x, y] = dialog_origin();
+        draw_framed_panel(x - 32, y + 32, 19, 24);
+        draw_text_centered(list_title(), x - 32, y + 46, 304, Font::Large);
+        draw_text_id(TextGroup::AdventureList, TEXT_NAMES, x - 12, y + 76, Font::Body);
+        adventures.draw();
+        if (adventures.names.count() == 0)
+            draw_text_id_wrapped(TextGroup::AdventureList, TEXT_NONE_YET, x - 4, y + 102, 216, Font::Body);
+        draw_text_id_right(TextGroup::AdventureList, editor_active ? TEXT_EDIT_HINT : TEXT_PLAY_HINT, x + 30, y + 378,
+                           180, Font::Body);
+        draw_answer_buttons({x, y}, list_buttons);
+        if (!editor_active) return;
+        int number = 0;
+        for (const UiButton& button : editor_buttons) {
+            const char* label = text_get(TextGroup::AdventureList, button.param);
+            draw_framed_button(button, label, hovered_button == ++number, {x, y});
+        }
+    }
+
+    void handle_input() override {
+        if (adventures.handle_input()) return select_adventure_row(adventures.selected);
+        if (answer_buttons_input(dialog_origin(), list_buttons)) return;
+        if (editor_active && handle_buttons(origin_x, origin_y, editor_buttons)) return;
+        if (mouse.right_released) adventure_list_back();
+    }
+};
+
+// ---- The name of a new adventure ----
+
+std::string source_name;  // of the adventure being copied
+bool copying = false;
+
+void leave_name_screen() {
+    if (copying) {
+        set_current_adventure(source_name);
+        return open_screen(ScreenId::AdventureWindow);
+    }
+    get_adventure_list_window().open();
+    // An empty list must show all the same: it leads to the maps and to the main menu.
+    open_screen(ScreenId::AdventureList);
+}
+
+void confirm_adventure_name() {
+    const std::string name(trim_blanks(current_adventure_name()));
+    if (name.empty()) return leave_name_screen();
+    // The names of its maps end at the first dot.
+    if (!is_adventure_name_sound(name) || name.find_first_of(".?") != name.npos)
+        return open_message_box(BOX_BAD_NAME, nullptr, 1);
+    if (folder_exists(get_adventure_file_path("", name)) ||
+        file_exists_with_disc_fallback(get_adventure_package_path(name)))
+        return open_message_box(BOX_NAME_TAKEN, nullptr, 1);
+    set_current_adventure(name);
+    if (!copying) return open_selected_adventure();
+    copy_adventure_files(source_name, name);
+    open_screen(ScreenId::AdventureWindow);
+}
+
+UiTextButton name_button[] = {
+    answer_button(kNamePanelButton.x, kNamePanelButton.y, kAcceptImage, confirm_adventure_name)};
+
+class AdventureNameScreen final : public ScreenWindow {
+public:
+    void open() override {
+        set_current_adventure("");
+        open_screen(ScreenId::AdventureName);
+        begin_text_entry(FIELD_ADVENTURE_NAME);
+    }
+
+    void redraw() override { draw_frontend_background(FrontendPicture::CampaignSelection); }
+
+    void draw() override {
+        draw_name_panel({TextGroup::AdventureList, copying ? TEXT_COPY : TEXT_NEW}, current_adventure_name());
+        draw_answer_buttons(dialog_origin(), name_button);
+    }
+
+    void handle_input() override {
+        text_field_begin(FIELD_ADVENTURE_NAME);
+        if (take_text_confirmation()) return confirm_adventure_name();
+        if (!answer_buttons_input(dialog_origin(), name_button) && mouse.right_released) leave_name_screen();
+    }
+};
+
+AdventureListScreen list_screen;
+AdventureNameScreen name_screen;
+
+}  // namespace
+
+ScreenWindow& get_adventure_list_window() { return list_screen; }
+
+ScreenWindow& get_adventure_name_window() { return name_screen; }
+
+void open_selected_adventure() {
+    if (current_adventure_name().empty()) return open_message_box(BOX_NOTHING_CHOSEN, nullptr, 1);
+    if (!editor_active) return start_selected_campaign();
+    reset_adventure();
+    // Saving over a file that could not be read would lose it.
+    if (file_exists_with_disc_fallback(get_adventure_settings_path()) && !load_current_adventure_settings()) return;
+    get_adventure_editor_window().open();
+}
+
+void new_adventure() {
+    copying = false;
+    name_screen.open();
+}
+
+void copy_adventure() {
+    source_name = current_adventure_name();
+    copying = true;
+    name_screen.open();
+}
+
+}  // namespace orvo

@@ -1,0 +1,122 @@
+#include <algorithm>
+
+#include "game/render/draw/sprites.h"
+#include "game/scenario/campaign/adventure_package.h"
+#include "game/scenario/campaign/mission.h"
+#include "game/shell/base/hooks/panels.h"
+#include "game/shell/base/mouse.h"
+#include "game/shell/text/draw_text.h"
+#include "game/ui/campaign/campaign_screens.h"
+#include "game/ui/campaign/mission_flow.h"
+#include "game/ui/front_end/page.h"
+#include "game/ui/kit/panels.h"
+#include "game/ui/world/world_screens.h"
+#include "game/ui/world/world_view.h"
+
+namespace orvo {
+namespace {
+
+enum Text { TEXT_PICK_SITE = 37, TEXT_CONFIRM_SITE = 38, TEXT_COLONY_TITLE = 41 };
+constexpr int kWidestName = 149;
+constexpr int kTextWidth = 156;
+constexpr int kPulseFrames = 48;
+
+int pulse = 0;
+
+UiTextButton confirm_button[] = {answer_button(134, 464, kAcceptImage, confirm_colony_site)};
+
+// Null unless the site, counted from 1, still waits for its colony.
+const WorldCity* open_site(int site) {
+    const WorldCity* place = site <= kColonySlots ? get_world_city(nth_colony(site)) : nullptr;
+    return place && !place->shown ? place : nullptr;
+}
+
+ImageGroup marker_of(int site) {
+    return site == chosen_colony_site ? ImageGroup::WorldColony : ImageGroup::WorldColonySite;
+}
+
+Rect area_of(int site) {
+    const WorldMapSlot& slot = world_slots[open_site(site)->slot];
+    const ImageSize size = sprite_image_size(first_image(marker_of(site)));
+    const Point corner = world_to_screen({slot.x - size.width / 2, slot.y - size.height / 2});
+    return {corner.x, corner.y, size.width, size.height};
+}
+
+void draw_site(int site, const WorldCity& place) {
+    constexpr int kMargin = 4;
+    const Rect area = area_of(site);
+    const bool lit = site == chosen_colony_site || pulse < kPulseFrames / 2;
+    draw_colour_box(area.x - kMargin, area.y - kMargin, area.width + 2 * kMargin, area.height + 2 * kMargin, lit);
+    draw_image(marker_of(site), 0, area.x, area.y);
+    draw_world_city_name(world_slots[place.slot], place, area);
+}
+
+void draw_sites() {
+    const Rect view = world_picture_area();
+    const ScopedClip clip({view.x, view.y, view.x + view.width, view.y + view.height});
+    for (int site = 1; site <= count_colonies(); ++site) {
+        if (const WorldCity* place = open_site(site)) draw_site(site, *place);
+    }
+}
+
+void draw_site_panel() {
+    const auto [x, y] = get_worldmap_panel_origin();
+    draw_image(ImageGroup::WorldSidePanel, 0, x, y);
+    const WorldCity* place = open_site(chosen_colony_site);
+    draw_text_id_wrapped(TextGroup::MissionEnd, place ? TEXT_CONFIRM_SITE : TEXT_PICK_SITE, x + 18, y + 378, kTextWidth,
+                         Font::Gold);
+    if (!place) return;
+    const bool too_wide = text_id_width(TextGroup::CityNames, place->name, Font::Large) > kWidestName;
+    draw_text_id_centered(too_wide ? TextGroup::CityShortNames : TextGroup::CityNames, place->name, x + 16, y + 46, 151,
+                          Font::Large);
+    const EpisodeRecord& mission = get_mission_city_record(kEpisodeSlots + chosen_colony_site - 1).episode;
+    draw_text_wrapped(message_text_caption(mission.title_message), x + 20, y + 185, kTextWidth, Font::Body);
+    draw_answer_buttons({x, y}, confirm_button);
+}
+
+void pick_colony_site() {
+    for (int site = 1; site <= count_colonies(); ++site) {
+        if (open_site(site) && mouse_on_widget(area_of(site)) && mouse.left_pressed) chosen_colony_site = site;
+    }
+}
+
+}  // namespace
+
+bool open_campaign_map() {
+    Point sum;
+    int sites = 0;
+    for (int site = 1; site <= count_colonies(); ++site) {
+        const WorldCity* place = open_site(site);
+        if (!place) continue;
+        sum = sum + Point{world_slots[place->slot].x, world_slots[place->slot].y};
+        ++sites;
+    }
+    if (sites == 0) return false;
+    chosen_colony_site = 0;
+    open_screen(ScreenId::CampaignMap);
+    world_map.scroll_x = sum.x / sites - world_picture_area().width / 2;
+    world_map.scroll_y = sum.y / sites - world_picture_area().height / 2;
+    return true;
+}
+
+void mark_campaign_map_dirty() { request_redraw(); }
+
+void redraw_campaign_map() { reload_adventure_package_settings(); }
+
+void draw_campaign_map() {
+    pulse = (pulse + 1) % kPulseFrames;
+    draw_world_map();
+    draw_sites();
+    const int width = get_worldmap_panel_origin().x;
+    draw_tiled_panel(0, 0, width, world_picture_area().y);
+    draw_text_id_centered(TextGroup::MissionEnd, TEXT_COLONY_TITLE, 0, 7, width, Font::Body);
+    draw_site_panel();
+}
+
+void campaign_map_input() {
+    scroll_world_map();
+    if (open_site(chosen_colony_site) && answer_buttons_input(get_worldmap_panel_origin(), confirm_button)) return;
+    if (world_picture_area().contains(mouse.position())) pick_colony_site();
+}
+
+}  // namespace orvo

@@ -1,0 +1,137 @@
+#include "game/ui/dialogs/file_dialog.h"
+
+#include <span>
+#include <string>
+
+#include "game/scenario/campaign/adventure.h"
+#include "game/scenario/campaign/progress.h"
+#include "game/shell/base/files.h"
+#include "game/shell/base/fixed_text.h"
+#include "game/shell/base/hooks/alerts.h"
+#include "game/shell/base/hooks/message_boxes.h"
+#include "game/shell/base/mouse.h"
+#include "game/shell/base/settings.h"
+#include "game/shell/save/saved_games.h"
+#include "game/shell/save/scenario_start.h"
+#include "game/shell/text/draw_text.h"
+#include "game/ui/front_end/game_start.h"
+#include "game/ui/front_end/page.h"
+#include "game/ui/kit/panels.h"
+
+namespace orvo {
+namespace {
+
+constexpr int kOverwriteBox = 110;
+constexpr int kNotFoundFrames = 100;
+
+enum Text { TEXT_SAVE = 0, TEXT_LOAD = 1, TEXT_NOT_FOUND = 2, TEXT_GO_AHEAD = 5, TEXT_LOAD_MAP = 6 };
+
+struct FileDialog {
+    FileDialogMode mode = FileDialogMode::SaveGame;
+    ScreenId return_screen = ScreenId::City;
+    NameList files{.corner = {144, 120}, .columns = 20, .rows = kSavedGameRows};
+    int not_found = 0;        // frames for which the title still says so
+    std::string last_name;    // of a game
+    std::string name_before;  // of the map that is being edited
+};
+
+FileDialog dialog;
+
+bool is_for_maps() { return dialog.mode == FileDialogMode::LoadMap; }
+
+TextFieldId name_field() { return is_for_maps() ? FIELD_MAP_NAME : FIELD_SAVE_NAME; }
+
+std::span<char> name_buffer() { return is_for_maps() ? current_map_name : save_name_buffer; }
+
+bool save_game(const std::string& path) {
+    if (file_exists_with_disc_fallback(path) &&
+        run_modal_message_box(kOverwriteBox, ModalButtons::YesNo) != ModalAnswer::Yes) {
+        return false;
+    }
+    if (save_game_file(path, true) != FileResult::Ok) return false;
+    set_last_save_path(campaign_progress, path);
+    write_campaign_progress(campaign_progress, get_profile_file_path());
+    return true;
+}
+
+bool load(const std::string& path) {
+    const bool loaded =
+        file_exists_with_disc_fallback(path) && (is_for_maps() ? load_map_and_start() : resume_saved_game(path));
+    if (!loaded) dialog.not_found = kNotFoundFrames;
+    return loaded;
+}
+
+UiTextButton buttons[] = {
+    answer_button(380, 335, kAcceptImage, [] { commit_save_game(true); }),
+    answer_button(425, 335, kDeclineImage, [] { commit_save_game(false); }),
+};
+
+void draw_title(int x, int y) {
+    constexpr Text kTitles[] = {TEXT_SAVE, TEXT_LOAD, TEXT_LOAD_MAP};
+    const bool failed = dialog.not_found > 0;
+    if (failed) --dialog.not_found;
+    draw_text_id_centered(TextGroup::FileDialog, failed ? TEXT_NOT_FOUND : kTitles[static_cast<int>(dialog.mode)], x, y,
+                          304, Font::Large, failed ? kRedColour : 0);
+}
+
+void dialog_input(bool cancelled) {
+    text_field_begin(name_field());
+    if (take_text_confirmation()) return commit_save_game(true);
+    if (cancelled) return commit_save_game(false);
+    if (answer_buttons_input(dialog_origin(), buttons) || !dialog.files.handle_input()) return;
+    set_text(name_buffer(), dialog.files.selected_name());
+    begin_text_entry(name_field());
+}
+
+}  // namespace
+
+void open_file_dialog(FileDialogMode mode) {
+    dialog.mode = mode;
+    dialog.return_screen = current_screen == ScreenId::DropDownMenu ? screen_under_menu : current_screen;
+    dialog.not_found = 0;
+    dialog.name_before = text_of(current_map_name);
+    refresh_saved_game_list(is_for_maps());
+    dialog.files.fill(saved_game_list.files);
+    set_text(save_name_buffer, dialog.last_name);
+    open_screen(is_for_maps() ? ScreenId::LoadDialog : ScreenId::SaveDialog);
+    begin_text_entry(name_field());
+}
+
+void commit_save_game(bool accepted) {
+    reset_alert_locations();
+    if (!accepted) {
+        set_text(current_map_name, dialog.name_before);
+        return open_screen(dialog.return_screen);
+    }
+    const std::string name(trim_blanks(strip_file_extension(text_of(name_buffer()))));
+    if (name.empty()) return;
+    const std::string path =
+        is_for_maps() ? get_adventure_folder() + name + ".map" : get_profile_dir_path() + '\\' + name + ".sav";
+    set_text(name_buffer(), name);
+    if (!(dialog.mode == FileDialogMode::SaveGame ? save_game(path) : load(path))) return request_redraw();
+    if (!is_for_maps()) dialog.last_name = name;
+    open_screen(ScreenId::City);
+}
+
+void redraw_file_dialog() {
+    const bool over_menu = dialog.return_screen == ScreenId::ContinueMenu;
+    over_menu ? draw_frontend_background(FrontendPicture::ChooseGame) : draw_city_background();
+}
+
+void draw_file_dialog() {
+    const auto [x, y] = dialog_origin();
+    draw_framed_panel(x + 128, y + 40, 24, 21);
+    draw_title(x + 160, y + 53);
+    dialog.files.draw();
+    draw_text_id_right(TextGroup::FileDialog, TEXT_GO_AHEAD, x + 224, y + 342, 148, Font::Warning);
+    draw_answer_buttons({x, y}, buttons);
+    draw_text_entry(clip_text(text_of(name_buffer()), 296, Font::Light), {x + 144, y + 82}, 20);
+}
+
+void save_game_dialog_input() { dialog_input(mouse.right_released); }
+
+void file_dialog_input() { dialog_input(mouse.right_pressed); }
+
+void scroll_file_list(bool down) { dialog.files.scroll(down); }
+
+}  // namespace orvo

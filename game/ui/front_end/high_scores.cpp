@@ -1,0 +1,77 @@
+#include "game/ui/front_end/high_scores.h"
+
+#include "game/scenario/campaign/high_scores.h"
+#include "game/shell/base/fixed_text.h"
+#include "game/shell/base/mouse.h"
+#include "game/shell/text/draw_text.h"
+#include "game/ui/front_end/page.h"
+#include "game/ui/kit/panels.h"
+
+namespace orvo {
+namespace {
+
+constexpr int kRows = 20;
+constexpr int kRowHeight = 16;
+constexpr int kMissionX = 48;
+constexpr int kPlayerX = 224;
+constexpr int kDifficultyX = 368;
+constexpr int kScoreX = 512;
+
+enum Text { TEXT_TITLE = 0, TEXT_FIRST_HEADING = 1, TEXT_WON_BY = 5, TEXT_NO_RESULTS = 6 };
+constexpr TextId kRightClickHint{TextGroup::Hints, 1};
+
+ScrollBar bar;
+
+void draw_entry(const HighScoreEntry& entry, int y) {
+    draw_text_id(TextGroup::MissionNumbers, entry.mission_index + 1, origin_x + kMissionX, y, Font::Body);
+    const int gap = draw_text_id(TextGroup::HighScores, TEXT_WON_BY, origin_x + kPlayerX, y, Font::Body);
+    const auto name = clip_text(text_of(entry.player_name), kDifficultyX - kPlayerX - gap, Font::Body);
+    draw_text(name, origin_x + kPlayerX + gap, y, Font::Body);
+    draw_text_id(TextGroup::Difficulty, entry.mission_difficulty + 1, origin_x + kDifficultyX, y, Font::Body);
+    draw_number(entry.score, 0, "", origin_x + kScoreX, y, Font::Body);
+}
+
+void draw_entries() {
+    const int top = origin_y + 104;
+    if (high_scores.count == 0)
+        draw_text_id(TextGroup::HighScores, TEXT_NO_RESULTS, origin_x + kMissionX, top, Font::Body);
+    int row = -bar.first;
+    for (const HighScoreEntry& entry : high_scores.entries) {
+        if (!entry.in_use) continue;
+        if (row >= 0 && row < kRows) draw_entry(entry, top + row * kRowHeight);
+        ++row;
+    }
+}
+
+}  // namespace
+
+void open_high_scores() {
+    load_high_scores();
+    bar.first = 0;
+    open_screen(ScreenId::HighScores);
+}
+
+void redraw_high_scores() {
+    draw_frontend_background(FrontendPicture::Council);
+    scrollbar_reinit(bar, origin_x + 579, origin_y + 96, 22 * kPanelTile, high_scores.count, kRows);
+}
+
+void draw_high_scores() {
+    const auto [x, y] = dialog_origin();
+    draw_framed_panel(x, y, 40, 30);
+    draw_inset_panel(x + 32, y + 96, 34, 22);
+    draw_text_id_centered(TextGroup::HighScores, TEXT_TITLE, x + 20, y + 32, 608, Font::Large);
+    int heading = TEXT_FIRST_HEADING;
+    for (const int column : {kMissionX, kPlayerX, kDifficultyX, kScoreX})
+        draw_text_id(TextGroup::HighScores, heading++, x + column, y + 80, Font::Gold);
+    draw_entries();
+    if (high_scores.count > kRows) scrollbar_draw(bar);
+    draw_text_centered(text_get(kRightClickHint), x + 20, y + 452, 608, Font::Body);
+}
+
+void high_scores_input() {
+    if (mouse.right_released) return open_screen(ScreenId::MainMenu);
+    scrollbar_handle_input(bar);
+}
+
+}  // namespace orvo
