@@ -69,7 +69,7 @@ void place_points() {
     place(scenario.invasion_points, kLandInvasionPoints, sea_edge_near, {{160, 176}});
     place(scenario.disembark_points, 0, landing_near, {{156, 162}, {82, 168}});
     place(scenario.fishing_points, 0, open_water_near, {{110, 172}, {78, 176}, {164, 162}});
-    place(scenario.urchin_points, 0, open_water_near, {{120, 166}});
+    place(scenario.urchin_points, 0, shallows_near, {{120, 166}});
     place(scenario.prey_points, 0, open_land_near, {{44, 104}, {152, 54}});
     place(scenario.monster_points, 0, open_land_near, {{182, 116}, {100, 48}});
     scenario.monster_points.set(2, open_water_near({112, 190}));

@@ -59,7 +59,7 @@ void place_points() {
     place(scenario.invasion_points, kLandInvasionPoints, sea_edge_near, {{42, 81}});
     place(scenario.disembark_points, 0, landing_near, {{48, 70}});
     place(scenario.fishing_points, 0, open_water_near, {{16, 53}, {20, 30}});
-    place(scenario.urchin_points, 0, open_water_near, {{22, 56}});
+    place(scenario.urchin_points, 0, shallows_near, {{22, 56}});
     place(scenario.monster_points, kExtraMonsterRole, open_land_near, {kLair});
     scenario.disaster_points.set(LAVA_POINT, zone_tile_near({53, 25}, TERRAIN_LAVA_ZONE));
     scenario.disaster_points.set(FLOOD_POINT, zone_tile_near({42, 70}, TERRAIN_FLOOD_ZONE));

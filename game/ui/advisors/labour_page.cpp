@@ -1,6 +1,8 @@
 // Who gets the workers first, and which industries are stopped.
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "game/economy/buildings/statistics.h"
 #include "game/economy/people/labor.h"

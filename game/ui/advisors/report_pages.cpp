@@ -1,6 +1,8 @@
 // The advisor's pages that only report: hygiene and safety, food, culture and finance.
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "game/economy/building.h"
 #include "game/economy/buildings/statistics.h"

@@ -1,7 +1,9 @@
 #include "game/ui/debug/debug_panels.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "game/economy/building.h"
 #include "game/economy/calendar.h"

@@ -61,8 +61,7 @@ std::span<MenuBarEntry> editor_menu_bar(ScreenId screen) {
     static MenuBarEntry adventure_bar[] = {title(TextGroup::EditorFileMenu, adventure_file_items), options(), help()};
     switch (screen) {
         case ScreenId::City:
-        case ScreenId::BuildSubMenu:
-        case ScreenId::MessageWindow: return map_bar;
+        case ScreenId::BuildSubMenu: return map_bar;
         case ScreenId::WorldMapEditor: return world_bar;
         default: return adventure_bar;
     }

@@ -1,4 +1,5 @@
 #include "game/ui/messages/message_window.h"
+#include "game/ui/editor/adventure_editor.h"
 
 #include <vector>
 
@@ -147,7 +148,9 @@ bool is_over_world_map() {
 
 void redraw_screen_under_window() {
     if (window.embedded || window.saved_screen == ScreenId::WorldMapEditor) return;
-    if (is_over_world_map()) {
+    if (window.saved_screen == ScreenId::AdventureWindow) {
+        get_adventure_editor_window().redraw();
+    } else if (is_over_world_map()) {
         draw_world_map();
         draw_worldmap_side_panel();
     } else {

@@ -1,5 +1,7 @@
 #include "game/ui/editor/adventure_editor.h"
 
+#include <algorithm>
+
 #include "game/render/draw/shapes.h"
 #include "game/render/draw/sprites.h"
 #include "game/scenario/campaign/adventure.h"

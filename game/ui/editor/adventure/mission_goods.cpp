@@ -1,6 +1,7 @@
 #include "game/ui/editor/adventure/mission_goods.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/economy/goods.h"
 #include "game/render/draw/shapes.h"

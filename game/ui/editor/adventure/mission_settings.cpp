@@ -1,5 +1,7 @@
 #include "game/ui/editor/mission_settings.h"
 
+#include <algorithm>
+
 #include "game/render/draw/sprites.h"
 #include "game/scenario/campaign/adventure.h"
 #include "game/shell/base/string_utils.h"

@@ -1,6 +1,7 @@
 #include "game/ui/editor/adventure/mission_slots.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/map/editor/brush.h"
 #include "game/scenario/campaign/adventure.h"

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "game/render/draw/sprites.h"
 #include "game/scenario/events/event_kinds.h"

@@ -46,6 +46,7 @@ void found_city(int index) {
     WorldCity& place = *get_slot_world_city(world_slots[index]);
     place = {};
     make_default_foreign_city(place);
+    place.name = world_slots[index].target;  // one of its own, until the author picks one
     refresh_world_slot_images();
     rebuild_world_cities_from_slots();
     build_routes_from_slot(index);

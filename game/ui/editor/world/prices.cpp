@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/economy/goods.h"
 #include "game/economy/trade/traders.h"
 #include "game/map/editor/brush.h"

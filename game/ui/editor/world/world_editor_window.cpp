@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/map/map_geometry.h"
 #include "game/render/draw/shapes.h"
 #include "game/render/draw/sprites.h"
@@ -179,9 +181,14 @@ void click_on_map() {
     }
 }
 
-void objects_input() {
+// A button that is only losing its light must not swallow a click on the map.
+bool panel_buttons_input(std::span<UiTextButton> buttons) {
     const Point origin = world_editor_panel_origin();
-    if (handle_fields(object_fields, origin) || process_text_buttons(origin.x, origin.y, selection_buttons)) return;
+    return process_text_buttons(origin.x, origin.y, buttons) && !mouse_on_world_picture();
+}
+
+void objects_input() {
+    if (handle_fields(object_fields, world_editor_panel_origin()) || panel_buttons_input(selection_buttons)) return;
     if (world_editor.tool == WorldTool::Selected) {
         if (world_editor_input_delay > 0 && world_editor_input_delay-- > 0) return;
         if (map_object_panel_input()) return;
@@ -207,8 +214,7 @@ public:
         if (handle_menu_bar(menu_bar_of(ScreenId::WorldMapEditor))) return;
         refresh_bookkeeping();
         scroll_world();
-        const Point origin = world_editor_panel_origin();
-        if (world_editor.dragged_node < 0 && process_text_buttons(origin.x, origin.y, panel_buttons)) return;
+        if (world_editor.dragged_node < 0 && panel_buttons_input(panel_buttons)) return;
         switch (world_editor.mode) {
             case WorldMode::Objects: objects_input(); break;
             case WorldMode::View: break;
