@@ -11,6 +11,7 @@
 #include "game/shell/base/settings.h"
 #include "game/shell/save/saved_games.h"
 #include "game/shell/save/scenario_start.h"
+#include "game/ui/editor/map_files.h"
 #include "game/ui/front_end/pack_chooser.h"
 
 namespace orvo {
@@ -35,12 +36,8 @@ bool play_single_map(std::string_view name) {
 }
 
 bool edit_single_map(std::string_view name) {
-    set_text(current_map_name, std::string(name));
-    editor_active = editor_map_from_command_line = true;
-    reset_game_state();
-    if (!load_map_and_start()) return false;
-    allow_all_build_entries();
-    return enter_city();
+    editor_map_from_command_line = true;
+    return open_map_in_editor(name) && enter_city();
 }
 
 bool resume_saved_game(std::string_view path) {
