@@ -1,13 +1,11 @@
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <future>
-#include <thread>
 
 #include "content/art/output/contact_sheet.h"
 #include "content/art/output/picture_file.h"
 #include "content/art/output/sprite_file.h"
 #include "content/art/painters.h"
+#include "content/pack/jobs.h"
 
 namespace art {
 namespace {
@@ -35,18 +33,8 @@ constexpr SpriteSet kSets[] = {
 
 ImageGroup group_of(const SpriteSet& set, int index) { return ImageGroup(set.slot * kGroupsPerSlot + 1 + index); }
 
-using Job = std::function<void()>;
-
-void run_side_by_side(const std::vector<Job>& jobs) {
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
-    for (auto& worker : workers) {
-        worker = std::async(std::launch::async, [&] {
-            for (std::size_t job; (job = next++) < jobs.size();) jobs[job]();
-        });
-    }
-    for (auto& worker : workers) worker.get();
-}
+using content::Job;
+using content::run_side_by_side;
 
 Sprite placeholder() {
     constexpr int kSide = 12;

@@ -9,6 +9,7 @@
 #include "platform/back_end.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/headless/sound_output.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
@@ -65,7 +66,10 @@ void track(const Event& event) {
 
 namespace headless {
 
-void advance_clock(int milliseconds) { now += milliseconds; }
+void advance_clock(int milliseconds) {
+    now += milliseconds;
+    mix_elapsed_sound(milliseconds);
+}
 
 void post_event(const Event& event) { events.push_back(event); }
 
@@ -96,6 +100,8 @@ std::string default_home() {
 
 std::uint32_t clock_ms() { return now; }
 
+void sleep_ms(int milliseconds) { headless::advance_clock(milliseconds); }
+
 std::optional<Event> poll_event() {
     if (events.empty()) return std::nullopt;
     const Event event = events.front();
@@ -105,7 +111,7 @@ std::optional<Event> poll_event() {
 }
 
 void wait_for_event(int) {
-    now += headless::kFrameMs;
+    headless::advance_clock(headless::kFrameMs);
     if (event_source) event_source();
 }
 

@@ -116,6 +116,8 @@ SDL_Rect picture_area() {
 
 std::uint32_t clock_ms() { return SDL_GetTicks(); }
 
+void sleep_ms(int milliseconds) { SDL_Delay(milliseconds); }
+
 std::optional<Event> poll_event() {
     for (SDL_Event source; SDL_PollEvent(&source);) {
         if (const auto event = translate(source)) return event;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/audio/music.h"
 #include "game/economy/building.h"
 #include "game/economy/buildings/lifecycle.h"
 #include "game/economy/calendar.h"
@@ -23,6 +24,7 @@
 #include "game/shell/base/string_utils.h"
 #include "game/shell/save/chunk_tables.h"
 #include "game/ui/messages/message_window.h"
+#include "platform/headless/sound_output.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/editor_values.h"
 #include "tools/drive/survey.h"
@@ -74,6 +76,17 @@ int stored_goods() {
     return city.stock_in_storehouses[good] + city.stock_in_trade_buildings[good] + city.food_in_granaries[good];
 }
 
+// The mean magnitude of one side of the last half second of sound.
+int loudness(std::int16_t platform::SoundFrame::*side) {
+    const auto frames = platform::headless::recent_sound(500);
+    std::int64_t sum = 0;
+    for (const platform::SoundFrame& frame : frames) sum += std::abs(frame.*side);
+    return frames.empty() ? 0 : static_cast<int>(sum / std::ssize(frames));
+}
+
+int left_loudness() { return loudness(&platform::SoundFrame::left); }
+int right_loudness() { return loudness(&platform::SoundFrame::right); }
+
 // FNV-1a.
 std::uint32_t saved_game_digest() {
     std::uint32_t hash = 2166136261u;
@@ -120,6 +133,10 @@ const Value kValues[] = {
     {"imports", [] { return city.imports_this_year; }},
     {"favour", [] { return world_cities[parse_int(argument)].favour; }},
     {"hero_ready", [] { return hero_ready(parse_int(argument)); }},
+    {"loudness", [] { return left_loudness() + right_loudness(); }},
+    {"balance", [] { return right_loudness() - left_loudness(); }},
+    {"loudest", platform::headless::loudest_sample},
+    {"combat_music", [] { return music_player.mode == MusicMode::Combat; }},
     {"minted", [] { return city.walker_income + city.walker_income_last; }},
     {"unemployment", [] { return city.unemployment_percent; }},
     {"vacancies", [] { return city.unfilled_jobs; }},

@@ -292,7 +292,6 @@ bool save_parent_city() {
     if (save_game_file(kParentCityFile, false) != FileResult::Ok) return false;
     clear_mission_end_flags();
     clear_mouse_clicks();
-    reset_city_sounds();
     return true;
 }
 

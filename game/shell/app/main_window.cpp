@@ -9,7 +9,6 @@
 #include "game/shell/base/log.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/text_store.h"
-#include "game/ui/front_end/video_screen.h"
 #include "game/ui/side_panel/side_panel.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
@@ -81,7 +80,6 @@ void destroy_main_window() {
 bool is_display_paused() { return minimised || in_background; }
 
 void main_window_proc(const Event& event) {
-    if (video_takes_event(event)) return;
     const bool takes_keys = current_screen != ScreenId::ModalBox;
     switch (event.kind) {
         case EventKind::CloseRequested: quit_requested = true; break;

@@ -136,7 +136,6 @@ void rederive_city() {
     refresh_overseer_buttons();
     layout_popup_messages();
     init_city_sounds();
-    reset_city_sounds();
     sort_city_messages();
     buildings_after_load();
     deliveries_recount();

@@ -182,7 +182,6 @@ void reset_game_state() {
     reset_view_and_fields();
     reset_animation_clocks();
     init_city_sounds();
-    reset_city_sounds();
     allow_all_build_entries();
     buildings_clear_all();
     storage_records_clear_all();

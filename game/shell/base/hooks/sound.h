@@ -1,7 +1,7 @@
 #pragma once
 
-// Everything that the rest of the game asks of the sound. Each call returns at once, honours the player's sound
-// settings and does nothing when there is no sound device or no such sound.
+// Everything that the rest of the game asks of the sound. Each call honours the player's sound settings and does
+// nothing when there is no sound device or no such sound. Only a movie and a fade of the music keep the caller waiting.
 
 #include <cstdint>
 #include <string>
@@ -165,7 +165,6 @@ static_assert(sizeof(CitySoundChannel) == 128);
 extern Slots<CitySoundChannel, 70> city_sound_channels;
 
 void init_city_sounds();
-void reset_city_sounds();
 
 // Called after every scroll of the view.
 void decay_city_sound_channels();
