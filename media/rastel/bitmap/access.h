@@ -13,6 +13,12 @@ namespace qv {
 // The table of the bitmaps that the library makes for itself.
 extern BitmapMethodTable builtinBitmapMethods;
 
+// A driver's table may lack an entry.
+template <class Entry, class... Arguments>
+int call(Entry* entry, Arguments... arguments) {
+    return entry ? entry(arguments...) : QV_FunctionNotSupported;
+}
+
 // One depth for all that is drawn, and the z-buffer that it is tested against.
 struct DepthTest {
     Bitmap* buffer;

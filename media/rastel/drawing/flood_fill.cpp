@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "media/base/heap.h"
+#include "media/base/stack.h"
 #include "media/rastel/bitmap/access.h"
 #include "media/rastel/colour/rgb.h"
 
@@ -11,30 +11,6 @@ namespace {
 
 struct Seed {
     int x, y;
-};
-
-// The seeds that wait, latest first. Its room doubles, since a winding region leaves very many.
-class Seeds {
-public:
-    bool empty() const { return count_ == 0; }
-    Seed pop() { return seeds_[--count_]; }
-
-    [[nodiscard]] bool push(Seed seed) {
-        if (count_ == room_) {
-            Owned<Seed[]> larger = allocate<Seed>(2 * room_ + kFirstRoom);
-            if (!larger) return false;
-            std::copy_n(seeds_.get(), count_, larger.get());
-            seeds_ = std::move(larger);
-            room_ = 2 * room_ + kFirstRoom;
-        }
-        seeds_[count_++] = seed;
-        return true;
-    }
-
-private:
-    static constexpr int kFirstRoom = 64;
-    Owned<Seed[]> seeds_;
-    std::int64_t count_ = 0, room_ = 0;
 };
 
 class FloodFill {
@@ -95,7 +71,7 @@ private:
     std::uint32_t colour_;
     std::uint32_t wanted_;
     Rgb wanted_components_;
-    Seeds pending_;
+    Stack<Seed> pending_;
 };
 
 }  // namespace

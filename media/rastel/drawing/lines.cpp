@@ -1,10 +1,9 @@
 // Lines do no pixel arithmetic of their own: every point and every stamp goes through the destination's method table.
 
-#include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "media/rastel/bitmap/access.h"
+#include "media/rastel/drawing/line_walk.h"
 
 using namespace qv;
 
@@ -25,38 +24,12 @@ struct Line {
     bool is_inside() const { return covers(*dst, x1, y1, 1, 1) && covers(*dst, x2, y2, 1, 1); }
 };
 
-// One coordinate of the walk.
-struct Stepper {
-    int position, direction, distance;
-    std::int64_t error = 0;
-
-    Stepper(int from, int to) : position(from), direction(to < from ? -1 : 1), distance(std::abs(to - from)) {}
-
-    void step(int longest) {
-        error += distance;
-        if (error <= longest) return;
-        error -= longest;
-        position += direction;
-    }
-};
-
-// The start is visited twice, and the spacing counts visits.
+// The spacing counts visits.
 template <class Visit>
 int walk(const Line& line, Visit visit) {
-    Stepper x(line.x1, line.x2), y(line.y1, line.y2);
-    const int longest = std::max(x.distance, y.distance);
-    for (int i = 0; i <= longest + 1; ++i) {
-        if (const int status = i % line.spacing == 0 ? visit(x.position, y.position) : QV_OK) return status;
-        x.step(longest);
-        y.step(longest);
-    }
-    return QV_OK;
-}
-
-// A driver's table may lack an entry.
-template <class Entry, class... Arguments>
-int call(Entry* entry, Arguments... arguments) {
-    return entry ? entry(arguments...) : QV_FunctionNotSupported;
+    int visits = 0;
+    return walk_line(line.x1, line.y1, line.x2, line.y2,
+                     [&](int x, int y) { return visits++ % line.spacing == 0 ? visit(x, y) : QV_OK; });
 }
 
 int plot(const Line& line, Bitmap& dst, int x, int y, std::uint32_t colour) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "rastel.h"
+
+namespace qv {
+
+struct LandscapeDelete {
+    void operator()(Landscape* landscape) const { LS_deleteLandscape(landscape); }
+};
+using OwnedLandscape = std::unique_ptr<Landscape, LandscapeDelete>;
+
+// Flat, untextured and neutrally lit, with an empty table.
+int create_landscape(OwnedLandscape& out, Device3D* device, int width, int height, int colour_mode);
+
+}  // namespace qv
