@@ -1,0 +1,206 @@
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <random>
+
+#include "tests/media/support/bitmaps.h"
+
+namespace {
+
+constexpr int kSide = 64;  // of the frame
+
+class Landscapes : public testing::Test {
+protected:
+    using Land = std::unique_ptr<Landscape, decltype(&LS_deleteLandscape)>;
+
+    void SetUp() override {
+        QV_get3DDeviceInterface(&methods_, nullptr, nullptr, false);
+        ASSERT_EQ(QV_create3DDevice(&device_, frame_.get(), 0, 0, false, &methods_), QV_OK);
+        for (Texture*& texture : textures_) {
+            ASSERT_EQ(QV_createTexture(&texture, device_, 4, 4, QV_FORMAT_565, 1), QV_OK);
+            QV_fillRect(texture->levelBitmaps[0], 0, 0, 4, 4, 0x8410);
+        }
+    }
+
+    void TearDown() override {
+        for (Texture* texture : textures_) QV_deleteTexture(texture);
+        QV_delete3DDevice(device_);
+    }
+
+    int between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+
+    Land hills(int width, int height, uint32_t seed, int colour_mode = LS_GREY_LIGHT) {
+        Landscape* made = nullptr;
+        EXPECT_EQ(LS_createLandscape(&made, device_, width, height, colour_mode), QV_OK);
+        EXPECT_EQ(LS_createHeightMap(made, seed, nullptr, 20, 30, 90), QV_OK);
+        EXPECT_EQ(LS_createBasicTextureMap(made, seed, textures_.data(), 2), QV_OK);
+        return {made, LS_deleteLandscape};
+    }
+
+    int make_island(Landscape& land, uint32_t seed, int radius, int run_length = 9) {
+        Texture** list = textures_.data();
+        return LS_createIsland(nullptr, &land, seed, land.width / 2, land.height / 2, radius, radius + 4, 3, list, 1,
+                               seed, 2, 3, 1, run_length, 40, 2, list + 1, 1, 2, 3, 1, run_length, 30, 20, list + 2, 1);
+    }
+
+    // The list names the textures in the order of the fixture's.
+    std::vector<uint8_t> as_data(const Landscape& land) {
+        std::array<LandscapeTextureEntry, 3> list{};
+        for (uint32_t i = 0; i < list.size(); ++i) list[i] = {textures_[i], {}, i};
+        void* block = nullptr;
+        uint32_t size = 0;
+        EXPECT_EQ(LS_convertToData(&land, &block, &size, list.data(), list.size()), QV_OK);
+        std::vector<uint8_t> bytes(static_cast<uint8_t*>(block), static_cast<uint8_t*>(block) + size);
+        memba_free(block);
+        return bytes;
+    }
+
+    static TriangleVertex vertex(int x, int y, int texel = 0) { return {{x}, {y}, {0}, {texel}, {texel}, 0}; }
+
+    TestBitmap frame_ = make_bitmap(kSide, kSide, QV_FORMAT_565);
+    Device3DMethodTable methods_;
+    Device3D* device_ = nullptr;
+    std::array<Texture*, 3> textures_{};
+    std::mt19937 random_{1};
+};
+
+TEST_F(Landscapes, TrianglesThatShareEdgesLeaveNoGap) {
+    const TriangleVertex corners[] = {vertex(-9, -7), vertex(80, -5), vertex(75, 90, 999), vertex(-4, 71, -999)};
+    for (int round = 0; round < 50; ++round) {
+        QV_clear3DDevice(device_, 0);
+        const TriangleVertex middle = vertex(between(0, kSide), between(0, kSide));
+        for (int i = 0; i < 4; ++i) {
+            const TriangleVertex fan[] = {corners[i], corners[(i + 1) % 4], middle};
+            ASSERT_EQ(QV_drawTexturedTriangleGouraudShade(device_, textures_[0], fan, true), QV_OK);
+        }
+        for (int i = 0; i < (kSide - 1) * (kSide - 1); ++i)
+            ASSERT_NE(QV_getPixel(frame_.get(), i % (kSide - 1), i / (kSide - 1)), 0) << i;
+    }
+}
+
+TEST_F(Landscapes, ATriangleBeyondTheFixedPointRangeIsLeftOut) {
+    const TriangleVertex huge[] = {vertex(0, 0), vertex(40000, 0), vertex(0, 50)};
+    EXPECT_EQ(QV_drawTexturedTriangleGouraudShade(device_, textures_[0], huge, true), QV_OK);
+    EXPECT_EQ(pixels_of(frame_.get()), std::vector<uint32_t>(kSide * kSide));
+}
+
+TEST_F(Landscapes, HeightMapsOfAnyShapeHaveNoPits) {
+    for (const auto& [width, height] : {std::pair{64, 64}, {65, 33}, {3, 40}}) {
+        const Land land = hills(width, height, 5);
+        EXPECT_GE(*std::min_element(land->heightMap, land->heightMap + width * height), 30) << width;
+    }
+}
+
+TEST_F(Landscapes, ASeedRepeatsItsLand) {
+    const auto island = [&](uint32_t seed) {
+        const Land land = hills(65, 65, seed);
+        EXPECT_EQ(make_island(*land, seed, 18), QV_OK);
+        return as_data(*land);
+    };
+    EXPECT_EQ(island(3), island(3));
+    EXPECT_NE(island(3), island(4));
+}
+
+TEST_F(Landscapes, ADataBlockRoundTripsAndADamagedOneIsRefused) {
+    const std::vector<uint8_t> block = as_data(*hills(17, 9, 2, LS_COLOURED_LIGHT));
+    LandscapeTextureEntry* list = nullptr;
+    int count = 0;
+    ASSERT_EQ(LS_getTextureListFromData(block.data(), block.size(), &list, &count), QV_OK);
+    for (int i = 0; i < count; ++i) list[i].texture = textures_.at(list[i].tag);
+    Landscape* restored = nullptr;
+    ASSERT_EQ(LS_createFromData(&restored, device_, block.data(), block.size(), list, count), QV_OK);
+    EXPECT_EQ(as_data(*Land(restored, LS_deleteLandscape)), block);
+    EXPECT_EQ(LS_createFromData(&restored, device_, block.data(), block.size(), list, count - 1), QV_IllegalParameter);
+
+    std::vector<uint8_t> cut(block.begin(), block.end() - 40);
+    const uint32_t size = cut.size();
+    std::memcpy(cut.data(), &size, sizeof size);
+    EXPECT_EQ(LS_createFromData(&restored, device_, cut.data(), size, list, count), QV_FileHeaderDestroyed);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        std::vector<uint8_t> damaged = block;
+        damaged[i] ^= 0xC1;
+        if (LS_createFromData(&restored, device_, damaged.data(), damaged.size(), list, count) == QV_OK)
+            LS_deleteLandscape(restored);
+    }
+    memba_free(list);
+}
+
+TEST_F(Landscapes, ArgumentsThatWouldNeverEndAreRefused) {
+    const Land land = hills(33, 33, 1);
+    std::vector<uint16_t> mask(33 * 33);
+    EXPECT_EQ(LS_createMountain(land.get(), mask.data(), 1, 16, 16, 8, 3, 4, 2), QV_IllegalParameter);
+    EXPECT_EQ(LS_texturateRoundArea(land.get(), 1, 16, 16, -3, -1, 2, textures_.data(), 1), QV_IllegalParameter);
+    EXPECT_EQ(make_island(*land, 1, 9, 0), QV_IllegalParameter);
+    EXPECT_EQ(LS_calculateFakeLights(land.get(), 1, 0, 8), QV_IllegalParameter);
+    EXPECT_EQ(LS_setHeightMapOrigin(land.get(), -1), QV_IllegalParameter);
+    EXPECT_EQ(LS_spreadExtendedTextures(land.get(), 1, textures_.data(), 1, 9, 0, 0, 1, 9, &textures_[2], 1), QV_OK);
+}
+
+TEST_F(Landscapes, ADiscOverTheEdgePaintsOnlyItself) {
+    const Land land = hills(33, 33, 1);
+    ASSERT_EQ(LS_texturateRoundArea(land.get(), 1, 2, 2, 6, 8, 2, &textures_[2], 1), QV_OK);
+    const auto shown = [&](int x, int z) { return land->textures[land->textureMap[z * 33 + x] - 1]; };
+    EXPECT_EQ(shown(2, 2), textures_[2]);
+    EXPECT_NE(shown(20, 20), textures_[2]);
+}
+
+// Most of its worth is in the sanitizer build.
+TEST_F(Landscapes, GeneratorsEndAndStayInsideTheirMaps) {
+    for (uint32_t seed = 1; seed <= 150; ++seed) {
+        const int width = between(1, 70), height = between(1, 70);
+        const Land owned = hills(width, height, seed, seed % 2);
+        Landscape* land = owned.get();
+        std::vector<uint16_t> mask(width * height), beds = mask, waters = mask;
+        Material* water = nullptr;
+        LS_createMaterial(&water, 1);
+        LS_setMaterialTextures(water, 0, &textures_[2], 1, 0, 0);
+        Texture** list = textures_.data();
+        const auto x = [&] { return between(-2, width + 1); };
+        const auto z = [&] { return between(-2, height + 1); };
+        const auto few = [&] { return between(0, 9); };
+        const Light light{static_cast<float>(seed % 2), 0, 0, {}, 0x202020};
+        const std::function<void()> generators[] = {
+            [&] { make_island(*land, seed, between(1, 30), between(1, 300)); },
+            [&] { LS_createKlipp(land, seed, x(), z(), between(0, 300), 1, 1 + few(), list, 2); },
+            [&] { LS_createBeach(land, seed, x(), z(), between(0, 300), 1, 1 + few(), list, 2, few()); },
+            [&] { LS_createKlippAndBeach(land, seed, x(), z(), 40, 2, 2 + few(), list, 1, list + 1, 2, few()); },
+            [&] { LS_createMountain(land, mask.data(), seed, x(), z(), 3 * few(), 20 * few(), few(), few()); },
+            [&] {
+                LS_createLake(land, mask.data(), seed, x(), z(), 2 * few(), 5 * few(), few(), few(), 50, water, 9, 99,
+                              waters.data());
+            },
+            [&] {
+                LS_createRiver(land, mask.data(), seed, x(), z(), 50 + 5 * few(), 20, 10, 30, few(), water, 9, 99,
+                               beds.data(), waters.data(), seed % 4, few(), nullptr, nullptr, 0);
+            },
+            [&] { LS_setWaterTextures(land, seed, water, few(), 9, 99, few(), 20); },
+            [&] { LS_softenHeightMap(land, x(), z(), few(), few()); },
+            [&] { LS_softenHeightMapRound(land, seed, x(), z(), 2, 2 + few(), few()); },
+            [&] { LS_gradeHeightMap(land, 60, 9 * few(), x(), z(), few(), few()); },
+            [&] { LS_gradeHeightMapRound(land, seed, x(), z(), 2, 2 + few(), few(), 9 * few()); },
+            [&] { LS_calculateLights(land, 0, &light, 1, 0, 0, -1, -1); },
+            [&] { LS_calculateFakeLights(land, 2, 0, seed % 8); },
+            [&] { LS_compressTextureMap(land); },
+        };
+        for (int step = 0; step < 10; ++step) generators[between(0, std::size(generators) - 1)]();
+        EXPECT_TRUE(std::all_of(land->textureMap, land->textureMap + width * height, [&](int number) {
+            return number >= 0 && number <= land->textureCount;
+        })) << seed;
+        LS_deleteMaterial(water);
+    }
+}
+
+TEST(Water, StillWaterKeepsThePicturesColours) {
+    const int16_t still[4 * 4] = {};
+    const uint16_t picture[2] = {0x001F, 0xF800};
+    const int8_t no_light[3] = {};
+    uint16_t shown[2] = {};
+    ASSERT_EQ(
+        QV_drawWaterBitmap(shown, 0, 0, 4, still, 8, 1, 1, 1, 2, 1, picture, 0, 0, 2, 1, 4, QV_FORMAT_565, 4, no_light),
+        QV_OK);
+    EXPECT_EQ(shown[0], picture[0]);
+    EXPECT_EQ(shown[1], picture[1]);
+}
+
+}  // namespace
