@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs the libraries, builds the C example against them as a stranger would, and looks at what it shows.
-# Run under a display of its own: installed_example.sh BUILD_FOLDER EXAMPLE
+# Installs the libraries, builds the C examples against them as a stranger would, and looks at what they show.
+# Run under a display of its own: installed_example.sh BUILD_FOLDER EXAMPLES_FOLDER
 set -eu
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -9,7 +9,16 @@ cmake --install "$1" --component media --prefix "$prefix" > /dev/null
 libraries=$(dirname "$(find "$prefix" -name libRastel.so)")
 export PKG_CONFIG_PATH="$libraries/pkgconfig" LD_LIBRARY_PATH="$libraries"
 # shellcheck disable=SC2046
-cc -std=c11 -Wall -Wextra -pedantic -Werror "$2" $(pkg-config --cflags --libs Rastel) -o "$prefix/sunrise"
+cc -std=c11 -Wall -Wextra -pedantic -Werror "$2/sunrise.c" $(pkg-config --cflags --libs Rastel) -o "$prefix/sunrise"
+# shellcheck disable=SC2046
+cc -std=c11 -Wall -Wextra -pedantic -Werror "$2/chime.c" $(pkg-config --cflags --libs Sonter Bildam) -o "$prefix/chime"
+
+(cd "$prefix" && SDL_AUDIODRIVER=dummy ./chime)
+convert "$prefix/chime.gif" -unique-colors txt:- | grep -q "#1450A0"
+
+# shellcheck disable=SC2046
+cc -std=c11 -Wall -Wextra -pedantic -Werror "$2/island.c" $(pkg-config --cflags --libs Rastel) -o "$prefix/island"
+"$prefix/island" > /dev/null
 
 "$prefix/sunrise" 120 &
 example=$!

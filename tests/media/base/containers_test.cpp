@@ -121,6 +121,16 @@ TEST(String, StaysTerminatedAndComparesUnsigned) {
     EXPECT_STREQ(text.text(), "");
 }
 
+TEST(String, TrimsTheCharactersOfASet) {
+    String spaces("   "), name("a.x"), both(" \ta b ");
+    spaces.trimLeft();
+    name.trimRight("x.");
+    both.trim();
+    EXPECT_STREQ(spaces.text(), "");
+    EXPECT_STREQ(name.text(), "a");
+    EXPECT_STREQ(both.text(), "\ta b");
+}
+
 TEST(RandomSources, GiveTheirKnownSequences) {
     StdRandomSource one, other;
     one.seed(1);
