@@ -161,7 +161,7 @@ void make_attica() {
     set_friendly_gods({GOD_ATHENA, GOD_ORVO, GOD_DEMETER, GOD_POSEIDON, GOD_APOLLO, GOD_HEPHAISTOS}, 4);
     set_hostile_gods({GOD_ARES, GOD_HADES});
     write_story();
-    finish_map({72, 90});
+    finish_map({53, 92});
 }
 
 }  // namespace orvo::maps

@@ -134,7 +134,7 @@ void make_island() {
     set_hostile_gods({GOD_HEPHAISTOS, GOD_POSEIDON});
     myth_set_extra_monster(MONSTER_HYDRA);
     write_story();
-    finish_map({36, 46});
+    finish_map({26, 46});
 }
 
 }  // namespace orvo::maps

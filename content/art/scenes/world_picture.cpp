@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/art/kit/canvas.h"
 #include "content/art/kit/noise.h"
 #include "content/art/painters.h"

@@ -1,0 +1,97 @@
+#include <cstdlib>
+
+#include "game/audio/engine.h"
+#include "game/audio/music.h"
+#include "game/figures/figure.h"
+#include "game/map/map_geometry.h"
+#include "game/shell/base/files.h"
+#include "game/shell/base/hooks/sound.h"
+#include "game/shell/base/hooks/view.h"
+#include "game/shell/base/settings.h"
+#include "platform/headless/sound_output.h"
+#include "tests/support/city_test.h"
+#include "tests/support/scratch_roots.h"
+
+namespace orvo {
+namespace {
+
+constexpr char kTune[] = "audio\\music\\setup.mp3";
+
+struct Loudness {
+    std::int64_t left = 0, right = 0;
+    std::int64_t total() const { return left + right; }
+};
+
+class Sound : public CityTest {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        stop_all_sound();
+        listen();
+    }
+
+    static Loudness listen(int milliseconds = 1500) {
+        platform::headless::mix_elapsed_sound(milliseconds);
+        Loudness heard;
+        for (const auto [left, right] : platform::headless::recent_sound(milliseconds)) {
+            heard.left += std::abs(left);
+            heard.right += std::abs(right);
+        }
+        return heard;
+    }
+
+    // So many tiles to the right of the view's middle.
+    static Loudness death_cry(int across) {
+        constexpr int kMiddle = kMapSide / 2;
+        center_view_on_tile(tile_index(kMiddle, kMiddle));
+        play_figure_death_sound(
+            create_figure(kPlayerRuler, FIG_CLERK, kMiddle + across, kMiddle - across, DIR_N, true));
+        return listen(4000);
+    }
+};
+
+TEST_F(Sound, AnEffectIsHeardOnItsSideOfTheScreenUnlessSwitchedOff) {
+    const Loudness on_the_left = death_cry(-4), on_the_right = death_cry(4);
+    EXPECT_GT(on_the_left.left, on_the_left.right);
+    EXPECT_GT(on_the_right.right, on_the_right.left);
+    settings.effects_on = 0;
+    EXPECT_EQ(death_cry(0).total(), 0);
+    settings.effects_on = 1;
+}
+
+TEST_F(Sound, TheVolumeScalesTheMusic) {
+    const auto at_volume = [](int volume) {
+        audio_stream_open(kTune, SoundStream::Music, 1);
+        audio_set_music_volume(volume);
+        return static_cast<double>(listen().total());
+    };
+    const double quiet = at_volume(25), loud = at_volume(100);
+    EXPECT_GT(quiet, 0);
+    EXPECT_LT(quiet, loud / 2);
+    EXPECT_LT(at_volume(0), quiet / 10);  // a change of volume takes a moment, so that it does not click
+    audio_set_music_volume(settings.music_volume);
+}
+
+TEST_F(Sound, AMissingOrDamagedFilePlaysNothing) {
+    const ScratchRoots disk;
+    disk.put("home/noise.mp3", std::string(5000, '\xFF'));
+    disk.put("home/cut.wav", "RIFF\x24\x10\x01\x01WAVEfmt ");
+    for (const char* file : {"absent.mp3", "noise.mp3", "cut.wav"}) {
+        audio_stream_open(file, SoundStream::Music, 1);
+        EXPECT_FALSE(video_play_file(file)) << file;
+        EXPECT_EQ(listen().total(), 0) << file;
+    }
+}
+
+TEST_F(Sound, APlaylistIgnoresAnOverlongLine) {
+    {
+        const ScratchRoots disk;
+        write_text_file("Audio\\music.txt", "GENERAL_MUSIC\n" + std::string(120, 'x') + ".mp3\nshort.mp3\n");
+        load_music_playlists();
+        EXPECT_EQ(music_player.lists.general, std::vector<std::string>{"audio\\music\\short.mp3"});
+    }
+    load_music_playlists();
+}
+
+}  // namespace
+}  // namespace orvo
