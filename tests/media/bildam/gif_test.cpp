@@ -26,7 +26,7 @@ Bytes descriptor(int width, int height, int left = 0, int top = 0, uint8_t flags
 }
 
 // Packs the codes bit by bit into sub-blocks, with no fill.
-Bytes data(const Codes& codes, uint8_t code_size = 4) {
+Bytes coded(const Codes& codes, uint8_t code_size = 4) {
     const unsigned clear = 1u << code_size;
     Bytes packed;
     size_t bits = 0;
@@ -50,13 +50,13 @@ Bytes data(const Codes& codes, uint8_t code_size = 4) {
 
 TEST_F(Gif, DecodesCodesAndFillsInAfterDamage) {
     const std::pair<Bytes, Bytes> cases[] = {
-        {data({kClear, 1, 2, kFirstEntry, kFirstEntry + 1, kEnd}), {1, 2, 1, 2, 2, 1}},
-        {data({3, kFirstEntry, kFirstEntry + 1}), {3, 3, 3, 3, 3, 3}},  // each names the entry just added
-        {data({1, 2, 3, 4, 5, kFirstEntry}), {1, 2, 3, 4, 5, 1}},
-        {data({1, 2, kEnd, 3}), {1, 2, 2, 2, 2, 2}},
-        {data({1, 2, kFirstEntry + 2, 3}), {1, 2, 2, 2, 2, 2}},
-        {data({1, 2, kClear, kFirstEntry, 3}), {1, 2, 2, 2, 2, 2}},
-        {data({kFirstEntry, 3}), Bytes(6)},
+        {coded({kClear, 1, 2, kFirstEntry, kFirstEntry + 1, kEnd}), {1, 2, 1, 2, 2, 1}},
+        {coded({3, kFirstEntry, kFirstEntry + 1}), {3, 3, 3, 3, 3, 3}},  // each names the entry just added
+        {coded({1, 2, 3, 4, 5, kFirstEntry}), {1, 2, 3, 4, 5, 1}},
+        {coded({1, 2, kEnd, 3}), {1, 2, 2, 2, 2, 2}},
+        {coded({1, 2, kFirstEntry + 2, 3}), {1, 2, 2, 2, 2, 2}},
+        {coded({1, 2, kClear, kFirstEntry, 3}), {1, 2, 2, 2, 2, 2}},
+        {coded({kFirstEntry, 3}), Bytes(6)},
         {Bytes{12, 4, 1, 1, 1, 1, 0}, Bytes(6)},
         {Bytes{7, 2, 5, 6}, {5, 6, 0, 0, 0, 0}},  // cut off, after which the fill reads as codes
         {Bytes{7, 4, 5, 6, 7, 8}, {5, 6, 7, 8, 8, 8}},
@@ -69,21 +69,21 @@ TEST_F(Gif, CompletesTheLastEntryOfAFullTable) {
     Codes codes(4095 - kFirstEntry, 1);
     codes.insert(codes.end(), {2, 3, 4, 4095, 4095, kEnd});
     const int count = 4095 - kFirstEntry + 7;
-    const Image image = read(gif, screen(count, 1) + descriptor(count, 1) + ::data(codes));
+    const Image image = read(gif, screen(count, 1) + descriptor(count, 1) + ::coded(codes));
     EXPECT_EQ(part(image.pixels, count - 7, 7), (Bytes{2, 3, 4, 2, 3, 2, 3}));
 }
 
 TEST_F(Gif, PlacesInterlacedRows) {
-    const Bytes file = screen(1, 10) + descriptor(1, 10, 0, 0, 0x40) + data({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    const Bytes file = screen(1, 10) + descriptor(1, 10, 0, 0, 0x40) + coded({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     EXPECT_EQ(read(gif, file).pixels, (Bytes{0, 5, 3, 6, 2, 7, 4, 8, 1, 9}));
 }
 
 TEST_F(Gif, DrawsEachImageOverTheOnesBefore) {
     const Bytes comment{0x21, 0xFE, 2, 0x2C, 0x3B, 0};
-    const Bytes file = screen(3, 2) + comment + descriptor(2, 1) + data({1, 2}) +  //
-                       control(50, 7) + descriptor(3, 3, 1, 0) + data({7, 3, 8, 4, 7, 8, 8, 8, 8}) + Bytes{0x55} +
-                       descriptor(2, 1, 0, 1, 0x80) + Bytes{11, 12, 13, 14, 15, 16} + data({5, 7}) +  //
-                       descriptor(1, 1, 60000, 0) + data({1}) + kTrailer + descriptor(1, 1) + data({1});
+    const Bytes file = screen(3, 2) + comment + descriptor(2, 1) + coded({1, 2}) +  //
+                       control(50, 7) + descriptor(3, 3, 1, 0) + coded({7, 3, 8, 4, 7, 8, 8, 8, 8}) + Bytes{0x55} +
+                       descriptor(2, 1, 0, 1, 0x80) + Bytes{11, 12, 13, 14, 15, 16} + coded({5, 7}) +  //
+                       descriptor(1, 1, 60000, 0) + coded({1}) + kTrailer + descriptor(1, 1) + coded({1});
     int32_t count = 0;
     EXPECT_EQ(gif.readImageCount(MemoryFile(file), &count), QV_OK);
     EXPECT_EQ(count, 4);
@@ -106,12 +106,12 @@ TEST_F(Gif, DescribesTheScreenAndTheFirstControl) {
 
 TEST_F(Gif, RefusesFilesWithoutAnImageOrWithAnImpossibleOne) {
     const std::pair<Bytes, int> cases[] = {
-        {Bytes{'J'} + part(screen(1, 1), 1, 18) + descriptor(1, 1) + data({1}), QV_FileHeaderDestroyed},
+        {Bytes{'J'} + part(screen(1, 1), 1, 18) + descriptor(1, 1) + coded({1}), QV_FileHeaderDestroyed},
         {screen(1, 1) + kTrailer + descriptor(1, 1), QV_FileHeaderDestroyed},
         {screen(1, 1) + control(0, 0), QV_FileHeaderDestroyed},
         {screen(1, 1) + Bytes{0x21, 0xFE, 200, 1}, QV_FileHeaderDestroyed},
-        {screen(1, 1) + descriptor(65535, 32769) + data({1}), QV_OutOfMemory},
-        {screen(65535, 65535) + descriptor(1, 1) + data({1}), QV_OutOfMemory},
+        {screen(1, 1) + descriptor(65535, 32769) + coded({1}), QV_OutOfMemory},
+        {screen(65535, 65535) + descriptor(1, 1) + coded({1}), QV_OutOfMemory},
     };
     for (const auto& c : cases) EXPECT_EQ(read(gif, c.first).status, c.second) << "case " << &c - cases;
 }
@@ -122,7 +122,7 @@ TEST_F(Gif, WritesWholeWordsOfCodesInSubBlocksOf254Bytes) {
     image.pixels = {5, 5, 99, 5, 6};
     Bytes colours = image.palette;
     for (size_t i = 0; i < colours.size(); i += 3) std::swap(colours[i], colours[i + 2]);
-    const Bytes codes = part(data({256, 5, 258, 6, 257}, 8), 2, 6);
+    const Bytes codes = part(coded({256, 5, 258, 6, 257}, 8), 2, 6);
     EXPECT_EQ(written(gif, image), (Bytes{'G', 'I', 'F', '8', '9', 'a', 2, 0, 2, 0, 0xF7, 0, 0}) + colours +
                                        descriptor(2, 2) + (Bytes{8, 8}) + codes + Bytes(3) + kTrailer);
     EXPECT_EQ(written(gif, make_image(40, 40, QV_IMAGE_PALETTED, QV_PACKER_LZW))[13 + 768 + 11], 254);
