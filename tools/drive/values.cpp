@@ -23,7 +23,9 @@
 #include "game/shell/base/settings.h"
 #include "game/shell/base/string_utils.h"
 #include "game/shell/save/chunk_tables.h"
+#include "game/ui/city/tooltips.h"
 #include "game/ui/messages/message_window.h"
+#include "game/ui/side_panel/overseers.h"
 #include "platform/headless/sound_output.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/editor_values.h"
@@ -106,6 +108,13 @@ const Value kValues[] = {
     {"width", [] { return screen_width; }},
     {"full_screen", [] { return settings.full_screen; }},
     {"speed", [] { return settings.game_speed; }},
+    {"scroll_speed", [] { return settings.scroll_speed; }},
+    {"music_volume", [] { return settings.music_volume; }},
+    {"difficulty", [] { return settings.difficulty; }},
+    {"overseer", [] { return side_panel.overseer_kind; }},
+    {"overlay", [] { return static_cast<int>(current_overlay_id); }},
+    {"tooltip", is_tooltip_active},
+    {"tax_rate", [] { return city.tax_rate; }},
     {"paused", [] { return settings.game_paused; }},
     {"editor", [] { return editor_active; }},
     {"ended", [] { return quit_requested; }},

@@ -3,6 +3,7 @@
 #include "content/art/interface/stonework.h"
 #include "content/art/kit/canvas.h"
 #include "content/art/modeller/animals.h"
+#include "content/art/modeller/ships.h"
 #include "content/art/painters.h"
 
 // Each build button is a small view of what it builds, under a summer sky.
@@ -64,6 +65,8 @@ Model stores() {
         .add(crate(), at(1.25f, 0.3f));
 }
 
+Model trader() { return ship(galley(kTerracotta)).placed(facing(2) * scaled(1, 0.7f, 1)); }
+
 Model bridge() {
     Model span;
     span.box({0, -0.3f, 1.8f, 0.8f}, -0.02f, 0, kSeaBlue).box({0, 0, 1.8f, 0.5f}, 0.3f, 0.4f, kLimestone);
@@ -93,7 +96,7 @@ const Subject kSubjects[] = {
     {Granary},
     modelled(stores),
     {FoodStall},
-    {Dock, 1},
+    modelled(trader),
     {MaintenanceOffice},
     {Fountain},
     {Guardpost},

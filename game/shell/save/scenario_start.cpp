@@ -249,7 +249,7 @@ void init_scenario_view() {
     recompute_route_grids();
     if (!scenario.entry_point.is_set()) scenario.entry_point.set({map_width - 1, map_height / 2});
     if (!scenario.exit_point.is_set()) scenario.exit_point = scenario.entry_point;
-    city.treasury = scale_funds_by_difficulty(scenario.initial_funds);
+    city.treasury = city.treasury_at_year_start = scale_funds_by_difficulty(scenario.initial_funds);
 
     calendar.year = scenario.start_year;
     set_scenario_end_year();

@@ -11,6 +11,7 @@
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/mouse.h"
 #include "game/ui/advisors/overview_page.h"
+#include "game/ui/editor/world_editor.h"
 #include "game/ui/info/info_window.h"
 #include "game/ui/kit/menus.h"
 #include "game/ui/military/military_advisor.h"
@@ -173,16 +174,9 @@ Choice world_map_tooltip() {
     return std::nullopt;
 }
 
-// The good whose icon lies under the mouse in the editor's price list, or 0.
-int icon_picker_hit() {
-    constexpr int kIconSize = 24, kPitch = 35, kFirstRowGoods = GOOD_ARMOUR;
-    for (int good = kFirstGood; good <= kLastStoredGood; ++good) {
-        const bool first_row = good <= kFirstRowGoods;
-        const int column = first_row ? good : GOOD_WHEAT - (good - GOOD_SCULPTURE);
-        if (mouse_in_rect(origin_x + 56 + kPitch * column, origin_y + (first_row ? 50 : 134), kIconSize, kIconSize))
-            return good;
-    }
-    return GOOD_NONE;
+Choice price_page_tooltip() {
+    const int good = good_at_mouse_on_price_page();
+    return good > GOOD_NONE ? delayed(good, TextGroup::Goods) : std::nullopt;
 }
 
 }  // namespace
@@ -211,8 +205,7 @@ std::optional<TooltipChoice> choose_tooltip() {
         case ScreenId::InfoWindow: return info_window_tooltip();
         case ScreenId::MessageLog: return window_button_tooltip();
         case ScreenId::WorldMap: return world_map_tooltip();
-        case ScreenId::GoodsPrices:
-            return icon_picker_hit() ? delayed(icon_picker_hit(), TextGroup::Goods) : std::nullopt;
+        case ScreenId::GoodsPrices: return price_page_tooltip();
         default: return std::nullopt;
     }
 }

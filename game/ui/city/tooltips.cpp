@@ -90,8 +90,6 @@ void update_overlay_tooltip() {
 
 bool is_tooltip_active() { return !text.empty(); }
 
-const std::string& tooltip_text() { return text; }
-
 void update_tooltip_box() {
     RichText view{.font = Font::Panel, .links = {}};
     const int width = measure(view);

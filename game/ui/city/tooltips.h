@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 // The small box that explains what the mouse rests on.
 namespace orvo {
 
@@ -16,8 +14,5 @@ void update_tooltip_state();  // also sets `screen_under_tooltip`
 void update_overlay_tooltip();
 bool is_tooltip_active();
 void update_tooltip_box();
-
-// The text that this frame shows; empty for none.
-const std::string& tooltip_text();
 
 }  // namespace orvo

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "game/economy/city.h"
+#include "game/render/draw/shapes.h"
 #include "game/render/draw/sprites.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/shell/base/hooks/view.h"
 #include "game/shell/base/hooks/windows.h"
 #include "game/shell/base/mouse.h"
+#include "game/shell/base/string_utils.h"
 #include "game/shell/text/draw_text.h"
 #include "game/ui/campaign/mission_flow.h"
 #include "game/ui/city/city_frame.h"
@@ -26,7 +28,9 @@ constexpr int kDisabledImage = 3;
 constexpr int kImagesPerRotation = 8;
 constexpr int kFirstHoverImage = 1;
 constexpr int kFirstPressedImage = 4;
-constexpr int kCounterDrop = 10;
+constexpr int kBadgeMargin = 6;
+constexpr int kBadgeHeight = 13;
+constexpr Pixel kBadgeColour = pixel_from_rgb(0xB0, 0x2C, 0x28);
 constexpr ViewTurn kTurnOfThird[] = {ViewTurn::Back, ViewTurn::ToNorth, ViewTurn::Forward};
 
 void show_help() { open_message_window(widget_param2, false, false); }
@@ -78,11 +82,11 @@ void draw_message_counter() {
         message_log.entries, [](const CityMessage& message) { return message.type != MESSAGE_NONE && !message.read; });
     if (unread == 0) return;
     const UiTextButton& button = buttons[MESSAGE_LOG];
-    // Twice, a pixel apart, makes it bold.
-    for (const int shift : {0, 1}) {
-        draw_number_centered(unread, 0, "", side_panel_x + button.x + shift, kPanelButtonsY + button.y + kCounterDrop,
-                             button.width, Font::PanelWarning);
-    }
+    const std::string text = format_int(unread);
+    const int width = text_width(text, Font::Panel) + kBadgeMargin;
+    const Point corner{side_panel_x + button.x + button.width - width, kPanelButtonsY + button.y};
+    fill_rect(corner.x, corner.y, width, kBadgeHeight, kBadgeColour);
+    draw_text_centered(text, corner.x, corner.y + 1, width, Font::Panel, kWhite);
 }
 
 void draw_rotation_button() {

@@ -21,11 +21,11 @@ constexpr int kLabelInset = 8;
 constexpr int kLabelWidth = 176;
 constexpr int kCostTiles = 7;
 constexpr int kEditorTiles = 10;
-constexpr int kIconWidth = 22;
+constexpr int kIconWidth = 25;
 // Leftwards from the side panel.
 constexpr int kEditorBarX = 170;
-constexpr int kCostX = 68;
-constexpr int kMarbleX = 114;
+constexpr int kCostX = 70;
+constexpr int kMarbleX = 116;
 
 constexpr int kHallOfHeroOne = 6;  // in TextGroup::Heroes
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kRows = 16;
 constexpr int kRowHeight = 13;
+constexpr int kHeadingHeight = 16;
 constexpr int kNoticeFrames = 50;
 constexpr int kStockWidth = 96;  // where the stock column ends when the exports have one too
 
@@ -46,14 +47,16 @@ void build_goods_rows() {
     if (goods_rows.size() > kRows) goods_rows.resize(kRows);
 }
 
+Rect next_row(PageWriter& page, int row) { return page.row(goods_rows[row] < 0 ? kHeadingHeight : kRowHeight); }
+
 int loads_stored(int good) {
     const int in_granaries = is_food(good) ? city.food_in_granaries[good] : 0;
     return (in_granaries + city.stock_in_storehouses[good] + city.stock_in_trade_buildings[good]) / load_size(good);
 }
 
 void draw_heading(Rect area, int heading) {
-    draw_panel_bar(area.x, area.y - 2, kPageColumns);
-    PageWriter{area.x, area.y + 2}.pair(
+    draw_panel_bar(area.x, area.y, kPageColumns);
+    PageWriter{area.x, area.y + 3}.pair(
         text_get(TextGroup::TradeOrders, heading == kExportsHeading ? EXPORTS : IMPORTS), Font::PanelHeading,
         heading == kExportsHeading ? text_get(TextGroup::TradeOrders, SENT) : "", Font::PanelWarning);
 }
@@ -92,7 +95,7 @@ void draw_distribution_page(PageWriter page) {
     bool traded = false;
     for (int row = 0; row < std::ssize(goods_rows); ++row) {
         traded |= goods_rows[row] < 0;
-        const Rect area = page.row(kRowHeight);
+        const Rect area = next_row(page, row);
         goods_rows[row] < 0 ? draw_heading(area, goods_rows[row]) : draw_good(area, row, traded);
     }
 }
@@ -100,7 +103,7 @@ void draw_distribution_page(PageWriter page) {
 bool distribution_page_input() {
     PageWriter page = begin_page();
     for (int row = 0; row < std::ssize(goods_rows); ++row) {
-        if (!mouse_on_widget(page.row(kRowHeight))) continue;
+        if (!mouse_on_widget(next_row(page, row))) continue;
         hovered_text_button = kFirstGoodsRowId + row;
         if (row_clicked(&countdowns[row])) toggle_stockpile_row(row);
         return true;

@@ -75,7 +75,4 @@ void tax_buttons();
 // Whether the good in a row of the distribution page is stockpiled; -1 for a row without a good.
 int stockpile_flag_of_row(int row);
 
-// The entries of TextGroup::FoodPage for a supply, in percent of the need.
-int food_supply_comment(int percent);
-
 }  // namespace orvo

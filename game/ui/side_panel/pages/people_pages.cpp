@@ -113,8 +113,6 @@ void draw_housing_page(PageWriter page) {
     page.line(text_get(detail), newcomers ? Panel : PanelWarning);
 }
 
-int food_supply_comment(int percent) { return food::FIRST_COMMENT + food_supply_band(percent); }
-
 void draw_food_page(PageWriter page) {
     constexpr TextGroup kTexts = TextGroup::FoodPage;
     constexpr Font kFontOfBand[] = {PanelWarning, PanelWarning, Panel, Panel, PanelHeading, PanelHeading};
@@ -123,7 +121,7 @@ void draw_food_page(PageWriter page) {
     page.number(city.people_fed);
     page.line(kTexts, food::PEOPLE, Panel);
     page.bar();
-    page.line(kTexts, food_supply_comment(city.people_fed_percent), kFontOfBand[band]);
+    page.line(kTexts, food::FIRST_COMMENT + band, kFontOfBand[band]);
     page.line(kTexts, food::FIRST_OUTLOOK + band * food::OUTLOOKS + food_outlook(), Panel);
     page.bar();
     page.line(kTexts, food::IN_GRANARIES, PanelHeading);

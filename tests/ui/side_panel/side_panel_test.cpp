@@ -1,0 +1,103 @@
+#include "game/ui/side_panel/side_panel.h"
+
+#include "game/economy/city.h"
+#include "game/map/grids.h"
+#include "game/scenario/scenario_settings.h"
+#include "game/shell/base/hooks/windows.h"
+#include "game/shell/base/screen.h"
+#include "game/ui/overview/status_lines.h"
+#include "game/ui/side_panel/alerts.h"
+#include "game/ui/side_panel/overseers.h"
+#include "tests/support/city_test.h"
+
+namespace orvo {
+namespace {
+
+class SidePanelTest : public CityTest {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        side_panel = {};
+        reset_alert_locations();
+    }
+    void TearDown() override { current_overlay_id = OverlayId::None; }
+};
+
+TEST_F(SidePanelTest, KeysAndWheelPassOverDisabledOverseers) {
+    city.overseer_enabled[OVERSEER_FOOD] = 0;
+    select_overseer_by_key('2');
+    cycle_overseer(-1);
+    EXPECT_EQ(side_panel.overseer_kind, OVERSEER_HOUSING);
+    cycle_overseer(1);
+    EXPECT_EQ(side_panel.overseer_kind, OVERSEER_INDUSTRY);
+    cycle_overseer(20);
+    EXPECT_EQ(side_panel.overseer_kind, OVERSEER_OVERVIEW);
+}
+
+TEST_F(SidePanelTest, TheCurrentOverseersKeyOpensAndClosesItsAdvisor) {
+    select_overseer_by_key('1');
+    EXPECT_EQ(current_screen, ScreenId::Advisors);
+    select_overseer_by_key('1');
+    EXPECT_EQ(current_screen, ScreenId::City);
+}
+
+TEST_F(SidePanelTest, SpaceBringsBackTheOverlayLastChosen) {
+    select_overseer(OVERSEER_HYGIENE);
+    select_overlay(OverlayId::Crime);
+    select_overlay(OverlayId::Crime);
+    EXPECT_EQ(current_overlay_id, OverlayId::None);
+    toggle_overlay();
+    EXPECT_EQ(current_overlay_id, OverlayId::Crime);
+}
+
+TEST_F(SidePanelTest, AnAlertKeepsTwentyPlacesAndEndsAfterTheLast) {
+    constexpr int kPlague = 8, kCategory = 1;
+    add_alert_location_at(kPlague, 50, 50);
+    for (int x = 0; x < 24; ++x) append_alert_location(kPlague, tile_index(40 + x, 52));
+    for (int click = 0; click < 20; ++click) {
+        expire_alert(kCategory, true, false);
+        ASSERT_EQ(alert_kind(kCategory), kPlague);
+        go_to_alert_location(kCategory);
+    }
+    expire_alert(kCategory, true, false);
+    EXPECT_FALSE(has_alert(kCategory));
+}
+
+TEST_F(SidePanelTest, AnAlertFadesAfterNineDaysUnlessHovered) {
+    calendar.day = 3;
+    add_alert_location_at(0, 50, 50);
+    calendar.day = 11;
+    expire_alert(0, false, false);
+    calendar.day = 12;
+    expire_alert(0, true, false);
+    EXPECT_TRUE(has_alert(0));
+    expire_alert(0, false, false);
+    EXPECT_FALSE(has_alert(0));
+}
+
+TEST_F(SidePanelTest, EmploymentLineFollowsJoblessAndVacancies) {
+    constexpr int kCases[][4] = {{11, 0, 97, 106},  {6, 0, 99, 108},   {3, 2, 105, 114}, {3, 6, 100, 109},
+                                 {0, 21, 101, 110}, {0, 11, 102, 111}, {0, 6, 103, 112}};
+    for (const auto& [jobless, vacancies, page_text, panel_text] : kCases) {
+        city.unemployment_percent = jobless;
+        city.unfilled_jobs = vacancies;
+        EXPECT_EQ(choose_status_text_employment(Wording::Page).text, page_text);
+        EXPECT_EQ(choose_status_text_employment(Wording::Panel).text, panel_text);
+    }
+}
+
+TEST_F(SidePanelTest, StatusLinesCopeWithTheExtremes) {
+    city.food_needed_per_month = scenario.no_food_needed = 0;
+    EXPECT_EQ(choose_status_text_food_production().text, 81);
+    EXPECT_EQ(choose_status_text_food_stores(Wording::Page).text, 88);
+    city.complaint_shown = COMPLAINT_DEBT;
+    city.sentiment = 100;
+    EXPECT_EQ(choose_status_text_mood(Wording::Page).text, 25);
+    EXPECT_EQ(choose_status_text_mood(Wording::Page).second_line, -1);
+    city.sentiment = 0;
+    EXPECT_EQ(choose_status_text_mood(Wording::Page).text, 14);
+    EXPECT_GT(choose_status_text_mood(Wording::Page).second_line, 0);
+}
+
+}  // namespace
+}  // namespace orvo
