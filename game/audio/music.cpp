@@ -26,6 +26,7 @@ using Playlist = std::vector<std::string>;
 
 constexpr std::size_t kLongestPlaylist = 50;
 constexpr int kCombatLimitMs = 600'000;
+constexpr int kHostile = 1;
 
 struct ListKeyword {
     std::string_view keyword;
@@ -178,7 +179,7 @@ void load_music_playlists() {
 }
 
 bool city_under_threat() {
-    return military.enemy_figures > 0 || military.enemy_warships > 0 || count_god_figures(kAnyGod, GOD_ACTIVE) != 0 ||
+    return military.enemy_figures > 0 || military.enemy_warships > 0 || count_god_figures(kHostile, GOD_ACTIVE) != 0 ||
            count_active_monsters() != 0;
 }
 

@@ -1,13 +1,19 @@
 #include <cstdlib>
 
+#include "game/audio/ambient/ambient.h"
 #include "game/audio/engine.h"
 #include "game/audio/music.h"
+#include "game/audio/sound_files.h"
 #include "game/figures/figure.h"
 #include "game/map/map_geometry.h"
+#include "game/myth/gods/god.h"
 #include "game/shell/base/files.h"
+#include "game/shell/base/frame_clock.h"
 #include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/hooks/view.h"
+#include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
+#include "platform/headless/headless.h"
 #include "platform/headless/sound_output.h"
 #include "tests/support/city_test.h"
 #include "tests/support/scratch_roots.h"
@@ -32,6 +38,10 @@ protected:
 
     static Loudness listen(int milliseconds = 1500) {
         platform::headless::mix_elapsed_sound(milliseconds);
+        return heard_lately(milliseconds);
+    }
+
+    static Loudness heard_lately(int milliseconds) {
         Loudness heard;
         for (const auto [left, right] : platform::headless::recent_sound(milliseconds)) {
             heard.left += std::abs(left);
@@ -91,6 +101,74 @@ TEST_F(Sound, APlaylistIgnoresAnOverlongLine) {
         EXPECT_EQ(music_player.lists.general, std::vector<std::string>{"audio\\music\\short.mp3"});
     }
     load_music_playlists();
+}
+
+TEST_F(Sound, AFilmPlaysWithItsSoundUntilAKeyIsPressed) {
+    constexpr char kIntro[] = "Binks\\orvo_intro.bik";
+    std::uint32_t start = clock_ms();
+    ASSERT_TRUE(video_play_file(kIntro));
+    EXPECT_NEAR(elapsed_since(start), 10'000, 100);
+    EXPECT_GT(heard_lately(5000).total(), 0);
+
+    start = clock_ms();
+    platform::headless::post_event({.kind = platform::EventKind::KeyDown});
+    ASSERT_TRUE(video_play_file(kIntro));
+    EXPECT_LT(elapsed_since(start), 100);
+    EXPECT_EQ(current_screen, ScreenId::City);
+}
+
+TEST_F(Sound, ATuneInterruptsTheMusicWhichThenGoesOn) {
+    music_state_reset();
+    music_update();
+    listen();
+    play_special_tune(SpecialTune::Games);
+    music_update();
+    EXPECT_EQ(music_player.mode, MusicMode::Interrupted);
+    listen(20'000);
+    music_update();
+    EXPECT_EQ(music_player.mode, MusicMode::General);
+    EXPECT_EQ(music_player.general_track, 1);
+    EXPECT_GT(listen().total(), 0);
+}
+
+TEST_F(Sound, OnlyAHostileGodIsAThreat) {
+    GodState& god = gods[GOD_HERMES];
+    god.active = GOD_ACTIVE;
+    god.hostile = 0;
+    ASSERT_TRUE(spawn_god_figure(GOD_HERMES, kMapSide / 2, kMapSide / 2));
+    EXPECT_FALSE(city_under_threat());
+    god.hostile = 1;
+    EXPECT_TRUE(city_under_threat());
+}
+
+TEST_F(Sound, ThePositionalVoiceRefusesAStereoFileAndStaysUsable) {
+    const int mono = register_sound_file("audio\\wavs\\collapse.wav");
+    const int stereo = register_sound_file("audio\\music\\s_games.mp3");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(audio_play_3d_sample({.sample = mono, .position = {-10, 0, 0}}));
+        const Loudness heard = listen();
+        EXPECT_GT(heard.left, 2 * heard.right);
+        audio_stop_3d_sample();
+        EXPECT_FALSE(audio_play_3d_sample({.sample = stereo}));
+    }
+}
+
+TEST_F(Sound, AnAmbientSoundDriftsInStaysAndLeaves) {
+    {
+        const ScratchRoots disk;
+        write_text_file("Audio\\sound_fx7.txt",
+                        "breeze1.wav 0 N 4 0 4 C 0 90 CCW 2 2 2\n" + std::string(90, 'x') + "\n");
+        load_ambient_set(7);
+    }
+    ASSERT_EQ(ambient_sounds.layer1.size(), 1u) << "the overlong line is ignored";
+    const std::uint32_t start = clock_ms();
+    ambient_play_layer1(ambient_sounds.layer1.front());
+    for (int frame = 0; frame < 1000 && ambient_layer1_playing(); ++frame) {
+        ambient_update();
+        platform::headless::advance_clock(25);
+    }
+    EXPECT_NEAR(elapsed_since(start), 79 * 25 + 2000 + 106 * 25, 100);
+    EXPECT_FALSE(audio_3d_is_playing());
 }
 
 }  // namespace

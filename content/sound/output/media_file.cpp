@@ -84,8 +84,10 @@ public:
     std::string finish() {
         check(av_write_trailer(format_.get()) >= 0);
         std::uint8_t* bytes = nullptr;
-        const int size = avio_close_dyn_buf(format_->pb, &bytes);
+        // Copied before closing, which pads wherever the muxer wrote last: in an AVI file, the middle of the header.
+        const int size = avio_get_dyn_buf(format_->pb, &bytes);
         const std::string file(bytes, bytes + size);
+        avio_close_dyn_buf(format_->pb, &bytes);
         av_free(bytes);
         return file;
     }
