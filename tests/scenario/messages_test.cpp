@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/economy/building_types.h"
 #include "game/economy/city.h"
 #include "game/scenario/events/event_list.h"

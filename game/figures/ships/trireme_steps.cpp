@@ -53,7 +53,7 @@ void sail_to_next_station(Figure& ship) {
         return is_on_map(to.x, to.y) ? std::abs(to.x - ship.x) + std::abs(to.y - ship.y) : 2 * kAnyDistance;
     };
     int station = ship.ship_action - 1;
-    if (station < 0 || station >= kPatrolStations) station = std::ranges::min({1, 2, 0}, {}, distance);
+    if (station < 0 || station >= kPatrolStations) station = std::ranges::min(std::array{1, 2, 0}, {}, distance);
     ship.ship_action = (station + 1) % kPatrolStations + 1;
     if (is_on_map(stations[station].x, stations[station].y)) head_for(ship, free_water_near(stations[station]));
 }
