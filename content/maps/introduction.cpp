@@ -66,7 +66,7 @@ void add_episodes(const Neighbours& cities) {
     ask(schedule(EVENT_REQUEST, 1, 4, cities.corinth, GOOD_TIMBER, 4), REQUEST_BUILDING_PROJECT, 18);
     add_goal(GOAL_POPULATION, 700);
     add_goal(GOAL_PRODUCTION, GOOD_FLEECE, 8);
-    add_goal(GOAL_TRADE_PARTNERS, 1);
+    add_goal(GOAL_PRODUCTION, GOOD_OIL, 4);
     add_goal(GOAL_DELIVERY, GOOD_TIMBER, 8);
     add_episode({.briefing_message = 412, .victory_message = 413, .colony_follows = true});
 
@@ -109,7 +109,7 @@ void make_naxos() {
     scenario.river_entry.set(sea_edge_near({56, 68}));
     scenario.river_exit.set(sea_edge_near({32, 72}));
     place(scenario.fishing_points, 0, open_water_near, {{38, 66}, {50, 64}});
-    finish_map({40, 46});
+    finish_map({33, 41});
 }
 
 }  // namespace

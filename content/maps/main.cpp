@@ -7,6 +7,7 @@
 
 #include "content/maps/maps.h"
 #include "content/pack/files.h"
+#include "game/scenario/scenario_settings.h"
 #include "game/shell/app/program.h"
 #include "game/shell/save/saved_games.h"
 #include "platform/paths.h"
@@ -41,6 +42,7 @@ void pack_maps(const std::filesystem::path& output) {
     if (orvo::start_up("") != orvo::StartResult::Started) throw std::runtime_error("the game does not start");
     for (const MapFile& map : kMaps) {
         map.make();
+        orvo::scenario.picture = static_cast<std::int16_t>(&map - kMaps);  // each its own view in the list
         const orvo::Bytes bytes = orvo::write_map_chunks();
         content::write_file(output / "maps" / map.name, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     }

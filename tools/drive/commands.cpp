@@ -8,6 +8,7 @@
 #include "game/economy/calendar.h"
 #include "game/map/construction/undo.h"
 #include "game/map/map_geometry.h"
+#include "game/scenario/goals/outcome.h"
 #include "game/scenario/messages/advice.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/shell/app/frame.h"
@@ -134,6 +135,12 @@ void shot(const Line& line) {
     if (!write_screen_png(path_of(line))) fail("cannot write " + line.rest);
 }
 
+void win(const Line&) {
+    orvo::victory_forced = true;
+    orvo::check_scenario_outcome();
+    wait_frames(1);
+}
+
 struct Command {
     std::string_view name;
     void (*run)(const Line& line);
@@ -144,6 +151,7 @@ constexpr Command kCommands[] = {
     {"ticks", run_ticks},
     {"until", run_until},
     {"survey", survey},
+    {"win", win},
     {"move", [](const Line& line) { move_mouse(point_at(line, 1)); }},
     {"click", [](const Line& line) { click(point_at(line, 1), MouseButton::Left); }},
     {"rclick", [](const Line& line) { click(point_at(line, 1), MouseButton::Right); }},

@@ -121,6 +121,7 @@ const Value kValues[] = {
     {"rotation", [] { return map_settings.map_orientation; }},
     {"view_column", [] { return map_settings.view_origin_column; }},
     {"view_row", [] { return map_settings.view_origin_row; }},
+    {"mission", [] { return settings.campaign_episode + 1; }},
     {"year", [] { return calendar.year; }},
     {"month", [] { return calendar.month; }},
     {"population", [] { return city.population; }},

@@ -103,7 +103,7 @@ void add_shallows(Image& picture, const Image& town, const Shot& shot) {
 }
 
 Image title_of(const Shot& shot) {
-    constexpr Vec2 kPlace{736, 262};
+    constexpr Vec2 kPlace{736, 282};
     const std::string title = shot.title;
     const float size = title.size() <= 4 ? 96 : 62;
     Canvas canvas(kWidth, kHeight);

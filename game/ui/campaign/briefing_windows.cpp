@@ -67,7 +67,7 @@ void answer_delivery_box() {
 }
 
 Point briefing_corner() {
-    const Point shift = current_screen == ScreenId::Defeat ? Point{100, -12} : Point{};
+    const Point shift = current_screen == ScreenId::AdventureWon ? Point{100, -12} : Point{};
     const Point corner = page_origin() + Point{8, 48} + shift;
     return {std::max(corner.x, 0), std::min(corner.y, screen_height - kRows * kPanelTile)};
 }
@@ -262,7 +262,7 @@ private:
 class ContinueWindow final : public BriefingWindow {
 public:
     void open() override {
-        open_as(ScreenId::Defeat);
+        open_as(ScreenId::AdventureWon);
         music_pending_ = true;
         load_adventure_settings(current_adventure_name());
         text.open_message(adventure.ending_message);

@@ -108,7 +108,7 @@ void draw_campaign_map() {
     draw_world_map();
     draw_sites();
     const int width = get_worldmap_panel_origin().x;
-    draw_tiled_panel(0, 0, width, world_picture_area().y);
+    draw_panel_interior(0, world_picture_area().y - 2 * kPanelTile, width / kPanelTile + 1, 2);
     draw_text_id_centered(TextGroup::MissionEnd, TEXT_COLONY_TITLE, 0, 7, width, Font::Body);
     draw_site_panel();
 }

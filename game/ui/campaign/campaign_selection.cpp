@@ -65,7 +65,7 @@ void draw_adventure_to_play(int x, int y) {
     draw_text_id_centered(TextGroup::Campaigns, TEXT_ADVENTURE_HINT, x + 335, y + 380, 290, Font::Body);
     draw_text_centered(clip_text(title.empty() ? current_adventure_name() : title, 290, Font::Gold), x + 335, y + 400,
                        290, Font::Gold);
-    draw_text_right(text_get(kGoBackHint), x + 335, y + 446, 249, Font::Body);
+    draw_text_centered(text_get(kGoBackHint), x + 32, y + 446, 256, Font::Body);
 }
 
 }  // namespace
@@ -115,9 +115,8 @@ void draw_campaign_selection() {
     if (adventure_tab) {
         draw_campaign_tabs(CampaignTab::Adventure);
         draw_adventure_to_play(x, y);
-    } else {
-        draw_text_id_right(TextGroup::Campaigns, TEXT_HINT, x + 335, y + 446, 249, Font::Body);
     }
+    draw_text_id_right(TextGroup::Campaigns, TEXT_HINT, x + 335, y + 446, 249, Font::Body);
     draw_answer_buttons({x, y}, start_button);
 }
 

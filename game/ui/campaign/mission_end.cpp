@@ -124,7 +124,7 @@ void timed_screen_input() {
 
 void show_defeat_screens() {
     can_replay = replay_possible();
-    show_timed_screen(TimedPicture::Defeat, ScreenId::MissionBriefing, kDefeatPictureMs);
+    show_timed_screen(TimedPicture::Defeat, ScreenId::MissionEnd, kDefeatPictureMs);
 }
 
 void redraw_mission_end() { draw_frontend_background(FrontendPicture::Victory2); }

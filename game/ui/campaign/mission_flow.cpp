@@ -9,6 +9,7 @@
 #include "game/scenario/campaign/mission.h"
 #include "game/scenario/campaign/progress.h"
 #include "game/scenario/events/event_engine.h"
+#include "game/scenario/messages/advice.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/fixed_text.h"
 #include "game/shell/base/game_flags.h"
@@ -94,6 +95,7 @@ void confirm_briefing() {
     if (!loaded && !begin_mission()) return open_continue_menu();
     clear_mission_end_flags();
     mission_start_save_state = START_SAVE_DUE;
+    layout_popup_messages();  // the hand-over's own saves are no news
     audio_stream_fade_and_close(SoundStream::Voice);
     open_screen(ScreenId::City);
 }

@@ -52,7 +52,7 @@ std::array<int, 3> field_positions() {
 
 bool screen_has_bar(ScreenId screen) {
     if (screen == CityCompanySelected || screen == AdventureWindow) return true;
-    return screen < MissionBriefing && std::ranges::count(kScreensWithoutBar, screen) == 0;
+    return screen < MissionEnd && std::ranges::count(kScreensWithoutBar, screen) == 0;
 }
 
 ScreenId screen_of_bar() {

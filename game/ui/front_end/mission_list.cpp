@@ -122,8 +122,8 @@ void leave_mission_list() { editor_active ? open_screen(ScreenId::MainMenu) : op
 void toggle_mission_panel() { list.shows_result = !list.shows_result; }
 
 UiTextButton bottom_buttons[] = {
-    answer_button(548, 440, kDeclineImage, leave_mission_list),
-    answer_button(592, 440, kAcceptImage, start_selected_mission),
+    answer_button(592, 440, kDeclineImage, leave_mission_list),
+    answer_button(548, 440, kAcceptImage, start_selected_mission),
 };
 UiButton toggle_button[] = {{350, 410, 610, 435, toggle_mission_panel}};
 

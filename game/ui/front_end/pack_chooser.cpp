@@ -117,6 +117,7 @@ void open_pack_chooser() {
 void redraw_pack_chooser() {
     draw_frontend_background(FrontendPicture::Tutorials);
     draw_plaque(text_get(TextGroup::GameChoice, TEXT_BASIC), dialog_origin() + Point{-15, -10}, 296);
+    if (std::count(available.begin() + kListLength, available.end(), true) == 0) return;
     draw_plaque(text_get(TextGroup::GameChoice, TEXT_ADVANCED), dialog_origin() + Point{360, -10}, 296);
 }
 
@@ -171,7 +172,7 @@ void tutorial_navigation(int step) {
         return open_pack_chooser();
     }
     const int tutorial = step == TUTORIAL_AGAIN ? current : current + step;
-    const bool after_ending = current_screen == ScreenId::Defeat;
+    const bool after_ending = current_screen == ScreenId::AdventureWon;
     if (step != TUTORIAL_AGAIN && !available[tutorial]) return;
     if (start_tutorial(tutorial) && after_ending) change_music();
 }

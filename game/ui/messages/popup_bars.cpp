@@ -76,7 +76,7 @@ void draw_popup(PopupSlot& popup, int y) {
 
 bool shows_goal_notices(ScreenId screen) {
     return screen != ScreenId::TutorialChooser && screen != ScreenId::GoalsWindow && screen != ScreenId::Victory &&
-           screen != ScreenId::Defeat;
+           screen != ScreenId::AdventureWon;
 }
 
 }  // namespace

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "game/economy/city.h"
+#include "game/scenario/campaign/adventure_file.h"
+#include "game/scenario/campaign/adventure_package.h"
+#include "game/scenario/campaign/adventure_store.h"
+#include "game/scenario/campaign/high_scores.h"
+#include "game/scenario/campaign/mission.h"
+#include "game/scenario/world/world_city.h"
+#include "game/shell/base/files.h"
+#include "game/shell/base/fixed_text.h"
+#include "game/shell/base/game_flags.h"
+#include "game/shell/base/screen.h"
+#include "game/shell/base/settings.h"
+#include "game/shell/base/string_utils.h"
+#include "game/shell/save/saved_games.h"
+#include "game/ui/front_end/profiles.h"
+#include "tests/support/city_test.h"
+#include "tests/support/scratch_roots.h"
+
+namespace orvo {
+namespace {
+
+constexpr std::string_view kIntroduction = "A City is Born";
+constexpr int kFirstColony = kEpisodeSlots;
+
+class CampaignTest : public CityTest {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        roots = std::make_unique<ScratchRoots>();
+        set_current_adventure("Saga");
+        reset_adventure();
+    }
+
+    static bool begin(int slot) {
+        settings.custom_game = 0;
+        settings.campaign_episode = static_cast<std::int8_t>(slot);
+        set_current_adventure(kIntroduction);
+        return begin_mission();
+    }
+
+    static void put_word(Bytes& file, std::size_t offset, std::int32_t value) {
+        std::memcpy(&file[offset], &value, sizeof value);
+    }
+
+    std::unique_ptr<ScratchRoots> roots;
+};
+
+TEST_F(CampaignTest, TheSettingsFileHasItsFixedLayout) {
+    adventure.state = ADVENTURE_TUTORIAL;
+    adventure.picture = 7;
+    adventure.event_counts[kFirstColony] = 9;
+    const Bytes file = write_adventure_with_goals();
+    ASSERT_EQ(file.size(), 841'863u);
+    EXPECT_EQ(file[299'272], 2);
+    EXPECT_EQ(file[799'337], 9);
+    EXPECT_EQ(file[831'033], 50);
+    EXPECT_EQ(file[835'185], 7);
+}
+
+TEST_F(CampaignTest, AnOldSettingsFileHasPaddingAndNoPicture) {
+    adventure.favour[0] = 77;
+    Bytes file = write_adventure_with_goals();
+    file.insert(file.begin() + 299'273, 3, 0);
+    file.resize(831'076);
+    put_word(file, 4, 1);
+    reset_adventure();
+    adventure.picture = 4;
+    ByteReader reader(file);
+    ASSERT_TRUE(read_adventure_settings(adventure, reader));
+    EXPECT_EQ(adventure.favour[0], 77);
+    EXPECT_EQ(adventure.picture, 4);
+}
+
+TEST_F(CampaignTest, ADamagedSettingsFileChangesNothing) {
+    const Bytes sound = write_adventure_with_goals();
+    adventure.picture = 3;
+    const auto is_refused = [](const Bytes& file) {
+        write_whole_file("x.set", file);
+        return !read_adventure_with_goals("x.set") && adventure.picture == 3;
+    };
+    const std::pair<std::size_t, int> kBadWords[] = {{8, 0}, {8, 11}, {16, 5}, {799'297, 141}, {835'423, 7}};
+    for (const auto& [offset, value] : kBadWords) {
+        Bytes file = sound;
+        put_word(file, offset, value);
+        EXPECT_TRUE(is_refused(file)) << offset;
+    }
+    EXPECT_TRUE(is_refused(Bytes(sound.begin(), sound.end() - 1)));
+    EXPECT_FALSE(is_refused(sound));
+}
+
+TEST_F(CampaignTest, AnUnsoundNameReachesNoFile) {
+    write_whole_file("Adventures\\Kept.pak", Bytes(1));
+    for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("a\\b"),
+                                    std::string("a/b"), std::string("c:"), std::string("a\n"), std::string(259, 'a')}) {
+        EXPECT_EQ(get_adventure_package_path(name), "");
+        EXPECT_FALSE(load_adventure_settings(name));
+        delete_adventure_files(name);
+    }
+    EXPECT_TRUE(file_exists_with_disc_fallback("Adventures\\Kept.pak"));
+    EXPECT_EQ(list_adventures(ADVENTURE_BUILT_IN, false).names, std::vector<std::string>{std::string(kIntroduction)});
+}
+
+TEST_F(CampaignTest, APackageHoldsItsMapsWholeAndFourFoodsAtMost) {
+    EXPECT_EQ(check_adventure_package().fault, PackageFault::NoParentMap);
+    write_whole_file(get_adventure_map_path(0), Bytes(600'000));
+    EXPECT_EQ(write_adventure_package().size(), 841'863u + 600'000u);
+    EXPECT_EQ(map_offset_of(0), 841'863);
+    EXPECT_EQ(map_offset_of(kFirstColony), 0);
+
+    adventure.episode_count = 2;
+    adventure.cities[0].own_goods = {{GOOD_WHEAT, GOOD_FISH, GOOD_ONIONS, GOOD_GAME}};
+    EXPECT_EQ(check_adventure_package().fault, PackageFault::None);
+    adventure.cities[1].buy_list[0] = GOOD_CARROTS;
+    EXPECT_EQ(check_adventure_package().fault, PackageFault::TooManyFoods);
+    EXPECT_EQ(check_adventure_package().slot, 1);
+}
+
+TEST_F(CampaignTest, ASaveThatFailsLeavesTheAdventureModified) {
+    roots->put("home/Adventures/Saga", "a file in the folder's place");
+    adventure.modified = true;
+    EXPECT_FALSE(save_adventure_settings());
+    EXPECT_TRUE(adventure.modified);
+}
+
+TEST_F(CampaignTest, AColonyTakesTheParentsMoneyAndThenPaysTribute) {
+    ASSERT_TRUE(begin(0));
+    const int parent = find_player_world_city();
+    const int site = nth_colony(1);
+    city.treasury = 3000;
+    calendar.year = -790;
+    ASSERT_TRUE(save_parent_city());
+
+    settings.difficulty = DIFFICULTY_VERY_EASY;
+    ASSERT_TRUE(begin(kFirstColony));
+    EXPECT_EQ(settings.difficulty, DIFFICULTY_VERY_EASY);
+    EXPECT_EQ(city.treasury, 3000);
+    EXPECT_EQ(scenario.start_year, -790);
+    EXPECT_EQ(world_cities[parent].kind, CITY_PARENT);
+    EXPECT_EQ(world_cities[site].kind, CITY_PLAYER);
+
+    city.treasury = 500;
+    ASSERT_TRUE(save_parent_city());
+    EXPECT_EQ(city.treasury, 500);
+    EXPECT_EQ(world_cities[parent].kind, CITY_PLAYER);
+    EXPECT_EQ(world_cities[site].kind, CITY_COLONY);
+    EXPECT_EQ(world_cities[site].tribute_mode, TRIBUTE_PAYS);
+}
+
+TEST_F(CampaignTest, WithoutItsParentCityAMissionDoesNotStartAndNothingIsWritten) {
+    EXPECT_FALSE(begin(1));
+    EXPECT_FALSE(begin(kFirstColony));
+    ASSERT_TRUE(begin(0) && save_parent_city() && begin(kFirstColony));
+    write_whole_file(kParentCityFile, Bytes(10));
+    EXPECT_FALSE(save_parent_city());
+    EXPECT_EQ(file_length(kParentCityFile), 10);
+}
+
+TEST_F(CampaignTest, AShortProgressFileIsRefusedAndKept) {
+    set_last_save_path(campaign_progress, "save\\a.sav");
+    write_whole_file("Save\\Ann.dat", Bytes(48'275));
+    EXPECT_FALSE(open_profile("Ann"));
+    EXPECT_EQ(text_of(campaign_progress.last_save_path), "save\\a.sav");
+    EXPECT_EQ(file_length("Save\\Ann.dat"), 48'275);
+    set_last_save_path(campaign_progress, std::string(64, 'a'));
+    EXPECT_EQ(text_of(campaign_progress.last_save_path), "");
+}
+
+TEST_F(CampaignTest, DeletingAPlayerTouchesOnlyTheirOwnGames) {
+    for (const char* file : {"Save\\loose.sav", "Save\\Ann.dat", "Save\\Ann\\a.sav", "Save\\Ann\\notes.txt"})
+        write_whole_file(file, Bytes(1));
+    write_whole_file("Save\\" + std::string(32, 'x') + ".dat", Bytes(1));
+    set_text(settings.player_name, "");
+    delete_profile();
+    open_profile_list();
+    ASSERT_EQ(text_of(settings.player_name), "Ann");
+    delete_profile();
+    EXPECT_FALSE(file_exists_with_disc_fallback("Save\\Ann\\a.sav"));
+    EXPECT_TRUE(file_exists_with_disc_fallback("Save\\Ann\\notes.txt"));
+    EXPECT_TRUE(file_exists_with_disc_fallback("Save\\loose.sav"));
+    open_profile_list();
+    EXPECT_EQ(current_screen, ScreenId::ProfileNameEntry);  // the name that is too long is not listed
+}
+
+TEST_F(CampaignTest, OnlyTheFirstHonestResultOfAMissionIsRecorded) {
+    const auto result_of = [](std::string_view player) {
+        set_text(settings.player_name, player);
+        record_mission_result();
+        return high_scores.result;
+    };
+    high_scores = {};
+    settings.custom_game = settings.campaign_episode = 0;
+    cheat_use_count = 1;
+    EXPECT_EQ(result_of("Ann"), ScoreResult::Cheated);
+    EXPECT_EQ(result_of("Ann"), ScoreResult::First);
+    EXPECT_EQ(result_of("ANN"), ScoreResult::OwnNotBeaten);
+    EXPECT_EQ(result_of("Bob"), ScoreResult::OtherNotBeaten);
+}
+
+TEST(FillMarkers, TakesOnlyItsOwnMarkers) { EXPECT_EQ(fill_markers("%s %n %d %s%", {"a", "1"}), "a %n 1 %"); }
+
+}  // namespace
+}  // namespace orvo
