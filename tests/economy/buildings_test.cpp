@@ -153,6 +153,12 @@ TEST_F(Production, ARanchBreedsUpToSixHorsesAndLosesThemToHunger) {
     calendar.day = kLastDayOfMonth;
     walker_pass();
     EXPECT_EQ(ranch.figures_out, 4);
+
+    // Half the staff keeps three, however long the others take to leave.
+    calendar.day = 0;
+    ranch.employees = static_cast<std::int16_t>((ranch.employees + 1) / 2);
+    for (int day = 0; day < 5; ++day) walker_pass();
+    EXPECT_EQ(std::ranges::count_if(figures_of(FIG_HORSE), [](const Figure* horse) { return !horse->is_dying(); }), 3);
 }
 
 TEST_F(Production, TheGamesTakeTurnsAndNeedTheirBuildings) {

@@ -4,6 +4,7 @@
 #include "game/economy/trade/traders.h"
 #include "game/map/construction/tool.h"
 #include "game/scenario/world/world_city.h"
+#include "game/shell/save/saved_games.h"
 #include "tests/economy/economy_test.h"
 
 namespace orvo {
@@ -192,6 +193,14 @@ TEST_F(Trade, LoadsAndMoneyChangeHandsUntilTheDebtIsTooDeep) {
     EXPECT_EQ(trade_sell_load_to_trader(post, 1), GOOD_NONE);
     EXPECT_EQ(city.treasury, -1900 - 200 + 60);
     EXPECT_EQ(city_stock_of_good(GOOD_WINE), 100);
+    EXPECT_EQ(trade_table[GOOD_WINE].state, TRADE_IMPORT_ON);
+}
+
+TEST_F(Trade, ALoadedCityStillKnowsWhatItImports) {
+    place_post(1, 30);
+    ASSERT_EQ(save_game_file("save\\trade.sav", true), FileResult::Ok);
+    trade_table.fill({});
+    ASSERT_EQ(load_saved_game("save\\trade.sav", true), FileResult::Ok);
     EXPECT_EQ(trade_table[GOOD_WINE].state, TRADE_IMPORT_ON);
 }
 

@@ -7,6 +7,7 @@
 #include "game/economy/buildings/lifecycle.h"
 #include "game/economy/calendar.h"
 #include "game/economy/city.h"
+#include "game/economy/games.h"
 #include "game/figures/figure.h"
 #include "game/figures/figure_table.h"
 #include "game/map/disasters/disasters.h"
@@ -147,6 +148,7 @@ const Value kValues[] = {
     {"balance", [] { return right_loudness() - left_loudness(); }},
     {"loudest", platform::headless::loudest_sample},
     {"combat_music", [] { return music_player.mode == MusicMode::Combat; }},
+    {"games_won", [] { return games.games_on && games.outcome == GAMES_WON; }},
     {"minted", [] { return city.walker_income + city.walker_income_last; }},
     {"unemployment", [] { return city.unemployment_percent; }},
     {"vacancies", [] { return city.unfilled_jobs; }},

@@ -34,11 +34,12 @@ constexpr int kTriremeMaterials = 200;  // of timber, and as much armour
 std::span<std::int16_t> stalls_of(Building& ranch) { return {ranch.stock.data(), kRanchHorses}; }
 int feed_per_horse() { return building_model_value(BUILD_HORSE_RANCH, MODEL_FEED); }
 
+// A horse that is leaving keeps its stall until it is gone, but no longer counts.
 int recount_horses(Building& ranch) {
     int horses = 0;
     for (std::int16_t& slot : ranch.stock) {
         if (!figures[slot].is_alive() || figures[slot].type != FIG_HORSE) slot = 0;
-        horses += slot != 0;
+        horses += slot != 0 && !figures[slot].is_dying();
     }
     return horses;
 }

@@ -13,6 +13,7 @@
 #include "game/economy/storage/searches.h"
 #include "game/economy/storage/storage.h"
 #include "game/economy/storage/workshops.h"
+#include "game/economy/trade/partners.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/map_start_figures.h"
 #include "game/figures/routes.h"
@@ -144,6 +145,7 @@ void rederive_city() {
     city.warship_wharf_count = count_warship_wharves();
     recount_granary_space();
     build_city_goods_lists();
+    trade_table_reset();
     buildings_recount_highest();
     open_world_map();
     reselect_overseer();
@@ -188,6 +190,7 @@ void forget_last_city() {
     number_myth_records();
     reset_heroes();
     games = {};
+    trade_table.fill({});
     load_ambient_set(scenario.episode.mission_number);
     prepared_advice_text.fill(0);
     walker_ban_days.fill(0);
