@@ -27,6 +27,7 @@ void city_state_reset() {
     city.tax_rate = kStartTaxRate;
     city.palace_x = city.palace_y = -1;
     city.last_attacker = city.palace_attacker = kNoAttacker;
+    city.months_without_invasion = kNoInvasionMonths;  // it has never seen one
     city.selected_row = -1;
     city.defeat_phrase = -1;
     labor_priorities_reset(true);

@@ -148,6 +148,7 @@ const Value kValues[] = {
     {"balance", [] { return right_loudness() - left_loudness(); }},
     {"loudest", platform::headless::loudest_sample},
     {"combat_music", [] { return music_player.mode == MusicMode::Combat; }},
+    {"invaded", [] { return city.months_without_invasion < kNoInvasionMonths; }},
     {"games_won", [] { return games.games_on && games.outcome == GAMES_WON; }},
     {"minted", [] { return city.walker_income + city.walker_income_last; }},
     {"unemployment", [] { return city.unemployment_percent; }},

@@ -8,6 +8,7 @@
 #include "game/economy/calendar.h"
 #include "game/economy/city.h"
 #include "game/economy/games.h"
+#include "game/economy/people/labor.h"
 #include "game/figures/figure.h"
 #include "game/map/construction/bridges.h"
 #include "game/map/construction/stadium.h"
@@ -36,8 +37,6 @@ namespace orvo {
 namespace {
 
 constexpr int kSharedLaborRows = 8;
-constexpr int kUsualPriority = 3;
-constexpr int kHighestPriority = 5;
 constexpr int kRalliedMorale = 80;
 constexpr int kFirstGamesMonth = 5;
 constexpr int kLastGamesMonth = 7;
@@ -94,13 +93,6 @@ void recount_commemoratives() {
 }
 
 void let_all_gods_woo() { myth_table.position_flag.fill(1); }
-
-template <bool All>
-void reset_labor_priorities() {
-    for (LaborRow& row : std::span(city.labor_rows.items).first(kSharedLaborRows)) {
-        if (All || row.priority > kHighestPriority) row.priority = kUsualPriority;
-    }
-}
 
 void count_production_goals_in_loads() {
     for (ScenarioGoal& goal : goal_list) {
@@ -204,8 +196,8 @@ constexpr Upgrade kGameUpgrades[] = {
     {219, reset_alert_locations},
     {220, rebuild_bridges},
     {225, scan_landslide_sites},
-    {223, reset_labor_priorities<true>},
-    {kAlways, reset_labor_priorities<false>},
+    {223, [] { labor_priorities_reset(true); }},
+    {kAlways, [] { labor_priorities_reset(false); }},
     {224, count_production_goals_in_loads},
     {226, ask_for_one_sanctuary_a_goal},
     {227, build_all_world_routes},

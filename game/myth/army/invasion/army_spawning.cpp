@@ -5,6 +5,7 @@
 
 #include "game/economy/buildings/fire.h"
 #include "game/economy/calendar.h"
+#include "game/economy/city.h"
 #include "game/figures/military/soldier_actions.h"
 #include "game/figures/ring_search.h"
 #include "game/figures/ships/enemy_ships.h"
@@ -29,6 +30,12 @@ constexpr int kEnemyRuler = 0;
 constexpr int kRandomLandPoint = 8;
 constexpr int kSoldiersPerWarship = 4;  // of a fleet that no city has sent
 constexpr int kNoWarships = 255;
+
+// The city has now known an invasion, even one that is bought off at sea. Until the enemy is ashore it is at peace.
+void note_first_invasion() {
+    constexpr int kMonthsOfSettledPeace = 2;
+    if (city.months_without_invasion >= kNoInvasionMonths) city.months_without_invasion = kMonthsOfSettledPeace;
+}
 
 // Ticks that spread an arrival out.
 constexpr int kFirstWait = 10;
@@ -164,6 +171,7 @@ int spawn_army(int soldiers, int point, int target_preference, int index) {
     ScenarioEvent* event = get_event(index);
     if (!event) return -1;
     event->active = 1;
+    note_first_invasion();
     if (WorldCity* attacker = get_event_world_city(*event)) attacker->army_steps = 1;
     soldiers = std::min(soldiers, kMaxArmySoldiers);
     if (point > kLandInvasionPoints && point <= scenario.invasion_points.size()) {
