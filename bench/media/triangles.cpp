@@ -1,7 +1,8 @@
-// A 1024 x 768 frame filled with textured, shaded triangles. Divide by copy/memcpy for its time in F.
+// A 1024 x 768 frame filled with textured, shaded triangles.
 
 #include <benchmark/benchmark.h>
 
+#include "bench/game/frame_unit.h"
 #include "rastel.h"
 
 namespace {
@@ -22,7 +23,7 @@ void textured_triangles(benchmark::State& state) {
     QV_createTexture(&texture, device, kTexels, kTexels, QV_FORMAT_565, 1);
     for (int i = 0; i < kTexels * kTexels; ++i) QV_setPixel(texture->levelBitmaps[0], i % kTexels, i / kTexels, i * i);
 
-    for (auto _ : state) {
+    orvo::measure_in_frame_copies(state, [&] {
         for (int quad = 0; quad < kWidth / kQuad * kHeight / kQuad; ++quad) {
             const auto corner = [&](int right, int down) {
                 const int x = (quad % (kWidth / kQuad) + right) * kQuad, y = (quad / (kWidth / kQuad) + down) * kQuad;
@@ -33,7 +34,7 @@ void textured_triangles(benchmark::State& state) {
             QV_drawTexturedTriangleGouraudShade(device, texture, strip, true);
             QV_drawTexturedTriangleGouraudShade(device, texture, strip + 1, true);
         }
-    }
+    });
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
     QV_deleteTexture(texture);
     QV_delete3DDevice(device);

@@ -1,0 +1,187 @@
+// Small cases of the device and the landscape tools, worked out by hand.
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cfenv>
+
+#include "tests/media/support/bitmaps.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Rules : public testing::Test {
+protected:
+    static constexpr int kSide = 12;  // of the landscape
+
+    Rules() {
+        QV_get3DDeviceInterface(&methods, nullptr, nullptr, false);
+        QV_create3DDevice(&device, frame.get(), 0, 0, true, &methods);
+        for (int i = 0; i < 2; ++i) {
+            QV_createTexture(&textures[i], device, 2, 2, QV_FORMAT_565, 1);
+            QV_fillRect(textures[i]->levelBitmaps[0], 0, 0, 2, 2, 0x8410);
+            LS_createMaterial(&materials[i], 1);
+            LS_setMaterialTextures(materials[i], 0, &textures[i], 1, 0, 0);
+        }
+        QV_createCamera(&camera, device);
+        LS_createLandscape(&land, device, kSide, kSide, LS_GREY_LIGHT);
+    }
+
+    ~Rules() override {
+        LS_deleteLandscape(land);
+        QV_deleteCamera(camera);
+        for (Material* material : materials) LS_deleteMaterial(material);
+        for (Texture* texture : textures) QV_deleteTexture(texture);
+        QV_delete3DDevice(device);
+    }
+
+    int16_t& number(int x, int z) { return land->textureMap[z * kSide + x]; }
+
+    static TriangleVertex vertex(int x, int y, uint32_t shade = 0) { return {{x}, {y}, {0}, {0}, {0}, shade}; }
+
+    TestBitmap frame = make_bitmap(48, 48, QV_FORMAT_565);
+    Device3DMethodTable methods;
+    Device3D* device;
+    Texture* textures[2];
+    Material* materials[2];
+    Camera* camera;
+    Landscape* land;
+};
+
+TEST_F(Rules, ADriverSuppliesSomeEntriesAndRastelTheRest) {
+    Device3DMethodTable table;
+    ASSERT_TRUE(QV_get3DDeviceInterface(&table, TEST_DRIVER, "TEST", false));
+    EXPECT_EQ(table.beginRendering(device), QV_RenderingAlreadyStarted);
+    EXPECT_EQ(table.drawTriangleFlatShade(nullptr, 0, nullptr, true), QV_FunctionNotSupported);
+    ASSERT_TRUE(QV_get3DDeviceInterface(&table, TEST_DRIVER, "TEST", true));
+    EXPECT_EQ(table.endRendering, nullptr);
+}
+
+TEST_F(Rules, OnlyTheOutermostBracketRestoresTheRounding) {
+    std::fesetround(FE_UPWARD);
+    QV_beginRendering(device);
+    QV_beginRendering(device);
+    QV_endRendering(device);
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+    QV_endRendering(device);
+    EXPECT_EQ(std::fegetround(), FE_UPWARD);
+    std::fesetround(FE_TONEAREST);
+    EXPECT_EQ(QV_endRendering(device), QV_RenderingNotStarted);
+}
+
+TEST_F(Rules, ACameraProjectsAboutTheScreensCentre) {
+    const float level[6] = {};
+    QV_cameraSetRotation(camera, level);
+    QV_cameraSetParameter(camera, 1, 1, 1, 640, 480);
+    float point[] = {0.5f, -0.5f, 2}, at_the_eye[] = {1, 1, 0};
+    EXPECT_EQ(QV_cameraTransformAndProject(camera, point), QV_OK);
+    EXPECT_THAT(point, ElementsAre(480, 360, 2));
+    EXPECT_EQ(QV_cameraProject(camera, at_the_eye), QV_ZValueOutOfRange);
+}
+
+TEST_F(Rules, ASpanIsShadedAndBlendedInFiveBitChannels) {
+    // The texel's levels of 16 become 31 red, 15 green and 0 blue, whose lowest bit is always set.
+    const uint32_t shade = 0x7FFF80;
+    const TriangleVertex triangle[] = {vertex(5, 0, shade), vertex(0, 10, shade), vertex(10, 20, shade)};
+    QV_drawTexturedTriangleGouraudShade(device, textures[0], triangle, true);
+    for (int x = 0; x < 9; ++x) EXPECT_EQ(QV_getPixel(frame.get(), x, 12), x <= 6 ? 31 << 11 | 15 << 6 | 1 : 0) << x;
+
+    QV_clear3DDevice(device, 0xFFFF);
+    QV_drawTexturedTriangleGouraudShadeAlpha(device, textures[0], 128, triangle, true);
+    EXPECT_EQ(QV_getPixel(frame.get(), 3, 12), 31 << 11 | 23 << 6 | 15);
+    EXPECT_EQ(QV_drawTexturedTriangleGouraudShadeAlpha(device, textures[0], 256, triangle, true),
+              QV_AlphaValueOutOfRange);
+}
+
+TEST_F(Rules, ALowerEdgeThatLeansOutwardLeavesNoCrack) {
+    const TriangleVertex from = vertex(30, 10), to = vertex(0, 20);
+    const TriangleVertex left[] = {from, vertex(0, 11), to}, right[] = {vertex(47, 9), from, to};
+    const TriangleVertex far_right[] = {vertex(47, 9), to, vertex(47, 40)};
+    for (const TriangleVertex* triangle : {left, right, far_right})
+        QV_drawTexturedTriangleGouraudShade(device, textures[0], triangle, true);
+    for (int y = 12; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x) EXPECT_NE(QV_getPixel(frame.get(), x, y), 0) << x << ", " << y;
+    }
+}
+
+TEST_F(Rules, RectanglesCoverAnOutlineAndStretchOverStrayCells) {
+    using Rects = std::vector<std::array<int, 4>>;
+    const struct {
+        int size, mode;
+        Rects rects;
+        bool keeps_stray;
+    } cases[] = {
+        {2, LS_EXTEND_NONE, {{2, 2, 3, 4}, {2, 1, 3, 4}}, true},
+        {2, LS_EXTEND_STRETCH, {{2, 2, 8, 4}, {2, 1, 3, 4}}, true},
+        {2, LS_EXTEND_CLEAN, {{2, 2, 3, 4}, {2, 1, 3, 4}}, false},
+        {4, LS_EXTEND_NONE, {{2, 1, 3, 5}}, true},
+    };
+    for (const auto& [size, mode, rects, keeps_stray] : cases) {
+        uint16_t mask[kSide][kSide] = {};
+        for (int i = 0; i < 16; ++i) mask[2 + i / 4][2 + i % 4] = 1;
+        mask[3][8] = 1;
+        ShapeRectNode* nodes;
+        int count, depth;
+        ASSERT_EQ(LS_createShapeRectsTree(land, &mask[0][0], &nodes, &count, size, 2, 2, mode, &depth), QV_OK);
+        Rects found;
+        for (int i = 0; i < count; ++i) found.push_back({nodes[i].x, nodes[i].y, nodes[i].width, nodes[i].height});
+        EXPECT_EQ(found, rects);
+        EXPECT_EQ(mask[3][8], keeps_stray);
+        EXPECT_EQ(depth, size == 4 ? 3 : 0);
+        memba_free(nodes[0].children);
+        memba_free(nodes);
+    }
+}
+
+TEST_F(Rules, OrderingAndCompressingRenumberTheMapAndKeepUntexturedPoints) {
+    Texture* const table[] = {textures[1], textures[0], textures[1]};
+    LS_setTextureCount(land, 3);
+    LS_setTextures(land, 0, table, 3, 0, 0);
+    std::ranges::copy(std::array<int16_t, 4>{1, 2, 3, 9}, land->textureMap);
+    const auto first_five = [&] { return std::vector(land->textureMap, land->textureMap + 5); };
+    ASSERT_EQ(LS_compressTextureMap(land), QV_OK);
+    EXPECT_THAT(first_five(), ElementsAre(1, 2, 1, 3, 0));
+    EXPECT_EQ(LS_orderTextures(land, materials, 1), QV_TextureNotFound);
+    ASSERT_EQ(LS_orderTextures(land, materials, 2), QV_OK);
+    EXPECT_THAT(first_five(), ElementsAre(2, 1, 2, 3, 0));
+}
+
+TEST_F(Rules, EdgePiecesSurroundARectangle) {
+    LS_createBasicTextureMap(land, 1, textures, 1);
+    LS_orderTextures(land, materials, 2);
+    for (int i = 0; i < 16; ++i) number(4 + i % 4, 4 + i / 4) = 2;
+    const int ones[] = {1, 1, 1, 1};
+    MaterialEdge* edge;
+    ASSERT_EQ(LS_createMaterialEdge(&edge, ones, ones, ones), QV_OK);
+    EXPECT_EQ(LS_setMaterialEdges(land, 1, materials[1], materials[0], edge, 0, 0, -1, -1), QV_OK);
+    // From number 3 on, each direction has its straight piece, outer corner and inner corner.
+    EXPECT_THAT((std::array{number(5, 3), number(3, 5), number(5, 8), number(8, 5)}), ElementsAre(3, 6, 9, 12));
+    EXPECT_THAT((std::array{number(3, 3), number(3, 8), number(8, 8), number(8, 3)}), ElementsAre(4, 7, 10, 13));
+    materials[1]->firstTexture = 100;
+    EXPECT_EQ(LS_setMaterialEdges(land, 1, materials[1], nullptr, edge, 0, 0, -1, -1), QV_IllegalMaterial);
+    LS_deleteMaterialEdge(edge);
+}
+
+TEST_F(Rules, ABigTextureRepeatsOverItsMaterial) {
+    BigTexture* big;
+    ASSERT_EQ(LS_createBigTexture(&big, 2, 1), QV_OK);
+    std::ranges::copy(textures, big->tiles);
+    LS_createBasicTextureMap(land, 1, textures, 1);
+    LS_orderTextures(land, materials, 2);
+    LS_setMaterialBigTextureCount(materials[0], 1);
+    LS_setMaterialBigTextures(materials[0], 0, &big, 1);
+    number(2, 0) = 0;
+    EXPECT_EQ(LS_setBigTextures(land, 1, materials[0], 1, 0, 5, 1), QV_OK);
+    EXPECT_THAT(std::vector(land->textureMap, land->textureMap + 7), ElementsAre(1, 1, 0, 1, 2, 1, 1));
+    LS_deleteBigTexture(big, false);
+}
+
+TEST_F(Rules, ALightAboveAddsItsGreyAndOneOnTheGroundAddsNothing) {
+    const Light lights[] = {{5, 10, 5, {}, 100}, {5, 0, 5, {}, 0x7F7F7F}};
+    EXPECT_EQ(LS_calculateLights(land, 0, lights, 2, 5, 5, 1, 1), QV_OK);
+    EXPECT_EQ(land->colourMap[5 * kSide + 5], 14);
+    EXPECT_EQ(LS_calculateFakeLights(land, 1, 0, 8), QV_IllegalParameter);
+}
+
+}  // namespace
