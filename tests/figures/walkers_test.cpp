@@ -6,6 +6,7 @@
 #include "game/economy/storage/storage.h"
 #include "game/figures/carriers/buyers.h"
 #include "game/figures/carriers/carts.h"
+#include "game/figures/combat.h"
 #include "game/figures/trades/trade_actions.h"
 #include "game/figures/walkers/crime.h"
 #include "game/figures/walkers/service_walkers.h"
@@ -91,6 +92,20 @@ TEST_F(Walkers, ACartWaitsUntilSomeoneTakesItsLoadAndThenGoesHome) {
     EXPECT_EQ(storage_amount_of_good(building_id_of(store), GOOD_OIL), 200);
     step_until_gone(cart);
     EXPECT_EQ(home.agent, 0);
+}
+
+TEST_F(Walkers, ACartPusherFightsWithoutHisCart) {
+    Building& home = build(BUILD_OIL_PRESS, 40);
+    Figure& cart = load_cart(home, GOOD_OIL, 100);
+    Figure& foe = load_cart(home, GOOD_OIL, 100);
+    step_figures(1);
+    EXPECT_NE(cart.extra_image, 0);
+
+    start_fight(cart.id(), foe.id());
+    step_figures(1);
+    ASSERT_TRUE(cart.is_fighting());
+    EXPECT_EQ(cart.extra_image, 0);
+    EXPECT_NE(cart.image, 0);
 }
 
 TEST_F(Walkers, AGranaryForgetsACartThatIsLostOnTheWay) {

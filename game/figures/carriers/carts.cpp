@@ -179,7 +179,11 @@ void cart_action() {
         case CartAction::Following: follow_master(cart); break;
         case CartAction::ToMonument:
         case CartAction::AtMonument: supply_monument(cart); break;
-        default: die_fight_or_start(cart, CartAction::Waiting);
+        default:
+            // A cart pusher leaves his cart behind while he fights or falls.
+            die_fight_or_start(cart, CartAction::Waiting);
+            cart.extra_image = 0;
+            return update_cart_pusher_image();
     }
     update_cart_image(current_figure, 0);
     update_cart_pusher_image();
