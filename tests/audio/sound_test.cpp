@@ -2,10 +2,12 @@
 
 #include "game/audio/ambient/ambient.h"
 #include "game/audio/engine.h"
+#include "game/audio/figure_sounds.h"
 #include "game/audio/music.h"
 #include "game/audio/sound_files.h"
 #include "game/figures/figure.h"
 #include "game/map/map_geometry.h"
+#include "game/myth/army/company.h"
 #include "game/myth/gods/god.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/frame_clock.h"
@@ -67,6 +69,33 @@ TEST_F(Sound, AnEffectIsHeardOnItsSideOfTheScreenUnlessSwitchedOff) {
     settings.effects_on = 0;
     EXPECT_EQ(death_cry(0).total(), 0);
     settings.effects_on = 1;
+}
+
+TEST_F(Sound, AFigureIsHeardInTheClassOfItsKindAndCompany) {
+    struct Case {
+        FigureType type;
+        int company;
+        int enemy_kind;
+        FigureEvent event;
+        std::vector<int> classes;
+    };
+    constexpr int kCompany = 40;
+    const Case cases[] = {
+        {FIG_HOPLITE, 33, 0, FIGURE_DIES, {26}},     {FIG_HOPLITE, 5, 0, FIGURE_DIES, {2}},
+        {FIG_ENEMY_INFANTRY, kCompany, 3, FIGURE_HURT, {}},
+        {FIG_ENEMY_INFANTRY, kCompany, 3, FIGURE_STRIKES, {22}},
+        {FIG_ENEMY_INFANTRY, kCompany, 5, FIGURE_HURT, {26}},
+        {FIG_TRIREME, kCompany, 2, FIGURE_HURT, {4, 14}}, {FIG_TRIREME, kCompany, 2, FIGURE_DIES, {4}},
+        {FIG_HORSEMAN, 5, 0, FIGURE_HURT, {}},       {FIG_ENEMY_TRANSPORT, kCompany, 1, FIGURE_DIES, {}},
+        {FIG_CLERK, 0, 0, FIGURE_WORKS, {}},
+    };
+    for (const Case& c : cases) {
+        companies[c.company].enemy_kind = c.enemy_kind;
+        Figure& figure = figures[create_figure(kPlayerRuler, c.type, 50, 50, DIR_N, false)];
+        figure.company = c.company;
+        EXPECT_EQ(figure_sound_classes(figure, c.event), c.classes) << "type " << int{c.type};
+        remove_figure(figure.id());
+    }
 }
 
 TEST_F(Sound, TheVolumeScalesTheMusic) {
