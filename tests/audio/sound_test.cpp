@@ -81,12 +81,15 @@ TEST_F(Sound, AFigureIsHeardInTheClassOfItsKindAndCompany) {
     };
     constexpr int kCompany = 40;
     const Case cases[] = {
-        {FIG_HOPLITE, 33, 0, FIGURE_DIES, {26}},     {FIG_HOPLITE, 5, 0, FIGURE_DIES, {2}},
+        {FIG_HOPLITE, 33, 0, FIGURE_DIES, {26}},
+        {FIG_HOPLITE, 5, 0, FIGURE_DIES, {2}},
         {FIG_ENEMY_INFANTRY, kCompany, 3, FIGURE_HURT, {}},
         {FIG_ENEMY_INFANTRY, kCompany, 3, FIGURE_STRIKES, {22}},
         {FIG_ENEMY_INFANTRY, kCompany, 5, FIGURE_HURT, {26}},
-        {FIG_TRIREME, kCompany, 2, FIGURE_HURT, {4, 14}}, {FIG_TRIREME, kCompany, 2, FIGURE_DIES, {4}},
-        {FIG_HORSEMAN, 5, 0, FIGURE_HURT, {}},       {FIG_ENEMY_TRANSPORT, kCompany, 1, FIGURE_DIES, {}},
+        {FIG_TRIREME, kCompany, 2, FIGURE_HURT, {4, 14}},
+        {FIG_TRIREME, kCompany, 2, FIGURE_DIES, {4}},
+        {FIG_HORSEMAN, 5, 0, FIGURE_HURT, {}},
+        {FIG_ENEMY_TRANSPORT, kCompany, 1, FIGURE_DIES, {}},
         {FIG_CLERK, 0, 0, FIGURE_WORKS, {}},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,16 @@
+#include <algorithm>
+#include <map>
+
 #include "game/economy/walkers/walker_pass.h"
+#include "game/figures/figure_actions.h"
 #include "game/figures/ships/enemy_ships.h"
 #include "game/figures/ships/flotsam.h"
 #include "game/figures/ships/ship_searches.h"
 #include "game/figures/ships/trireme.h"
+#include "game/myth/army/invasion/army_spawning.h"
 #include "game/myth/army/lent_forces.h"
 #include "game/myth/behaviour/target_search.h"
+#include "game/shell/base/model_files.h"
 #include "tests/military/military_test.h"
 
 namespace orvo {
@@ -53,6 +59,45 @@ TEST_F(Ships, TransportsLandTheirTroopsAndSailAway) {
     step_until([] { return military.enemy_transports == 0; }, 10000);
     EXPECT_EQ(military.enemy_figures, 20);
     for (const Figure* soldier : all_of_type(FIG_ENEMY_INFANTRY)) EXPECT_GE(soldier->y, kShore);
+}
+
+TEST_F(Ships, ATransportLandsEachArmInCompaniesThatComeAshoreInTurn) {
+    constexpr int kRowsPerKind = 6;
+    const EnemyModel model = enemy_model;
+    const auto share = [](EnemyUnit unit) -> int32_t& {
+        return enemy_model[kInvaderKind * kRowsPerKind + static_cast<int>(unit)][PROP_ARMY_SHARE];
+    };
+    share(EnemyUnit::Infantry) = 50;
+    share(EnemyUnit::Archer) = 25;
+    share(EnemyUnit::Horseman) = 25;
+
+    Figure& ship = spawn(FIG_ENEMY_TRANSPORT, scenario.disembark_points.at(0), TRANSPORT_LANDING);
+    init_transport_combat(ship.id());
+    ship.troops_aboard = 1;
+    ship.troop_count = 40;
+    ship.army_event = -1;
+    ship.target_x = 66;
+    ship.target_y = kShore + 3;
+    current_figure = ship.id();
+    figure_action_enemy_transport();
+    enemy_model = model;
+
+    // By the order in which they land: the companies' arms, sizes and waits.
+    std::map<int, std::vector<int>> waits;
+    for (const Figure* soldier : all_of_type(FIG_ENEMY_INFANTRY))
+        waits[soldier->company].push_back(soldier->action_timer);
+    for (const Figure* soldier : all_of_type(FIG_ENEMY_ARCHER))
+        waits[soldier->company].push_back(soldier->action_timer);
+    for (const Figure* soldier : all_of_type(FIG_ENEMY_HORSEMAN))
+        waits[soldier->company].push_back(soldier->action_timer);
+    std::vector<std::pair<int, std::size_t>> landed;
+    for (const auto& [company, timers] : waits) landed.emplace_back(timers.front(), timers.size());
+    std::ranges::sort(landed);
+    EXPECT_EQ(landed, (std::vector<std::pair<int, std::size_t>>{{10, 10}, {50, 10}, {90, 10}, {130, 10}}));
+    EXPECT_EQ(all_of_type(FIG_ENEMY_ARCHER).front()->action_timer, 90);
+    EXPECT_EQ(ship.troops_aboard, 0);
+    EXPECT_EQ(ship.action, TRANSPORT_WAITING);
+    EXPECT_EQ(ship.action_timer, 170);
 }
 
 TEST_F(Ships, AHuntingTriremeSinksATransport) {
