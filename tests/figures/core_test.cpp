@@ -4,6 +4,7 @@
 #include "game/figures/tile_chains.h"
 #include "game/myth/army/company.h"
 #include "game/myth/army/figure_properties.h"
+#include "game/shell/base/text_store.h"
 #include "tests/figures/figure_test.h"
 
 namespace orvo {
@@ -52,6 +53,14 @@ TEST_F(FigureRecords, AnEmptyNameGroupGivesNameZero) {
     figure.name = 5;
     take_name_index(figure.id(), 999);
     EXPECT_EQ(figure.name, 0);
+}
+
+TEST_F(FigureRecords, EveryTypeThatIsNamedHasNamesToTakeFrom) {
+    for (int type = 0; type < kFigureTypeCount; ++type) {
+        const int group = figure_type_info(type).name_group;
+        if (group < 0) continue;
+        EXPECT_GT(text_group_count(static_cast<TextGroup>(group)), 0) << "type " << type;
+    }
 }
 
 TEST_F(FigureRecords, TheSecondRankFillsTheGapOfAFallenSoldier) {
