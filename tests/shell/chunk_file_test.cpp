@@ -68,6 +68,16 @@ TEST(ChunkRow, IsCutOrPaddedElementByElement) {
     EXPECT_EQ(row_from(0, 0), Bytes(6));
 }
 
+TEST(ChunkRow, AnEmptyCompressedRowTakesOnlyItsOwnHeader) {
+    Bytes file = written_block({});
+    const Bytes next = {9, 8, 7, 6};
+    append_bytes(file, next);
+    ByteReader reader(file);
+    const ChunkDescriptor described = {1, 0, 2, 0, 0};
+    EXPECT_EQ(read_chunk_row(reader, {Stored::Compressed, nullptr, 2, 3}, &described, 244), Bytes(6));
+    EXPECT_EQ(Bytes(reader.rest().begin(), reader.rest().end()), next);
+}
+
 TEST(ChunkRow, AbsurdSizesFail) {
     for (const auto& [size, count] :
          {std::pair{-1, 3}, {2, -3}, {-2, -3}, {3, 3}, {INT32_MAX, INT32_MAX}, {65536, 65536}}) {

@@ -1,6 +1,7 @@
 #include "game/shell/app/frame.h"
 
 #include "game/map/construction/tool.h"
+#include "game/map/terrain/heights.h"
 #include "game/shell/app/hot_keys.h"
 #include "game/shell/app/message_loop.h"
 #include "game/shell/base/display.h"
@@ -89,6 +90,37 @@ TEST_F(Frame, EnterConfirmsANameWithoutChangingIt) {
     on_key(Key::Enter);
     EXPECT_TRUE(take_text_confirmation());
     EXPECT_EQ(text_of(settings.player_name), "Ann");
+}
+
+TEST_F(Frame, TheSpeedAndHeightKeysStopAtTheirEnds) {
+    const struct {
+        bool editor;
+        ScreenId screen;
+        int before;
+        char key;
+        int after;
+    } cases[] = {
+        {false, ScreenId::City, 10, '[', 10},
+        {false, ScreenId::City, 10, ']', 20},
+        {false, ScreenId::City, 100, ']', 100},
+        {false, ScreenId::City, 50, '[', 40},
+        {false, ScreenId::Advisors, 50, '[', 50},
+        {true, ScreenId::City, 50, ']', 50},
+        {true, ScreenId::City, kMaxHeight, '+', kMaxHeight},
+        {true, ScreenId::City, 3, '+', 4},
+        {true, ScreenId::City, 0, '-', 0},
+        {true, ScreenId::City, 3, '-', 2},
+    };
+    for (const auto& [editor, screen, before, key, after] : cases) {
+        editor_active = editor;
+        current_screen = screen;
+        const bool speed_key = key == '[' || key == ']';
+        int& value = speed_key ? settings.game_speed : height_tools.brush_height;
+        value = before;
+        on_character(key);
+        EXPECT_EQ(value, after) << key << " from " << before << " on screen " << static_cast<int>(screen);
+    }
+    editor_active = false;
 }
 
 TEST_F(Frame, TheResolutionStaysWhileAPickerIsOpen) {

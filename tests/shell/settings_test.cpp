@@ -41,6 +41,24 @@ TEST_F(Settings, ChoicesSurviveButTheIniFileWins) {
     EXPECT_EQ(std::tuple(settings.disc_drive, sound_frags, fatten), std::tuple('E', 12, 0));
 }
 
+// The two values are found by a plain search, so a key at the very start or without its "=" reads oddly.
+TEST_F(Settings, TheIniLimitsAreTakenFromWhereverTheKeysStand) {
+    const struct {
+        std::string ini;
+        int ram;
+        int cpu;
+    } cases[] = {
+        {"RAM=7\r\nCPU=240\r\n", 7, 240}, {"CPU=240\r\nRAM=7\r\n", 7, 66}, {"x = 5\r\nCPU= -3\r\n", 5, -3},
+        {"; RAM\r\n; CPU 50\r\n", 0, 0},  {"nothing here", 15, 66},
+    };
+    for (const auto& [ini, ram, cpu] : cases) {
+        settings = default_settings();
+        disk.put("home/Orvo.ini", ini);
+        ASSERT_TRUE(read_ini_limits()) << ini;
+        EXPECT_EQ(std::tuple(settings.ram_rating, settings.cpu_rating), std::tuple(ram, cpu)) << ini;
+    }
+}
+
 TEST_F(Settings, TheCommandLineNamesAFileAndPerhapsAPlayer) {
     const std::string long_name(32, 'n');
     for (const std::string& file :

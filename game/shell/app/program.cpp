@@ -45,11 +45,12 @@ constexpr const char* kFineIntroMovie = "Binks\\orvo_intro_hiq.bik";
 struct ModelLoader {
     bool (*load)();
     const char* complaint;
+    const char* progress = nullptr;
 };
 
 constexpr ModelLoader kModelLoaders[] = {
     {load_building_model, "ERR:Exited Orvo, could not load model."},
-    {load_figure_model, "ERR:Exited Orvo, could not load figures."},
+    {load_figure_model, "ERR:Exited Orvo, could not load figures.", " Got to 'load tax sent."},
     {load_tax_sentiment_model, "ERR:Exited Orvo, could not load tax sentiment data."},
     {load_monster_behaviour, "ERR:Exited Orvo, could not load monster behavior data."},
 };
@@ -88,9 +89,11 @@ void load_startup_data() {
 
 bool load_models() {
     for (const ModelLoader& loader : kModelLoaders) {
-        if (loader.load()) continue;
-        log_line(loader.complaint);
-        return false;
+        if (!loader.load()) {
+            log_line(loader.complaint);
+            return false;
+        }
+        if (loader.progress) log_line(loader.progress);
     }
     return true;
 }

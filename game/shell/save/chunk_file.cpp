@@ -32,8 +32,12 @@ std::optional<Bytes> read_stored_bytes(ByteReader& file, const ChunkDescriptor& 
     const std::size_t length = static_cast<std::size_t>(row.element_size) * row.element_count;
     if (length > (row.compressed ? kLargestBlock : file.rest().size())) return std::nullopt;
     Bytes bytes(length);
-    if (length > 0 && !(row.compressed ? read_compressed_block(file, bytes) : file.read_into(bytes)))
+    // An empty compressed row still has its block header, which the next row must not take for its own.
+    if (row.compressed) {
+        if (!read_compressed_block(file, bytes)) return std::nullopt;
+    } else if (!file.read_into(bytes)) {
         return std::nullopt;
+    }
     return bytes;
 }
 
