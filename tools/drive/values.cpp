@@ -152,6 +152,7 @@ const Value kValues[] = {
     {"exports", [] { return city.exports_this_year; }},
     {"imports", [] { return city.imports_this_year; }},
     {"favour", [] { return world_cities[parse_int(argument)].favour; }},
+    {"message_mode", [] { return settings.message_category_modes[parse_int(argument)]; }},
     {"hero_ready", [] { return hero_ready(parse_int(argument)); }},
     {"loudness", [] { return left_loudness() + right_loudness(); }},
     {"balance", [] { return right_loudness() - left_loudness(); }},
