@@ -44,6 +44,7 @@ int count_tiles_with(bool (*test)(int tile)) {
 
 constexpr std::pair<std::string_view, int (*)()> kValues[] = {
     {"map", [] { return int{map_edited}; }},
+    {"climate", [] { return int{scenario.climate}; }},
     {"adventure", [] { return int{adventure.modified}; }},
     {"adventures", [] { return list_adventures(LIST_PLAYERS, true).count(); }},
     {"episodes", [] { return adventure.episode_count; }},

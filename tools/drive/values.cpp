@@ -1,6 +1,7 @@
 #include "tools/drive/values.h"
 
 #include <algorithm>
+#include <span>
 
 #include "game/audio/music.h"
 #include "game/economy/building.h"
@@ -18,6 +19,7 @@
 #include "game/scenario/goals/outcome.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/world/world_city.h"
+#include "game/shell/base/display.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/missing.h"
 #include "game/shell/base/screen.h"
@@ -99,6 +101,12 @@ std::uint32_t saved_game_digest() {
     return hash;
 }
 
+// Per cent of the screen that is pure black: what a screen that forgot to paint leaves.
+int black_percent() {
+    const std::span screen(back_buffer, static_cast<std::size_t>(screen_width) * screen_height);
+    return std::ranges::count(screen, std::uint16_t{0}) * 100 / std::ssize(screen);
+}
+
 struct Value {
     std::string_view name;
     std::function<std::int64_t()> read;
@@ -107,6 +115,7 @@ struct Value {
 const Value kValues[] = {
     {"screen", [] { return static_cast<int>(current_screen); }},
     {"width", [] { return screen_width; }},
+    {"black", black_percent},
     {"full_screen", [] { return settings.full_screen; }},
     {"speed", [] { return settings.game_speed; }},
     {"scroll_speed", [] { return settings.scroll_speed; }},
@@ -143,6 +152,7 @@ const Value kValues[] = {
     {"exports", [] { return city.exports_this_year; }},
     {"imports", [] { return city.imports_this_year; }},
     {"favour", [] { return world_cities[parse_int(argument)].favour; }},
+    {"message_mode", [] { return settings.message_category_modes[parse_int(argument)]; }},
     {"hero_ready", [] { return hero_ready(parse_int(argument)); }},
     {"loudness", [] { return left_loudness() + right_loudness(); }},
     {"balance", [] { return right_loudness() - left_loudness(); }},

@@ -18,6 +18,7 @@
 #include "game/ui/debug/code_entry.h"
 #include "game/ui/dialogs/file_dialog.h"
 #include "game/ui/dialogs/options.h"
+#include "game/ui/dialogs/options_dialog.h"
 #include "game/ui/editor/adventure_editor.h"
 #include "game/ui/editor/events/event_pages.h"
 #include "game/ui/editor/mission_settings.h"
@@ -26,6 +27,7 @@
 #include "game/ui/front_end/high_scores.h"
 #include "game/ui/front_end/main_menu.h"
 #include "game/ui/front_end/mission_list.h"
+#include "game/ui/front_end/page.h"
 #include "game/ui/front_end/pack_chooser.h"
 #include "game/ui/front_end/profiles.h"
 #include "game/ui/front_end/video_screen.h"
@@ -101,6 +103,10 @@ void draw_tooltip_screen() {
     if (screen_under_tooltip == City) scroll_view_to_current();
 }
 
+// The option dialogs draw only themselves each frame; a full redraw (after a change of screen mode) paints what
+// lies under them first.
+void redraw_under_options();
+
 void food_limit_notice_input() {
     if (mouse.right_pressed) open_screen(WorldMapEditor);
 }
@@ -118,9 +124,9 @@ constexpr ScreenRoutines kScreenRows[] = {
     {Advisors, all<draw_side_panel, draw_advisor_window>, all<draw_advisor_window, draw_advisor_window_buttons>,
      advisor_window_input},
     {InfoWindow, all<redraw_under_info_window, draw_info_window>, draw_info_subpage, info_window_input},
-    {GameOptions, nullptr, draw_options_dialog_10, display_options_input},
-    {SoundOptions, nullptr, draw_options_dialog_11, sound_options_input},
-    {SpeedOptions, nullptr, draw_options_dialog_12, speed_options_input},
+    {GameOptions, redraw_under_options, draw_options_dialog_10, display_options_input},
+    {SoundOptions, redraw_under_options, draw_options_dialog_11, sound_options_input},
+    {SpeedOptions, redraw_under_options, draw_options_dialog_12, speed_options_input},
     {SaveDialog, redraw_file_dialog, draw_file_dialog, save_game_dialog_input},
     {NumberEntry, nullptr, draw_number_entry, number_entry_input},
     {ListPicker, nullptr, draw_listbox, listbox_input},
@@ -135,7 +141,7 @@ constexpr ScreenRoutines kScreenRows[] = {
      handle_world_panel_input},
     {AllowedBuildings, redraw_adventure_editor, draw_dialog_screen_27, allowed_buildings_input},
     window_screen<get_goal_editor_window>(ScenarioGoals),
-    {MessageOptions, nullptr, draw_option_list, message_options_input},
+    {MessageOptions, redraw_under_options, draw_option_list, message_options_input},
     window_screen<get_adventure_list_window>(AdventureList),
     {CityFigureSelected, draw_side_panel, draw_city_screen, handle_figure_screen_input},
     window_screen<get_dispatch_window>(MilitaryDispatch),
@@ -162,7 +168,7 @@ constexpr ScreenRoutines kScreenRows[] = {
     window_screen<get_victory_window>(Victory),
     window_screen<get_continue_window>(AdventureWon),
     {Start, nullptr, nullptr, [] { open_screen(MainMenu); }},
-    {DifficultyOptions, nullptr, draw_difficulty_dialog, difficulty_dialog_input},
+    {DifficultyOptions, redraw_under_options, draw_difficulty_dialog, difficulty_dialog_input},
     {MythologyTable, redraw_adventure_editor, draw_text_box_layout, mythology_table_input},
     {FoodLimitNotice, nullptr, nullptr, food_limit_notice_input},
     {CityCompanySelected, draw_side_panel, draw_city_screen, handle_city_input},
@@ -186,6 +192,13 @@ constexpr auto kScreens = [] {
 
 void run(Handler routine) {
     if (routine) routine();
+}
+
+void redraw_under_options() {
+    const ScreenId under = options_return_screen();
+    if (is_city_screen(under)) return draw_city_background();
+    run(kScreens[under].redraw);
+    run(kScreens[under].draw);
 }
 
 void begin_input_pass() {

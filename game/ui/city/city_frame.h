@@ -12,6 +12,7 @@ void draw_side_panel_variable();  // every frame
 void draw_panel_surround();
 // The minimap of the military pages and of the editor.
 void redraw_city_minimap_if_needed(bool force);
+// Forced, it is drawn whatever the screen, and whether or not anything in it changed.
 void draw_top_bar(bool force);
 // The field of the top bar under the mouse: 1 treasury, 2 population, 3 date, or 0.
 int hover_top_bar();

@@ -92,7 +92,8 @@ void draw_city_figures() {
 }  // namespace
 
 void draw_top_bar(bool force) {
-    if (!screen_has_bar(current_screen)) return;
+    // Forced, it is also drawn under a dialog that lies over the city, so that no menu is left open in it.
+    if (!force && !screen_has_bar(current_screen)) return;
     const ShownValues now{city.population, city.treasury, calendar.month};
     const bool changed = std::exchange(shown, now) != now;
     if (!std::exchange(top_bar_dirty, false) && !changed && !force) return;

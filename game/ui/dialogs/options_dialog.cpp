@@ -23,6 +23,8 @@ void open_options(ScreenId dialog) {
 
 void close_options() { open_screen(return_screen); }
 
+ScreenId options_return_screen() { return return_screen; }
+
 void draw_options_panel(Rect panel, TextGroup texts) {
     const Point corner = dialog_origin() + Point{panel.x, panel.y};
     draw_dialog_framed_panel(corner.x, corner.y, panel.width, panel.height, dialog_origin());

@@ -12,6 +12,8 @@ namespace orvo {
 void open_options(ScreenId dialog);
 // Back to the screen that the dialog was opened from.
 void close_options();
+// The screen that lies under the open dialog.
+ScreenId options_return_screen();
 
 // The panel, with text 0 of the group as its title. The size counts tiles.
 void draw_options_panel(Rect panel, TextGroup texts);

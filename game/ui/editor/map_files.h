@@ -20,6 +20,10 @@ void validate_and_save_map();
 // These three ask before they drop any change.
 void choose_new_map();
 void reload_map();
+// The climate of the map, which is also its style: it colours the enemies on the minimap. The second takes the
+// chosen one into the map and shows it.
+void choose_map_style();
+void apply_map_style();
 // From a map or its world to the adventure, and from the adventure or a single map to the main menu.
 void leave_to_main_menu();
 

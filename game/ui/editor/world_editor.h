@@ -12,9 +12,11 @@ void close_worldmap_editor();
 // Moves the selected object `step` pixels: direction 0 up, 2 right, 4 down, 6 left.
 void move_worldmap_object(int direction, int step);
 
-// On these two a right press returns to the world-map editor.
+// On this a right press returns to the world-map editor.
 void draw_city_attribute_dialog();
 void city_attribute_input();
+// The page of goods prices; a right press returns to the screen that opened it.
+void open_goods_prices();
 void draw_goods_prices();
 void goods_prices_input();
 

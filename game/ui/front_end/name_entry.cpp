@@ -4,6 +4,7 @@
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/settings.h"
 #include "game/shell/text/draw_text.h"
+#include "game/ui/editor/world_editor.h"
 #include "game/ui/front_end/page.h"
 #include "game/ui/front_end/profiles.h"
 #include "game/ui/kit/panels.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr TextId kEntryTitle{TextGroup::NameEntry, 0};
 constexpr TextId kPickNameLabel{TextGroup::Hints, 8};
+constexpr TextId kPricesLabel{TextGroup::Hints, 9};
 constexpr TextId kCloseLabel{TextGroup::Answers, 3};
 
 // Two columns of names, each under a heading.
@@ -35,13 +37,14 @@ UiButton pick_name_button[] = {{160, 246, 330, 271, [] { open_screen(ScreenId::N
 UiTextButton accept_button[] = {answer_button(kNamePanelButton.x, kNamePanelButton.y, kAcceptImage, create_profile)};
 
 auto picker_buttons = [] {
-    std::array<UiButton, kPickerEntries + 1> buttons;
+    std::array<UiButton, kPickerEntries + 2> buttons;
     for (int entry = 0; entry < kPickerEntries; ++entry) {
         const int x = 56 + entry / kPickerRows * 176;
         const int y = 22 + entry % kPickerRows * 18;
         buttons[entry] = {x, y, x + 150, y + 18, pick_name, entry};
     }
-    buttons.back() = {128, 405, 288, 430, return_to_name_entry};
+    buttons[kPickerEntries] = {48, 405, 208, 430, return_to_name_entry};
+    buttons[kPickerEntries + 1] = {224, 405, 384, 430, open_goods_prices};
     return buttons;
 }();
 
@@ -84,7 +87,10 @@ void draw_name_picker() {
         const UiButton& button = picker_buttons[entry];
         draw_text_id(TextGroup::PlayerNames, entry, corner.x + button.x1, corner.y + button.y1, picker_font(entry));
     }
-    draw_framed_button(picker_buttons.back(), text_get(kCloseLabel), hovered_button == kPickerEntries + 1, corner);
+    draw_framed_button(picker_buttons[kPickerEntries], text_get(kCloseLabel), hovered_button == kPickerEntries + 1,
+                       corner);
+    draw_framed_button(picker_buttons[kPickerEntries + 1], text_get(kPricesLabel), hovered_button == kPickerEntries + 2,
+                       corner);
 }
 
 void name_picker_input() {

@@ -179,7 +179,9 @@ int widest_text_in_group(TextGroup group) {
 
 void compute_group_label_widths() {
     for (int group = 0; group < kMeasuredGroups; ++group) {
-        menu_widths[group] = widest_text_in_group(static_cast<TextGroup>(group)) / kPanelTile + kMenuMarginTiles;
+        // Rounded up, so that the longest item keeps clear of the frame on the right as on the left.
+        const int widest = widest_text_in_group(static_cast<TextGroup>(group));
+        menu_widths[group] = (widest + kPanelTile - 1) / kPanelTile + kMenuMarginTiles;
     }
     building_label_tiles = (widest_text_in_group(TextGroup::Buildings) + kPanelTile - 1) / kPanelTile;
 }

@@ -57,6 +57,12 @@ UiButton keypad[] = {
 
 int rows_per_column() { return listbox.rows < 1 ? kDefaultRows : listbox.rows; }
 
+// Only a list over the world-map editor holds its input back; a delay left over from elsewhere would swallow the
+// first clicks when that editor next opens.
+void hold_world_editor_input(ScreenId under_list) {
+    if (under_list == ScreenId::WorldMapEditor) world_editor_input_delay = kInputDelayFrames;
+}
+
 void open_picker(ScreenId screen, PickerTarget target) {
     listbox.target = target;
     listbox.saved_screen = std::exchange(current_screen, screen);
@@ -127,7 +133,7 @@ void listbox_open_list(PickerTarget target) {
         item_buttons[item] = {x + 5, y + 14, x + listbox.column_width + 1, y + 32, [] { listbox_pick(widget_param); },
                               item};
     }
-    world_editor_input_delay = kInputDelayFrames;
+    hold_world_editor_input(current_screen);
     open_picker(ScreenId::ListPicker, target);
 }
 
@@ -155,7 +161,7 @@ void listbox_input() {
 void listbox_pick(int item) {
     if (listbox.target.width == 1) listbox.previous_byte = listbox.target.get();
     listbox.target.set(listbox.order[item]);
-    world_editor_input_delay = kInputDelayFrames;
+    hold_world_editor_input(listbox.saved_screen);
     finish();
 }
 

@@ -35,7 +35,7 @@ constexpr Choice kIgnore = {LABEL_IGNORE, ModalAnswer::Ignore};
 
 constexpr int kMostButtons = 3;
 constexpr int kButtonHeight = 25;
-constexpr int kTextMargin = 20;
+constexpr int kTextMargin = 20;  // on each side
 
 std::vector<Choice> choices_of(ModalButtons buttons) {
     switch (buttons) {
@@ -74,15 +74,17 @@ void open_modal_box() {
 }
 
 std::optional<ModalAnswer> draw_modal_message_box(std::string_view title, std::string_view body, ModalButtons buttons) {
-    const int width = std::max(text_width(title, Font::Large), text_width(body, Font::Body)) + kTextMargin;
+    // Whole tiles, with a margin on both sides, so that the longer text keeps clear of the frame.
+    const int text = std::max(text_width(title, Font::Large), text_width(body, Font::Body));
+    const int columns = (text + 2 * kTextMargin + kPanelTile - 1) / kPanelTile;
+    const int width = columns * kPanelTile;
     const int left = screen_width / 2 - width / 2;
     const int top = screen_height / 2 - 50;
-    const int columns = width / kPanelTile;
-    draw_dialog_framed_panel(left, top, columns + 1, 7, dialog_origin());
-    draw_dialog_inset_panel(left + 8, top + 5, columns, 2, dialog_origin());
-    draw_text_centered(title, left + 16, top + 10, width, Font::LargeLight);
-    draw_text_centered(body, left + 5, top + 48, width - 10, Font::Body);
-    draw_buttons(choices_of(buttons), top + 70, width / kMostButtons);
+    draw_dialog_framed_panel(left, top, columns, 7, dialog_origin());
+    draw_dialog_inset_panel(left + kPanelTile / 2, top + 5, columns - 1, 2, dialog_origin());
+    draw_text_centered(title, left, top + 10, width, Font::LargeLight);
+    draw_text_centered(body, left, top + 48, width, Font::Body);
+    draw_buttons(choices_of(buttons), top + 70, (width - 2 * kTextMargin) / kMostButtons);
     return clicked_answer;
 }
 

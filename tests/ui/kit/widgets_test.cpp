@@ -138,6 +138,12 @@ TEST_F(Widgets, AScrollBarFollowsArrowsWheelAndTrack) {
     EXPECT_EQ(bar.first, 90);
     scrollbar_reinit(bar, 100, 100, 300, 30, 10);
     EXPECT_EQ(bar.first, 20);
+
+    // A list that fits is never scrolled away from its top.
+    scrollbar_init(bar, 100, 100, 300, 3, 10);
+    wheel = {-2 * kWheelNotch, current_screen};
+    frame({300, 300}, NONE);
+    EXPECT_EQ(bar.first, 0);
 }
 
 TEST_F(Widgets, AListWritesThePickedValueOrNothing) {

@@ -15,11 +15,13 @@
 #include "game/shell/base/settings.h"
 #include "game/shell/save/saved_games.h"
 #include "game/shell/save/scenario_start.h"
+#include "game/ui/city/city_frame.h"
 #include "game/ui/construction/editor_palette.h"
 #include "game/ui/editor/forms.h"
 #include "game/ui/editor/map/map_checks.h"
 #include "game/ui/editor/picker_actions.h"
 #include "game/ui/editor/world_editor.h"
+#include "game/ui/kit/list_box.h"
 
 namespace orvo {
 namespace {
@@ -108,6 +110,19 @@ void choose_new_map() {
     if (!may_drop_changes()) return;
     pick_from(values_below(kMapPresetCount + 1), TextGroup::MapSizes, picker_target(new_map_preset), {50, 50},
               new_map_preset_chosen);
+}
+
+void choose_map_style() {
+    constexpr int kClimates = 3;
+    constexpr int kFirstClimateText = 76;
+    pick_from(values_below(kClimates), TextGroup::Editor, picker_target(scenario.climate), {50, 50}, apply_map_style);
+    listbox.text_remap = [](TextId label) { return TextId{label.group, kFirstClimateText + label.index}; };
+}
+
+void apply_map_style() {
+    map_edited = true;
+    redraw_city_minimap_if_needed(true);
+    request_redraw();
 }
 
 void reload_map() {

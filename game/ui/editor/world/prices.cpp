@@ -18,6 +18,8 @@ constexpr int kDefaultPrices[kStoredGoodCount] = {0,  36, 36, 45, 45, 40,  40,  
                                                   84, 42, 38, 60, 0,  200, 640, 145, 160};
 constexpr int kIconSide = 24;
 
+ScreenId prices_opened_from = ScreenId::WorldMapEditor;
+
 void edit_good_price() {
     enter_number(picker_target(good_prices[widget_param]), {origin_x + 45, origin_y + 45}, [] { map_edited = true; });
 }
@@ -106,8 +108,21 @@ void draw_goods_prices() {
     draw_prices(page_prices, dialog_origin(), kIconAbove);
 }
 
+void open_goods_prices() {
+    prices_opened_from = current_screen;
+    open_screen(ScreenId::GoodsPrices);
+}
+
 void goods_prices_input() {
-    if (!left_by_right_click(ScreenId::WorldMapEditor)) handle_fields(page_prices);
+    // Over the world editor a right press leaves, as on its other pages; the name list would take the release that
+    // follows as its own right click, so from there the release leaves.
+    const bool left = prices_opened_from == ScreenId::WorldMapEditor ? left_by_right_click(prices_opened_from)
+                                                                     : mouse.right_released;
+    if (!left) {
+        handle_fields(page_prices);
+    } else if (prices_opened_from != ScreenId::WorldMapEditor) {
+        open_screen(prices_opened_from);
+    }
 }
 
 int good_at_mouse_on_price_page() {

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "game/scenario/campaign/progress.h"
+#include "game/shell/base/file_list.h"
+#include "game/shell/base/files.h"
+#include "game/shell/base/fixed_text.h"
+#include "game/shell/base/screen.h"
+#include "game/shell/base/settings.h"
+#include "game/shell/save/saved_games.h"
+#include "game/shell/text/text_field.h"
+#include "game/ui/dialogs/file_dialog.h"
+#include "game/ui/front_end/game_start.h"
+#include "tests/support/city_test.h"
+#include "tests/support/scratch_roots.h"
+
+namespace orvo {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view kLastGame = "Save\\Ann\\Before.sav";
+
+class FileDialogTest : public CityTest {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        roots = std::make_unique<ScratchRoots>();
+        set_text(settings.player_name, "Ann");
+        set_last_save_path(campaign_progress, kLastGame);
+        current_screen = ScreenId::City;
+    }
+
+    static void commit(FileDialogMode mode, std::string_view name) {
+        open_file_dialog(mode);
+        set_text(save_name_buffer, name);
+        commit_save_game(true);
+    }
+
+    std::unique_ptr<ScratchRoots> roots;
+};
+
+TEST_F(FileDialogTest, AFailedSaveOrLoadStaysInTheDialogAndKeepsTheLastGame) {
+    roots->put("home/Save/Ann", "a file where the player's folder should be");
+    commit(FileDialogMode::SaveGame, "Town");
+    EXPECT_EQ(current_screen, ScreenId::SaveDialog);
+    EXPECT_EQ(text_of(campaign_progress.last_save_path), kLastGame);
+    EXPECT_FALSE(file_exists_with_disc_fallback("Save\\Ann.dat"));
+
+    commit(FileDialogMode::LoadGame, "Nowhere");
+    EXPECT_EQ(current_screen, ScreenId::SaveDialog);
+
+    // The continue button of the choice of games likewise stays where it is.
+    roots->put("home/Save/Bob/Broken.sav", "not a saved game");
+    current_screen = ScreenId::ContinueMenu;
+    EXPECT_FALSE(resume_saved_game("Save\\Bob\\Broken.sav"));
+    EXPECT_EQ(current_screen, ScreenId::ContinueMenu);
+}
+
+TEST_F(FileDialogTest, ASavedGameGoesBackToTheCityAndBecomesTheLastGame) {
+    commit(FileDialogMode::SaveGame, "Town.sav");
+    EXPECT_EQ(current_screen, ScreenId::City);
+    EXPECT_EQ(text_of(campaign_progress.last_save_path), "save\\Ann\\Town.sav");
+    EXPECT_TRUE(file_exists_with_disc_fallback("Save\\Ann.dat"));
+}
+
+TEST_F(FileDialogTest, ListsLeaveOutTheNamesThatCouldNotBeOpenedAgain) {
+    const std::string longest(sizeof save_name_buffer - 1, 'y');
+    for (const std::string& name : {std::string("Town"), longest + 'y', std::string("two.dots"), longest})
+        roots->put("home/Save/Ann/" + name + ".sav", "x");
+    refresh_saved_game_list(false);
+    EXPECT_THAT(saved_game_list.files.names, ElementsAre("Town", longest));
+}
+
+}  // namespace
+}  // namespace orvo
