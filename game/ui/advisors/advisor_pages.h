@@ -26,6 +26,18 @@ struct AdvisorPanel {
     void inset(int x, int y, int columns, int rows) const;
 };
 
+// Values of `hovered_text_button` on the advisor screen; the tooltips explain each one.
+enum AdvisorTip {
+    ADVISOR_TIP_HELP = 10,
+    ADVISOR_TIP_CLOSE,
+    ADVISOR_TIP_PRIORITY,
+    ADVISOR_TIP_INDUSTRY,
+    ADVISOR_TIP_GRAPH,
+    ADVISOR_TIP_GOD,
+    ADVISOR_TIP_SANCTUARY,
+    ADVISOR_TIP_HERO,
+};
+
 void draw_labour_advisor(const AdvisorPanel& panel);
 void advisor_labour_input(const AdvisorPanel& panel);
 void change_labour_priority(int row, int step);

@@ -20,8 +20,6 @@
 namespace orvo {
 namespace {
 
-constexpr int kHelpButtonId = 10;  // for the tooltips; the close button follows
-
 using PageRoutine = void (*)(const AdvisorPanel&);
 
 struct AdvisorPage {
@@ -157,7 +155,7 @@ void advisor_window_input() {
     if (!page) return;
 
     const Point at = place_window_buttons(panel);
-    text_button_index_at_mouse(at.x, at.y, window_buttons, kHelpButtonId);
+    text_button_index_at_mouse(at.x, at.y, window_buttons, ADVISOR_TIP_HELP);
     if (!process_text_buttons(at.x, at.y, window_buttons) && page->input) page->input(panel);
 }
 

@@ -144,9 +144,11 @@ void draw_labour_advisor(const AdvisorPanel& panel) {
 
 void advisor_labour_input(const AdvisorPanel& panel) {
     const Point arrows = panel.corner + kArrowsCorner;
+    if (image_button_index_at_mouse(arrows.x, arrows.y, priority_arrows, 1)) hovered_text_button = ADVISOR_TIP_PRIORITY;
     if (process_image_buttons(arrows.x, arrows.y, priority_arrows)) return;
     const Point rows = panel.corner + kIndustriesCorner;
     handle_buttons(rows.x, rows.y, std::span(industry_rows).first(listed_industries().size()));
+    if (hovered_button) hovered_text_button = ADVISOR_TIP_INDUSTRY;
 }
 
 }  // namespace orvo

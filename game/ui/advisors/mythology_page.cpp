@@ -172,21 +172,25 @@ void advisor_myth_page_input(const AdvisorPanel& panel) {
     static std::array<UiButton, 2 * kMaxSanctuaries + HERO_COUNT> buttons;
     const MythLists lists = count_myth_rows();
     std::size_t count = 0;
-    const auto add = [&](int left, int right, int y, int height, int tile) {
+    std::array<AdvisorTip, buttons.size()> tips{};
+    const auto add = [&](int left, int right, int y, int height, int tile, AdvisorTip tip) {
         const bool pressed = buttons[count].pressed;
         buttons[count] = {left, y, right, y + height, locate_myth_row, tile};
-        buttons[count++].pressed = pressed;
+        buttons[count].pressed = pressed;
+        tips[count++] = tip;
     };
     for (int y = lists.sanctuaries_top - 2; const int god : lists.worshipped) {
-        add(kLeft, kStateX, y, kSanctuaryPitch, figure_tile(god_figure(god)));
-        add(kStateX, kLeft + kRowWidth, y, kSanctuaryPitch, buildings[god_sanctuary_building(god)].tile_index);
+        add(kLeft, kStateX, y, kSanctuaryPitch, figure_tile(god_figure(god)), ADVISOR_TIP_GOD);
+        add(kStateX, kLeft + kRowWidth, y, kSanctuaryPitch, buildings[god_sanctuary_building(god)].tile_index,
+            ADVISOR_TIP_SANCTUARY);
         y += kSanctuaryPitch;
     }
     for (int y = lists.heroes_top; const int hero : lists.heroes) {
-        add(kLeft, kLeft + kRowWidth, y, kHeroPitch, figure_tile(hero_record_figure(hero)));
+        add(kLeft, kLeft + kRowWidth, y, kHeroPitch, figure_tile(hero_record_figure(hero)), ADVISOR_TIP_HERO);
         y += kHeroPitch;
     }
     handle_buttons(panel.corner.x, panel.corner.y, std::span(buttons).first(count));
+    if (hovered_button) hovered_text_button = tips[hovered_button - 1];
 }
 
 }  // namespace orvo

@@ -107,6 +107,7 @@ void draw_population_advisor(const AdvisorPanel& panel) {
 
 void advisor_population_input(const AdvisorPanel& panel) {
     handle_buttons(panel.corner.x, panel.corner.y, mode_button);
+    if (hovered_button) hovered_text_button = ADVISOR_TIP_GRAPH;
 }
 
 }  // namespace orvo

@@ -175,7 +175,7 @@ void draw_food_advisor(const AdvisorPanel& panel) {
 }
 
 void draw_culture_advisor(const AdvisorPanel& panel) {
-    enum { kVenuesHead = 25, kReachHead, kFirstVenue, kStadium = 33 };
+    enum { kVenuesHead = 25, kReachHead, kFirstVenue, kStadium = 33, kNoStadium = 56 };
     const std::pair<BuildingType, int> venues[] = {{BUILD_PODIUM, coverage_ratings.philosopher},
                                                    {BUILD_GYMNASIUM, coverage_ratings.athlete},
                                                    {BUILD_THEATRE, coverage_ratings.actor}};
@@ -189,7 +189,11 @@ void draw_culture_advisor(const AdvisorPanel& panel) {
         panel.centred(coverage_text(venues[row].second), 320, y, 130, Font::Light);
     }
     // A stadium is two buildings.
-    panel.text(kStadium, panel.number(type_active[BUILD_STADIUM] > 0, 45, y, Font::Light), y, Font::Light);
+    if (type_active[BUILD_STADIUM] > 0) {
+        panel.text(kStadium, panel.number(1, 45, y, Font::Light), y, Font::Light);
+    } else {
+        panel.text(kNoStadium, 45, y, Font::Light);
+    }
     if (scenario.has_games()) draw_games(panel);
 }
 

@@ -10,6 +10,7 @@
 #include "game/scenario/world/city_answers.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/mouse.h"
+#include "game/ui/advisors/advisor_pages.h"
 #include "game/ui/advisors/overview_page.h"
 #include "game/ui/editor/world_editor.h"
 #include "game/ui/info/info_window.h"
@@ -41,9 +42,12 @@ enum Tip {
     FIRST_ROTATION = 44,
     FIRST_MENU = 51,
     FIRST_TOP_BAR_FIELD = 61,
+    FIRST_ADVISOR_TIP = 61,  // + the advisor screen's `AdvisorTip`
     TRADE_PARTNER = 109,
     TAX_RATE = 130,
     MONUMENT = 131,
+    EMPTY_ADVISOR_PAGE = 151,
+    FIRST_ALERT_PLACE = 152,  // + the alert kind + 1
     STOCKPILE = 168,
     SEND_HOME = 170,
     CALL_UP,
@@ -65,7 +69,24 @@ enum Tip {
     FIRST_SHIP_ORDER = 207,
 };
 
-enum AdvisorPage { PAGE_MILITARY = 2, PAGE_TRADE = 6, PAGE_FINANCE = 12, PAGE_OVERVIEW = 13 };
+enum AdvisorPage {
+    PAGE_LABOUR = 1,
+    PAGE_MILITARY,
+    PAGE_EMPTY,
+    PAGE_TRADE = 6,
+    PAGE_POPULATION,
+    PAGE_FINANCE = 12,
+    PAGE_OVERVIEW,
+};
+constexpr int kAdvisorTips = 15;      // the ids from ADVISOR_TIP_HELP that have a tip
+constexpr int kSilentAdvisorIds = 5;  // and the ids after them, which have none
+constexpr int kEmptyPageButton = 19;
+
+// The info window's help and close buttons and the ids after them give the tips from HELP on.
+constexpr int kInfoWindowTips = 20;
+// From the pages' first id; the pairs are the two arrows of one control.
+constexpr int kFirstInfoPageId = 40;
+constexpr int kInfoPageTips[] = {71, 71, 72, 72, 73, 74, 70, 76, 77, 78, 79, 80, 81, 82, 83};
 constexpr int kFirstTradeCityId = 2700;
 
 // The rows of the military advisor have two ids each: the unit, and its order button.
@@ -133,16 +154,23 @@ Choice city_tooltip() {
     if (hovered_menu_entry) return delayed(FIRST_MENU + hovered_menu_entry - 1);
     if (side_panel.top_bar_zone) return delayed(FIRST_TOP_BAR_FIELD + side_panel.top_bar_zone - 1);
     if (side_panel.rotation_third) return delayed(FIRST_ROTATION + side_panel.rotation_third - 1);
+    if (side_panel.alert_hovered) return delayed(FIRST_ALERT_PLACE + side_panel.alert_hovered);
     if (const char* name = hovered_unit_name()) return TooltipChoice{name, true};
     return for_id(hovered_text_button);
 }
 
 Choice advisor_tooltip() {
     if (mouse.x >= city_view.view_right) return city_tooltip();
+    const int id = hovered_text_button;
+    if (in_run(id, ADVISOR_TIP_HELP, kAdvisorTips)) return delayed(FIRST_ADVISOR_TIP + id);
+    if (in_run(id, ADVISOR_TIP_HELP + kAdvisorTips, kSilentAdvisorIds)) return TooltipChoice{};
     switch (settings.last_advisor_page) {
+        case PAGE_LABOUR:
+        case PAGE_POPULATION: return TooltipChoice{};
         case PAGE_MILITARY: return for_id(military_page_tooltip_id());
-        case PAGE_OVERVIEW: return for_id(hovered_text_button);
-        case PAGE_TRADE: return hovered_text_button >= kFirstTradeCityId ? delayed(TRADE_PARTNER) : std::nullopt;
+        case PAGE_EMPTY: return hovered_button == kEmptyPageButton ? delayed(EMPTY_ADVISOR_PAGE) : std::nullopt;
+        case PAGE_OVERVIEW: return for_id(id);
+        case PAGE_TRADE: return id >= kFirstTradeCityId ? delayed(TRADE_PARTNER) : std::nullopt;
         case PAGE_FINANCE: return hovered_image_button ? delayed(TAX_RATE) : std::nullopt;
         default: return std::nullopt;
     }
@@ -155,7 +183,9 @@ Choice window_button_tooltip() {
 }
 
 Choice info_window_tooltip() {
-    if (const Choice choice = window_button_tooltip()) return choice;
+    const int id = hovered_text_button;
+    if (in_run(id, INFO_TIP_HELP, kInfoWindowTips)) return delayed(HELP + id - INFO_TIP_HELP);
+    if (in_run(id, kFirstInfoPageId, std::ssize(kInfoPageTips))) return delayed(kInfoPageTips[id - kFirstInfoPageId]);
     return hovered_button && is_monument_type(info_window_building_type()) ? delayed(MONUMENT) : std::nullopt;
 }
 
@@ -206,6 +236,7 @@ std::optional<TooltipChoice> choose_tooltip() {
         case ScreenId::MessageLog: return window_button_tooltip();
         case ScreenId::WorldMap: return world_map_tooltip();
         case ScreenId::GoodsPrices: return price_page_tooltip();
+        case ScreenId::WorldMapEditor: return TooltipChoice{};
         default: return std::nullopt;
     }
 }

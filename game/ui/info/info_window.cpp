@@ -25,7 +25,6 @@ constexpr int kUsualHeight = 22;
 constexpr int kShortHeight = 16;
 constexpr int kTop = 32;
 constexpr int kGeneralHelp = 1;
-constexpr int kHelpButtonId = 10;  // for the tooltips; the close button follows
 
 // The page of a run of building types.
 struct BuildingPage {
@@ -148,7 +147,7 @@ void play_opening_sound() {
 
 bool handle_buttons_of_window() {
     const Point at = place_frame_buttons();
-    text_button_index_at_mouse(at.x, at.y, frame_buttons, kHelpButtonId);
+    text_button_index_at_mouse(at.x, at.y, frame_buttons, INFO_TIP_HELP);
     if (process_text_buttons(at.x, at.y, frame_buttons)) return true;
     if (has_figure_strip() && figure_strip_input()) return true;
     const BuildingPage page = current_page();

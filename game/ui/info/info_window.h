@@ -4,6 +4,17 @@
 
 namespace orvo {
 
+// Values of `hovered_text_button` in the window; the tooltips explain each one.
+enum InfoTip {
+    INFO_TIP_HELP = 10,
+    INFO_TIP_CLOSE,
+    INFO_TIP_NEXT_TRADE_BUILDING = 46,
+    INFO_TIP_LIMIT = 51,
+    INFO_TIP_ORDER,
+    INFO_TIP_REFUSE_ALL,
+    INFO_TIP_TRADE_ORDER,
+};
+
 // False when it does not open: in the editor, and when the click only clears the advice from the screen.
 bool open_info_window(int tile);
 void close_info_window();

@@ -1,6 +1,7 @@
 // The pages of bare land, and of the buildings that only need describing.
 
 #include "game/figures/figure.h"
+#include "game/myth/behaviour/figure_identity.h"
 #include "game/ui/info/figure_strip.h"
 #include "game/ui/info/info_pages.h"
 
@@ -81,6 +82,10 @@ void draw_land_page() {
     draw_page(is_park ? TextId{TextGroup::Park, kTitle} : TextId{TextGroup::Land, kFirstLandTitle + kind});
     const bool room_left = draw_figure_section();
     if (!room_left || info.land_kind == LandKind::Road) return;
+    // Out on the water a figure that speaks, or a warship, says enough.
+    const Figure& figure = figures[info.figure()];
+    const bool speaks = info.figure() && figure_portrait_id(figure.id()) >= 0 && figure.speech >= 0;
+    if (info.land_kind == LandKind::Water && (speaks || figure.type == FIG_TRIREME)) return;
     page_paragraph(
         is_park ? TextId{TextGroup::Park, kDescription} : TextId{TextGroup::Land, kFirstLandDescription + kind},
         description_row());

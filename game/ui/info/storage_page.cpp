@@ -10,6 +10,7 @@
 #include "game/map/footprints.h"
 #include "game/scenario/world/world_city.h"
 #include "game/ui/info/info_pages.h"
+#include "game/ui/info/info_window.h"
 #include "game/ui/info/storage_controls.h"
 
 namespace orvo {
@@ -273,7 +274,33 @@ void draw_storage_buttons() {
         draw_image_buttons(step_buttons_corner().x, step_buttons_corner().y, trade_building_step_buttons);
 }
 
+namespace {
+
+// Marks the control under the mouse for the tooltips.
+void mark_tooltip(bool hovered, InfoTip tip) {
+    if (hovered) hovered_text_button = tip;
+}
+
+void mark_storage_tooltips() {
+    const Point step = step_buttons_corner();
+    mark_tooltip(has_step_buttons() && image_button_index_at_mouse(step.x, step.y, trade_building_step_buttons, 1),
+                 INFO_TIP_NEXT_TRADE_BUILDING);
+    for (const GoodsSection& section : goods_sections()) {
+        const Point arrows = info.corner + Point{columns().arrows, section.y + 1};
+        const Point orders = info.corner + Point{columns().order, section.y};
+        mark_tooltip(image_button_index_at_mouse(arrows.x, arrows.y, section.arrows, 1), INFO_TIP_LIMIT);
+        mark_tooltip(button_index_at_mouse(orders.x, orders.y, section.orders),
+                     is_trading() ? INFO_TIP_TRADE_ORDER : INFO_TIP_ORDER);
+    }
+    const Point refuse_all = info.corner + refuse_all_corner();
+    mark_tooltip(!is_trading() && button_index_at_mouse(refuse_all.x, refuse_all.y, storage_refuse_all_button),
+                 INFO_TIP_REFUSE_ALL);
+}
+
+}  // namespace
+
 bool storage_page_input() {
+    mark_storage_tooltips();
     if (has_step_buttons() &&
         process_image_buttons(step_buttons_corner().x, step_buttons_corner().y, trade_building_step_buttons)) {
         return true;

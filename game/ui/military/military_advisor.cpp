@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ constexpr int kLeftX = 20;
 constexpr int kRightX = kLeftX + kColumnWidth;
 constexpr int kFirstBlockY = 28;
 constexpr int kHeadHeight = 17;
+constexpr std::size_t kArmyLists = 3;  // first, the city's own companies: one list for each soldier type
 constexpr int kBlockGap = 32;
 constexpr int kRowHeight = 16;
 constexpr int kLocateWidth = 170;
@@ -259,7 +261,14 @@ void draw_military_advisor_page() {
     write_title(kArmyTitle, on_page(kLeftX, 12));
     write_title(kFleetTitle, on_page(kRightX, 12));
     write_title(kAlliesTitle, on_page(kRightX - 5, 145));
-    for (const UnitList& list : lay_out_lists()) draw_list(list);
+    const std::vector<UnitList> lists = lay_out_lists();
+    for (const UnitList& list : lists) draw_list(list);
+    // Without a company the column says so.
+    const auto army = std::span(lists).first(kArmyLists);
+    if (std::ranges::all_of(army, [](const UnitList& list) { return list.units.empty(); })) {
+        const Point at = on_page(kLeftX, kFirstBlockY + kHeadHeight);
+        draw_text_id_centered(TextGroup::CulturePage, kNone, at.x, at.y, kColumnWidth, Font::Panel);
+    }
     draw_summary();
 }
 

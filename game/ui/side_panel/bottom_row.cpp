@@ -65,6 +65,9 @@ void update_alert_buttons() {
         UiTextButton& button = buttons[category];
         expire_alert(category, button.hover > 0, button.pressed > 0);
         const bool raised = has_alert(category);
+        if (raised && Rect{side_panel_x + button.x, kPanelButtonsY + button.y, button.width, button.height}.contains(mouse.position())) {
+            side_panel.alert_hovered = alert_kind(category) + 1;
+        }
         button.state = enabled_if(raised);
         button.image_group = raised ? alert_images(alert_kind(category)) : ImageGroup::NoAlert;
         button.image_offset = raised ? 0 : -kDisabledImage;

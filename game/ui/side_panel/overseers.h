@@ -51,6 +51,7 @@ struct SidePanelState {
     bool minimap_hovered = false;
     int top_bar_zone = 0;    // 1 treasury, 2 population, 3 date
     int rotation_third = 0;  // the ViewTurn under the mouse, + 1
+    int alert_hovered = 0;   // the kind of the alert button under the mouse, + 1
 };
 extern SidePanelState side_panel;
 

@@ -269,7 +269,7 @@ void draw_side_panel_contents() {
 }
 
 void clear_side_panel_hovers() {
-    side_panel.hover_code = side_panel.top_bar_zone = side_panel.rotation_third = 0;
+    side_panel.hover_code = side_panel.top_bar_zone = side_panel.rotation_third = side_panel.alert_hovered = 0;
     side_panel.minimap_hovered = false;
 }
 

@@ -1,0 +1,81 @@
+#include "game/ui/city/tooltip_texts.h"
+
+#include <string>
+
+#include "game/render/city/geometry.h"
+#include "game/shell/base/mouse.h"
+#include "game/shell/base/screen.h"
+#include "game/shell/base/settings.h"
+#include "game/ui/kit/buttons.h"
+#include "game/ui/side_panel/overseers.h"
+#include "tests/support/city_test.h"
+
+namespace orvo {
+namespace {
+
+class TooltipTest : public CityTest {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        side_panel = {};
+        hovered_text_button = hovered_button = hovered_image_button = 0;
+        mouse.x = mouse.y = 100;
+    }
+    void TearDown() override {
+        hovered_text_button = 0;
+        side_panel = {};
+        current_screen = ScreenId::City;
+    }
+
+    static std::string tip(int entry) { return text_get(TextGroup::Tooltips, entry); }
+    static std::optional<std::string> chosen() {
+        const std::optional<TooltipChoice> choice = choose_tooltip();
+        return choice ? std::optional<std::string>(choice->text) : std::nullopt;
+    }
+};
+
+TEST_F(TooltipTest, WindowButtonsAreExplainedByTheirIds) {
+    struct Case {
+        ScreenId screen;
+        int id;
+        int entry;
+    };
+    constexpr Case kCases[] = {
+        {ScreenId::InfoWindow, 10, 1},  {ScreenId::InfoWindow, 11, 2},  {ScreenId::InfoWindow, 20, 11},
+        {ScreenId::InfoWindow, 40, 71}, {ScreenId::InfoWindow, 43, 72}, {ScreenId::InfoWindow, 46, 70},
+        {ScreenId::InfoWindow, 51, 80}, {ScreenId::InfoWindow, 54, 83}, {ScreenId::Advisors, 10, 71},
+        {ScreenId::Advisors, 11, 72},   {ScreenId::Advisors, 12, 73},   {ScreenId::Advisors, 17, 78},
+    };
+    city_view.view_right = 500;
+    for (const Case& c : kCases) {
+        current_screen = c.screen;
+        settings.last_advisor_page = 13;
+        hovered_text_button = c.id;
+        EXPECT_EQ(chosen(), tip(c.entry)) << c.id;
+    }
+}
+
+TEST_F(TooltipTest, SomePlacesKeepTheDelayRunningWithoutAText) {
+    city_view.view_right = 500;
+    current_screen = ScreenId::Advisors;
+    hovered_text_button = 27;
+    EXPECT_EQ(chosen(), "");
+    hovered_text_button = 0;
+    settings.last_advisor_page = 1;
+    EXPECT_EQ(chosen(), "");
+    settings.last_advisor_page = 9;
+    EXPECT_EQ(chosen(), std::nullopt);
+    current_screen = ScreenId::WorldMapEditor;
+    EXPECT_EQ(chosen(), "");
+}
+
+TEST_F(TooltipTest, AnAlertButtonNamesItsLatestAlert) {
+    constexpr int kFire = 0, kEventPlace = 14;
+    side_panel.alert_hovered = kFire + 1;
+    EXPECT_EQ(chosen(), tip(153));
+    side_panel.alert_hovered = kEventPlace + 1;
+    EXPECT_EQ(chosen(), tip(167));
+}
+
+}  // namespace
+}  // namespace orvo
