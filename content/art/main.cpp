@@ -12,7 +12,10 @@ namespace {
 
 constexpr const char* kUsage = R"(usage:
   orvo-pack-art OUTPUT_FOLDER [NAME...]           paint everything, or only the named sets and picture files
-  orvo-pack-art --sheet FILE.png [-xN] GROUP...   a contact sheet, N times enlarged; GROUP is Name, Name:Set or FROM-TO
+  orvo-pack-art --sheet FILE.png [-xN] [-b] GROUP...
+                                                  a contact sheet, N times enlarged; GROUP is Name, Name:Set or FROM-TO;
+                                                  -b shows a figure's first frame in every direction, then its walk
+                                                  in one direction
   orvo-pack-art --unpainted                       list the groups that have no painter)";
 
 constexpr int kGroupsPerSlot = 512;
@@ -80,11 +83,29 @@ void pack(const Gallery& gallery, const content::Path& output, const std::vector
     run_side_by_side(jobs);
 }
 
+// The direction in which a brief sheet shows a figure's frames: towards the lower right, seen from the side.
+constexpr int kBriefDirection = 2;
+
+// The images of a group on a sheet: all, or in brief only those that tell whether a figure moves and turns.
+std::vector<int> images_shown(const GroupLayout& layout, bool brief) {
+    std::vector<int> shown;
+    const int directions = std::max(layout.directions, 1);
+    for (int index = 0; index < layout.images; ++index) {
+        if (!brief || directions == 1 || index < directions || index % directions == kBriefDirection % directions) {
+            shown.push_back(index);
+        }
+    }
+    return shown;
+}
+
 void write_sheet(const Gallery& gallery, const content::Path& file, const std::vector<std::string>& words) {
     std::vector<std::pair<GroupLayout, std::string>> shown;
     int zoom = 1;
+    bool brief = false;
     for (const std::string& word : words) {
-        if (word.starts_with("-x")) {
+        if (word == "-b") {
+            brief = true;
+        } else if (word.starts_with("-x")) {
             zoom = std::stoi(word.substr(2));
         } else if (const std::size_t dash = word.find('-'); dash != word.npos) {
             for (int id = std::stoi(word); id <= std::stoi(word.substr(dash + 1)); ++id) {
@@ -99,10 +120,17 @@ void write_sheet(const Gallery& gallery, const content::Path& file, const std::v
     std::vector<SheetSection> sections(shown.size());
     std::vector<Job> jobs;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        sections[i] = {std::string(shown[i].first.name), std::vector<Sprite>(shown[i].first.images)};
-        for (int index = 0; index < shown[i].first.images; ++index) {
-            jobs.push_back([&, i, index] {
-                sections[i].sprites[index] = paint_image(gallery, shown[i].first.group, shown[i].second, index);
+        const std::vector<int> images = images_shown(shown[i].first, brief);
+        sections[i] = {std::string(shown[i].first.name), std::vector<Sprite>(images.size())};
+        for (std::size_t place = 0; place < images.size(); ++place) {
+            jobs.push_back([&, i, place, index = images[place]] {
+                Sprite sprite = paint_image(gallery, shown[i].first.group, shown[i].second, index);
+                // A mirror's original may not be on a brief sheet, so the sheet shows it flipped here.
+                if (sprite.kind == SpriteKind::Mirror) {
+                    sprite = paint_image(gallery, shown[i].first.group, shown[i].second, index + sprite.mirror_of);
+                    sprite.image = sprite.image.mirrored();
+                }
+                sections[i].sprites[place] = std::move(sprite);
             });
         }
     }

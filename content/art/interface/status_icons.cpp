@@ -112,8 +112,12 @@ void paint_status_icons(Gallery& gallery) {
     paint_emblems(gallery, ImageGroup::MoneyIcon, kIconSize, {Coins});
     paint_emblems(gallery, ImageGroup::TroopsIcon, kIconSize, {Helmet});
     paint_emblems(gallery, ImageGroup::DiseaseIcon, kIconSize, {Skull});
+    // A tablet with room round its icons wears the meander of the windows; a tight one is a plain raised slab.
     const auto tablet = [&](ImageGroup group, int width, int height) {
-        gallery.paint(group, [=](int) { return plain(slab(width, height, kButtonStone)); });
+        constexpr int kFramedHeight = 42;
+        gallery.paint(group, [=](int) {
+            return plain(height >= kFramedHeight ? framed_slab(width, height) : slab(width, height, kInsetStone));
+        });
     };
     tablet(ImageGroup::OverlayPanelOne, 26, 26);
     tablet(ImageGroup::OverlayPanelHouse, 78, 26);
