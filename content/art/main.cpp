@@ -16,7 +16,8 @@ constexpr const char* kUsage = R"(usage:
                                                   a contact sheet, N times enlarged; GROUP is Name, Name:Set or FROM-TO;
                                                   -b shows a figure's first frame in every direction, then its walk
                                                   in one direction
-  orvo-pack-art --unpainted                       list the groups that have no painter)";
+  orvo-pack-art --unpainted                       list the groups that have no painter
+  orvo-pack-art --still                           list the animated groups that stand still in some direction)";
 
 constexpr int kGroupsPerSlot = 512;
 
@@ -151,6 +152,70 @@ int list_unpainted(const Gallery& gallery) {
     return count;
 }
 
+bool same_pixels(const Image& a, const Image& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const Pixel p = a.get(x, y), q = b.get(x, y);
+            if (p.alpha != q.alpha || p.shadow != q.shadow || p.colour.r != q.colour.r || p.colour.g != q.colour.g ||
+                p.colour.b != q.colour.b)
+                return false;
+        }
+    }
+    return true;
+}
+
+// An animation whose frames are all alike in one direction, as a walker who glides or a workshop that idles.
+int list_still(const Gallery& gallery) {
+    struct Animated {
+        GroupLayout layout;
+        std::string_view set;
+        std::vector<Image> images;
+    };
+    std::vector<Animated> groups;
+    for (const SpriteSet& set : kSets) {
+        for (int number = 0; number < set.groups; ++number) {
+            const GroupLayout layout = layout_of(group_of(set, number));
+            if (layout.frames < 2 || !gallery.painter_of(layout.group, set.name)) continue;
+            groups.push_back({layout, set.name, std::vector<Image>(layout.images)});
+        }
+    }
+    std::vector<Job> jobs;
+    for (Animated& group : groups) {
+        for (int index = 0; index < group.layout.images; ++index) {
+            jobs.push_back([&, index] {
+                Sprite sprite = paint_image(gallery, group.layout.group, group.set, index);
+                if (sprite.kind == SpriteKind::Mirror) {
+                    sprite = paint_image(gallery, group.layout.group, group.set, index + sprite.mirror_of);
+                    sprite.image = sprite.image.mirrored();
+                }
+                group.images[index] = std::move(sprite.image);
+            });
+        }
+    }
+    run_side_by_side(jobs);
+    int count = 0;
+    for (const Animated& group : groups) {
+        const int directions = std::max(group.layout.directions, 1);
+        // A building's group holds the building first, and then the frames of its work.
+        const int first = group.layout.images == group.layout.frames + 1 ? 1 : 0;
+        const int frames = std::min(group.layout.frames, (group.layout.images - first) / directions);
+        for (int direction = 0; direction < directions; ++direction) {
+            bool still = true;
+            for (int frame = 1; frame < frames && still; ++frame) {
+                still =
+                    same_pixels(group.images[first + direction], group.images[first + frame * directions + direction]);
+            }
+            if (!still) continue;
+            std::printf("%s %d %s direction %d\n", group.set.data(), static_cast<int>(group.layout.group),
+                        group.layout.name.data(), direction);
+            ++count;
+            break;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 }  // namespace art
 
@@ -160,6 +225,7 @@ int main(int argc, char** argv) try {
     Gallery gallery;
     paint_everything(gallery);
     if (words.size() == 1 && words[0] == "--unpainted") return list_unpainted(gallery) == 0 ? 0 : 1;
+    if (words.size() == 1 && words[0] == "--still") return list_still(gallery) == 0 ? 0 : 1;
     if (words.size() > 2 && words[0] == "--sheet") {
         write_sheet(gallery, words[1], {words.begin() + 2, words.end()});
     } else if (!words.empty() && !words[0].starts_with('-')) {
