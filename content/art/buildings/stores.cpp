@@ -55,20 +55,81 @@ Site filled_bay(int index) {
     return site;
 }
 
+// The three yards' offices share a footprint and a door, and are told apart by roof and props: the storehouse by its
+// stacked crates, the trading post by a striped awning over a pair of scales, the pier by its anchor and rope.
+enum class Office { Storehouse, TradingPost, DockHouse };
+
+// Wrought iron, dark and a little blue.
+constexpr Colour kAnchorIron = rgb(0x4A4E54);
+
+constexpr Plot kOffice{0.1f, 0.1f, 0.82f, 0.78f};
+constexpr float kOfficeWalls = 0.85f;
+
+void stacked_crates(Site& site) {
+    site.add(crate(), at(0.74f, 0.9f)).add(crate(), at(0.74f, 0.9f, 0.16f)).add(crate(), at(0.92f, 0.88f));
+    site.add(sack(), at(0.92f, 0.68f)).add(sack(kStraw), at(0.92f, 0.5f));
+}
+
+void scales(Site& site, Vec3 foot) {
+    constexpr float kPost = 0.42f, kBeam = 0.13f;
+    site.box({foot.x - 0.07f, foot.y - 0.16f, foot.x + 0.07f, foot.y + 0.16f}, 0, 0.24f, planks());
+    site.rod(foot + kUp * 0.24f, foot + kUp * kPost, 0.012f, kBronze);
+    site.rod(foot + Vec3{0, -kBeam, kPost - 0.02f}, foot + Vec3{0, kBeam, kPost + 0.02f}, 0.01f, kBronze);
+    for (float end : {-kBeam, kBeam}) {
+        const Vec3 pan = foot + Vec3{0, end, 0.3f + 0.15f * end};
+        site.rod(pan + kUp * 0.1f, pan, 0.005f, kBronze).cylinder(pan, 0.055f, 0.015f, kGold, 10);
+    }
+}
+
+void anchor(Site& site, Vec3 foot) {
+    const Vec3 crown = foot + Vec3{0, 0, 0.05f}, top = foot + Vec3{-0.02f, -0.05f, 0.5f};
+    site.rod(crown, top, 0.02f, kAnchorIron)
+        .rod(top + Vec3{0, -0.09f, -0.06f}, top + Vec3{0, 0.09f, -0.06f}, 0.016f, kAnchorIron);
+    site.rod(crown + Vec3{0, -0.14f, 0.12f}, crown, 0.018f, kAnchorIron)
+        .rod(crown, crown + Vec3{0, 0.14f, 0.12f}, 0.018f, kAnchorIron);
+    site.lathe(top + kUp * 0.02f, {{0.04f, 0}, {0.04f, 0.02f}, {0.02f, 0.04f}, {0, 0.04f}}, kAnchorIron, 8);
+}
+
+void rope_coil(Site& site, Vec3 foot) {
+    for (int turn = 0; turn < 3; ++turn)
+        site.cylinder(foot + kUp * (0.035f * turn), 0.1f - 0.012f * turn, 0.03f, kStraw * 0.85f, 12);
+}
+
+void pennant(Site& site, Colour banner) {
+    site.rod({0.46f, 0.44f, 1}, {0.46f, 0.44f, 1.55f}, 0.014f, kDarkTimber)
+        .face({{0.46f, 0.44f, 1.55f}, {0.46f, 0.44f, 1.33f}, {0.8f, 0.3f, 1.44f}}, banner);
+}
+
 // Image 1 is drawn over the office while nobody works there: a bar across its door.
-void paint_office(Gallery& gallery, ImageGroup group, const Material& roof, Colour banner) {
+void paint_office(Gallery& gallery, ImageGroup group, Office kind) {
     gallery.paint(group, [=](int index) {
-        const Plot office{0.1f, 0.1f, 0.82f, 0.78f};
         Site site(1, bay_floor());
         if (index == 1) {
             for (float z : {0.1f, 0.42f}) site.rod({0.28f, 0.82f, z}, {0.64f, 0.82f, 0.52f - z}, 0.02f, kStraw);
             return drawn_on_site(1, {-4, -42}, site);
         }
-        block(site, office, 0.85f, Roof::Hip, plaster(), roof);
-        door(site, office, Left, 0.46f);
-        window(site, office, Right, 0.44f, 0.4f, banner);
-        site.rod({0.46f, 0.44f, 1}, {0.46f, 0.44f, 1.55f}, 0.014f, kDarkTimber)
-            .face({{0.46f, 0.44f, 1.55f}, {0.46f, 0.44f, 1.33f}, {0.8f, 0.3f, 1.44f}}, banner);
+        switch (kind) {
+            case Office::Storehouse:
+                block(site, kOffice, kOfficeWalls, Roof::Hip, plaster(), roof_tiles());
+                window(site, kOffice, Right, 0.44f, 0.4f, kSaffron);
+                stacked_crates(site);
+                pennant(site, kSaffron);
+                break;
+            case Office::TradingPost:
+                block(site, kOffice, kOfficeWalls, Roof::GableY, plaster(rgb(0xF4E2C4)), roof_tiles());
+                awning(site, kOffice, Right, 0.14f, 0.74f, 0.72f, 0.17f, stripes(kCrimson));
+                scales(site, {0.91f, 0.44f, 0});
+                site.add(amphora(), at(0.72f, 0.92f)).add(amphora(kOchre), at(0.86f, 0.88f));
+                break;
+            case Office::DockHouse:
+                block(site, kOffice, kOfficeWalls * 0.9f, Roof::Flat, plaster(rgb(0xE4EEF2)), plaster());
+                window(site, kOffice, Right, 0.44f, 0.4f, kSeaBlue);
+                anchor(site, {0.91f, 0.62f, 0});
+                rope_coil(site, {0.76f, 0.9f, 0});
+                pennant(site, kSeaBlue);
+                break;
+        }
+        door(site, kOffice, Left, 0.46f);
         return site.sprite();
     });
 }
@@ -134,9 +195,9 @@ void paint_stores(Gallery& gallery) {
     });
     paint_variants(gallery, ImageGroup::EmptyBay, [](int) { return Site(1, bay_floor()); });
     paint_variants(gallery, ImageGroup::FilledBay, filled_bay);
-    paint_office(gallery, ImageGroup::Storehouse, roof_tiles(), kSaffron);
-    paint_office(gallery, ImageGroup::TradingPost, stripes(kCrimson), kCrimson);
-    paint_office(gallery, ImageGroup::DockHouse, stripes(kSeaBlue), kSeaBlue);
+    paint_office(gallery, ImageGroup::Storehouse, Office::Storehouse);
+    paint_office(gallery, ImageGroup::TradingPost, Office::TradingPost);
+    paint_office(gallery, ImageGroup::DockHouse, Office::DockHouse);
 
     paint_variants(gallery, ImageGroup::AgoraRoad, [](int variant) { return Site(1, agora_floor(variant)); });
     paint_variants(gallery, ImageGroup::AgoraEmptySlot, [](int variant) {

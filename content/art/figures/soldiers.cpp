@@ -31,11 +31,18 @@ std::function<Pose(float)> shooting(float release) {
     };
 }
 
-Sprite banner(Colour colour, float phase, Colour device) { return cutout(pennant(colour, phase, device)); }
+// The banner of a standard: its flag on the top of the staff.
+Sprite banner(Colour colour, float phase, Colour device) {
+    constexpr int kStaff = 2, kHeight = 16;
+    const Image flag = pennant(colour, phase, device);
+    Image standard = Canvas(kStaff + flag.width(), kHeight).rect(0, 0, kStaff, kHeight).fill(kDarkTimber).image();
+    standard.draw(flag, {kStaff, 0});
+    return cutout(standard);
+}
 
-// The game hangs the banner above this image, nine pixels from its left. The gauge shows the company's morale.
+// The gauge shows the company's morale.
 Sprite standard_pole(int index) {
-    constexpr int kEmptiest = 20, kHeight = 36, kPole = 8;
+    constexpr int kEmptiest = 20, kHeight = 36, kPole = kStaffColumn + 1;
     const float morale = 1 - static_cast<float>(index) / kEmptiest;
     Canvas canvas(14, kHeight);
     canvas.rect(kPole - 1, 0, 2, kHeight).fill(kDarkTimber);

@@ -203,15 +203,21 @@ Sprite company_standard(int index) {
     return cutout(standard);
 }
 
+// Centred on the line of the standard's staff.
 Sprite company_emblem(int index) {
     constexpr int kWidth = 14, kHeight = 16;
-    if (index == 1) return cutout(emblem(Emblem::Helmet, kHeight).fitted(kWidth, kHeight));
+    const auto on_staff = [](const Image& glyph) {
+        Image placed(static_cast<int>(2 * kEmblemStaffLine), kHeight);
+        placed.draw(glyph, {static_cast<int>(kEmblemStaffLine) - kWidth / 2, 0});
+        return cutout(placed);
+    };
+    if (index == 1) return on_staff(emblem(Emblem::Helmet, kHeight).fitted(kWidth, kHeight));
     Canvas canvas(kWidth, kHeight);
     if (index == 0)
         canvas.polygon({{7, 15}, {3, 5}, {11, 5}}).stroke(kInk, 1.4f).circle({7, 5}, 4);
     else
         canvas.polygon({{5, 15}, {6, 8}, {2, 10}, {0.5f, 7}, {6, 2}, {7, 0}, {9, 2}, {13, 8}, {13, 15}});
-    return cutout(canvas.fill({kGold, kBronze}).stroke(kInk, 0.9f).image());
+    return on_staff(canvas.fill({kGold, kBronze}).stroke(kInk, 0.9f).image());
 }
 
 }  // namespace

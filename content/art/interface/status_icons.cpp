@@ -112,8 +112,23 @@ void paint_status_icons(Gallery& gallery) {
     paint_emblems(gallery, ImageGroup::MoneyIcon, kIconSize, {Coins});
     paint_emblems(gallery, ImageGroup::TroopsIcon, kIconSize, {Helmet});
     paint_emblems(gallery, ImageGroup::DiseaseIcon, kIconSize, {Skull});
+    // A raised slab of warm stone; one with room round its icons has a terracotta line inside its rim, as the
+    // windows' border has, but quiet enough for a field of them over a quarter of houses.
     const auto tablet = [&](ImageGroup group, int width, int height) {
-        gallery.paint(group, [=](int) { return plain(slab(width, height, kButtonStone)); });
+        constexpr int kRoomyHeight = 42, kLineInset = 4;
+        gallery.paint(group, [=](int) {
+            Image face = slab(width, height, kInsetStone);
+            if (height < kRoomyHeight) return plain(face);
+            const Rect line{kLineInset, kLineInset, width - 2 * kLineInset, height - 2 * kLineInset};
+            return plain(Image::from(width, height, [&](int x, int y) {
+                const int from_line = std::min({std::abs(x - line.x), std::abs(x - (line.x + line.width - 1)),
+                                                std::abs(y - line.y), std::abs(y - (line.y + line.height - 1))});
+                const bool inside = line.contains({x, y});
+                Pixel pixel = face.get(x, y);
+                if (inside && from_line == 0) pixel.colour = mix(pixel.colour, rgb(0xA8482A), 0.8f);
+                return pixel;
+            }));
+        });
     };
     tablet(ImageGroup::OverlayPanelOne, 26, 26);
     tablet(ImageGroup::OverlayPanelHouse, 78, 26);

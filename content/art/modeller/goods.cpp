@@ -88,6 +88,26 @@ Model three_of(const Model& thing) {
     return group;
 }
 
+// A wine amphora of red clay with a glazed shoulder and a sealed mouth, so that a heap reads as jars of wine and not
+// as the yellow jars of oil.
+Model wine_amphora() {
+    constexpr Colour kClay = rgb(0xB8643A), kGlaze = rgb(0x2A1A14), kSeal = rgb(0x6A2048);
+    Model vessel;
+    vessel.lathe({},
+                 {{0.012f, 0},
+                  {0.03f, 0.03f},
+                  {0.066f, 0.12f},
+                  {0.07f, 0.17f},
+                  {0.05f, 0.215f},
+                  {0.026f, 0.24f},
+                  {0.03f, 0.29f}},
+                 kClay);
+    vessel.cylinder({0, 0, 0.175f}, 0.064f, 0.032f, kGlaze).ball({0, 0, 0.3f}, 0.028f, kSeal);
+    for (float side : {-1.f, 1.f})
+        vessel.rod({side * 0.052f, 0, 0.2f}, {side * 0.036f, 0, 0.265f}, 0.009f, kClay * 0.9f);
+    return vessel;
+}
+
 Model coins() {
     Model heap;
     for (int i = 0; i < 5; ++i)
@@ -138,7 +158,7 @@ Model lot_of(GoodType good) {
         case GOOD_ARMOUR: return panoply();
         case GOOD_SCULPTURE: return bronze_statue();
         case GOOD_OIL: return three_of(jar(rgb(0xE4B83C)).placed(scaled(0.85f, 0.85f, 1)));
-        case GOOD_WINE: return three_of(amphora(rgb(0xA8403C)).placed(scaled(1.1f)));
+        case GOOD_WINE: return three_of(wine_amphora().placed(scaled(1.1f)));
         case GOOD_MINT_PRODUCT: return coins();
         default:
             return basket_of(Model().ellipsoid({}, {0.07f, 0.04f, 0.035f}, rgb(0xD89C50)), 4)

@@ -103,11 +103,17 @@ Sprite marsh(NeighbourSamples land, float reed_height, int seed) {
 // The game lays the edge pieces over the ground, and darkens all of them as the flow cools.
 Sprite lava(int index) {
     constexpr int kFrames = 6;
+    // Plates of dark crust float on the flow, with the melt glowing through the cracks between them. While the lava is
+    // hot the game keeps only the red of it, so the light of the cracks against the dark of the plates carries it.
     const auto molten = [=](float x, float y) {
-        const float crust = std::abs(tiling_noise(x * 4, y * 4, 4, 5) - 0.5f) + 0.12f * speckle(x, y, index);
-        const float pulse = 0.03f * std::sin(kFullTurn * (frame_phase(index) + x));
-        return mix(mix(rgb(0xFFD040), rgb(0xE8501A), smooth_step(0, 0.1f, crust)), rgb(0x50281E),
-                   smooth_step(0.1f, 0.28f, crust + pulse));
+        const float cracks =
+            std::abs(0.7f * tiling_noise(x * 4, y * 4, 4, 5) + 0.3f * tiling_noise(x * 8, y * 8, 8, 3) - 0.5f);
+        const float veins = std::abs(tiling_noise(x * 8, y * 8, 8, 9) - 0.5f);
+        const float pulse = 0.015f * std::sin(kFullTurn * (frame_phase(index) + x + y));
+        const float glow = std::max(smooth_step(0.09f, 0.02f, cracks + pulse), 0.6f * smooth_step(0.05f, 0.01f, veins));
+        const Colour plate = mix(rgb(0x2E1A16), rgb(0x6A3422), 0.5f + 0.8f * (speckle(x, y, index) - 0.5f));
+        const Colour melt = mix(rgb(0xE8501A), rgb(0xFFD848), smooth_step(0.5f, 1, glow));
+        return mix(plate, melt, glow);
     };
     const Sprite flow = tile_sprite(1, molten);
     if (index < kFrames) return flow;
