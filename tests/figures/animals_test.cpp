@@ -113,6 +113,50 @@ TEST_F(Animals, HuntersBringGameHomeAndThePackRecovers) {
     EXPECT_EQ(all_of_type(FIG_BOAR).size(), 7u);
 }
 
+// The den's boars all live on the pasture; the first of them is watched.
+class Boars : public Animals {
+protected:
+    void SetUp() override {
+        Animals::SetUp();
+        scenario.prey_points.set(0, kPasture);
+        spawn_animal_packs();
+        ASSERT_FALSE(all_of_type(FIG_BOAR).empty());
+    }
+
+    static Figure& boar() { return *all_of_type(FIG_BOAR).at(0); }
+};
+
+TEST_F(Boars, ARestedBoarGrazesOrRoamsByItsRestlessness) {
+    struct Case {
+        int restlessness;
+        int next;
+    };
+    for (const Case& row : {Case{1200, BOAR_GRAZING}, Case{1201, BOAR_RESTING}, Case{1999, BOAR_RESTING},
+                            Case{2000, BOAR_ROAMING}}) {
+        Figure& animal = boar();
+        animal.action = BOAR_RESTING;
+        animal.action_timer = 0;
+        animal.restlessness = static_cast<int16_t>(row.restlessness);
+        step_figures(1);
+        EXPECT_EQ(animal.action, row.next) << row.restlessness;
+    }
+}
+
+TEST_F(Boars, ANearHunterIsChargedByARestlessBoarFledByACalmOneAndWatchedByTheRest) {
+    for (const auto& [restlessness, answer] : {std::pair{1800, BOAR_CHARGING}, std::pair{900, BOAR_FLEEING},
+                                               std::pair{500, BOAR_WARY}, std::pair{1201, BOAR_WARY}}) {
+        Figure& animal = boar();
+        animal.action = BOAR_ALERT;
+        animal.action_timer = 0;
+        animal.restlessness = static_cast<int16_t>(restlessness);
+        Figure& hunter = spawn(FIG_HUNTER, animal.tile() + TilePos{3, 0}, HUNTER_SEARCHING);
+        step_figures(1);
+        EXPECT_EQ(animal.action, answer) << restlessness;
+        remove_figure(hunter.id());
+        animal.target = 0;
+    }
+}
+
 TEST_F(Animals, DensFromAFileMayLieAnywhere) {
     scenario.killer_points.set(0, {0, 50});
     scenario.killer_points.set(1, {5000, 50});

@@ -1,3 +1,6 @@
+#include <set>
+#include <vector>
+
 #include "game/economy/agora/agora.h"
 #include "game/economy/buildings/fire.h"
 #include "game/economy/city.h"
@@ -31,6 +34,13 @@ protected:
     static Building& inhabited_house(int x) {
         Building& house = build(BUILD_HOUSE1, x);
         house.pop = 1;
+        return house;
+    }
+
+    static Building& elite_house(int x) {
+        Building& house = inhabited_house(x);
+        house.type = BUILD_ELITE_HOUSE1;
+        house.sub_type = house_level_of_type(house.type);
         return house;
     }
 
@@ -303,6 +313,92 @@ TEST_F(Walkers, AMuggerSparesSomeAndKillsOneInFour) {
         for (int meeting = 0; meeting < 200; ++meeting) mugger_attack(mugger, spawn(type, {40, kStreet}).id());
         EXPECT_NEAR(city.muggings, type == FIG_PEDDLER ? 50 : 0, type == FIG_PEDDLER ? 20 : 0);
     }
+}
+
+TEST_F(Walkers, AVandalWrecksForFiftyTwoTicksAndTurnsToAnotherHouseWhenHisGoes) {
+    Building& den = inhabited_house(40);
+    Building& first = elite_house(50);
+    Building& second = elite_house(60);
+    spawn_criminal(building_id_of(den), FIG_VANDAL);
+    const Figure& vandal = figures[den.agent];
+    step_until([&] { return vandal.action == CriminalAction::Wrecking; });
+    const int target = vandal.destination_building;
+    Building& other = target == building_id_of(first) ? second : first;
+    building_destroy_at_tile(buildings[target].x, buildings[target].y, buildings[target].tile_index);
+    step_figures(1);
+    EXPECT_EQ(vandal.action, CriminalAction::ToHouse);
+    EXPECT_EQ(vandal.destination_building, building_id_of(other));
+
+    step_until([&] { return vandal.action == CriminalAction::Wrecking; });
+    EXPECT_EQ(step_until([&] { return !other.in_use(); }), 52);
+    EXPECT_EQ(city.vandal_attacks, 1);
+    EXPECT_TRUE(vandal.is_free() || !vandal.is_alive());
+}
+
+TEST_F(Walkers, ContestantsWaitHiddenAndAVisitorWithoutAStadiumGoesAtOnce) {
+    scenario.entry_point.set({30, kStreet});
+    scenario.exit_point.set({80, kStreet});
+    Figure& leaving = spawn(FIG_CONTESTANT, {50, kStreet}, ContestantAction::WaitingToLeave);
+    leaving.kind = BUILD_GYMNASIUM;
+    leaving.action_timer = 3;
+    Figure& visitor = spawn(FIG_CONTESTANT, {30, kStreet}, ContestantAction::WaitingToVisit);
+    for (int tick = 0; tick < 3; ++tick) {
+        step_figures(1);
+        EXPECT_EQ(leaving.ghost, 1);
+        EXPECT_EQ(leaving.action, ContestantAction::WaitingToLeave);
+    }
+    EXPECT_TRUE(visitor.is_free());
+    step_figures(1);
+    EXPECT_EQ(leaving.action, ContestantAction::Leaving);
+    EXPECT_EQ(leaving.ghost, 0);
+    const TilePos gate = leaving.destination();
+    EXPECT_TRUE(gate == scenario.entry_point.pos() || gate == scenario.exit_point.pos());
+    step_until_gone(leaving);
+
+    Building& stadium = build(BUILD_STADIUM, 50);
+    Figure& fan = spawn(FIG_CONTESTANT, {30, kStreet}, ContestantAction::WaitingToVisit);
+    step_figures(1);
+    EXPECT_EQ(fan.action, ContestantAction::Visiting);
+    EXPECT_EQ(fan.destination(), stadium.road_tile());
+}
+
+TEST_F(Walkers, AFlagStandsOnItsPointAndWavesThroughEightImages) {
+    scenario.entry_point.set({35, kStreet});
+    Figure& flag = spawn(FIG_MAP_FLAG, {50, kStreet});
+    flag.kind = 2;
+    std::vector<int> images;
+    for (int tick = 0; tick < 32; ++tick) {
+        step_figures(1);
+        images.push_back(flag.image);
+    }
+    EXPECT_EQ(flag.tile(), scenario.entry_point.pos());
+    EXPECT_EQ(flag.x15, 35 * kSubStepsPerTile + kSubStepsPerTile / 2);
+    for (int tick = 0; tick < 16; ++tick) EXPECT_EQ(images[tick], images[tick + 16]);
+    EXPECT_EQ(std::set<int>(images.begin(), images.end()).size(), 8u);
+
+    scenario.entry_point.clear();
+    step_figures(1);
+    EXPECT_EQ(flag.tile(), TilePos{});
+}
+
+TEST_F(Walkers, AWaterCarrierNeedsHisHomesWordButANoblemanOnlyItsWalls) {
+    Building& fountain = build(BUILD_FOUNTAIN1, 40);
+    Building& house = inhabited_house(50);
+    house.type = BUILD_ELITE_HOUSE1;
+    Figure& carrier = send_out(fountain, FIG_WATERBEARER, RoamerAction::Roaming);
+    Figure& nobleman = send_out(house, FIG_NOBLEMAN, RoamerAction::Roaming);
+    fountain.agent = house.agent = 0;
+    step_figures(1);
+    EXPECT_TRUE(carrier.is_free());
+    EXPECT_EQ(nobleman.state, FigureState::Alive);
+}
+
+TEST_F(Walkers, APlagueCarrierWalksNoFurtherThanHisTimer) {
+    Building& house = inhabited_house(40);
+    Figure& carrier = send_out(house, FIG_PLAGUE_DUDE, PatrolAction::Roaming);
+    carrier.action_timer = 0;
+    step_figures(1);
+    EXPECT_TRUE(carrier.is_free());
 }
 
 TEST_F(Walkers, TwoWoodcuttersDoNotFellOneTree) {

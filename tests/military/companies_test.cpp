@@ -105,6 +105,28 @@ TEST_F(Companies, LowMoraleRoutsACompanyUntilPeace) {
     EXPECT_GT(companies[1].morale, 90);
 }
 
+TEST_F(Companies, InPeaceACompanyInTheFieldGainsAPointEvery26TicksAndItsStandardShowsEveryFifth) {
+    build_palace();
+    levy(8);
+    ASSERT_TRUE(order_company_out(kField, 1));
+    fight_for(600);
+    Company& company = companies[1];
+    ASSERT_TRUE(company.in_field);
+    const Figure& standard = figures[company.standard];
+    city.months_without_invasion = city.months_to_invasion = 2;
+    company.morale = 50;
+    step_until([&] { return company.morale == 51; });
+    const int image_at_51 = standard.image;
+    EXPECT_EQ(step_until([&] { return company.morale == 52; }), 26);
+    EXPECT_EQ(standard.image, image_at_51);
+    step_until([&] { return company.morale == 55; });
+    EXPECT_EQ(standard.image, image_at_51 - 1);
+
+    city.months_to_invasion = 1;
+    step_figures(100);
+    EXPECT_EQ(company.morale, 55) << "nothing is gained while an invasion is near";
+}
+
 TEST(ArmySplit, NoCompanyOutgrowsItsSlots) {
     using Split = std::array<int, 3>;
     for (const auto& [soldiers, sizes] : {std::pair{8, Split{8, 0, 0}},
