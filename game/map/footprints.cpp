@@ -119,7 +119,10 @@ void clear_footprint_from_grids(int building, int x, int y, int width, int heigh
     if (!block.is_on_map() || is_agora_type(type)) return;
     for_each_tile(block, [=](int, int, int tile) {
         if (grids.building_id[tile] != building) return;
-        vacate_tile(tile, building == 0 && terrain_has(tile, TERRAIN_WALL) ? BUILD_WALL : type);
+        // Rubble where no building stood, a road for one, remembers no building.
+        const int former_type = building == 0 && terrain_has(tile, TERRAIN_WALL) ? BUILD_WALL : type;
+        if (former_type == BUILD_NOTHING) grids.rubble_type[tile] = 0;
+        vacate_tile(tile, former_type);
         grids.terrain[tile] &= GROUND_KEEP | TERRAIN_WATER;
         if (terrain_has(tile, TERRAIN_WATER)) return;
         grids.terrain[tile] |= TERRAIN_RUBBLE;

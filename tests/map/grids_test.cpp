@@ -97,6 +97,18 @@ TEST_F(Grids, AFootprintIsFoundFromAnyTileAndItsAnchorTurnsWithTheView) {
     EXPECT_EQ(grids.draw_bits[tile_index(50, 52)], 0x10);
 }
 
+TEST_F(Grids, RubbleRemembersTheWallOrBuildingThatStoodThereAndNothingElse) {
+    const int wall = tile_index(40, 40);
+    const int road = tile_index(41, 40);
+    grids.terrain[wall] = TERRAIN_WALL;
+    grids.terrain[road] = TERRAIN_ROAD;
+    grids.rubble_type[road] = BUILD_HOUSE1;  // from a house that burnt down before the road was laid
+    clear_footprint_from_grids(0, 40, 40, 2, 1);
+    EXPECT_EQ(grids.rubble_type[wall], BUILD_WALL);
+    EXPECT_EQ(grids.rubble_type[road], 0);
+    EXPECT_EQ(grids.terrain[road], TERRAIN_RUBBLE);
+}
+
 TEST_F(Grids, PartLinksThatRunInACircleHaveNoRoot) {
     buildings[1].parent_part = 2;
     EXPECT_EQ(get_building_root_part(1), 2);
