@@ -161,6 +161,51 @@ void weighted_search(int start, int limit, IsGoal is_goal) {
     }
 }
 
+struct QueuedTile {
+    int tile;
+    int distance;
+};
+
+// The floods made since the movement grid last changed, each as the queue that it left.
+class FloodMemory {
+public:
+    // Null when that flood has not been made over the grid as it is now.
+    const std::vector<QueuedTile>* find(MovementClasses classes, int start) {
+        if (!std::ranges::equal(grid_seen_.cells, grids.movement_classes.cells)) {
+            std::ranges::copy(grids.movement_classes.cells, grid_seen_.cells);
+            floods_.clear();
+        }
+        const auto found = std::ranges::find_if(
+            floods_, [&](const Flood& flood) { return flood.classes == classes && flood.start == start; });
+        return found == floods_.end() ? nullptr : &found->entries;
+    }
+
+    void remember(MovementClasses classes, int start) {
+        if (std::ssize(floods_) >= kMostFloods) floods_.clear();
+        Flood& flood = floods_.emplace_back(Flood{classes, start, {}});
+        flood.entries.reserve(route_queue.tail);
+        for (int entry = 0; entry < route_queue.tail; ++entry) {
+            const int tile = route_queue.tiles[entry];
+            flood.entries.push_back({tile, grids.route_distance.cells[tile]});
+        }
+    }
+
+private:
+    // Enough for the orchards of a large city.
+    static constexpr int kMostFloods = 64;
+
+    struct Flood {
+        MovementClasses classes;
+        int start;
+        std::vector<QueuedTile> entries;
+    };
+
+    Grid<MovementClasses> grid_seen_{};
+    std::vector<Flood> floods_;
+};
+
+FloodMemory flood_memory;
+
 void breach(int tile) {
     grids.terrain[tile] &= GROUND_KEEP;
     finish_tile(tile);
@@ -220,6 +265,19 @@ bool can_reach_tile(MovementClasses classes, int x1, int y1, int x2, int y2) {
 
 int can_reach_any(MovementClasses classes, int x, int y, TileList tiles) {
     return reach_any(x, y, tiles, over(classes));
+}
+
+void flood_remembered(MovementClasses classes, int x, int y) {
+    const int start = tile_index(x, y);
+    const std::vector<QueuedTile>* remembered = flood_memory.find(classes, start);
+    if (!remembered) {
+        can_reach_tile(classes, x, y, kNoTarget, kNoTarget);
+        return flood_memory.remember(classes, start);
+    }
+    count_search();
+    begin_search(start);
+    route_queue.tail = 0;
+    for (const auto [tile, distance] : *remembered) route_queue.push(tile, distance);
 }
 
 bool can_reach_tile_17c_walls(int x1, int y1, int x2, int y2) {
