@@ -155,6 +155,35 @@ TEST_F(Routes, ListSearchesNameTheNearestOrTheCheapest) {
     EXPECT_EQ(find_nearest_reachable_10c(40, 50, std::vector{near, far, off_road}, std::vector{5, 1, 0}), 1);
 }
 
+// Replayed or searched, a remembered flood leaves what a fresh one would, and counts as a search; a changed map is
+// searched again, as is another start or another set of classes.
+TEST_F(Routes, ARememberedFloodLeavesWhatAFreshOneWould) {
+    struct Flood {
+        MovementClasses classes;
+        TilePos from;
+    };
+    const auto fresh = [](const Flood& flood) {
+        can_reach_tile(flood.classes, flood.from.x, flood.from.y, kNoTarget, kNoTarget);
+        return Distances(grids.route_distance.begin(), grids.route_distance.end());
+    };
+    const Flood floods[] = {
+        {OVER_LAND | MOVE_SLOPE, {40, 40}}, {OVER_LAND | MOVE_SLOPE, {60, 50}}, {OVER_ROADS, {40, 40}}};
+    std::mt19937 random(2);
+    for (int map = 0; map < 3; ++map) {
+        scatter_terrain(random);
+        for (int round = 0; round < 2; ++round) {
+            for (const Flood& flood : floods) {
+                const Distances expected = fresh(flood);
+                can_reach_tile_0c(70, 70, kNoTarget, kNoTarget);  // some other search between
+                const std::int32_t searches = routing_count;
+                flood_remembered(flood.classes, flood.from.x, flood.from.y);
+                EXPECT_EQ(routing_count, searches + 1);
+                ASSERT_TRUE(search_left(expected)) << "map " << map << " round " << round;
+            }
+        }
+    }
+}
+
 TEST_F(Routes, TheWeightedSearchStopsAtItsLimit) {
     EXPECT_FALSE(can_walk_to_tile(50, 50, -1, -1, 5));
     EXPECT_EQ(std::count(grids.route_distance.begin(), grids.route_distance.end(), 0), kGridCells - 13);

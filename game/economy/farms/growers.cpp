@@ -32,7 +32,8 @@ std::int16_t& fruit_stock(Building& orchard, const Building& tree) {
     return tree.type == BUILD_OLIVE_TREE ? orchard.goods : orchard.second_goods;
 }
 
-void flood_from(TilePos start) { can_reach_tile_11d(start.x, start.y, kNoTarget, kNoTarget); }
+// Orchards flood from the same place every few days, mostly over a map that has not changed.
+void flood_from(TilePos start) { flood_remembered(OVER_LAND | MOVE_SLOPE, start.x, start.y); }
 int distance_to(const Building& tree) { return grids.route_distance[tree.tile_index]; }
 
 // A picker takes over another grower's tree only when he has less far to go.

@@ -1,5 +1,7 @@
 #include "game/map/routes/route_search.h"
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 #include <vector>
 
@@ -88,39 +90,121 @@ constexpr auto is_free_meadow = [](int tile) {
 
 int distance_of_entry(int entry) { return grids.route_distance.cells[route_queue.tiles[entry]]; }
 
-// The first entry that is as near as the last one taken, or else the first of the nearest.
-int cheapest_entry(int head, int lowest) {
-    int best = head;
-    int best_distance = distance_of_entry(head);
-    for (int entry = head + 1; entry < route_queue.tail && best_distance > lowest; ++entry) {
-        if (distance_of_entry(entry) >= best_distance) continue;
-        best = entry;
-        best_distance = distance_of_entry(entry);
-    }
-    return best;
-}
+// By passability: ground, building, ramp, wall, gate, bridge.
+constexpr int kEntryCost[] = {0, 10, 0, 40, 60, 2};
+constexpr int kDearestStep = 1 + *std::ranges::max_element(kEntryCost);
 
-// Best first. A distance once given is never lowered, so the routes are good but not always the cheapest.
+// The queue entries that a weighted search has yet to take, by distance and then by place in the queue. No step costs
+// more than kDearestStep, so no waiting distance lies further than that beyond the nearest: a ring of buckets holds
+// them, each the places of its entries in order. A new entry takes the last place in the queue, so it goes at the end.
+class WaitingEntries {
+public:
+    void clear() {
+        for (std::vector<int>& bucket : buckets_) bucket.clear();
+        nearest_ = 0;
+    }
+
+    void add_last(int distance, int entry) { bucket_of(distance).push_back(entry); }
+
+    // The nearest entry, and of those the first in the queue; there must be one.
+    int take_nearest() {
+        while (bucket_of(nearest_).empty()) ++nearest_;
+        std::vector<int>& bucket = bucket_of(nearest_);
+        const int entry = bucket.front();
+        bucket.erase(bucket.begin());
+        return entry;
+    }
+
+    // The first entry of this distance has been moved to another place in the queue.
+    void move_first(int distance, int to) {
+        std::vector<int>& bucket = bucket_of(distance);
+        bucket.erase(bucket.begin());
+        bucket.insert(std::ranges::lower_bound(bucket, to), to);
+    }
+
+private:
+    static constexpr int kRingSize = kDearestStep + 1;
+
+    std::vector<int>& bucket_of(int distance) { return buckets_[distance % kRingSize]; }
+
+    std::array<std::vector<int>, kRingSize> buckets_;
+    int nearest_ = 0;
+};
+
+WaitingEntries waiting_entries;
+
+// Best first: the nearest waiting entry trades places with the one at the head. A distance once given is never
+// lowered, so the routes are good but not always the cheapest.
 template <class IsGoal>
 void weighted_search(int start, int limit, IsGoal is_goal) {
-    // By passability: ground, building, ramp, wall, gate, bridge.
-    static constexpr int kEntryCost[] = {0, 10, 0, 40, 60, 2};
     count(routing_count);
     count(weighted_routing_count);
     begin_search(start);
-    int lowest = 0;
+    waiting_entries.clear();
+    if (route_queue.tail > 0) waiting_entries.add_last(distance_of_entry(0), 0);
     for (int head = 0; head < route_queue.tail; ++head) {
-        std::swap(route_queue.tiles[head], route_queue.tiles[cheapest_entry(head, lowest)]);
+        const int nearest = waiting_entries.take_nearest();
+        if (nearest != head) {
+            waiting_entries.move_first(distance_of_entry(head), nearest);
+            std::swap(route_queue.tiles[head], route_queue.tiles[nearest]);
+        }
         const int tile = route_queue.tiles[head];
-        lowest = distance_of_entry(head);
+        const int lowest = distance_of_entry(head);
         if (is_goal(tile) || head >= limit) return;
         for (const int step : kEdgeSteps) {
             const int next = tile + step;
-            if (is_unvisited(next) && is_land(next))
-                route_queue.push(next, lowest + 1 + kEntryCost[grids.passability.cells[next]]);
+            if (!is_unvisited(next) || !is_land(next)) continue;
+            const int distance = lowest + 1 + kEntryCost[grids.passability.cells[next]];
+            route_queue.push(next, distance);
+            waiting_entries.add_last(distance, route_queue.tail - 1);
         }
     }
 }
+
+struct QueuedTile {
+    int tile;
+    int distance;
+};
+
+// The floods made since the movement grid last changed, each as the queue that it left.
+class FloodMemory {
+public:
+    // Null when that flood has not been made over the grid as it is now.
+    const std::vector<QueuedTile>* find(MovementClasses classes, int start) {
+        if (!std::ranges::equal(grid_seen_.cells, grids.movement_classes.cells)) {
+            std::ranges::copy(grids.movement_classes.cells, grid_seen_.cells);
+            floods_.clear();
+        }
+        const auto found = std::ranges::find_if(
+            floods_, [&](const Flood& flood) { return flood.classes == classes && flood.start == start; });
+        return found == floods_.end() ? nullptr : &found->entries;
+    }
+
+    void remember(MovementClasses classes, int start) {
+        if (std::ssize(floods_) >= kMostFloods) floods_.clear();
+        Flood& flood = floods_.emplace_back(Flood{classes, start, {}});
+        flood.entries.reserve(route_queue.tail);
+        for (int entry = 0; entry < route_queue.tail; ++entry) {
+            const int tile = route_queue.tiles[entry];
+            flood.entries.push_back({tile, grids.route_distance.cells[tile]});
+        }
+    }
+
+private:
+    // Enough for the orchards of a large city.
+    static constexpr int kMostFloods = 64;
+
+    struct Flood {
+        MovementClasses classes;
+        int start;
+        std::vector<QueuedTile> entries;
+    };
+
+    Grid<MovementClasses> grid_seen_{};
+    std::vector<Flood> floods_;
+};
+
+FloodMemory flood_memory;
 
 void breach(int tile) {
     grids.terrain[tile] &= GROUND_KEEP;
@@ -181,6 +265,19 @@ bool can_reach_tile(MovementClasses classes, int x1, int y1, int x2, int y2) {
 
 int can_reach_any(MovementClasses classes, int x, int y, TileList tiles) {
     return reach_any(x, y, tiles, over(classes));
+}
+
+void flood_remembered(MovementClasses classes, int x, int y) {
+    const int start = tile_index(x, y);
+    const std::vector<QueuedTile>* remembered = flood_memory.find(classes, start);
+    if (!remembered) {
+        can_reach_tile(classes, x, y, kNoTarget, kNoTarget);
+        return flood_memory.remember(classes, start);
+    }
+    count_search();
+    begin_search(start);
+    route_queue.tail = 0;
+    for (const auto [tile, distance] : *remembered) route_queue.push(tile, distance);
 }
 
 bool can_reach_tile_17c_walls(int x1, int y1, int x2, int y2) {

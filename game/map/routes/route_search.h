@@ -76,6 +76,10 @@ inline int can_reach_any_19c(int x, int y, TileList tiles) {
     return can_reach_any(OVER_LAND | MOVE_REGROWING, x, y, tiles);
 }
 
+// As can_reach_tile(classes, x, y, kNoTarget, kNoTarget), and leaves the same distances and queue; but while the
+// movement grid stays as it was, a flood from a start that was flooded before is replayed rather than searched again.
+void flood_remembered(MovementClasses classes, int x, int y);
+
 // As can_reach_tile_17c, but the first wall or garden in the way is torn down and the search ends there with false.
 bool can_reach_tile_17c_walls(int x1, int y1, int x2, int y2);
 extern int breached_wall_tile;  // that tile; the caller sets it back to 0
