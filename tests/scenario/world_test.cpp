@@ -124,6 +124,15 @@ TEST_F(World, AnAllyRescuesADebtorOnce) {
     EXPECT_EQ(event_list.count, 1);
 }
 
+TEST_F(World, AnUnansweredRescueIsNotSentAgain) {
+    world_cities[OTHER_ALLY].favour = 49;
+    city.treasury = -100;
+    for (int month = 0; month < 3; ++month) run_world_cities_monthly();
+    EXPECT_EQ(event_list.count, 1);
+    answer_event_message(last_message(), REPLY_ACCEPT_OFFER);
+    EXPECT_GT(city.treasury, 0);
+}
+
 TEST_F(World, SurrenderSendsTheInvadersHomeAndASecondOneLosesTheGame) {
     ScenarioEvent& invasion = schedule(EVENT_INVASION, 0, 1, 1, 16);
     invasion.target = RIVAL;

@@ -1,5 +1,7 @@
 #include "tools/drive/monkey.h"
 
+#include <bitset>
+#include <cstdio>
 #include <random>
 
 #include "game/shell/base/screen.h"
@@ -21,11 +23,14 @@ constexpr const char* kKeys[] = {
     "PageUp", "PageDown", "Left",   "Right", "Up",    "Down",      "F1",     "Ctrl+F1", "F6",   "F7",
     "Ctrl+1", "Alt+3",    "[",      "]",     "+",     "-",         "p",      "r",       "m",    "a",
     "0",      "1",        "2",      "3",     "4",     "5",         "6",      "7",       "8",    "9",
+    "F9",     "Shift+F12",
 };
 
 // The engine's numbers are the same everywhere, which a distribution's are not.
 std::mt19937 dice;
 std::vector<Rect> live_widgets;
+// The screens that the monkey found itself on, named when it is done.
+std::bitset<orvo::kScreenCount> screens_seen;
 
 int below(int limit) { return limit > 0 ? dice() % limit : 0; }
 
@@ -68,9 +73,15 @@ void take_turns(int count) {
         orvo::open_screen(ScreenId::MainMenu);
     }
     live_widgets.clear();
+    screens_seen.set(static_cast<int>(orvo::current_screen));
     if (count <= 0) {
         orvo::widget_observer = nullptr;
         box_mode = BoxMode::Clicked;
+        std::printf("monkey saw %zu screens:", screens_seen.count());
+        for (int screen = 0; screen < orvo::kScreenCount; ++screen) {
+            if (screens_seen[screen]) std::printf(" %d", screen);
+        }
+        std::printf("\n");
         return;
     }
     steps.push_back([count] {
@@ -83,6 +94,7 @@ void take_turns(int count) {
 
 void run_monkey(unsigned seed, int count) {
     dice.seed(seed);
+    screens_seen.reset();
     box_mode = BoxMode::Random;
     orvo::widget_observer = [](Rect area) { live_widgets.push_back(area); };
     steps.push_back([count] { take_turns(count); });

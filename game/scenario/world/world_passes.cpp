@@ -9,6 +9,8 @@
 #include "game/myth/army/recruits.h"
 #include "game/scenario/difficulty_tables.h"
 #include "game/scenario/events/event_engine.h"
+#include "game/scenario/events/event_list.h"
+#include "game/scenario/events/event_places.h"
 #include "game/scenario/events/offers.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/scenario/world/city_answers.h"
@@ -87,7 +89,16 @@ void grow_mood(WorldCity& place, const FavourBand& band) {
 }
 
 // These three are false when nothing came of it.
+// A gift of this city that the player has not yet answered. Its offer comes again each month until then.
+bool gift_awaits_answer(const WorldCity& place) {
+    return std::ranges::any_of(listed_events(), [&place](const ScenarioEvent& event) {
+        return event.kind == EVENT_GIFT && offer_awaits_answer(event) && get_event_world_city(event) == &place;
+    });
+}
+
+// A city with a gift still on offer sends no second one: unanswered gifts would fill the event list.
 bool send_gift(const WorldCity& place, int item, int amount, std::uint32_t cause) {
+    if (gift_awaits_answer(place)) return false;
     ScenarioEvent* event = amount > 0 ? add_city_event(EVENT_GIFT, place, cause) : nullptr;
     if (!event) return false;
     event->subtype = item;
