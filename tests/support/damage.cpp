@@ -121,14 +121,14 @@ void play_damaged_map(std::string_view map_name, ConstByteSpan edits) {
     if (play_single_map("damaged")) play_on();
 }
 
-void read_damaged_game_file(ConstByteSpan edits) {
-    read_game(damaged(read_file("Adventures\\tutorial01.sav").value(), edits));
+void read_damaged_game_file(std::string_view sound_game, ConstByteSpan edits) {
+    read_game(damaged(read_file(sound_game).value(), edits));
 }
 
-void read_damaged_adventure(ConstByteSpan edits) {
+void read_damaged_adventure(std::string_view adventure_name, ConstByteSpan edits) {
     dismiss_modal_boxes();
-    const DamagedFile file("Adventures\\housing.pak", edits);
-    set_current_adventure("housing");
+    const DamagedFile file("Adventures\\" + std::string(adventure_name) + ".pak", edits);
+    set_current_adventure(adventure_name);
     start_selected_campaign();
     run_loop_pass();
     if (begin_mission()) play_on();

@@ -15,8 +15,8 @@ void play_damaged_game(std::string_view sound_game, ConstByteSpan edits);
 void play_damaged_map(std::string_view map_name, ConstByteSpan edits);
 
 // These damage the bytes of a file as it is stored, and may cut it short.
-void read_damaged_game_file(ConstByteSpan edits);
-void read_damaged_adventure(ConstByteSpan edits);
+void read_damaged_game_file(std::string_view sound_game, ConstByteSpan edits);
+void read_damaged_adventure(std::string_view adventure_name, ConstByteSpan edits);
 void read_damaged_progress(ConstByteSpan edits);
 void read_damaged_sprites(ConstByteSpan edits);
 void read_damaged_texts(ConstByteSpan edits);

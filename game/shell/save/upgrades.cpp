@@ -36,7 +36,6 @@
 namespace orvo {
 namespace {
 
-constexpr int kSharedLaborRows = 8;
 constexpr int kRalliedMorale = 80;
 constexpr int kFirstGamesMonth = 5;
 constexpr int kLastGamesMonth = 7;
