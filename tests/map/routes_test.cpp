@@ -5,6 +5,7 @@
 
 #include "game/economy/buildings/lifecycle.h"
 #include "game/economy/city.h"
+#include "game/economy/models.h"
 #include "game/figures/routes.h"
 #include "game/figures/tile_chains.h"
 #include "game/map/routes/route_search.h"
@@ -267,6 +268,53 @@ TEST_F(Routes, AtAJunctionAWalkerPrefersTheBranchesLeastVisitedAndMindsRoadBlock
     grids.building_id[tile_index(50, 51)] = static_cast<std::int16_t>(building_create(BUILD_NO_ACCESS, 50, 51));
     EXPECT_FALSE(choose_roaming_directions(tile_index(50, 50), walker)[DIR_S]);
     EXPECT_TRUE(choose_roaming_directions(tile_index(50, 50), hero)[DIR_S]);
+}
+
+TEST_F(Routes, AWalkerServesWhatLiesWithinTwoTilesOfIt) {
+    const auto place = [](int type, int x, int y) -> Building& {
+        const int id = building_create(type, x, y);
+        grids.building_id[tile_index(x, y)] = static_cast<std::int16_t>(id);
+        return buildings[id];
+    };
+    Building& home = place(BUILD_HOUSE1, 50, 50);
+    Building& empty = place(BUILD_HOUSE1, 52, 52);
+    Building& estate = place(BUILD_ELITE_VACANT, 48, 52);
+    Building& hall = place(BUILD_HEROES_HALL, 52, 48);
+    Building& beyond = place(BUILD_HOUSE1, 53, 50);
+    home.pop = beyond.pop = 10;
+    const int repair = building_model_value(BUILD_SUPER_OFFICE, MODEL_SERVICE_STRENGTH);
+    ASSERT_GT(repair, 3);
+    home.damage = beyond.damage = static_cast<std::int16_t>(repair + 7);
+    home.fire_risk = 3;
+    const int wall = tile_index(49, 49);
+    grids.terrain[wall] = TERRAIN_WALL;
+    grids.wall_damage[wall] = static_cast<std::int16_t>(repair + 20);
+
+    const MaintenanceReport repaired = cover_maintenance(50, 50);
+    EXPECT_EQ(repaired.houses, 1);
+    EXPECT_EQ(repaired.max_damage, repair + 20);
+    EXPECT_EQ(repaired.max_fire_risk, 3);
+    EXPECT_EQ(home.damage, 7);
+    EXPECT_EQ(home.fire_risk, 0);
+    EXPECT_EQ(grids.wall_damage[wall], 20);
+    EXPECT_EQ(beyond.damage, repair + 7);
+
+    // Culture reaches the estates and the heroes' hall too, the other services only homes with people.
+    EXPECT_EQ(cover_service_0(50, 50), 3);
+    for (const Building* served : {&home, &estate, &hall}) EXPECT_EQ(served->coverage[COVERAGE_COMPETITOR], 96);
+    EXPECT_EQ(empty.coverage[COVERAGE_COMPETITOR], 0);
+    EXPECT_EQ(beyond.coverage[COVERAGE_COMPETITOR], 0);
+    EXPECT_EQ(cover_service_12(50, 50), 1);
+    EXPECT_EQ(estate.coverage[COVERAGE_HEALER], 0);
+
+    home.house_value = 90;
+    EXPECT_EQ(cover_security(50, 50, 200), 90);
+    EXPECT_EQ(home.house_value, house_model_value(home.sub_type, HOUSE_VALUE_FLOOR));
+    const TaxReport taxes = cover_taxes(50, 50, 1);
+    EXPECT_EQ(taxes.houses, 1);
+    EXPECT_EQ(taxes.max_tax_value, house_model_value(home.sub_type, HOUSE_TAX));
+    EXPECT_EQ(home.tax_coverage, 50);
+    EXPECT_EQ(home.special_collector, 1);
 }
 
 TEST_F(Routes, AMinerFindsOreBeyondThousandsOfPlacesThatHeCannotReach) {
