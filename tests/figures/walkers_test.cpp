@@ -37,6 +37,9 @@ protected:
         return house;
     }
 
+    static Building& open_trading_post();
+    static Figure& arriving_caravan(const Building& post);
+
     static Building& elite_house(int x) {
         Building& house = inhabited_house(x);
         house.type = BUILD_ELITE_HOUSE1;
@@ -221,7 +224,8 @@ TEST_F(Walkers, PortersHandInTheirLoadsUnlessTheBuyerIsKilled) {
     EXPECT_EQ(agora.stock[SLOT_WHEAT], 500);  // only the porter right behind her drops his load
 }
 
-TEST_F(Walkers, ACaravanBuysALoadATurnAndLeavesWithItsAnimals) {
+// World city 1 buys oil, of which the post holds three loads.
+Building& Walkers::open_trading_post() {
     WorldCity& partner = world_cities[construction.sub_kind = 1];
     partner.used = partner.trade_open = partner.shown = partner.index = 1;
     partner.kind = CITY_FOREIGN;
@@ -229,11 +233,21 @@ TEST_F(Walkers, ACaravanBuysALoadATurnAndLeavesWithItsAnimals) {
     partner.quantity[GOOD_OIL] = 12;
     Building& post = build(BUILD_TRADING_POST, 40);
     storage_of(post).trade_state[GOOD_OIL] = TRADE_EXPORT_ON;
-    ASSERT_EQ(storage_store_good(building_id_of(post), GOOD_OIL, 300), 300);
+    EXPECT_EQ(storage_store_good(building_id_of(post), GOOD_OIL, 300), 300);
+    return post;
+}
 
+Figure& Walkers::arriving_caravan(const Building& post) {
     Figure& caravan = spawn(FIG_CARAVAN, {30, kStreet}, TraderAction::Waiting);
     caravan.trade_city = 1;
     caravan.destination_building = building_id_of(post);
+    return caravan;
+}
+
+TEST_F(Walkers, ACaravanBuysALoadATurnAndLeavesWithItsAnimals) {
+    Building& post = open_trading_post();
+    const WorldCity& partner = world_cities[1];
+    Figure& caravan = arriving_caravan(post);
     Figure& donkey = spawn(FIG_VAN_FOLLOWER, caravan.tile());
     donkey.leader = caravan.id();
     step_until([&] { return caravan.action == TraderAction::Trading; });
@@ -243,6 +257,21 @@ TEST_F(Walkers, ACaravanBuysALoadATurnAndLeavesWithItsAnimals) {
     step_until_gone(caravan);
     step_figures(1);
     EXPECT_TRUE(donkey.is_free());
+}
+
+TEST_F(Walkers, ACaravanWhosePostStopsWorkingStopsAndChoosesAgain) {
+    Building& post = open_trading_post();
+    Figure& caravan = arriving_caravan(post);
+    step_until([&] { return caravan.action == TraderAction::ToMarket; });
+    step_figures(10);
+    post.employees = 0;
+    step_figures(1);
+    EXPECT_EQ(caravan.action, TraderAction::Waiting);
+    EXPECT_EQ(caravan.action_timer, 20);
+    const TilePos stopped = caravan.tile();
+    step_figures(1);
+    EXPECT_EQ(caravan.action, TraderAction::CaravanLeaving) << "no other post works";
+    EXPECT_EQ(caravan.tile(), stopped);
 }
 
 TEST_F(Walkers, ServiceWalkersServeTheirStreetAndComeBack) {
