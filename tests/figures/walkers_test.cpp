@@ -15,6 +15,7 @@
 #include "game/figures/walkers/service_walkers.h"
 #include "game/map/terrain/regrowth.h"
 #include "game/map/terrain/tile_images.h"
+#include "game/scenario/messages/message_log.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/scenario/world/world_city.h"
 #include "tests/figures/figure_test.h"
@@ -272,6 +273,26 @@ TEST_F(Walkers, ACaravanWhosePostStopsWorkingStopsAndChoosesAgain) {
     step_figures(1);
     EXPECT_EQ(caravan.action, TraderAction::CaravanLeaving) << "no other post works";
     EXPECT_EQ(caravan.tile(), stopped);
+}
+
+TEST_F(Walkers, ShipsThatCannotReachTheirDockAreLostAndEachGameIsToldOnce) {
+    const Building& dock = inhabited_house(40);
+    flood_the_south();
+    const auto lose_ships = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Figure& ship = spawn(FIG_TRADESHIP, {50 + i, 65}, TraderAction::ToMarket);
+            ship.destination_building = building_id_of(dock);
+            ship.set_destination({40, kStreet - 5});  // ashore
+        }
+        step_until([] { return all_of_type(FIG_TRADESHIP).empty(); });
+    };
+    const int before = message_log.count;
+    lose_ships(2);
+    EXPECT_EQ(message_log.count, before + 1);
+
+    clear_all_figures();  // as a new game does
+    lose_ships(1);
+    EXPECT_EQ(message_log.count, before + 2);
 }
 
 TEST_F(Walkers, ServiceWalkersServeTheirStreetAndComeBack) {
