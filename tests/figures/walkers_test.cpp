@@ -7,6 +7,7 @@
 #include "game/economy/people/immigration.h"
 #include "game/economy/storage/goods_lists.h"
 #include "game/economy/storage/storage.h"
+#include "game/figures/animals/wild_animals.h"
 #include "game/figures/carriers/buyers.h"
 #include "game/figures/carriers/carts.h"
 #include "game/figures/combat.h"
@@ -14,6 +15,7 @@
 #include "game/figures/walkers/crime.h"
 #include "game/figures/walkers/service_walkers.h"
 #include "game/map/terrain/regrowth.h"
+#include "game/myth/behaviour/figure_targets.h"
 #include "game/map/terrain/tile_images.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/scenario_settings.h"
@@ -293,6 +295,31 @@ TEST_F(Walkers, ShipsThatCannotReachTheirDockAreLostAndEachGameIsToldOnce) {
     clear_all_figures();  // as a new game does
     lose_ships(1);
     EXPECT_EQ(message_log.count, before + 2);
+}
+
+TEST_F(Walkers, AWatchmanWhoCannotReachHisEnemyIsLostButOneWhoseEnemyIsGoneGoesBack) {
+    Building& post = build(BUILD_GUARDPOST, 40);
+    flood_the_south();
+    const auto chase = [&](const Figure& enemy) -> Figure& {
+        Figure& watchman = send_out(post, FIG_WATCHMAN, PatrolAction::Chasing);
+        set_figure_target(watchman.id(), enemy.id());
+        watchman.target_serial = enemy.serial;
+        watchman.set_destination(enemy.tile());
+        return watchman;
+    };
+    Figure& swimmer = spawn(FIG_WOLF, {55, 70}, WOLF_HIDDEN);
+    swimmer.action_timer = 1000;
+    const Figure& lost = chase(swimmer);
+    step_figures(1);
+    EXPECT_TRUE(lost.is_free());
+
+    Figure& wolf = spawn(FIG_WOLF, {60, kStreet}, WOLF_HIDDEN);
+    wolf.action_timer = 1000;
+    const Figure& watchman = chase(wolf);
+    remove_figure(wolf.id());
+    step_figures(1);
+    EXPECT_EQ(watchman.action, PatrolAction::Returning);
+    EXPECT_LE(tile_distance(watchman.destination(), post.road_tile()), 2) << "a road by his post";
 }
 
 TEST_F(Walkers, ServiceWalkersServeTheirStreetAndComeBack) {
