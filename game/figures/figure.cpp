@@ -7,6 +7,7 @@
 #include "game/figures/figure_cleanup.h"
 #include "game/figures/routes.h"
 #include "game/figures/tile_chains.h"
+#include "game/figures/trades/trade_actions.h"
 #include "game/map/map_geometry.h"
 #include "game/myth/army/company_pass.h"
 #include "game/myth/behaviour/figure_identity.h"
@@ -134,12 +135,14 @@ void clear_all_figures() {
     free_ids.fill();
     reset_effect_count();
     reset_soldier_counts();
+    forget_blocked_dock_report();
 }
 
 void rebuild_figure_ids() {
     free_ids.clear();
     reset_effect_count();
     reset_soldier_counts();
+    forget_blocked_dock_report();
     highest_figure_id = 0;
     for (int id = kMaxFigures - 1; id > 0; --id) {
         const Figure& figure = figures[id];

@@ -7,6 +7,7 @@
 #include "game/economy/people/immigration.h"
 #include "game/economy/storage/goods_lists.h"
 #include "game/economy/storage/storage.h"
+#include "game/figures/animals/wild_animals.h"
 #include "game/figures/carriers/buyers.h"
 #include "game/figures/carriers/carts.h"
 #include "game/figures/combat.h"
@@ -14,7 +15,9 @@
 #include "game/figures/walkers/crime.h"
 #include "game/figures/walkers/service_walkers.h"
 #include "game/map/terrain/regrowth.h"
+#include "game/myth/behaviour/figure_targets.h"
 #include "game/map/terrain/tile_images.h"
+#include "game/scenario/messages/message_log.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/scenario/world/world_city.h"
 #include "tests/figures/figure_test.h"
@@ -36,6 +39,9 @@ protected:
         house.pop = 1;
         return house;
     }
+
+    static Building& open_trading_post();
+    static Figure& arriving_caravan(const Building& post);
 
     static Building& elite_house(int x) {
         Building& house = inhabited_house(x);
@@ -221,7 +227,8 @@ TEST_F(Walkers, PortersHandInTheirLoadsUnlessTheBuyerIsKilled) {
     EXPECT_EQ(agora.stock[SLOT_WHEAT], 500);  // only the porter right behind her drops his load
 }
 
-TEST_F(Walkers, ACaravanBuysALoadATurnAndLeavesWithItsAnimals) {
+// World city 1 buys oil, of which the post holds three loads.
+Building& Walkers::open_trading_post() {
     WorldCity& partner = world_cities[construction.sub_kind = 1];
     partner.used = partner.trade_open = partner.shown = partner.index = 1;
     partner.kind = CITY_FOREIGN;
@@ -229,11 +236,21 @@ TEST_F(Walkers, ACaravanBuysALoadATurnAndLeavesWithItsAnimals) {
     partner.quantity[GOOD_OIL] = 12;
     Building& post = build(BUILD_TRADING_POST, 40);
     storage_of(post).trade_state[GOOD_OIL] = TRADE_EXPORT_ON;
-    ASSERT_EQ(storage_store_good(building_id_of(post), GOOD_OIL, 300), 300);
+    EXPECT_EQ(storage_store_good(building_id_of(post), GOOD_OIL, 300), 300);
+    return post;
+}
 
+Figure& Walkers::arriving_caravan(const Building& post) {
     Figure& caravan = spawn(FIG_CARAVAN, {30, kStreet}, TraderAction::Waiting);
     caravan.trade_city = 1;
     caravan.destination_building = building_id_of(post);
+    return caravan;
+}
+
+TEST_F(Walkers, ACaravanBuysALoadATurnAndLeavesWithItsAnimals) {
+    Building& post = open_trading_post();
+    const WorldCity& partner = world_cities[1];
+    Figure& caravan = arriving_caravan(post);
     Figure& donkey = spawn(FIG_VAN_FOLLOWER, caravan.tile());
     donkey.leader = caravan.id();
     step_until([&] { return caravan.action == TraderAction::Trading; });
@@ -243,6 +260,66 @@ TEST_F(Walkers, ACaravanBuysALoadATurnAndLeavesWithItsAnimals) {
     step_until_gone(caravan);
     step_figures(1);
     EXPECT_TRUE(donkey.is_free());
+}
+
+TEST_F(Walkers, ACaravanWhosePostStopsWorkingStopsAndChoosesAgain) {
+    Building& post = open_trading_post();
+    Figure& caravan = arriving_caravan(post);
+    step_until([&] { return caravan.action == TraderAction::ToMarket; });
+    step_figures(10);
+    post.employees = 0;
+    step_figures(1);
+    EXPECT_EQ(caravan.action, TraderAction::Waiting);
+    EXPECT_EQ(caravan.action_timer, 20);
+    const TilePos stopped = caravan.tile();
+    step_figures(1);
+    EXPECT_EQ(caravan.action, TraderAction::CaravanLeaving) << "no other post works";
+    EXPECT_EQ(caravan.tile(), stopped);
+}
+
+TEST_F(Walkers, ShipsThatCannotReachTheirDockAreLostAndEachGameIsToldOnce) {
+    const Building& dock = inhabited_house(40);
+    flood_the_south();
+    const auto lose_ships = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Figure& ship = spawn(FIG_TRADESHIP, {50 + i, 65}, TraderAction::ToMarket);
+            ship.destination_building = building_id_of(dock);
+            ship.set_destination({40, kStreet - 5});  // ashore
+        }
+        step_until([] { return all_of_type(FIG_TRADESHIP).empty(); });
+    };
+    const int before = message_log.count;
+    lose_ships(2);
+    EXPECT_EQ(message_log.count, before + 1);
+
+    clear_all_figures();  // as a new game does
+    lose_ships(1);
+    EXPECT_EQ(message_log.count, before + 2);
+}
+
+TEST_F(Walkers, AWatchmanWhoCannotReachHisEnemyIsLostButOneWhoseEnemyIsGoneGoesBack) {
+    Building& post = build(BUILD_GUARDPOST, 40);
+    flood_the_south();
+    const auto chase = [&](const Figure& enemy) -> Figure& {
+        Figure& watchman = send_out(post, FIG_WATCHMAN, PatrolAction::Chasing);
+        set_figure_target(watchman.id(), enemy.id());
+        watchman.target_serial = enemy.serial;
+        watchman.set_destination(enemy.tile());
+        return watchman;
+    };
+    Figure& swimmer = spawn(FIG_WOLF, {55, 70}, WOLF_HIDDEN);
+    swimmer.action_timer = 1000;
+    const Figure& lost = chase(swimmer);
+    step_figures(1);
+    EXPECT_TRUE(lost.is_free());
+
+    Figure& wolf = spawn(FIG_WOLF, {60, kStreet}, WOLF_HIDDEN);
+    wolf.action_timer = 1000;
+    const Figure& watchman = chase(wolf);
+    remove_figure(wolf.id());
+    step_figures(1);
+    EXPECT_EQ(watchman.action, PatrolAction::Returning);
+    EXPECT_LE(tile_distance(watchman.destination(), post.road_tile()), 2) << "a road by his post";
 }
 
 TEST_F(Walkers, ServiceWalkersServeTheirStreetAndComeBack) {

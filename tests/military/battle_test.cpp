@@ -1,4 +1,5 @@
 #include "game/figures/combat.h"
+#include "game/figures/military/wall_guards.h"
 #include "game/myth/army/events/army_events.h"
 #include "game/myth/army/invasion/invasion_ai.h"
 #include "game/myth/behaviour/target_search.h"
@@ -18,6 +19,8 @@ protected:
         EXPECT_EQ(place_army_companies(kInvaderKind, numbers, tile, TARGET_FOOD, event.index), tile_index(tile));
         return event;
     }
+
+    static Building& man_a_tower(Figure*& guard, Figure*& ballista);
 
     static void deploy(AttackMode mode, TilePos tile = kField) {
         for_each_company(kPlayerCompanies, [&](Company& company) {
@@ -120,7 +123,8 @@ TEST_F(Battle, TheBribeGoesByTheArmyAndFitsItsField) {
     EXPECT_EQ(invasion_bribe(event), 32767);
 }
 
-TEST_F(Battle, ATowerShootsWhileItIsManned) {
+// A manned tower in a wall along the street, with its guard and its ballista.
+Building& Battle::man_a_tower(Figure*& guard, Figure*& ballista) {
     build_palace();
     for (int x = 70; x < 80; ++x) {
         for (const int y : {kStreet - 2, kStreet - 1}) place(BUILD_WALL, {x, y});
@@ -128,14 +132,38 @@ TEST_F(Battle, ATowerShootsWhileItIsManned) {
     place(BUILD_TOWER, {74, kStreet - 2});
     const int tower_id = grids.building_id[tile_index(74, kStreet - 2)];
     Building& tower = buildings[tower_id];
-    ASSERT_EQ(tower.type, BUILD_TOWER);
+    EXPECT_EQ(tower.type, BUILD_TOWER);
     tower.employees = workers_needed(tower);
     tower.roadnet = buildings[city.palace_id].roadnet;
-    Figure& guard = spawn(FIG_WALLGUY, tower.pos(), 11);
-    Figure& ballista = spawn(FIG_BALLISTA, tower.pos(), 6);
-    guard.agent_for = ballista.agent_for = tower_id;
-    tower.agent = guard.id();
-    tower.boat_slot = ballista.id();
+    guard = &spawn(FIG_WALLGUY, tower.pos(), 11);
+    ballista = &spawn(FIG_BALLISTA, tower.pos(), 6);
+    guard->agent_for = ballista->agent_for = tower_id;
+    tower.agent = guard->id();
+    tower.boat_slot = ballista->id();
+    return tower;
+}
+
+TEST_F(Battle, EachPatrolOfAWallGuardGoesAQuarterTurnFurtherRound) {
+    Figure* guard = nullptr;
+    Figure* ballista = nullptr;
+    Building& tower = man_a_tower(guard, ballista);
+    step_figures(1);
+    ASSERT_EQ(guard->action, WALL_GUARD_AT_POST);
+    for (const int next : {DIR_E, DIR_S, DIR_W}) {
+        guard->action = WALL_GUARD_AT_POST;
+        guard->action_timer = 40;
+        step_figures(1);
+        EXPECT_EQ(guard->action, WALL_GUARD_PATROLLING);
+        EXPECT_EQ(tower.patrol_direction, next);
+    }
+}
+
+TEST_F(Battle, ATowerShootsWhileItIsManned) {
+    Figure* guard_figure = nullptr;
+    Figure* ballista_figure = nullptr;
+    Building& tower = man_a_tower(guard_figure, ballista_figure);
+    Figure& guard = *guard_figure;
+    Figure& ballista = *ballista_figure;
 
     invade({.infantry = 1}, {74, kStreet - 8});
     Figure& enemy = *all_of_type(FIG_ENEMY_INFANTRY)[0];

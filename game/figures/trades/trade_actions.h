@@ -52,6 +52,9 @@ enum class TraderAction : uint8_t { Waiting = 6, ToMarket = 7, Trading = 8, Cara
 // The caravan that a pack animal belongs to, or 0.
 int caravan_of_follower(int id);
 
+// A new or loaded game tells the player afresh when ships cannot reach a dock.
+void forget_blocked_dock_report();
+
 // Sends the boat home when the city has stopped fishing; true when it did.
 bool fishing_boat_flee(int id);
 

@@ -183,6 +183,8 @@ void caravan_action() {
     show_walker(caravan, Fall::Slow);
 }
 
+void forget_blocked_dock_report() { blocked_dock_reported = false; }
+
 int caravan_of_follower(int id) {
     int ahead = figures[id].leader;
     if (figures[ahead].type == FIG_VAN_FOLLOWER) ahead = figures[ahead].leader;
