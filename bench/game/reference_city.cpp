@@ -33,7 +33,10 @@ bool open_city(benchmark::State& state, const char* file) {
     return true;
 }
 
-// Each tick's time is the least of several runs of the same year, so that a busy machine does not make the worst.
+constexpr double kPeoplePerThousand = 1000.0;
+
+// Each tick's time is the least of several runs of the same year, so that a busy machine does not make the worst. The
+// mean for each thousand people shows how the cost grows with the city: flat when it grows no faster.
 void ticks_of_a_year(benchmark::State& state, const char* file) {
     const double unit = frame_copy_seconds();
     std::vector<double> costs(kTicksPerDay * kDaysPerMonth * kMonthsPerYear, 1e9);
@@ -41,8 +44,10 @@ void ticks_of_a_year(benchmark::State& state, const char* file) {
         if (!open_city(state, file)) return;
         for (double& cost : costs) cost = std::min(cost, seconds_of(run_tick) / unit);
     }
-    state.counters["mean F"] = std::accumulate(costs.begin(), costs.end(), 0.0) / costs.size();
+    const double mean = std::accumulate(costs.begin(), costs.end(), 0.0) / costs.size();
+    state.counters["mean F"] = mean;
     state.counters["worst F"] = std::ranges::max(costs);
+    if (city.population > 0) state.counters["mean F per 1k people"] = mean * kPeoplePerThousand / city.population;
 }
 
 void city_frame(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <span>
 #include <vector>
 
 #include "game/economy/buildings/industry.h"
@@ -103,53 +104,103 @@ std::optional<TilePos> storage_road_tile(const Building& storage) {
     return find_road_next_to_footprint(storage.x, storage.y, storage_yard_size(storage.type));
 }
 
-Destination find_storage_bay_for_load(int excluded_id, int figure_id, int good, int road_network) {
-    Candidates bays;
-    for_each_building_of_type(BUILD_STOREHOUSE_BAY, [&](const Building& bay) {
-        if (!is_on_network(bay, road_network) || bay_room_for(bay, good) == 0) return;
-        const int storage_id = storage_main_building(building_id_of(bay));
-        const Building& storage = buildings[storage_id];
-        if (storage_id == excluded_id && !is_getting(storage, good)) return;
-        if (yard_wants_good(storage, good)) bays.add(bay, storage_road_tile(storage));
+namespace {
+
+// The ids of the buildings in use whose type is wanted, in id order.
+template <class Wanted>
+std::vector<int> ids_of_types(Wanted wanted) {
+    std::vector<int> ids;
+    for_each_building([&](const Building& building) {
+        if (wanted(building.type)) ids.push_back(building_id_of(building));
     });
+    return ids;
+}
+
+bool is_bay(int type) { return type == BUILD_STOREHOUSE_BAY; }
+bool is_granary(int type) { return type == BUILD_GRANARY; }
+
+Destination bay_for_load(std::span<const int> bay_ids, int excluded_id, int figure_id, int good, int road_network) {
+    Candidates bays;
+    for (const int bay_id : bay_ids) {
+        const Building& bay = buildings[bay_id];
+        if (!is_on_network(bay, road_network) || bay_room_for(bay, good) == 0) continue;
+        const int storage_id = storage_main_building(bay_id);
+        const Building& storage = buildings[storage_id];
+        if (storage_id == excluded_id && !is_getting(storage, good)) continue;
+        if (yard_wants_good(storage, good)) bays.add(bay, storage_road_tile(storage));
+    }
     return bays.nearest_for(figure_id);
 }
 
-Destination find_granary_for_food(bool allow_held, int figure_id, int good, int road_network) {
+Destination granary_for_food(std::span<const int> granary_ids, bool allow_held, int figure_id, int good,
+                             int road_network) {
     if (city.goods_held[good] && !allow_held) return {};
     Candidates granaries;
-    for_each_building_of_type(BUILD_GRANARY, [&](const Building& granary) {
-        if (!is_on_network(granary, road_network) || granary.stock[kGranaryFreeSpaceSlot] < kUnitsPerLoad) return;
+    for (const int granary_id : granary_ids) {
+        const Building& granary = buildings[granary_id];
+        if (!is_on_network(granary, road_network) || granary.stock[kGranaryFreeSpaceSlot] < kUnitsPerLoad) continue;
         if (granary_wants_food(granary, good)) granaries.add(granary, find_road_next_to_size4(granary.x, granary.y));
-    });
+    }
     const Destination found = granaries.nearest_for(figure_id);
     if (found) book_delivery(buildings[found.building], good, figures[figure_id].amount);
     return found;
 }
 
-Destination find_workshop_needing_good(int figure_id, int good, int road_network) {
+Destination workshop_needing_good(std::span<const int> workshop_ids, int figure_id, int good, int road_network) {
     if (city.goods_held[good]) return {};
     Candidates workshops;
     int fewest_deliveries = INT_MAX;
     int lowest_stock = INT_MAX;
-    for_each_building([&](const Building& workshop) {
-        const int id = building_id_of(workshop);
-        if (!is_workshop_type(workshop.type) || !is_on_network(workshop, road_network)) return;
-        if (building_product_disabled(id) || !workshop_accepts_input(id, input_kind_of_good(good))) return;
+    for (const int id : workshop_ids) {
+        const Building& workshop = buildings[id];
+        if (!is_on_network(workshop, road_network)) continue;
+        if (building_product_disabled(id) || !workshop_accepts_input(id, input_kind_of_good(good))) continue;
 
         const bool armour = is_wharf_armour(workshop, good);
         const int deliveries = armour ? workshop.amount_under_way : workshop.deliveries_under_way;
         const int stock = armour ? workshop.second_goods : workshop.goods;
-        if (deliveries > fewest_deliveries || stock > lowest_stock) return;
+        if (deliveries > fewest_deliveries || stock > lowest_stock) continue;
         if (stock < lowest_stock) {
             workshops.clear();
             fewest_deliveries = deliveries;
             lowest_stock = stock;
         }
         workshops.add(workshop, workshop.road_tile());
-    });
+    }
     const Destination found = workshops.nearest_for(figure_id);
     if (found) book_delivery(buildings[found.building], good, figures[figure_id].amount);
+    return found;
+}
+
+}  // namespace
+
+Destination find_storage_bay_for_load(int excluded_id, int figure_id, int good, int road_network) {
+    return bay_for_load(ids_of_types(is_bay), excluded_id, figure_id, good, road_network);
+}
+
+Destination find_granary_for_food(bool allow_held, int figure_id, int good, int road_network) {
+    return granary_for_food(ids_of_types(is_granary), allow_held, figure_id, good, road_network);
+}
+
+Destination find_workshop_needing_good(int figure_id, int good, int road_network) {
+    return workshop_needing_good(ids_of_types(is_workshop_type), figure_id, good, road_network);
+}
+
+// The searches find nothing without booking it, so the buildings stay as they were gathered.
+Destination find_receiver_for_load(int figure_id, int good, int road_network) {
+    std::vector<int> workshops;
+    std::vector<int> bays;
+    std::vector<int> granaries;
+    for_each_building([&](const Building& building) {
+        const int id = building_id_of(building);
+        if (is_workshop_type(building.type)) workshops.push_back(id);
+        if (is_bay(building.type)) bays.push_back(id);
+        if (is_granary(building.type)) granaries.push_back(id);
+    });
+    Destination found = workshop_needing_good(workshops, figure_id, good, road_network);
+    if (!found) found = bay_for_load(bays, 0, figure_id, good, road_network);
+    if (!found) found = granary_for_food(granaries, false, figure_id, good, road_network);
+    if (!found) found = granary_for_food(granaries, true, figure_id, good, road_network);
     return found;
 }
 

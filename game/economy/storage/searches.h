@@ -23,6 +23,9 @@ Destination find_storage_bay_for_load(int excluded_id, int figure_id, int good, 
 Destination find_granary_for_food(bool allow_held, int figure_id, int good, int road_network);
 // The least supplied workshop that has room for the good.
 Destination find_workshop_needing_good(int figure_id, int good, int road_network);
+// The first of these that takes a cart's load: the workshop, a storehouse bay, a granary, and a granary even of goods
+// held back.
+Destination find_receiver_for_load(int figure_id, int good, int road_network);
 // Any workshop that works the good.
 Destination find_workshop_for_input(int figure_id, int good, int road_network);
 

@@ -125,11 +125,7 @@ int road_network_under(const Figure& figure) { return grids.road_network[figure.
 int carried_good(const Figure& carrier) { return carrier.kind != GOOD_NONE ? carrier.kind : carrier.cart_byte1; }
 
 Destination find_cart_destination(int id, int road_network) {
-    const int good = figures[id].kind;
-    Destination found = find_workshop_needing_good(id, good, road_network);
-    if (!found) found = find_storage_bay_for_load(0, id, good, road_network);
-    if (!found) found = find_granary_for_food(false, id, good, road_network);
-    if (!found) found = find_granary_for_food(true, id, good, road_network);
+    const Destination found = find_receiver_for_load(id, figures[id].kind, road_network);
     figures[id].destination_building = found.building;
     return found;
 }
