@@ -8,6 +8,7 @@
 #include "game/economy/calendar.h"
 #include "game/map/construction/undo.h"
 #include "game/map/map_geometry.h"
+#include "game/render/city/geometry.h"
 #include "game/scenario/goals/outcome.h"
 #include "game/scenario/messages/advice.h"
 #include "game/scenario/messages/message_log.h"
@@ -69,6 +70,14 @@ void load(const Line& line) {
 
 void look_at(const Line& line) {
     orvo::center_view_on_tile(orvo::tile_index(line.integer(1), line.integer(2)));
+    wait_frames(1);
+}
+
+// The game itself never folds the side panel away; this shows how the city looks when it is.
+void fold_panel(const Line&) {
+    orvo::side_panel_collapsed = !orvo::side_panel_collapsed;
+    orvo::setup_viewport();
+    orvo::request_redraw();
     wait_frames(1);
 }
 
@@ -165,6 +174,7 @@ constexpr Command kCommands[] = {
     {"tool", take_tool},
     {"undo", [](const Line&) { orvo::perform_undo(); }},
     {"look", look_at},
+    {"fold_panel", fold_panel},
     {"invade", invade},
     {"muster", muster},
     {"reply", reply},

@@ -6,6 +6,7 @@
 #include "game/economy/city.h"
 #include "game/map/editor/brush.h"
 #include "game/render/draw/sprites.h"
+#include "game/render/sprites/sprite_set.h"
 #include "game/scenario/campaign/adventure.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/mouse.h"
@@ -14,6 +15,7 @@
 #include "game/ui/city/city_frame.h"
 #include "game/ui/city/game_menus.h"
 #include "game/ui/info/info_window.h"
+#include "game/ui/side_panel/build_buttons.h"
 
 namespace orvo {
 namespace {
@@ -45,7 +47,7 @@ ShownValues shown;
 
 // The left edges of the treasury, the population and the date.
 std::array<int, 3> field_positions() {
-    const int date = side_panel_x - kDateFromPanel;
+    const int date = current_panel_x() - kDateFromPanel;
     if (screen_width >= 1024) return {381, 525, date};
     return screen_width >= 800 ? std::array{219, 350, date} : std::array{190, 285, date};
 }
@@ -62,8 +64,14 @@ ScreenId screen_of_bar() {
 
 void draw_top_bar_background() {
     const int extra = screen_of_bar() == WorldMap && screen_width == 800 ? kWorldMapExtra : 0;
-    const ScopedClip clip({0, 0, side_panel_x + extra, screen_height});
+    const int right = current_panel_x() + extra;
+    const ScopedClip clip({0, 0, right, screen_height});
     draw_image(ImageGroup::TopBar, 0, 0, 0);
+    // With the panel folded away the bar is longer than its picture, which is the same all along.
+    const int width = sprite_image_record(first_image(ImageGroup::TopBar)).width;
+    if (right <= width) return;
+    const ScopedClip rest({width, 0, right, screen_height});
+    draw_image(ImageGroup::TopBar, 0, right - width, 0);
 }
 
 void draw_edited_name(std::string_view name, bool changed, Font font) {
@@ -103,7 +111,7 @@ void draw_top_bar(bool force) {
 }
 
 int hover_top_bar() {
-    if (mouse.y < kFirstHoverY || mouse.y > kLastHoverY || mouse.x >= side_panel_x) return 0;
+    if (mouse.y < kFirstHoverY || mouse.y > kLastHoverY || mouse.x >= current_panel_x()) return 0;
     const std::array<int, 3> fields = field_positions();
     for (int zone = fields.size(); zone > 0; --zone) {
         if (mouse.x > fields[zone - 1] && mouse.x < fields[zone - 1] + kFieldWidths[zone - 1]) return zone;

@@ -222,8 +222,9 @@ void draw_trader_lines(const Figure& trader) {
     draw_name_and_label(trader, words({label_of(trader), text_get(TextGroup::CityNames, home.name)}));
     page_text(errand(trader_state(trader, has_traded)), kTextX, 156);
     if (has_traded) {
-        draw_deals(kBought, ledger.bought, 179);
-        draw_deals(kSold, ledger.sold, 203);
+        // A list with nothing in it is left out.
+        if (ledger.purchases > 0) draw_deals(kBought, ledger.bought, 179);
+        if (ledger.sales > 0) draw_deals(kSold, ledger.sold, 203);
     } else {
         draw_goods_line(kBuys, kTextX, 179, [&](int good) { return city_in_buy_list(home, good); });
         draw_goods_line(kSells, kTextX, 203, [&](int good) { return city_in_sell_list(home, good); });

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kTitle = 0;
 constexpr int kDescription = 1;
+constexpr int kFormerBuilding = 2;  // of TextGroup::Ruins, before the name of what stood there
 constexpr int kFirstLandTitle = 10;
 constexpr int kFirstLandDescription = 39;
 constexpr int kTextRow = 56;
@@ -93,7 +94,10 @@ void draw_land_page() {
 
 void draw_ruin_page() {
     draw_page({TextGroup::Ruins, kTitle});
-    if (info.former_building_type) page_centred(building_name(info.former_building_type), kTextRow, Font::Gold);
+    if (info.former_building_type) {
+        page_centred(words({text_get(TextGroup::Ruins, kFormerBuilding), building_name(info.former_building_type)}),
+                     kTextRow, Font::Gold);
+    }
     page_paragraph({TextGroup::Ruins, kDescription}, kTextRow + 30);
     draw_right_click_hint();
 }
