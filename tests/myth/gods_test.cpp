@@ -109,6 +109,16 @@ TEST_F(Gods, AGodWalksOutOfItsSanctuaryAndBlessesBuildings) {
     EXPECT_TRUE(buildings[figures[god_figure(GOD_ATHENA)].destination_building].blessing);
 }
 
+TEST_F(Gods, EachGodBlessesAtItsOwnChanceAndAresAndHermesNever) {
+    constexpr int kChances[GOD_COUNT] = {10, 25, 33, 50, 50, 0, 10, 0, 50, 25, 25, 33};
+    Figure god{};
+    god.type = FIG_GOD;
+    for (int kind = 0; kind < GOD_COUNT; ++kind) {
+        god.kind = kind;
+        EXPECT_EQ(god_bless_chance(god), kChances[kind]) << "god " << kind;
+    }
+}
+
 TEST_F(Gods, WithoutOfferingsASanctuaryFallsIdleUntilPriestsFindSome) {
     const int granary = build_on_street(BUILD_GRANARY, 36);
     Building& sanctuary = buildings[build_sanctuary(GOD_ORVO)];

@@ -51,6 +51,8 @@ void god_leave_water(Figure& god);
 
 // --- Friendly gods ---
 
+// In percent, for a building of one tile; the chance falls with the building's size.
+int god_bless_chance(const Figure& god);
 void god_bless_nearby(Figure& god);
 void god_bless_step(Figure& god);
 // Adds up to `most` people to a house that has room for them.
