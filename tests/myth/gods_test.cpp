@@ -109,6 +109,38 @@ TEST_F(Gods, AGodWalksOutOfItsSanctuaryAndBlessesBuildings) {
     EXPECT_TRUE(buildings[figures[god_figure(GOD_ATHENA)].destination_building].blessing);
 }
 
+TEST_F(Gods, EachGodBlessesAtItsOwnChanceAndAresAndHermesNever) {
+    constexpr int kChances[GOD_COUNT] = {10, 25, 33, 50, 50, 0, 10, 0, 50, 25, 25, 33};
+    Figure god{};
+    god.type = FIG_GOD;
+    for (int kind = 0; kind < GOD_COUNT; ++kind) {
+        god.kind = kind;
+        EXPECT_EQ(god_bless_chance(god), kChances[kind]) << "god " << kind;
+    }
+}
+
+TEST_F(Gods, AGodLooksAheadAlongARouteButNeverOntoItsLastStep) {
+    constexpr TilePos kStart{40, kStreet};
+    const int walker = create_figure(kPlayerRuler, FIG_GOD, kStart.x, kStart.y, DIR_N, true);
+    const int god = create_figure(kPlayerRuler, FIG_GOD, kStart.x, kStart.y - 6, DIR_N, true);
+    Figure& figure = figures[walker];
+    EXPECT_EQ(tile_ahead(figure, 3), kStart);  // no route
+
+    constexpr int kSlot = 1;
+    route_store.route_owner[kSlot] = static_cast<std::int16_t>(walker);
+    for (int step = 0; step < 4; ++step) route_store.route_steps[kSlot][step] = DIR_E;
+    figure.route_slot = kSlot;
+    figure.route_length = 4;
+    figure.route_step = 0;
+    EXPECT_EQ(tile_ahead(figure, 2), (TilePos{kStart.x + 2, kStart.y}));
+    EXPECT_EQ(tile_ahead(figure, 9), (TilePos{kStart.x + 3, kStart.y}));
+    EXPECT_EQ(god_free_tile_near(figures[god], figure, 2), (TilePos{kStart.x + 2, kStart.y}));
+    EXPECT_EQ(figures[god].destination(), (TilePos{kStart.x + 2, kStart.y}));
+
+    figure.route_step = 3;
+    EXPECT_EQ(tile_ahead(figure, 2), kStart);  // at the route's last step: from where it stands
+}
+
 TEST_F(Gods, WithoutOfferingsASanctuaryFallsIdleUntilPriestsFindSome) {
     const int granary = build_on_street(BUILD_GRANARY, 36);
     Building& sanctuary = buildings[build_sanctuary(GOD_ORVO)];

@@ -55,6 +55,7 @@ void spawn_pack(TilePos den, const AnimalKind& kind) {
     pack.pass_count = kFirstAlarm;
     pack.target_size = kPackSize;
     for (int i = 0; i < kPackSize; ++i) {
+        random_next();  // each animal takes three draws: this one, its facing and its delay
         const TilePos tile =
             find_den_tile(den, kind, i, [](TilePos) { return true; }).value_or(den + den_offset(kind.wild, i));
         Figure* animal = spawn_animal(pack, kind, tile, random_next() % kDirectionCount, kPlayerRuler);
@@ -73,7 +74,8 @@ void refill(Company& pack) {
     const auto is_unbuilt = [](TilePos tile) { return grids.building_id[tile_index(tile)] == 0; };
     const std::optional<TilePos> tile = find_den_tile(pack.home_tile(), kind, random_next(), is_unbuilt);
     if (!tile) return;
-    const int direction = kind.wild == WildKind::Wolf ? random_next() % kDirectionCount : 0;
+    const int drawn = random_next();  // a boar draws for its facing too, but always faces north
+    const int direction = kind.wild == WildKind::Wolf ? drawn % kDirectionCount : 0;
     Figure* animal = spawn_animal(pack, kind, *tile, direction, kind.type);
     if (!animal) return;
     animal->action_timer = kNewcomerTicks;

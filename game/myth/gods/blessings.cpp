@@ -47,6 +47,8 @@ void start_blessing(Figure& god, int building, int direction) {
 
 }  // namespace
 
+int god_bless_chance(const Figure& god) { return god_traits(god.kind).bless_chance; }
+
 void god_bless_nearby(Figure& god) {
     if (god.tile_progress != 0 || god.flags & GodFlag::Beaten) return;
     int direction = random_next() % kDirectionCount;
@@ -60,7 +62,7 @@ void god_bless_nearby(Figure& god) {
         const bool is_new = std::find(seen.begin(), seen.end(), id) == seen.end();
         seen_here = id;
         if (id && is_new && !building.blessing && god_may_bless_building(god, building)) {
-            const int chance = god_traits(god.kind).bless_chance / std::max(building_type_info(building.type).size, 1);
+            const int chance = god_bless_chance(god) / std::max(building_type_info(building.type).size, 1);
             if (random_next() % 100 < chance) return start_blessing(god, id, direction);
         }
         direction = (direction + turn) % kDirectionCount;

@@ -3,6 +3,7 @@
 #include "game/figures/roaming.h"
 #include "game/map/rings.h"
 #include "game/map/searches/area_queries.h"
+#include "game/myth/army/rally_points.h"
 #include "game/myth/gods/god_routine.h"
 #include "game/shell/base/hooks/sound.h"
 
@@ -75,12 +76,8 @@ bool missile_in_flight(const Figure& thrower) {
 }
 
 TilePos tile_ahead(const Figure& figure, int steps) {
-    TilePos at = figure.tile();
-    const int end = std::min<int>(figure.route_step + steps, figure.route_length);
-    for (int step = figure.route_step; figure.route_slot && step < end; ++step) {
-        at = at + direction_steps[route_store.route_steps[figure.route_slot][step]];
-    }
-    return at;
+    const int ahead = tile_ahead_on_route(figure.id(), steps);
+    return ahead ? tile_pos(ahead) : figure.tile();
 }
 
 TilePos find_free_tile_in_rings(TilePos centre, int inner) {

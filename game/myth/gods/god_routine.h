@@ -41,7 +41,7 @@ void god_appear(Figure& god, int next_action);
 void god_start_roaming(Figure& god);
 void god_throw_missile(Figure& god, TilePos target, FigureType missile);
 bool missile_in_flight(const Figure& thrower);
-// The tile `steps` further along the figure's route.
+// The tile `steps` further along the figure's route; its own tile at or without the end of one.
 TilePos tile_ahead(const Figure& figure, int steps);
 // Heads for the spot where the target will be in `steps` tiles, or a free one farther than that from it.
 TilePos god_free_tile_near(Figure& god, const Figure& target, int steps);
@@ -51,6 +51,8 @@ void god_leave_water(Figure& god);
 
 // --- Friendly gods ---
 
+// In percent, for a building of one tile; the chance falls with the building's size.
+int god_bless_chance(const Figure& god);
 void god_bless_nearby(Figure& god);
 void god_bless_step(Figure& god);
 // Adds up to `most` people to a house that has room for them.
