@@ -56,14 +56,22 @@ Site urchin_quay() {
     return site;
 }
 
+// A quay along the shore, and a stone pier from the middle of it out over the water, where the dock hands work and
+// ships tie up; the water shows on both sides of the pier.
 Site pier() {
+    constexpr Plot kQuay{0.1f, 0.85f, 1.9f, 1.95f}, kPier{0.42f, 0.15f, 1.58f, 0.85f};
     Site site = waterside(2, 0.6f);
-    site.box({0.1f, 0.15f, 1.9f, 1.95f}, 0, kDeck, masonry(kLimestone, 0.2f));
-    for (float x : {0.25f, 1.f, 1.75f})
+    site.box(kQuay, 0, kDeck, masonry(kLimestone, 0.2f)).box(kPier, -0.3f, kDeck, masonry(kLimestone, 0.2f));
+    for (float x : {kPier.x0 + 0.12f, kPier.x1 - 0.12f}) {
         site.lathe({x, 0.27f, kDeck}, {{0.05f, 0}, {0.04f, 0.1f}, {0.065f, 0.13f}, {0, 0.16f}}, kDarkTimber);
-    site.rod({0.35f, 0.7f, 0}, {0.35f, 0.7f, 1.15f}, 0.035f, kTimber)
-        .rod({0.35f, 1, 0.85f}, {0.35f, 0.12f, 1.3f}, 0.024f, kTimber);
-    site.rod({0.35f, 0.14f, 1.28f}, {0.35f, 0.14f, 0.8f}, 0.008f, kInk).add(crate(), at(0.35f, 0.14f, 0.65f));
+    }
+    for (float x : {kQuay.x0 + 0.12f, kQuay.x1 - 0.12f}) {
+        site.lathe({x, 0.97f, kDeck}, {{0.05f, 0}, {0.04f, 0.1f}, {0.065f, 0.13f}, {0, 0.16f}}, kDarkTimber);
+    }
+    constexpr float kHoist = kPier.x0 + 0.1f;
+    site.rod({kHoist, 0.7f, kDeck}, {kHoist, 0.7f, 1.15f}, 0.035f, kTimber)
+        .rod({kHoist, 1, 0.85f}, {kHoist, 0.12f, 1.3f}, 0.024f, kTimber);
+    site.rod({kHoist, 0.14f, 1.28f}, {kHoist, 0.14f, 0.8f}, 0.008f, kInk).add(crate(), at(kHoist, 0.14f, 0.65f));
     site.add(lot_of(GOOD_WINE), at(1.65f, 1.7f, kDeck))
         .add(crate(), at(0.35f, 1.7f, kDeck))
         .add(sack(), at(0.58f, 1.75f, kDeck));

@@ -145,12 +145,70 @@ Ground agora_floor(int variant) {
 constexpr Plot kCounter{0.25f, 1.05f, 0.95f, 1.6f};
 constexpr float kCounterHeight = 0.14f;
 
-Site stall(const Material& cloth) {
+// What stands at the open end of the booth, to the right of the vendor, tells the stalls apart as much as the colour of
+// their cloth does.
+enum class Trade { Food, Fleece, Oil, Wine, Arms, Horses };
+
+constexpr float kRack = 0.16f;  // the height of a low rack for jars
+
+// A low rack that runs along y at `x`.
+void rack(Site& site, float x, float from, float to) {
+    site.box({x - 0.1f, from, x + 0.1f, to}, kRack - 0.035f, kRack, planks());
+    for (float y : {from + 0.03f, to - 0.03f}) site.rod({x, y, 0}, {x, y, kRack - 0.035f}, 0.015f, kDarkTimber);
+}
+
+// An upright loom across y at `x`, with the white warp on it.
+void loom(Site& site, float x, float from, float to) {
+    constexpr float kTop = 0.62f;
+    for (float y : {from, to}) site.rod({x, y, 0}, {x, y, kTop}, 0.018f, kTimber);
+    for (float z : {0.1f, kTop - 0.03f}) site.rod({x, from, z}, {x, to, z}, 0.016f, kTimber);
+    site.face({{x, from + 0.03f, 0.12f},
+               {x, to - 0.03f, 0.12f},
+               {x, to - 0.03f, kTop - 0.06f},
+               {x, from + 0.03f, kTop - 0.06f}},
+              stripes(rgb(0xF6F0E2), rgb(0xD8CCB4), 0.04f));
+}
+
+// A stand with a helmet on top and a shield hung on it.
+void arms_stand(Site& site, Vec3 foot) {
+    site.rod(foot, foot + kUp * 0.48f, 0.016f, kDarkTimber)
+        .rod(foot + Vec3{0, -0.12f, 0.38f}, foot + Vec3{0, 0.12f, 0.38f}, 0.014f, kDarkTimber);
+    site.ball(foot + kUp * 0.52f, 0.055f, metal()).add(shield(), at(foot + Vec3{0.05f, 0, 0.26f}) * scaled(0.85f));
+}
+
+void trough(Site& site, Plot plot) {
+    site.box(plot, 0, 0.14f, planks()).box(plot.grown(-0.03f), 0.1f, 0.13f, rgb(0x4C8CB0));
+}
+
+Site stall(const Material& cloth, Trade trade) {
     Site site(2, agora_floor(0));
     const Plot back{0.15f, 0.1f, 1.85f, 0.18f};
     site.box(back, 0, 0.85f, plaster()).box(kCounter, 0, kCounterHeight, planks());
     awning(site, back, Left, back.x0, back.x1, 0.92f, 0.58f, cloth);
-    site.add(crate(), at(1.6f, 0.45f)).add(jar(), at(0.4f, 0.45f));
+    switch (trade) {
+        case Trade::Food:
+            site.add(basket(rgb(0xF07C1C)), at(1.72f, 0.82f)).add(basket(kLeaf), at(1.72f, 1.06f));
+            site.add(sack(), at(1.76f, 1.3f)).add(sack(kStraw), at(1.56f, 0.6f));
+            break;
+        case Trade::Fleece: loom(site, 1.74f, 0.72f, 1.3f); break;
+        case Trade::Oil:
+            rack(site, 1.72f, 0.7f, 1.32f);
+            for (float y : {0.82f, 1.01f, 1.2f}) site.add(jar(rgb(0xE4B83C)), at(1.72f, y, kRack));
+            break;
+        case Trade::Wine:
+            rack(site, 1.72f, 0.7f, 1.32f);
+            for (float y : {0.82f, 1.01f, 1.2f}) site.add(amphora(rgb(0xB8643A)), at(1.72f, y, kRack));
+            site.add(bush(3, kLeaf), at(1.78f, 0.4f) * scaled(0.9f));
+            break;
+        case Trade::Arms:
+            arms_stand(site, {1.72f, 0.8f, 0});
+            arms_stand(site, {1.72f, 1.2f, 0});
+            break;
+        case Trade::Horses:
+            trough(site, {1.62f, 1.2f, 1.82f, 1.8f});
+            fence(site, {1.1f, 1.88f, 0}, {1.88f, 1.88f, 0}, 0.28f);
+            break;
+    }
     return site;
 }
 
@@ -203,22 +261,24 @@ void paint_stores(Gallery& gallery) {
     paint_variants(gallery, ImageGroup::AgoraEmptySlot, [](int variant) {
         return Site(2, with_patch(paving(kTerracotta * 1.1f, 4), {0.1f, 0.1f, 1.9f, 1.9f}, agora_floor(variant)));
     });
-    const auto paint_stall = [&](ImageGroup group, const Material& cloth, ImageGroup wares_group, Point offset,
-                                 const Model& shown) {
-        paint_variants(gallery, group, [=](int) { return stall(cloth); });
+    const auto paint_stall = [&](ImageGroup group, const Material& cloth, Trade trade, ImageGroup wares_group,
+                                 Point offset, const Model& shown) {
+        paint_variants(gallery, group, [=](int) { return stall(cloth, trade); });
         gallery.paint(wares_group, [=](int) { return drawn_on_site(2, offset, shown); });
     };
     using enum ImageGroup;
-    paint_stall(FoodStall, stripes(kLeaf * 1.1f), FoodWares, {2, -28},
+    paint_stall(FoodStall, stripes(kLeaf * 1.1f), Trade::Food, FoodWares, {2, -28},
                 wares({GOOD_WHEAT, GOOD_CARROTS, GOOD_ANY_FOOD, GOOD_GOAT_PRODUCE}));
-    paint_stall(FleeceStall, stripes(kPoolBlue), FleeceWares, {9, -23},
+    paint_stall(FleeceStall, stripes(kPoolBlue), Trade::Fleece, FleeceWares, {9, -23},
                 wares({GOOD_FLEECE, GOOD_FLEECE, GOOD_FLEECE, GOOD_FLEECE}));
-    paint_stall(OilStall, stripes(kSaffron), OilWares, {16, -37}, wares({GOOD_OIL, GOOD_OIL, GOOD_OLIVES, GOOD_OIL}));
-    paint_stall(WineStall, stripes(kPurple), WineWares, {5, -20},
+    paint_stall(OilStall, stripes(kSaffron), Trade::Oil, OilWares, {16, -37},
+                wares({GOOD_OIL, GOOD_OIL, GOOD_OLIVES, GOOD_OIL}));
+    paint_stall(WineStall, stripes(kPurple), Trade::Wine, WineWares, {5, -20},
                 wares({GOOD_WINE, GOOD_WINE, GOOD_GRAPES, GOOD_WINE}));
-    paint_stall(ArmsStall, stripes(kCrimson, kGold), ArmsWares, {15, -18},
+    paint_stall(ArmsStall, stripes(kCrimson, kGold), Trade::Arms, ArmsWares, {15, -18},
                 wares({GOOD_ARMOUR, GOOD_ARMOUR, GOOD_FOUNDRY_METAL, GOOD_ARMOUR}));
-    paint_stall(HorseStall, thatch(), HorseWares, {68, -21}, animal(Species::Horse).placed(at(1.7f, 0.9f) * facing(4)));
+    paint_stall(HorseStall, thatch(), Trade::Horses, HorseWares, {68, -21},
+                animal(Species::Horse).placed(at(1.7f, 0.9f) * facing(4)));
 
     paint_pile(gallery, OlivePile, GOOD_OLIVES, {14, 18});
     paint_pile(gallery, GrapePile, GOOD_GRAPES, {14, 16});

@@ -13,12 +13,15 @@ using enum ImageGroup;
 constexpr ShipPlan kFishingBoat{0.48f, 0.17f, rgb(0x3C88B8), kTerracotta, 0.8f};
 constexpr ShipPlan kSkiff{0.36f, 0.14f, kTimber};
 
-// Rings of foam about a point on the water.
+// Foam spreading from a point on the water: streaks that lie along the ripple, and shrink as it runs out.
 Model foam(Vec3 centre, float radius, float phase) {
+    constexpr int kStreaks = 22;
     Model ring;
-    for (int i = 0; i < 14; ++i) {
-        ring.ellipsoid(centre + turned(137.5f * i)({radius * (0.5f + 0.5f * std::fmod(phase + 0.37f * i, 1.f)), 0, 0}),
-                       {0.035f, 0.035f, 0.012f}, glowing(rgb(0xE4F6FA)));
+    for (int i = 0; i < kStreaks; ++i) {
+        const float age = std::fmod(phase + 0.37f * i, 1.f);
+        const float length = 0.012f + 0.05f * (1 - age);
+        const Model streak = Model().ellipsoid({}, {0.014f, length, 0.008f}, glowing(rgb(0xE4F6FA)));
+        ring.add(streak, at(centre) * turned(137.5f * i) * at(radius * (0.35f + 0.65f * age), 0, 0));
     }
     return ring;
 }
