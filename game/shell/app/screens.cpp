@@ -197,6 +197,7 @@ void run(Handler routine) {
 void redraw_under_options() {
     const ScreenId under = options_return_screen();
     if (is_city_screen(under)) return draw_city_background();
+    if (kScreens[under].redraw == redraw_under_options) return;  // a dialog opened from another draws nothing under
     run(kScreens[under].redraw);
     run(kScreens[under].draw);
 }
