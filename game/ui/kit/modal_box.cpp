@@ -37,6 +37,7 @@ constexpr Choice kIgnore = {LABEL_IGNORE, ModalAnswer::Ignore};
 constexpr int kMostButtons = 3;
 constexpr int kButtonHeight = 25;
 constexpr int kTextMargin = 20;  // on each side
+constexpr int kLeastButtonWidth = 90;
 
 std::vector<Choice> choices_of(ModalButtons buttons) {
     switch (buttons) {
@@ -78,7 +79,8 @@ void open_modal_box() {
 
 std::optional<ModalAnswer> draw_modal_message_box(std::string_view title, std::string_view body, ModalButtons buttons) {
     // Whole tiles, with a margin on both sides, so that the longer text keeps clear of the frame.
-    const int text = std::max(text_width(title, Font::Large), text_width(body, Font::Body));
+    const int text =
+        std::max({text_width(title, Font::Large), text_width(body, Font::Body), kMostButtons * kLeastButtonWidth});
     const int columns = (text + 2 * kTextMargin + kPanelTile - 1) / kPanelTile;
     const int width = columns * kPanelTile;
     const int left = screen_width / 2 - width / 2;
