@@ -9,6 +9,7 @@
 #include "game/shell/base/log.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/text_store.h"
+#include "game/shell/text/text_field.h"
 #include "game/ui/side_panel/side_panel.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
@@ -102,7 +103,11 @@ void main_window_proc(const Event& event) {
         case EventKind::Exposed: show_again(); break;
         case EventKind::KeyDown:
             track_modifier(event.key, true);
-            if (takes_keys) event.alt ? on_alt_key(event.key) : on_key(event.key);
+            if (takes_keys) {
+                event.alt ? on_alt_key(event.key) : on_key(event.key);
+            } else if (event.key == Key::Enter) {
+                text_field_confirm();  // a modal box takes it as its first button
+            }
             break;
         case EventKind::KeyUp: track_modifier(event.key, false); break;
         case EventKind::Character:

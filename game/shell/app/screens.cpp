@@ -27,8 +27,8 @@
 #include "game/ui/front_end/high_scores.h"
 #include "game/ui/front_end/main_menu.h"
 #include "game/ui/front_end/mission_list.h"
-#include "game/ui/front_end/page.h"
 #include "game/ui/front_end/pack_chooser.h"
+#include "game/ui/front_end/page.h"
 #include "game/ui/front_end/profiles.h"
 #include "game/ui/front_end/video_screen.h"
 #include "game/ui/info/info_window.h"
@@ -103,9 +103,10 @@ void draw_tooltip_screen() {
     if (screen_under_tooltip == City) scroll_view_to_current();
 }
 
-// The option dialogs draw only themselves each frame; a full redraw (after a change of screen mode) paints what
-// lies under them first.
+// The option dialogs and the page of prices draw only themselves each frame; a full redraw (after a change of screen
+// mode) paints what lies under them first.
 void redraw_under_options();
+void redraw_under_prices();
 
 void food_limit_notice_input() {
     if (mouse.right_pressed) open_screen(WorldMapEditor);
@@ -174,7 +175,7 @@ constexpr ScreenRoutines kScreenRows[] = {
     {CityCompanySelected, draw_side_panel, draw_city_screen, handle_city_input},
     {Video, nullptr, video_copy_frame, video_screen_input},
     window_screen<get_quest_details_window>(ChoiceWindow),
-    {GoodsPrices, nullptr, draw_goods_prices, goods_prices_input},
+    {GoodsPrices, redraw_under_prices, draw_goods_prices, goods_prices_input},
     {NamePicker, redraw_profile_name_entry, draw_name_picker, name_picker_input},
     {HighScores, redraw_high_scores, draw_high_scores, high_scores_input},
     {ModalBox, nullptr, nullptr, modal_box_input},
@@ -194,12 +195,17 @@ void run(Handler routine) {
     if (routine) routine();
 }
 
-void redraw_under_options() {
-    const ScreenId under = options_return_screen();
+void redraw_beneath(ScreenId under) {
     if (is_city_screen(under)) return draw_city_background();
+    // A dialog that was opened from another has nothing of its own to paint beneath.
+    if (kScreens[under].redraw == redraw_under_options || kScreens[under].redraw == redraw_under_prices) return;
     run(kScreens[under].redraw);
     run(kScreens[under].draw);
 }
+
+void redraw_under_options() { redraw_beneath(options_return_screen()); }
+
+void redraw_under_prices() { redraw_beneath(goods_prices_opened_from()); }
 
 void begin_input_pass() {
     static std::uint32_t last_repeat_time = 0;

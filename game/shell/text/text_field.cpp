@@ -25,6 +25,7 @@ struct TextField {
     bool restricted = false;
     Font font = Font::Plain;
     int cursor = 0;
+    bool all_selected = false;
 
     std::string text() const { return std::string(text_of(buffer)); }
     int length() const { return static_cast<int>(text_of(buffer).size()); }
@@ -49,6 +50,21 @@ TextField* text_field_check() {
     TextField& field = fields[current_index];
     field.cursor = std::clamp(field.cursor, 0, std::min(field.length(), field.max_length));
     return &field;
+}
+
+// True when the field's whole text was chosen, which is then gone.
+bool clear_if_selected(TextField& field) {
+    if (!std::exchange(field.all_selected, false)) return false;
+    set_text(field.buffer, "");
+    field.cursor = 0;
+    return true;
+}
+
+// A cursor that the player moves lets the chosen text be.
+TextField* field_for_cursor_move() {
+    TextField* field = text_field_check();
+    if (field) field->all_selected = false;
+    return field;
 }
 
 bool is_allowed(int character, bool restricted) {
@@ -82,7 +98,9 @@ int text_field_cursor() {
 
 void text_field_type(int character) {
     TextField* field = text_field_check();
-    if (!field || !is_allowed(character, field->restricted) || field->is_full()) return;
+    if (!field || !is_allowed(character, field->restricted)) return;
+    clear_if_selected(*field);
+    if (field->is_full()) return;
     if (text_insert_mode && field->length() >= field->max_length) return;
     const std::string text = field->text();
     const std::string tail = text_insert_mode ? text.substr(field->cursor) : "";
@@ -91,32 +109,43 @@ void text_field_type(int character) {
 }
 
 void text_field_backspace() {
+    if (TextField* field = text_field_check(); field && clear_if_selected(*field)) return;
     if (text_field_cursor() <= 0) return;
     text_field_cursor_left();
     text_field_delete();
 }
 
 void text_field_delete() {
-    if (TextField* field = text_field_check()) set_text(field->buffer, field->text().erase(field->cursor, 1));
+    TextField* field = text_field_check();
+    if (field && !clear_if_selected(*field)) set_text(field->buffer, field->text().erase(field->cursor, 1));
 }
 
 void text_field_cursor_left() {
-    if (TextField* field = text_field_check()) --field->cursor;
+    if (TextField* field = field_for_cursor_move()) --field->cursor;
 }
 
 void text_field_cursor_right() {
-    if (TextField* field = text_field_check()) ++field->cursor;
+    if (TextField* field = field_for_cursor_move()) ++field->cursor;
 }
 
 void text_field_cursor_to_start() {
-    if (TextField* field = text_field_check()) field->cursor = 0;
+    if (TextField* field = field_for_cursor_move()) field->cursor = 0;
 }
 
 void text_field_cursor_to_end() {
-    if (TextField* field = text_field_check()) field->cursor = field->length();
+    if (TextField* field = field_for_cursor_move()) field->cursor = field->length();
 }
 
 void text_field_toggle_insert() { text_insert_mode = !text_insert_mode; }
+
+void text_field_select_all() {
+    if (TextField* field = text_field_check()) field->all_selected = field->length() > 0;
+}
+
+bool text_field_all_selected() {
+    const TextField* field = text_field_check();
+    return field && field->all_selected;
+}
 
 void text_field_confirm() { text_field_confirmed = true; }
 

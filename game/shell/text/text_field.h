@@ -49,4 +49,9 @@ void text_field_cursor_to_end();
 void text_field_toggle_insert();
 void text_field_confirm();
 
+// Marks the whole text of the current field as chosen, as when a dialog offers a name to keep: the next character
+// typed replaces it, Backspace or Delete clears it, and a move of the cursor keeps it.
+void text_field_select_all();
+bool text_field_all_selected();
+
 }  // namespace orvo

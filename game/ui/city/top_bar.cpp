@@ -14,6 +14,7 @@
 #include "game/shell/text/draw_text.h"
 #include "game/ui/city/city_frame.h"
 #include "game/ui/city/game_menus.h"
+#include "game/ui/dialogs/options_dialog.h"
 #include "game/ui/info/info_window.h"
 #include "game/ui/side_panel/build_buttons.h"
 
@@ -57,8 +58,12 @@ bool screen_has_bar(ScreenId screen) {
     return screen < MissionEnd && std::ranges::count(kScreensWithoutBar, screen) == 0;
 }
 
+// The bar under a window or a dialog is that of the screen beneath it.
 ScreenId screen_of_bar() {
+    constexpr ScreenId kOptionDialogs[] = {GameOptions, SoundOptions, SpeedOptions, MessageOptions, DifficultyOptions};
     if (current_screen == InfoWindow) return info_window_is_over_world_map() ? WorldMap : City;
+    if (std::ranges::count(kOptionDialogs, current_screen) > 0) return options_return_screen();
+    if (current_screen == SaveDialog || current_screen == LoadDialog) return City;
     return current_screen == DropDownMenu ? screen_under_menu : current_screen;
 }
 

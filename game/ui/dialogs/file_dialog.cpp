@@ -95,6 +95,8 @@ void open_file_dialog(FileDialogMode mode) {
     set_text(save_name_buffer, dialog.last_name);
     open_screen(is_for_maps() ? ScreenId::LoadDialog : ScreenId::SaveDialog);
     begin_text_entry(name_field());
+    // The name of last time is offered to keep with Enter; typing another replaces it.
+    text_field_select_all();
 }
 
 void commit_save_game(bool accepted) {

@@ -25,9 +25,12 @@ void after_asking() {
 void open_adventure_from_editor() { get_adventure_list_window().open(); }
 
 MenuItem map_file_items[] = {
-    {0, 1, choose_new_map},         {20, 11, choose_map_style},
-    {40, 2, reload_map},            {60, 3, validate_and_save_map},
-    {80, 4, [] { get_worldmap_editor_window().open(); }}, {100, 5, leave_to_main_menu},
+    {0, 1, choose_new_map},
+    {20, 11, choose_map_style},
+    {40, 2, reload_map},
+    {60, 3, validate_and_save_map},
+    {80, 4, [] { get_worldmap_editor_window().open(); }},
+    {100, 5, leave_to_main_menu},
 };
 
 MenuItem world_file_items[] = {

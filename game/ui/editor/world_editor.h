@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shell/base/screen.h"
 #include "game/ui/kit/screen_window.h"
 
 namespace orvo {
@@ -17,6 +18,7 @@ void draw_city_attribute_dialog();
 void city_attribute_input();
 // The page of goods prices; a right press returns to the screen that opened it.
 void open_goods_prices();
+ScreenId goods_prices_opened_from();
 void draw_goods_prices();
 void goods_prices_input();
 

@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "game/render/city/city_view.h"
+#include "game/render/draw/canvas.h"
 #include "game/render/draw/shapes.h"
 #include "game/shell/base/display.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/text/draw_text.h"
+#include "game/shell/text/text_field.h"
 #include "game/ui/city/city_frame.h"
 #include "game/ui/kit/button_text.h"
 #include "game/ui/kit/panels.h"
@@ -83,7 +85,12 @@ bool answer_buttons_input(Point origin, std::span<UiTextButton> buttons) {
 }
 
 void draw_text_entry(std::string_view text, Point at, int columns) {
+    // A pale blue band behind a chosen text, which typing replaces.
+    constexpr Pixel kChosenText = pixel_from_rgb(190, 210, 240);
     draw_inset_panel(at.x, at.y, columns, 2);
+    if (text_field_all_selected() && !text.empty()) {
+        fill_rect(at.x + 14, at.y + 7, text_width(text, Font::Light) + 4, 17, kChosenText);
+    }
     draw_text(text, at.x + 16, at.y + 9, Font::Light);
     draw_text_caret(at.x + 16, at.y + 10, kHoverColour);
 }

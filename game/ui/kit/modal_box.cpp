@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/shell/text/text_field.h"
 #include "game/ui/kit/dialog_layout.h"
 #include "game/ui/kit/panels.h"
 
@@ -36,6 +37,7 @@ constexpr Choice kIgnore = {LABEL_IGNORE, ModalAnswer::Ignore};
 constexpr int kMostButtons = 3;
 constexpr int kButtonHeight = 25;
 constexpr int kTextMargin = 20;  // on each side
+constexpr int kLeastButtonWidth = 90;
 
 std::vector<Choice> choices_of(ModalButtons buttons) {
     switch (buttons) {
@@ -50,6 +52,7 @@ std::vector<Choice> choices_of(ModalButtons buttons) {
 
 UiButton box_buttons[kMostButtons];
 int button_count = 0;
+ModalButtons shown_buttons = ModalButtons::Ok;
 std::optional<ModalAnswer> clicked_answer;
 
 void on_modal_box_button() { clicked_answer = static_cast<ModalAnswer>(widget_param); }
@@ -69,13 +72,15 @@ void draw_buttons(const std::vector<Choice>& choices, int y, int width) {
 
 void open_modal_box() {
     clicked_answer.reset();
+    take_text_confirmation();  // an Enter from before the box is not its answer
     hovered_button = 0;
     current_screen = ScreenId::ModalBox;
 }
 
 std::optional<ModalAnswer> draw_modal_message_box(std::string_view title, std::string_view body, ModalButtons buttons) {
     // Whole tiles, with a margin on both sides, so that the longer text keeps clear of the frame.
-    const int text = std::max(text_width(title, Font::Large), text_width(body, Font::Body));
+    const int text =
+        std::max({text_width(title, Font::Large), text_width(body, Font::Body), kMostButtons * kLeastButtonWidth});
     const int columns = (text + 2 * kTextMargin + kPanelTile - 1) / kPanelTile;
     const int width = columns * kPanelTile;
     const int left = screen_width / 2 - width / 2;
@@ -84,11 +89,19 @@ std::optional<ModalAnswer> draw_modal_message_box(std::string_view title, std::s
     draw_dialog_inset_panel(left + kPanelTile / 2, top + 5, columns - 1, 2, dialog_origin());
     draw_text_centered(title, left, top + 10, width, Font::LargeLight);
     draw_text_centered(body, left, top + 48, width, Font::Body);
+    shown_buttons = buttons;
     draw_buttons(choices_of(buttons), top + 70, (width - 2 * kTextMargin) / kMostButtons);
     return clicked_answer;
 }
 
-void modal_box_input() { handle_buttons(0, 0, std::span(box_buttons).first(button_count)); }
+// Enter takes the first button (Yes, OK or Retry), but never Abort.
+void modal_box_input() {
+    if (take_text_confirmation() && button_count > 0 && shown_buttons != ModalButtons::AbortRetryIgnore) {
+        clicked_answer = static_cast<ModalAnswer>(box_buttons[0].param);
+        return;
+    }
+    handle_buttons(0, 0, std::span(box_buttons).first(button_count));
+}
 
 ModalAnswer declining_answer(ModalButtons buttons) {
     return buttons == ModalButtons::AbortRetryIgnore ? ModalAnswer::Abort : choices_of(buttons).back().answer;

@@ -65,6 +65,26 @@ TEST_F(FileDialogTest, ASavedGameGoesBackToTheCityAndBecomesTheLastGame) {
     EXPECT_TRUE(file_exists_with_disc_fallback("Save\\Ann.dat"));
 }
 
+TEST_F(FileDialogTest, TheNameOfLastTimeIsKeptByEnterOrReplacedByTyping) {
+    commit(FileDialogMode::SaveGame, "Town");
+    const auto reopened = [] {
+        open_file_dialog(FileDialogMode::SaveGame);
+        return std::string(text_of(save_name_buffer));
+    };
+    EXPECT_EQ(reopened(), "Town");
+    for (const char letter : std::string("Port")) text_field_type(letter);
+    EXPECT_EQ(text_of(save_name_buffer), "Port");
+
+    reopened();
+    text_field_backspace();
+    EXPECT_EQ(text_of(save_name_buffer), "");
+
+    reopened();
+    text_field_cursor_to_end();
+    text_field_type('s');
+    EXPECT_EQ(text_of(save_name_buffer), "Towns");
+}
+
 TEST_F(FileDialogTest, ListsLeaveOutTheNamesThatCouldNotBeOpenedAgain) {
     const std::string longest(sizeof save_name_buffer - 1, 'y');
     for (const std::string& name : {std::string("Town"), longest + 'y', std::string("two.dots"), longest})

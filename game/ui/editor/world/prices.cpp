@@ -113,11 +113,13 @@ void open_goods_prices() {
     open_screen(ScreenId::GoodsPrices);
 }
 
+ScreenId goods_prices_opened_from() { return prices_opened_from; }
+
 void goods_prices_input() {
     // Over the world editor a right press leaves, as on its other pages; the name list would take the release that
     // follows as its own right click, so from there the release leaves.
-    const bool left = prices_opened_from == ScreenId::WorldMapEditor ? left_by_right_click(prices_opened_from)
-                                                                     : mouse.right_released;
+    const bool left =
+        prices_opened_from == ScreenId::WorldMapEditor ? left_by_right_click(prices_opened_from) : mouse.right_released;
     if (!left) {
         handle_fields(page_prices);
     } else if (prices_opened_from != ScreenId::WorldMapEditor) {
