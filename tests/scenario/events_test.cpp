@@ -160,7 +160,8 @@ TEST_F(Events, AFollowUpDueAtOnceRunsInTheSamePassBeforeOrAfterItsParent) {
         if (behind) finish_event(old), set_event_date(old, 1);
         pass_months(1);
         const ScenarioEvent& follow_up = event_list.events[behind ? old.index : marker.link_comply + 1];
-        EXPECT_EQ(std::tuple(int{follow_up.kind}, follow_up.has(EVENT_FLAG_DONE)), std::tuple(int{EVENT_FAVOUR_RISE}, true));
+        EXPECT_EQ(std::tuple(int{follow_up.kind}, follow_up.has(EVENT_FLAG_DONE)),
+                  std::tuple(int{EVENT_FAVOUR_RISE}, true));
         EXPECT_EQ(world_cities[ALLY].favour, 55);
     }
 }
