@@ -98,6 +98,44 @@ TEST_F(Campaigns, TheArmyComesHomeEvenFromADestroyedCity) {
     EXPECT_TRUE(!call.active && call.has(EVENT_FLAG_DONE));
 }
 
+TEST_F(Campaigns, ACallRemindsAndGivesALastChanceByTheMonthsItsArmyWouldHaveToSpare) {
+    ScenarioEvent& call = add_call_for_troops();
+    call.travel_slack = 6;
+    call.coin = 1;
+    std::vector<std::pair<int, int>> notices;  // the phrase after the title, and the months left
+    for (int month = 0; month < 3 + 14; ++month) {
+        const int before = message_log.count;
+        pass_month();
+        if (message_log.count == before) continue;
+        notices.emplace_back(message_log.entries[0].context.announcement_phrase - PHRASE_ally_under_attack_title_S,
+                             get_event_months_left(call));
+    }
+    EXPECT_EQ(notices, (std::vector<std::pair<int, int>>{{2, 15}, {3, 6}, {4, 1}}));
+}
+
+TEST_F(Campaigns, AnArmyStillFarAwayAtTheDeadlineIsLateAndTurnsBack) {
+    build_palace();
+    levy(8);
+    ScenarioEvent& call = add_call_for_troops();
+    ScenarioEvent& thanks = *add_runtime_event(EVENT_FAVOUR_RISE);
+    thanks.flags = EVENT_FLAG_TRIGGERED_ONLY;
+    thanks.year_offset = 0;
+    set_event_city(thanks, kAlly);
+    thanks.amount_spec = ValueSpec::single(5);
+    call.link_late = thanks.index;
+    pass_months(3 + 15 - 5);
+    companies[1].available = 1;
+    start_event_army(call);
+    pass_months(5);
+    EXPECT_EQ(call.state, REQUEST_ARMY_BACK_LATE);
+    EXPECT_EQ(world_cities[kAlly].favour, 50 - 30 + 5);
+    EXPECT_TRUE(companies[1].is_lent());
+    pass_month();
+    EXPECT_FALSE(companies[1].is_lent());
+    EXPECT_EQ(messages(PHRASE_troops_return_bad_title + 1), 1);
+    EXPECT_TRUE(call.has(EVENT_FLAG_DONE));
+}
+
 TEST_F(Campaigns, AStrikeIsDecidedByNumbers) {
     struct Case {
         int attack, defence, attack_left, defence_left;

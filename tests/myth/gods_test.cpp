@@ -17,6 +17,7 @@
 #include "game/scenario/events/event_list.h"
 #include "game/scenario/events/requests.h"
 #include "game/scenario/items.h"
+#include "game/scenario/messages/message_log.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/scenario/world/world_city.h"
 #include "game/shell/base/text_store.h"
@@ -313,6 +314,17 @@ TEST_F(Gods, EachHostileGodDoesItsHarmAndLeaves) {
         EXPECT_TRUE(run_until(harm, 6 * kTicksPerMonth));
         EXPECT_TRUE(leaves(god));
     }
+}
+
+TEST_F(Gods, AGodWhoIsStillInTheCityDoesNotComeASecondTime) {
+    const int first = invade(GOD_POSEIDON).id();
+    const int messages = message_log.count;
+    ScenarioEvent& again = add_event_due_now(EVENT_GOD_INVASION, GOD_POSEIDON);
+    step_event(again);
+    EXPECT_EQ(god_figure(GOD_POSEIDON), first);
+    EXPECT_EQ(count_figures(FIG_GOD), 1);
+    EXPECT_EQ(message_log.count, messages);
+    EXPECT_TRUE(again.has(EVENT_FLAG_DONE));
 }
 
 TEST_F(Gods, OrvoDrivesOffAnInvadingGod) {

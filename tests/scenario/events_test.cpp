@@ -150,6 +150,40 @@ TEST_F(Events, ARefusedRequestIsListedAgainWhenItRepeats) {
     EXPECT_EQ(active_requests.count, 1);
 }
 
+TEST_F(Events, AFollowUpDueAtOnceRunsInTheSamePassBeforeOrAfterItsParent) {
+    for (const bool behind : {true, false}) {
+        SCOPED_TRACE(behind ? "in a record before its parent" : "in a new record");
+        SetUp();
+        ScenarioEvent& old = *add_runtime_event(EVENT_GIFT);
+        ScenarioEvent& marker = schedule(EVENT_MARKER_6, 0, ALLY);
+        marker.link_comply = make_template(EVENT_FAVOUR_RISE, 0, ALLY, 0, 5).index;
+        if (behind) finish_event(old), set_event_date(old, 1);
+        pass_months(1);
+        const ScenarioEvent& follow_up = event_list.events[behind ? old.index : marker.link_comply + 1];
+        EXPECT_EQ(std::tuple(int{follow_up.kind}, follow_up.has(EVENT_FLAG_DONE)),
+                  std::tuple(int{EVENT_FAVOUR_RISE}, true));
+        EXPECT_EQ(world_cities[ALLY].favour, 55);
+    }
+}
+
+TEST_F(Events, ARepeatingEventComesBackOneOrTwoYearsLater) {
+    ScenarioEvent& rise = schedule(EVENT_FAVOUR_RISE, 0, ALLY, 0, 1);
+    rise.flags = EVENT_FLAG_REPEATING;
+    rise.year_spec = ValueSpec::range(1, 3);
+    std::set<int> gaps;
+    int last_year = calendar.year;
+    for (int month = 0; month < 12 * 40; ++month) {
+        const int favour = world_cities[ALLY].favour;
+        const int year = calendar.year;
+        pass_months(1);
+        if (world_cities[ALLY].favour == favour) continue;
+        EXPECT_EQ(calendar.month, 1) << "it keeps its month";
+        if (year != scenario.start_year) gaps.insert(year - last_year);
+        last_year = year;
+    }
+    EXPECT_EQ(gaps, (std::set{1, 2}));
+}
+
 TEST_F(Events, TheOracleReplacesARequestsAnnouncement) {
     EXPECT_EQ(reveal_next_event(false), nullptr);
     ScenarioEvent& request = ask_for_money(5);

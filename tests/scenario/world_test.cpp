@@ -1,5 +1,6 @@
 #include "tests/scenario/world_test.h"
 
+#include <set>
 #include <tuple>
 
 #include "game/economy/goods.h"
@@ -131,6 +132,32 @@ TEST_F(World, AnUnansweredRescueIsNotSentAgain) {
     EXPECT_EQ(event_list.count, 1);
     answer_event_message(last_message(), REPLY_ACCEPT_OFFER);
     EXPECT_GT(city.treasury, 0);
+}
+
+TEST_F(World, AWeakPlayerIsInvadedOverLandOrByTheSeaButNotByARivalWithGoodwill) {
+    WorldCity& rival = world_cities[RIVAL];
+    rival.strength = 100;
+    rival.goodwill = 1;
+    city.peak_military_strength = 1000;
+    run_world_cities_monthly();
+    EXPECT_EQ(event_list.count, 0);
+
+    rival.goodwill = 0;
+    for (const WorldRouteType route_type : {WORLD_ROUTE_LAND, WORLD_ROUTE_SEA}) {
+        find_world_route(HOME, RIVAL)->route_type = route_type;
+        const int first_point = route_type == WORLD_ROUTE_SEA ? 9 : 1;
+        std::set<int> points;
+        for (int month = 0; month < 60; ++month) {
+            run_world_cities_monthly();
+            const ScenarioEvent& invasion = event_list.events[event_list.count - 1];
+            ASSERT_EQ(std::tuple(invasion.kind, invasion.target, invasion.amount, invasion.flags),
+                      std::tuple(EVENT_INVASION, RIVAL, 60, EVENT_FLAG_RUNTIME | EVENT_FLAG_WEAKNESS));
+            points.insert(invasion.city);
+        }
+        EXPECT_EQ(points.size(), 8u);
+        EXPECT_EQ(*points.begin(), first_point);
+        event_list_init();
+    }
 }
 
 TEST_F(World, SurrenderSendsTheInvadersHomeAndASecondOneLosesTheGame) {
