@@ -26,6 +26,17 @@ int count_tiles(TerrainFlags mask) {
     return count;
 }
 
+TEST(PartModel, OnlyLayoutAndExtraPartNumbersHaveAModel) {
+    const std::pair<int, int> sizes[] = {{PART_TEMPLE, 4},     {PART_ALTAR, 2},  {PART_MUSTER_PLACE, 1}, {54, 1},
+                                         {PART_FIRST_STATUE, 2}, {108, 2},       {PART_SHRINE, 4},       {PART_LAST, 1},
+                                         {PART_GROUNDS, 1},    {PART_VINE, 1},   {-1, 0},                {117, 0},
+                                         {999, 0},             {PART_VINE + 1, 0}};
+    for (const auto& [part_id, size] : sizes) {
+        EXPECT_EQ(part_model(part_id).has_value(), size > 0) << part_id;
+        EXPECT_EQ(part_size_of_part(part_id), size) << part_id;
+    }
+}
+
 TEST(ModelPhase, ReadsBackWhatItWroteAndSurvivesDamagedText) {
     std::string_view text = "; a, b\n{2}\n; x,y\n{-5,2,30,4,13,123456789,0,1,2,7}\n{1,1,1,1,14,20,8,-1,3,3}";
     ModelPhase phase;

@@ -165,31 +165,33 @@ bool artisan_at_work(int building) {
     return false;
 }
 
-void monument_part_work(int building, int artisan_id, int next_action) {
-    const auto part = part_model_of_building(building);
-    if (!part) return;
+void MonumentModel::do_artisan_work(int artisan_id, int next_action) const {
     Figure& artisan = figures[artisan_id];
-    if (part->is_finished()) {
+    if (is_finished()) {
         artisan.action = next_action;
         return;
     }
 
     // A part with a path draws the artisan itself.
-    const ModelPhase* path = part->current_path();
+    const ModelPhase* path = current_path();
     if (path) artisan.ghost = 1;
 
-    if (!monument_part_materials_complete(building)) {
+    if (!materials_complete()) {
         if (++artisan.action_timer <= kTicksBetweenRequests) return;
-        monument_part_request_materials(building);
+        request_materials();
         artisan.action_timer = 0;
         return;
     }
 
     const int ticks = path ? path->phase_duration() : kWorkAmount + 1;
-    if (++part->record().work_step < ticks) return;
+    if (++record().work_step < ticks) return;
     artisan.action = next_action;
     artisan.ghost = 0;
-    finish_phase(*part);
+    finish_phase(*this);
+}
+
+void monument_part_work(int building, int artisan_id, int next_action) {
+    if (const auto part = part_model_of_building(building)) part->do_artisan_work(artisan_id, next_action);
 }
 
 }  // namespace orvo

@@ -217,34 +217,40 @@ bool monument_part_accept_delivery(int building, int cart) {
     return part && accept_delivery(*part, cart);
 }
 
-bool monument_part_request_materials(int building) {
-    const auto part = part_model_of_building(building);
-    if (!part) return false;
-    Materials lacking = undelivered(*part);
-    for_each_useful_cart(*part, lacking, [](const Figure& cart, int& left) {
+bool MonumentModel::request_materials() const {
+    Materials lacking = undelivered(*this);
+    for_each_useful_cart(*this, lacking, [](const Figure& cart, int& left) {
         if (left > 0) left -= cart.amount;
     });
-    if (lacking.none_lacking() || (lacking.marble != 0 && share_partner_marble(*part))) return true;
+    if (lacking.none_lacking() || (lacking.marble != 0 && share_partner_marble(*this))) return true;
 
-    if (order_cart(*part, GOOD_TIMBER, lacking.timber)) return true;
-    if (const int load = order_cart(*part, GOOD_MARBLE, lacking.marble)) {
-        const int shares = load / std::max(part->need().marble, 1);
-        for (int i = 1; i < shares; ++i) find_marble_partner(*part, Share::Reserve);
+    if (order_cart(*this, GOOD_TIMBER, lacking.timber)) return true;
+    if (const int load = order_cart(*this, GOOD_MARBLE, lacking.marble)) {
+        const int shares = load / std::max(need().marble, 1);
+        for (int i = 1; i < shares; ++i) find_marble_partner(*this, Share::Reserve);
         return true;
     }
-    return order_cart(*part, GOOD_SCULPTURE, lacking.sculpture) != 0;
+    return order_cart(*this, GOOD_SCULPTURE, lacking.sculpture) != 0;
+}
+
+bool MonumentModel::materials_complete() const {
+    Materials lacking = undelivered(*this);
+    for_each_useful_cart(*this, lacking, [&](Figure& cart, int& left) {
+        if (cart.action != CartAction::AtMonument) return;
+        left -= cart.amount;
+        unload(*this, cart);
+    });
+    return lacking.none_lacking();
+}
+
+bool monument_part_request_materials(int building) {
+    const auto part = part_model_of_building(building);
+    return part && part->request_materials();
 }
 
 bool monument_part_materials_complete(int building) {
     const auto part = part_model_of_building(building);
-    if (!part) return false;
-    Materials lacking = undelivered(*part);
-    for_each_useful_cart(*part, lacking, [&](Figure& cart, int& left) {
-        if (cart.action != CartAction::AtMonument) return;
-        left -= cart.amount;
-        unload(*part, cart);
-    });
-    return lacking.none_lacking();
+    return part && part->materials_complete();
 }
 
 }  // namespace orvo

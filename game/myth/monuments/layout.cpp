@@ -55,7 +55,7 @@ std::optional<MonumentLayoutPart> parse_record(std::string_view text) {
     const auto [x, y, part_id, height] = values;
     const auto model = part_model(part_id);
     if (!model) return std::nullopt;
-    return MonumentLayoutPart{{x, y}, part_id, height, model->part_size(), &model->part_class()};
+    return MonumentLayoutPart{{x, y}, part_id, height, part_size_of_part(part_id), &model->part_class()};
 }
 
 }  // namespace
@@ -73,10 +73,13 @@ bool read_layout_text(int type, std::string_view text) {
     return true;
 }
 
-bool load_layout_for_type(int type, std::string_view path) {
+bool read_layout_file(int type, std::string_view path) {
     const std::optional<std::string> text = read_text_file(path);
     return read_layout_text(type, text.value_or("")) && text;
 }
+
+// Layouts are kept by type, so every monument type has room for one and any other type is refused by the reader.
+bool load_layout_for_type(int type, std::string_view path) { return read_layout_file(type, path); }
 
 bool load_monuments() {
     bool all_read = true;

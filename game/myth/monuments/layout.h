@@ -29,6 +29,7 @@ const MonumentLayoutPart* layout_entry_of_building(int building);
 
 // Replace the type's layout. A file that is missing or faulty leaves it without parts.
 bool load_layout_for_type(int type, std::string_view path);
+bool read_layout_file(int type, std::string_view path);
 bool read_layout_text(int type, std::string_view text);
 
 // Where a square of this size lies after the monument is turned by 0..3 quarters.

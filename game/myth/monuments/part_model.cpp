@@ -140,6 +140,11 @@ std::optional<MonumentModel> part_model(int part_id) {
     return MonumentModel(*part_class, part_id, 0);
 }
 
+int part_size_of_part(int part_id) {
+    const auto part = part_model(part_id);
+    return part ? part->part_size() : 0;
+}
+
 std::optional<MonumentModel> part_model_of_building(int building) {
     const MonumentLayoutPart* entry = layout_entry_of_building(building);
     if (!entry) return std::nullopt;

@@ -110,6 +110,12 @@ public:
 
     // What the present phase lacks beyond the carts under way.
     Materials outstanding_needs() const;
+    // Sends for one cart of something that the part lacks.
+    bool request_materials() const;
+    // Unloads the carts that have arrived; true when the present phase lacks nothing.
+    bool materials_complete() const;
+    // One tick of an artisan's work. He takes `next_action` when the phase is done.
+    void do_artisan_work(int artisan, int next_action) const;
 
 private:
     const PartClass* class_;
@@ -118,6 +124,8 @@ private:
 };
 
 std::optional<MonumentModel> part_model(int part_id);
+// The side of the part's square in tiles; 0 for a number that is no part.
+int part_size_of_part(int part_id);
 std::optional<MonumentModel> part_model_of_building(int building);
 
 // Calls visit(const MonumentModel&) for each part of the monument that the building belongs to.
