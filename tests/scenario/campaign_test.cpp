@@ -9,6 +9,7 @@
 #include "game/scenario/campaign/adventure_store.h"
 #include "game/scenario/campaign/high_scores.h"
 #include "game/scenario/campaign/mission.h"
+#include "game/scenario/campaign/progress.h"
 #include "game/scenario/world/world_city.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/fixed_text.h"
@@ -199,6 +200,17 @@ TEST_F(CampaignTest, OnlyTheFirstHonestResultOfAMissionIsRecorded) {
     EXPECT_EQ(result_of("Ann"), ScoreResult::First);
     EXPECT_EQ(result_of("ANN"), ScoreResult::OwnNotBeaten);
     EXPECT_EQ(result_of("Bob"), ScoreResult::OtherNotBeaten);
+}
+
+TEST_F(CampaignTest, EpisodesFollowEachOtherAColonyLeadsBackAndTheLastEnds) {
+    settings.previous_episode = 3;
+    struct Case {
+        int index, step, next;
+    };
+    for (const Case& c : {Case{-1, -1, 0}, {9, END_NEXT_EPISODE, 10}, {12, END_NEXT_EPISODE, 4}, {4, END_CAMPAIGN, -1},
+                          {4, END_FOUND_COLONY, 5}}) {
+        EXPECT_EQ(next_mission(0, c.index, c.step), c.next) << c.index;
+    }
 }
 
 TEST(FillMarkers, TakesOnlyItsOwnMarkers) { EXPECT_EQ(fill_markers("%s %n %d %s%", {"a", "1"}), "a %n 1 %"); }

@@ -318,6 +318,38 @@ TEST_F(Events, AMonsterIsAnnouncedArrivesAndIsSlain) {
     EXPECT_EQ(last_message().reason_phrase, PHRASE_medusa_slain_reason);
 }
 
+TEST_F(Events, AGodsHelpEndsAtOnceButHephaistosWorksOnForMonthsAndAHeroTravels) {
+    EXPECT_EQ(create_event_kind37(GOD_COUNT), nullptr);
+    const ScenarioEvent* help = create_event_kind37(GOD_ORVO);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->has(EVENT_FLAG_DONE));
+    EXPECT_EQ(last_phrase(), PHRASE_orvo_help_initial_announcement);
+
+    const ScenarioEvent* smith = create_event_kind37(GOD_HEPHAISTOS);
+    ASSERT_NE(smith, nullptr);
+    EXPECT_FALSE(smith->has(EVENT_FLAG_DONE));
+    EXPECT_EQ(std::tuple(smith->state, smith->countdown), std::tuple(1, 4));
+
+    const ScenarioEvent* hero = create_hero_arrival_event(HERO_PERSEUS);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(std::tuple(hero->kind, hero->god, hero->state), std::tuple(EVENT_HERO_ARRIVES, int{HERO_PERSEUS}, 1));
+    EXPECT_GE(hero->countdown, 1);
+    EXPECT_LE(hero->countdown, 3);
+}
+
+TEST_F(Events, TheActiveRequestsComeSoonestFirst) {
+    ScenarioEvent& later = ask_for_money(0);
+    ScenarioEvent& sooner = ask_for_money(0);
+    pass_months(1);
+    later.months_allowed = sooner.months_allowed = 12;
+    later.countdown = 9;
+    sooner.countdown = 3;
+    rebuild_active_event_list();
+    ASSERT_EQ(active_requests.count, 2);
+    EXPECT_EQ(active_requests.rows[0].event_index, sooner.index);
+    EXPECT_EQ(active_requests.rows[1].event_index, later.index);
+}
+
 TEST_F(Events, AGameSavedInMidRequestGoesOn) {
     ask_for_money(0);
     pass_months(1);

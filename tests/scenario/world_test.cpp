@@ -80,6 +80,19 @@ TEST_F(World, AGiftEarnsFavourByItsSizeUntilTheCityTiresOfIt) {
     EXPECT_EQ(city.treasury, 8000);
 }
 
+TEST_F(World, AGiftIsRecordedInLoadsAndSizedByItsUnits) {
+    send_gift_to_world_city(ALLY, GOOD_SCULPTURE, 1600);
+    ASSERT_EQ(event_list.count, 1);
+    EXPECT_EQ(event_list.events[0].amount, 4);
+    struct Case {
+        int item, loads, size;
+    };
+    for (const Case& c : {Case{GOOD_SCULPTURE, 4, 2}, {GOOD_SCULPTURE, 2, 1}, {GOOD_MARBLE, 4, 0}, {GOOD_MARBLE, 8, 1},
+                          {GOOD_MARBLE, 9, 2}, {ITEM_MONEY, 1000, 1}, {ITEM_MONEY, 1001, 2}}) {
+        EXPECT_EQ(gift_size_class(c.item, c.loads), c.size) << c.item << " " << c.loads;
+    }
+}
+
 TEST_F(World, CountersFadeStrikesIncludedAndTheArmyGrowsToItsTarget) {
     WorldCity& place = world_cities[ALLY];
     place.asked[ITEM_STRIKE] = 30;

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kNoRivalBox = 72;
 constexpr int kConfirmStrikeBox = 74;
+constexpr int kGiftSizesHeight = 144;  // room for every size, however many are offered
 
 // Entries of TextGroup::CityDealings.
 enum DealingText {
@@ -56,13 +57,14 @@ public:
         DealingText when_empty;
         int width;
         Handler go_back = nullptr;
+        int height = 0;  // by the rows when 0
     };
 
     void open(Kind kind, std::vector<Choice> choices) {
         kind_ = kind;
         choices_ = std::move(choices);
         const int rows = static_cast<int>(choices_.size());
-        show(kind.width, std::max(rows, 1) * kRowPitch + 60);
+        show(kind.width, kind.height ? kind.height : std::max(rows, 1) * kRowPitch + 60);
         buttons_.clear();
         for (int row = 0; row < rows; ++row) {
             const int top = kTop + kRowPitch * row;
@@ -168,7 +170,7 @@ void open_gift_sizes() {
         sizes.push_back({city_text(label, *selected_world_city(), item, amount / item_load_units(item)), item,
                          send_chosen_gift, amount});
     }
-    size_panel.open({kGiftTitle, kNothingToGive, 300, open_gift_list}, std::move(sizes));
+    size_panel.open({kGiftTitle, kNothingToGive, 300, open_gift_list, kGiftSizesHeight}, std::move(sizes));
 }
 
 }  // namespace
