@@ -19,6 +19,7 @@
 #include "game/myth/gods/god.h"
 #include "game/myth/gods/god_figure.h"
 #include "game/myth/monsters/monster.h"
+#include "game/myth/monuments/monument.h"
 #include "game/myth/myth_table.h"
 #include "game/scenario/events/requests.h"
 #include "game/scenario/world/world_city.h"
@@ -183,7 +184,12 @@ int contestant_line(const Figure& contestant) {
     if (!contestant.agent_for) return kSilent;
     if (contestant.action.is_any(WaitingToLeave, Leaving)) return 0;
     if (!contestant.action.is_any(WaitingToGoHome, GoingHome)) return kSilent;
-    return games.outcome == GAMES_WON ? 1 : games.outcome == GAMES_GOOD_SHOWING ? 2 : 3;
+    switch (games.outcome) {
+        case GAMES_POOR: return 3;
+        case GAMES_GOOD_SHOWING: return 2;
+        case GAMES_WON: return 1;
+        default: return kSilent;
+    }
 }
 
 int watchman_line(const Figure& watchman) {
@@ -194,9 +200,9 @@ int watchman_line(const Figure& watchman) {
 
 int miner_line(const Figure& miner) {
     using enum GathererAction;
-    if (buildings[miner.agent_for].type == BUILD_STONECUTTER_WORKHOUSE) {
-        return line_of_action(miner, {when(ToResource, 0), when(Working, 1)});
-    }
+    const int home = buildings[miner.agent_for].type;
+    if (home == BUILD_STONECUTTER_WORKHOUSE) return line_of_action(miner, {when(ToResource, 0), when(Working, 1)});
+    if (home != BUILD_MINT && home != BUILD_FOUNDRY && !is_monument_type(home)) return kSilent;
     return line_of_action(miner, {when(ToResource, 0), when(Returning, 1), when(Working, 2, true)});
 }
 

@@ -229,5 +229,15 @@ TEST_F(BlitterTest, FootprintsJoinTheirDiamondsAndCarryTheirTops) {
     }
 }
 
+TEST_F(BlitterTest, DiamondsSmallerThanATileOnlyTakeUpTheirPlace) {
+    load_test_set({{plain_image(26, 14, 0x7FFF).set(FIELD_TYPE, 30), plain_image(10, 6, 0x7FFF).set(FIELD_TYPE, 30)}});
+    const ScopedClip clip({0, 0, 100, 100});
+    EXPECT_EQ(draw_sprite(kTestImage, 10, 10), 26);
+    EXPECT_EQ(draw_sprite(kTestImage, 90, 10), 10);
+    EXPECT_EQ(draw_sprite(kTestImage + 1, 95, 10), 5);
+    EXPECT_EQ(draw_sprite(kTestImage, 10, 100), 0);
+    EXPECT_EQ(count_pixels(kBlack), 640 * 480);
+}
+
 }  // namespace
 }  // namespace orvo

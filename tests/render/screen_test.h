@@ -23,6 +23,7 @@ class ScreenTest : public testing::Test {
 protected:
     void SetUp() override {
         set_screen_geometry(SCREEN_640X480);
+        reset_clip_rect();
         std::ranges::fill(screen_pixels(), kBlack);
     }
 };

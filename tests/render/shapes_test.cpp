@@ -33,6 +33,15 @@ TEST_F(ShapesTest, TheSidesOfAFrameOwnItsCorners) {
     EXPECT_EQ(pixel_at(14, 14), kWhite);
 }
 
+TEST_F(ShapesTest, AFrameMovedOntoTheScreenKeepsItsSize) {
+    draw_rect_raised(-5, 20, 700, 10);
+    EXPECT_EQ(pixel_at(0, 25), kWhite);
+    EXPECT_EQ(pixel_at(639, 25), kBlack);  // its right side lies off the screen
+    draw_rect_sunken(600, 100, 100, 10);
+    EXPECT_EQ(pixel_at(639, 105), kWhite);  // cut at the screen's edge
+    EXPECT_EQ(pixel_at(600, 105), kFrameGrey);
+}
+
 TEST_F(ShapesTest, ClippingDoesNotShiftTheDashes) {
     draw_marching_outline(0, 0, 40, 10);
     const std::vector<Pixel> whole(pixel_address(7, 0), pixel_address(40, 0));

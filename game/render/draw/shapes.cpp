@@ -31,15 +31,29 @@ std::optional<Rect> fit_on_screen(int x, int y, int width, int height) {
     return Rect{x, y, width, height};
 }
 
+// A frame that starts off the screen's left or top is moved onto it and keeps its size, so its far side may then lie
+// off the screen; one that starts on the screen is cut at the far edge.
+void fit_frame_side(int& start, int& length, int screen_length) {
+    if (start <= 0) {
+        start = 0;
+    } else if (start + length >= screen_length) {
+        length = screen_length - start;
+    }
+}
+
+void draw_edges(Rect rect, EdgeColours colours) {
+    const int right = rect.x + rect.width - 1;
+    const int bottom = rect.y + rect.height - 1;
+    draw_line(rect.x, rect.y, right, rect.y, colours.top);
+    draw_line(right, rect.y, right, bottom, colours.right);
+    draw_line(rect.x, bottom, right, bottom, colours.bottom);
+    draw_line(rect.x, rect.y, rect.x, bottom, colours.left);
+}
+
 void draw_frame(int x, int y, int width, int height, EdgeColours colours) {
-    const auto rect = fit_on_screen(x, y, width, height);
-    if (!rect) return;
-    const int right = rect->x + rect->width - 1;
-    const int bottom = rect->y + rect->height - 1;
-    draw_line(rect->x, rect->y, right, rect->y, colours.top);
-    draw_line(right, rect->y, right, bottom, colours.right);
-    draw_line(rect->x, bottom, right, bottom, colours.bottom);
-    draw_line(rect->x, rect->y, rect->x, bottom, colours.left);
+    fit_frame_side(x, width, screen_width);
+    fit_frame_side(y, height, screen_height);
+    if (width > 0 && height > 0) draw_edges({x, y, width, height}, colours);
 }
 
 template <class Visit>
@@ -92,7 +106,7 @@ void draw_line(int x0, int y0, int x1, int y1, Pixel colour) {
 }
 
 void draw_rect_outline(int x, int y, int width, int height, Pixel colour) {
-    draw_frame(x, y, width, height, {colour, colour, colour, colour});
+    if (const auto rect = fit_on_screen(x, y, width, height)) draw_edges(*rect, {colour, colour, colour, colour});
 }
 
 void draw_rect_sunken(int x, int y, int width, int height) {

@@ -15,6 +15,20 @@ constexpr int kDiamondWidth = 58;
 constexpr int kDiamondHeight = 30;
 constexpr int kDiamondStepX = 30;
 
+// Diamonds smaller than a tile have no pixels to draw; they only take up their place.
+struct SmallDiamond {
+    int width;
+    int height;
+};
+constexpr SmallDiamond kSmallDiamonds[] = {{26, 14}, {10, 6}};
+
+int small_diamond_columns(const ImageRecord& record, Point at) {
+    for (const SmallDiamond& diamond : kSmallDiamonds) {
+        if (record.width == diamond.width) return clip_blit({at.x, at.y, diamond.width, diamond.height}).width;
+    }
+    return 0;
+}
+
 // Stands for a missing image whose size is not known either.
 constexpr ImageSize kMissingBox{15, 30};
 
@@ -101,6 +115,7 @@ bool copied_whole(const ImageRecord& record, Point at, bool mirrored) {
 }
 
 int draw_record(ImageRecord& record, Point at, DrawStyle style) {
+    if (record.type == ImageType::Isometric && record.footprint_side() == 0) return small_diamond_columns(record, at);
     const PixelRuns* pixels = image_pixels(record, ImageLayer::Body);
     if (!pixels) {
         if (record.missing) draw_missing_box(record, at);

@@ -2,6 +2,7 @@
 
 #include "game/economy/buildings/lifecycle.h"
 #include "game/economy/city.h"
+#include "game/economy/games.h"
 #include "game/economy/people/labor.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/speech.h"
@@ -171,6 +172,35 @@ TEST_F(InfoWindowTest, PeopleVoiceTheirWorriesInTurnButDangerFirst) {
     add_figure(FIG_ENEMY_INFANTRY, kSpot + TilePos{3, 0});
     compute_speech_line(clerk);
     EXPECT_EQ(figures[clerk].speech, kDanger);
+}
+
+TEST_F(InfoWindowTest, WorkersTalkOfTheirWorkOnlyWhereTheyKnowIt) {
+    enum { kMoodLines = 7, kIdle = 7 };
+    city.health = city.sentiment = 80;
+    city.food_months = 5;
+    const int miner = add_figure(FIG_MINER);
+    figures[miner].action = 8;  // at work, where a miner always speaks
+    const std::pair<BuildingType, bool> homes[] = {{BUILD_MINT, true}, {BUILD_FOUNDRY, true}, {BUILD_HOUSE1, false}};
+    for (const auto& [type, knows] : homes) {
+        figures[miner].agent_for = static_cast<std::int16_t>(add_building(type, {40, 56}));
+        compute_speech_line(miner);
+        EXPECT_EQ(figures[miner].speech >= kMoodLines, knows) << type;
+        buildings[figures[miner].agent_for] = {};
+    }
+
+    const int contestant = add_figure(FIG_CONTESTANT);
+    figures[contestant].agent_for = static_cast<std::int16_t>(add_building(BUILD_STADIUM, {40, 56}));
+    figures[contestant].action = 9;  // going home after the games
+    const std::pair<int, int> outcomes[] = {{GAMES_POOR, 3}, {GAMES_GOOD_SHOWING, 2}, {GAMES_WON, 1}, {7, -1}};
+    for (const auto& [outcome, line] : outcomes) {
+        games.outcome = static_cast<GamesOutcome>(outcome);
+        compute_speech_line(contestant);
+        if (line < 0) {
+            EXPECT_LT(figures[contestant].speech, kMoodLines) << outcome;
+        } else {
+            EXPECT_EQ(figures[contestant].speech, kIdle + 1 + line) << outcome;
+        }
+    }
 }
 
 using AdvisorTest = CityTest;
