@@ -47,6 +47,17 @@ constexpr bool is_heavy_good(int good) { return good == GOOD_TIMBER || good == G
 // The units in one load: a sculpture fills a whole bay.
 constexpr int load_size(int good) { return good == GOOD_SCULPTURE ? kBayCapacity : kUnitsPerLoad; }
 
+// What a workshop makes the good from; GOOD_NONE for a good that no workshop makes.
+constexpr GoodType raw_material_of(int good) {
+    switch (good) {
+        case GOOD_ARMOUR:
+        case GOOD_SCULPTURE: return GOOD_FOUNDRY_METAL;
+        case GOOD_OIL: return GOOD_OLIVES;
+        case GOOD_WINE: return GOOD_GRAPES;
+        default: return GOOD_NONE;
+    }
+}
+
 // Houses, agoras and the walkers between them keep goods by slot, not by good.
 enum StockSlot : std::int8_t {
     SLOT_NONE = -1,

@@ -2,6 +2,7 @@
 
 #include "game/economy/building.h"
 #include "game/economy/city.h"
+#include "game/economy/goods.h"
 #include "game/economy/storage/storage.h"
 #include "game/myth/gods/god.h"
 #include "game/scenario/events/event_list.h"
@@ -9,16 +10,6 @@
 
 namespace orvo {
 namespace {
-
-GoodType raw_good_of(int good) {
-    switch (good) {
-        case GOOD_ARMOUR:
-        case GOOD_SCULPTURE: return GOOD_FOUNDRY_METAL;
-        case GOOD_OIL: return GOOD_OLIVES;
-        case GOOD_WINE: return GOOD_GRAPES;
-        default: return GOOD_NONE;
-    }
-}
 
 template <class Test>
 bool any_world_city(Test test) {
@@ -82,7 +73,7 @@ bool good_from_god(int good) {
 }
 
 bool good_named_by_event(int good) {
-    const GoodType raw_good = raw_good_of(good);
+    const GoodType raw_good = raw_material_of(good);
     for (const ScenarioEvent& event : listed_events()) {
         if (event.kind != EVENT_GIFT) continue;
         if (event_has_choice(event, good) || (raw_good != GOOD_NONE && event_has_choice(event, raw_good))) return true;

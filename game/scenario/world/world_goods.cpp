@@ -10,17 +10,6 @@
 namespace orvo {
 namespace {
 
-// What a workshop makes the good from; GOOD_NONE for a good that no workshop makes.
-int raw_material_of(int good) {
-    switch (good) {
-        case GOOD_ARMOUR:
-        case GOOD_SCULPTURE: return GOOD_FOUNDRY_METAL;
-        case GOOD_OIL: return GOOD_OLIVES;
-        case GOOD_WINE: return GOOD_GRAPES;
-        default: return GOOD_NONE;
-    }
-}
-
 template <class Test>
 bool any_city(Test test) {
     return std::ranges::any_of(world_cities, [&](const WorldCity& place) { return place.used && test(place); });

@@ -34,13 +34,13 @@
 #include "game/shell/base/hooks/alerts.h"
 #include "game/shell/base/hooks/panels.h"
 #include "game/shell/base/hooks/sound.h"
+#include "game/shell/base/hooks/text_fields.h"
 #include "game/shell/base/hooks/view.h"
 #include "game/shell/base/random.h"
 #include "game/shell/base/settings.h"
 #include "game/shell/base/sprite_groups.h"
 #include "game/shell/base/text_store.h"
 #include "game/shell/save/saved_games.h"
-#include "game/shell/text/text_field.h"
 
 namespace orvo {
 
@@ -62,21 +62,6 @@ constexpr int kNewMapTitleText = 37;
 constexpr int kNewMapDescriptionText = 38;
 
 std::string path_of_map(std::string_view name) { return get_adventure_folder() + replace_file_extension(name, "map"); }
-
-void set_up_description_field() {
-    text_field_setup(FIELD_DESCRIPTION, scenario.description, 500, 400, false, Font::Plain);
-}
-
-void set_up_text_fields() {
-    text_field_end();
-    text_field_setup(FIELD_PLAYER_NAME, settings.player_name, 31, 104, true, Font::Plain);
-    text_field_setup(FIELD_SAVE_NAME, save_name_buffer, 32, 280, true, Font::Light);
-    text_field_setup(FIELD_MAP_NAME, current_map_name, 32, 280, true, Font::Light);
-    set_up_description_field();
-    text_field_setup(FIELD_EDITOR_TEXT, editor_text_buffer, 255, 280, false, Font::Plain);
-    text_field_setup(FIELD_SECOND_NAME, second_name_buffer, 64, 280, true, Font::Light);
-    text_field_setup(FIELD_ADVENTURE_NAME, settings.adventure_name, 258, 104, false, Font::Body);
-}
 
 void lay_out_view() {
     build_screen_cell_map(view_rotation);

@@ -4,8 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "game/scenario/scenario_settings.h"
 #include "game/shell/base/fixed_text.h"
+#include "game/shell/base/hooks/text_fields.h"
 #include "game/shell/base/screen.h"
+#include "game/shell/base/settings.h"
 #include "game/shell/base/slots.h"
 
 namespace orvo {
@@ -148,5 +151,20 @@ bool text_field_all_selected() {
 }
 
 void text_field_confirm() { text_field_confirmed = true; }
+
+void set_up_description_field() {
+    text_field_setup(FIELD_DESCRIPTION, scenario.description, 500, 400, false, Font::Plain);
+}
+
+void set_up_text_fields() {
+    text_field_end();
+    text_field_setup(FIELD_PLAYER_NAME, settings.player_name, 31, 104, true, Font::Plain);
+    text_field_setup(FIELD_SAVE_NAME, save_name_buffer, 32, 280, true, Font::Light);
+    text_field_setup(FIELD_MAP_NAME, current_map_name, 32, 280, true, Font::Light);
+    set_up_description_field();
+    text_field_setup(FIELD_EDITOR_TEXT, editor_text_buffer, 255, 280, false, Font::Plain);
+    text_field_setup(FIELD_SECOND_NAME, second_name_buffer, 64, 280, true, Font::Light);
+    text_field_setup(FIELD_ADVENTURE_NAME, settings.adventure_name, 258, 104, false, Font::Body);
+}
 
 }  // namespace orvo
