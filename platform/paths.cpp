@@ -167,7 +167,8 @@ bool write_file(std::string_view path, std::span<const std::uint8_t> bytes) {
     const fs::path temporary = target->parent_path() / (".writing-" + std::to_string(::getpid()));
     const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) return false;
-    const bool written = write_all(file, bytes);
+    // Flushed to the disk before the rename, so that even a power cut leaves the old file or the new one whole.
+    const bool written = write_all(file, bytes) && ::fsync(file) == 0;
     if (::close(file) == 0 && written && ::rename(temporary.c_str(), target->c_str()) == 0) return true;
     fs::remove(temporary, error);
     return false;
