@@ -355,6 +355,17 @@ TEST_F(Construction, AnAvenueIsOneBuildingAlongARoadAndHasNoLoneSections) {
     EXPECT_EQ(count_tiles(TERRAIN_ROAD), 21);
 }
 
+TEST_F(Construction, ABoulevardsRoadMayCrossASandbankButNotItsVerges) {
+    build(BUILD_ROAD, {40, 50}, {60, 50});
+    for (int x = 41; x <= 46; ++x) grids.depth_records[tile_index(x, 50)] = {5, false};
+    grids.depth_records[tile_index(43, 49)] = {5, false};
+    EXPECT_EQ(build(BUILD_BOULEVARD, {41, 50}, {46, 50}), 5 * cost(BUILD_BOULEVARD));
+    EXPECT_EQ(grids.building_id[tile_index(43, 50)], 0);
+    EXPECT_EQ(build(BUILD_AVENUE, {50, 51}, {55, 51}), 6 * cost(BUILD_AVENUE));
+    grids.depth_records[tile_index(59, 50)] = {5, false};
+    EXPECT_EQ(build(BUILD_AVENUE, {56, 49}, {59, 49}), 3 * cost(BUILD_AVENUE));
+}
+
 TEST_F(Construction, AnEliteHouseTakesItsFirstGoodsFromTheStoresAndAnUndoReturnsThem) {
     desirability_override_flag = true;
     const int storehouse =

@@ -6,6 +6,7 @@
 #include "game/scenario/events/event_list.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/base/random.h"
 #include "game/shell/base/sprite_groups.h"
 #include "tests/figures/figure_test.h"
 
@@ -135,6 +136,23 @@ TEST_F(Disasters, AZoneAsLargeAsTheMapResumesFromAnySavedLayer) {
     disaster_slots[0].layer_step = 5000;
     build_disaster_zones(false);
     EXPECT_EQ(ticks_until(DISASTER_FINISHED), 1);
+}
+
+// Tremors show nothing, but they draw as the other disasters' effects do. On the first tick: three draws for the
+// lone seed, one for the seeds' rare tremor (and one more when it comes), two for the rim of sixteen tiles.
+TEST_F(Disasters, AQuakeDrawsRandomNumbersBetweenItsLayers) {
+    paint_zone(0, TERRAIN_QUAKE_ZONE, kZone, kOrigin);
+    start(EVENT_EARTHQUAKE);
+    const RandomState before = random_state;
+    step_disaster_zones();
+    const RandomState after = random_state;
+    random_state = before;
+    int draws = 3;
+    for (int draw = 0; draw < draws; ++draw) random_next();
+    draws = random_next() % 4 == 0 ? 3 : 2;
+    for (int draw = 0; draw < draws; ++draw) random_next();
+    EXPECT_EQ(random_state.register_a, after.register_a);
+    EXPECT_EQ(random_state.register_b, after.register_b);
 }
 
 TEST_F(Disasters, AHillsideSlidesOnlyOntoSomethingBuilt) {

@@ -93,7 +93,10 @@ int LinearStructure::drag_orientation(TilePos start, TilePos end, bool along_x, 
 bool LinearStructure::section_possible(const Section& section) const {
     for (int position = 0; position < width; ++position) {
         const int tile = section.first_tile + position * section.step;
-        if (grids.building_id[tile] != 0 || terrain_has(tile, kBlocksSection) || is_beach_bank(tile)) return false;
+        // A boulevard's road may cross a sandbank, as a road may; its verges may not.
+        const bool minds_bank = type == BUILD_AVENUE || position != section.road_position;
+        if (grids.building_id[tile] != 0 || terrain_has(tile, kBlocksSection) || (minds_bank && is_beach_bank(tile)))
+            return false;
     }
     const auto runs_alongside = [&](int tile) {
         return is_linear_structure_tile(tile) && position_across(tile, section.step) != 0;

@@ -22,6 +22,12 @@ constexpr DisasterKind kEarthquake{
 constexpr TerrainFlags kSwallowed =
     TERRAIN_TREES | TERRAIN_ROCK_MASK | TERRAIN_WATER | TERRAIN_ROAD | TERRAIN_SCRUB | TERRAIN_MEADOW | TERRAIN_RUBBLE;
 
+// The quake's tiles show no effect of their own, but the draws that would choose them are made all the same, so
+// that the game's random numbers run as they always have.
+constexpr int kFewestTremors = 5;
+constexpr int kTremorSpread = 4;
+constexpr int kTremorOdds = 4;
+
 class QuakeZone final : public DisasterZone {
 public:
     QuakeZone(int slot, TilePos origin) : DisasterZone(kEarthquake, slot, origin) {}
@@ -39,6 +45,20 @@ private:
         refresh_quake_rock_images_rect(tile.within(2));
         spawn_effects_k0_in_square(tile.pos.x, tile.pos.y, 1, false, 1 + random_next() % 2);
         remove_figures_on(tile);
+    }
+
+    void spawn_effects(const DisasterTileGroup& group, int) override {
+        if (group.empty()) return;
+        random_position_in(group);
+        if (static_cast<int>(group.size()) <= kFewestTremors + random_next() % kTremorSpread) random_next();
+    }
+
+    void spawn_random_effect(const DisasterTileGroup& group) override { draw_for_rare_tremor(group); }
+    void spawn_seed_effect(const DisasterTileGroup& group) override { draw_for_rare_tremor(group); }
+
+    static void draw_for_rare_tremor(const DisasterTileGroup& group) {
+        if (random_next() % kTremorOdds != 0 || group.empty()) return;
+        random_position_in(group);
     }
 };
 
