@@ -106,18 +106,47 @@ std::optional<TilePos> storage_road_tile(const Building& storage) {
 
 namespace {
 
-// The ids of the buildings in use whose type is wanted, in id order.
-template <class Wanted>
-std::vector<int> ids_of_types(Wanted wanted) {
-    std::vector<int> ids;
-    for_each_building([&](const Building& building) {
-        if (wanted(building.type)) ids.push_back(building_id_of(building));
-    });
-    return ids;
-}
-
 bool is_bay(int type) { return type == BUILD_STOREHOUSE_BAY; }
 bool is_granary(int type) { return type == BUILD_GRANARY; }
+
+// The buildings in use that may receive a load, each kind in id order.
+struct Receivers {
+    std::vector<int> workshops;
+    std::vector<int> bays;
+    std::vector<int> granaries;
+};
+
+Receivers gather_receivers() {
+    Receivers found;
+    for_each_building([&](const Building& building) {
+        const int id = building_id_of(building);
+        if (is_workshop_type(building.type)) found.workshops.push_back(id);
+        if (is_bay(building.type)) found.bays.push_back(id);
+        if (is_granary(building.type)) found.granaries.push_back(id);
+    });
+    return found;
+}
+
+// What `KeptReceivers` keeps: gathered at the first search, while one lives.
+int keepers = 0;
+std::optional<Receivers> kept;
+
+template <class Wanted>
+std::vector<int> still_in_use(const std::vector<int>& ids, Wanted wanted) {
+    std::vector<int> in_use;
+    for (const int id : ids) {
+        if (buildings[id].in_use() && wanted(buildings[id].type)) in_use.push_back(id);
+    }
+    return in_use;
+}
+
+// The same as a fresh gathering: no building comes into use while receivers are kept.
+Receivers receivers() {
+    if (keepers == 0) return gather_receivers();
+    if (!kept) kept = gather_receivers();
+    return {still_in_use(kept->workshops, is_workshop_type), still_in_use(kept->bays, is_bay),
+            still_in_use(kept->granaries, is_granary)};
+}
 
 Destination bay_for_load(std::span<const int> bay_ids, int excluded_id, int figure_id, int good, int road_network) {
     Candidates bays;
@@ -174,33 +203,31 @@ Destination workshop_needing_good(std::span<const int> workshop_ids, int figure_
 
 }  // namespace
 
+KeptReceivers::KeptReceivers() { ++keepers; }
+
+KeptReceivers::~KeptReceivers() {
+    if (--keepers == 0) kept.reset();
+}
+
 Destination find_storage_bay_for_load(int excluded_id, int figure_id, int good, int road_network) {
-    return bay_for_load(ids_of_types(is_bay), excluded_id, figure_id, good, road_network);
+    return bay_for_load(receivers().bays, excluded_id, figure_id, good, road_network);
 }
 
 Destination find_granary_for_food(bool allow_held, int figure_id, int good, int road_network) {
-    return granary_for_food(ids_of_types(is_granary), allow_held, figure_id, good, road_network);
+    return granary_for_food(receivers().granaries, allow_held, figure_id, good, road_network);
 }
 
 Destination find_workshop_needing_good(int figure_id, int good, int road_network) {
-    return workshop_needing_good(ids_of_types(is_workshop_type), figure_id, good, road_network);
+    return workshop_needing_good(receivers().workshops, figure_id, good, road_network);
 }
 
 // The searches find nothing without booking it, so the buildings stay as they were gathered.
 Destination find_receiver_for_load(int figure_id, int good, int road_network) {
-    std::vector<int> workshops;
-    std::vector<int> bays;
-    std::vector<int> granaries;
-    for_each_building([&](const Building& building) {
-        const int id = building_id_of(building);
-        if (is_workshop_type(building.type)) workshops.push_back(id);
-        if (is_bay(building.type)) bays.push_back(id);
-        if (is_granary(building.type)) granaries.push_back(id);
-    });
-    Destination found = workshop_needing_good(workshops, figure_id, good, road_network);
-    if (!found) found = bay_for_load(bays, 0, figure_id, good, road_network);
-    if (!found) found = granary_for_food(granaries, false, figure_id, good, road_network);
-    if (!found) found = granary_for_food(granaries, true, figure_id, good, road_network);
+    const Receivers found_in = receivers();
+    Destination found = workshop_needing_good(found_in.workshops, figure_id, good, road_network);
+    if (!found) found = bay_for_load(found_in.bays, 0, figure_id, good, road_network);
+    if (!found) found = granary_for_food(found_in.granaries, false, figure_id, good, road_network);
+    if (!found) found = granary_for_food(found_in.granaries, true, figure_id, good, road_network);
     return found;
 }
 
@@ -208,11 +235,12 @@ Destination find_workshop_for_input(int figure_id, int good, int road_network) {
     const InputKind kind = input_kind_of_good(good);
     if (city.goods_held[good] || kind == INPUT_NONE) return {};
     Candidates workshops;
-    for_each_building([&](const Building& workshop) {
-        if (is_workshop_type(workshop.type) && workshop.sub_type == kind && is_on_network(workshop, road_network)) {
+    for (const int id : receivers().workshops) {
+        const Building& workshop = buildings[id];
+        if (workshop.sub_type == kind && is_on_network(workshop, road_network)) {
             workshops.add(workshop, workshop.road_tile());
         }
-    });
+    }
     return workshops.nearest_for(figure_id);
 }
 

@@ -29,6 +29,16 @@ Destination find_receiver_for_load(int figure_id, int good, int road_network);
 // Any workshop that works the good.
 Destination find_workshop_for_input(int figure_id, int good, int road_network);
 
+// While one lives, the searches above gather the workshops, bays and granaries once and keep them, passing over those
+// that have left use since. Only for a stretch in which no building comes into use, such as the figures' pass.
+class KeptReceivers {
+public:
+    KeptReceivers();
+    ~KeptReceivers();
+    KeptReceivers(const KeptReceivers&) = delete;
+    KeptReceivers& operator=(const KeptReceivers&) = delete;
+};
+
 // The nearest other storage building from which `asking_id` can fetch the good. With `need_minimum` it must hold
 // `minimum` units.
 Destination find_storage_holding_good(int asking_id, int good, bool need_minimum, int minimum);
