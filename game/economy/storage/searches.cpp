@@ -116,43 +116,35 @@ struct Receivers {
     std::vector<int> granaries;
 };
 
-Receivers gather_receivers() {
-    Receivers found;
-    for_each_building([&](const Building& building) {
-        const int id = building_id_of(building);
-        if (is_workshop_type(building.type)) found.workshops.push_back(id);
-        if (is_bay(building.type)) found.bays.push_back(id);
-        if (is_granary(building.type)) found.granaries.push_back(id);
-    });
-    return found;
-}
-
-// What `KeptReceivers` keeps: gathered at the first search, while one lives.
+// The receivers last gathered. While a `KeptReceivers` lives they are gathered only once, so some may have left use
+// since; the searches pass over those.
+Receivers gathered;
 int keepers = 0;
-std::optional<Receivers> kept;
+bool kept = false;
 
-template <class Wanted>
-std::vector<int> still_in_use(const std::vector<int>& ids, Wanted wanted) {
-    std::vector<int> in_use;
-    for (const int id : ids) {
-        if (buildings[id].in_use() && wanted(buildings[id].type)) in_use.push_back(id);
-    }
-    return in_use;
+const Receivers& receivers() {
+    if (kept) return gathered;
+    for (std::vector<int>* ids : {&gathered.workshops, &gathered.bays, &gathered.granaries}) ids->clear();
+    for_each_building([](const Building& building) {
+        const int id = building_id_of(building);
+        if (is_workshop_type(building.type)) gathered.workshops.push_back(id);
+        if (is_bay(building.type)) gathered.bays.push_back(id);
+        if (is_granary(building.type)) gathered.granaries.push_back(id);
+    });
+    kept = keepers > 0;
+    return gathered;
 }
 
-// The same as a fresh gathering: no building comes into use while receivers are kept.
-Receivers receivers() {
-    if (keepers == 0) return gather_receivers();
-    if (!kept) kept = gather_receivers();
-    return {still_in_use(kept->workshops, is_workshop_type), still_in_use(kept->bays, is_bay),
-            still_in_use(kept->granaries, is_granary)};
+template <class Kind>
+bool still_receives(const Building& building, Kind kind) {
+    return building.in_use() && kind(building.type);
 }
 
 Destination bay_for_load(std::span<const int> bay_ids, int excluded_id, int figure_id, int good, int road_network) {
     Candidates bays;
     for (const int bay_id : bay_ids) {
         const Building& bay = buildings[bay_id];
-        if (!is_on_network(bay, road_network) || bay_room_for(bay, good) == 0) continue;
+        if (!still_receives(bay, is_bay) || !is_on_network(bay, road_network) || bay_room_for(bay, good) == 0) continue;
         const int storage_id = storage_main_building(bay_id);
         const Building& storage = buildings[storage_id];
         if (storage_id == excluded_id && !is_getting(storage, good)) continue;
@@ -167,7 +159,8 @@ Destination granary_for_food(std::span<const int> granary_ids, bool allow_held, 
     Candidates granaries;
     for (const int granary_id : granary_ids) {
         const Building& granary = buildings[granary_id];
-        if (!is_on_network(granary, road_network) || granary.stock[kGranaryFreeSpaceSlot] < kUnitsPerLoad) continue;
+        if (!still_receives(granary, is_granary) || !is_on_network(granary, road_network)) continue;
+        if (granary.stock[kGranaryFreeSpaceSlot] < kUnitsPerLoad) continue;
         if (granary_wants_food(granary, good)) granaries.add(granary, find_road_next_to_size4(granary.x, granary.y));
     }
     const Destination found = granaries.nearest_for(figure_id);
@@ -182,7 +175,7 @@ Destination workshop_needing_good(std::span<const int> workshop_ids, int figure_
     int lowest_stock = INT_MAX;
     for (const int id : workshop_ids) {
         const Building& workshop = buildings[id];
-        if (!is_on_network(workshop, road_network)) continue;
+        if (!still_receives(workshop, is_workshop_type) || !is_on_network(workshop, road_network)) continue;
         if (building_product_disabled(id) || !workshop_accepts_input(id, input_kind_of_good(good))) continue;
 
         const bool armour = is_wharf_armour(workshop, good);
@@ -206,7 +199,7 @@ Destination workshop_needing_good(std::span<const int> workshop_ids, int figure_
 KeptReceivers::KeptReceivers() { ++keepers; }
 
 KeptReceivers::~KeptReceivers() {
-    if (--keepers == 0) kept.reset();
+    if (--keepers == 0) kept = false;
 }
 
 Destination find_storage_bay_for_load(int excluded_id, int figure_id, int good, int road_network) {
@@ -223,7 +216,7 @@ Destination find_workshop_needing_good(int figure_id, int good, int road_network
 
 // The searches find nothing without booking it, so the buildings stay as they were gathered.
 Destination find_receiver_for_load(int figure_id, int good, int road_network) {
-    const Receivers found_in = receivers();
+    const Receivers& found_in = receivers();
     Destination found = workshop_needing_good(found_in.workshops, figure_id, good, road_network);
     if (!found) found = bay_for_load(found_in.bays, 0, figure_id, good, road_network);
     if (!found) found = granary_for_food(found_in.granaries, false, figure_id, good, road_network);
@@ -237,7 +230,8 @@ Destination find_workshop_for_input(int figure_id, int good, int road_network) {
     Candidates workshops;
     for (const int id : receivers().workshops) {
         const Building& workshop = buildings[id];
-        if (workshop.sub_type == kind && is_on_network(workshop, road_network)) {
+        if (still_receives(workshop, is_workshop_type) && workshop.sub_type == kind &&
+            is_on_network(workshop, road_network)) {
             workshops.add(workshop, workshop.road_tile());
         }
     }
