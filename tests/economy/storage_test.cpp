@@ -1,4 +1,5 @@
 #include "game/economy/agora/sources.h"
+#include "game/economy/kept_buildings.h"
 #include "game/economy/storage/orders.h"
 #include "game/economy/storage/searches.h"
 #include "game/economy/trade/partners.h"
@@ -92,13 +93,13 @@ TEST_F(Storage, KeptReceiversAreTheBuildingsStillInUse) {
     figures[cart].route_mode = ROUTE_ROADS;
     const int network = near.roadnet;
     {
-        const KeptReceivers pass;
+        const KeptBuildings pass;
         EXPECT_EQ(find_workshop_for_input(cart, GOOD_GRAPES, network).building, id(near));
         near.state = BuildingState::Demolished;
         EXPECT_EQ(find_workshop_for_input(cart, GOOD_GRAPES, network).building, id(far));
     }
     const Building& nearest = place(BUILD_WINERY, 36);
-    const KeptReceivers next_pass;
+    const KeptBuildings next_pass;
     EXPECT_EQ(find_workshop_for_input(cart, GOOD_GRAPES, network).building, id(nearest));
 }
 

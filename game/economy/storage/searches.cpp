@@ -7,6 +7,7 @@
 
 #include "game/economy/buildings/industry.h"
 #include "game/economy/city.h"
+#include "game/economy/kept_buildings.h"
 #include "game/economy/percent.h"
 #include "game/economy/storage/bays.h"
 #include "game/economy/storage/goods_lists.h"
@@ -116,14 +117,13 @@ struct Receivers {
     std::vector<int> granaries;
 };
 
-// The receivers last gathered. While a `KeptReceivers` lives they are gathered only once, so some may have left use
-// since; the searches pass over those.
+// The receivers last gathered, and in which stretch of `KeptBuildings`. Some of those kept may have left use since; the
+// searches pass over those.
 Receivers gathered;
-int keepers = 0;
-bool kept = false;
+int gathered_in = 0;
 
 const Receivers& receivers() {
-    if (kept) return gathered;
+    if (gathered_in != 0 && gathered_in == kept_buildings_stretch()) return gathered;
     for (std::vector<int>* ids : {&gathered.workshops, &gathered.bays, &gathered.granaries}) ids->clear();
     for_each_building([](const Building& building) {
         const int id = building_id_of(building);
@@ -131,7 +131,7 @@ const Receivers& receivers() {
         if (is_bay(building.type)) gathered.bays.push_back(id);
         if (is_granary(building.type)) gathered.granaries.push_back(id);
     });
-    kept = keepers > 0;
+    gathered_in = kept_buildings_stretch();
     return gathered;
 }
 
@@ -195,12 +195,6 @@ Destination workshop_needing_good(std::span<const int> workshop_ids, int figure_
 }
 
 }  // namespace
-
-KeptReceivers::KeptReceivers() { ++keepers; }
-
-KeptReceivers::~KeptReceivers() {
-    if (--keepers == 0) kept = false;
-}
 
 Destination find_storage_bay_for_load(int excluded_id, int figure_id, int good, int road_network) {
     return bay_for_load(receivers().bays, excluded_id, figure_id, good, road_network);

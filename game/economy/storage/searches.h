@@ -17,7 +17,8 @@ struct Destination {
 // The road tile at which carts call at a storehouse or a trade building.
 std::optional<TilePos> storage_road_tile(const Building& storage);
 
-// Where a figure can take its load: the nearest by route. The granary search and `find_workshop_needing_good` book the
+// Where a figure can take its load: the nearest by route. Within a stretch of `KeptBuildings` the workshops, bays and
+// granaries are gathered only once. The granary search and `find_workshop_needing_good` book the
 // load as under way.
 Destination find_storage_bay_for_load(int excluded_id, int figure_id, int good, int road_network);
 Destination find_granary_for_food(bool allow_held, int figure_id, int good, int road_network);
@@ -28,16 +29,6 @@ Destination find_workshop_needing_good(int figure_id, int good, int road_network
 Destination find_receiver_for_load(int figure_id, int good, int road_network);
 // Any workshop that works the good.
 Destination find_workshop_for_input(int figure_id, int good, int road_network);
-
-// While one lives, the searches above gather the workshops, bays and granaries once and keep them, passing over those
-// that have left use since. Only for a stretch in which no building comes into use, such as the figures' pass.
-class KeptReceivers {
-public:
-    KeptReceivers();
-    ~KeptReceivers();
-    KeptReceivers(const KeptReceivers&) = delete;
-    KeptReceivers& operator=(const KeptReceivers&) = delete;
-};
 
 // The nearest other storage building from which `asking_id` can fetch the good. With `need_minimum` it must hold
 // `minimum` units.
