@@ -1,3 +1,4 @@
+#include "game/economy/kept_buildings.h"
 #include "game/figures/figure_images.h"
 #include "game/figures/figure_table.h"
 #include "game/myth/myth_table.h"
@@ -23,7 +24,9 @@ void report_monster_gone(const Figure& monster) {
 
 }  // namespace
 
+// Figures take buildings out of use, by fire or collapse, but none come into use before the next tick.
 void update_figures() {
+    const KeptBuildings kept;
     figures_updated = 0;
     for (int id = 1; id < kMaxFigures; ++id) {
         Figure& figure = figures[id];

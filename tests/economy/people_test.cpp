@@ -1,4 +1,5 @@
 #include "game/economy/finance.h"
+#include "game/economy/kept_buildings.h"
 #include "game/economy/people/evolution.h"
 #include "game/economy/people/health.h"
 #include "game/economy/people/housing.h"
@@ -23,6 +24,17 @@ TEST_F(People, NoImmigrantSetsOutEmptyHanded) {
     ASSERT_EQ(immigrants.size(), 2u);
     EXPECT_EQ(immigrants[0]->people, 4);
     EXPECT_EQ(immigrants[1]->people, 2);
+}
+
+// Through the figures' pass a vagrant looks through the houses gathered at its start, less those cleared since.
+TEST_F(People, AVagrantFindsTheNearestHouseStillStanding) {
+    Building& near = place(BUILD_HOUSE1, 30);
+    const Building& far = place(BUILD_HOUSE1, 40);
+    houses_update_capacity();
+    const KeptBuildings pass;
+    EXPECT_EQ(nearest_house_with_room(31, kStreet), id(near));
+    near.state = BuildingState::Demolished;
+    EXPECT_EQ(nearest_house_with_room(31, kStreet), id(far));
 }
 
 TEST_F(People, SentimentDecidesWhoComesAndGoes) {

@@ -1,5 +1,7 @@
 #include "game/economy/agora/sources.h"
+#include "game/economy/kept_buildings.h"
 #include "game/economy/storage/orders.h"
+#include "game/economy/storage/searches.h"
 #include "game/economy/trade/partners.h"
 #include "game/economy/trade/traders.h"
 #include "game/map/construction/tool.h"
@@ -80,6 +82,25 @@ TEST_F(Storage, WarehousemenCarryOutGetAndEmptyOrdersWithoutLoss) {
     EXPECT_EQ(storage_building_total_stock(id(from)), 0);
     EXPECT_EQ(storage_amount_of_good(id(to), GOOD_OIL), 600);
     EXPECT_EQ(storage_amount_of_good(id(to), GOOD_MARBLE), 400);
+}
+
+// The figures' pass keeps the receivers that it first gathered: those cleared meanwhile are passed over, and the next
+// pass gathers afresh.
+TEST_F(Storage, KeptReceiversAreTheBuildingsStillInUse) {
+    Building& near = place(BUILD_WINERY, 30);
+    const Building& far = place(BUILD_WINERY, 50);
+    const int cart = create_figure(kPlayerRuler, FIG_CART, 34, kStreet, 0, true);
+    figures[cart].route_mode = ROUTE_ROADS;
+    const int network = near.roadnet;
+    {
+        const KeptBuildings pass;
+        EXPECT_EQ(find_workshop_for_input(cart, GOOD_GRAPES, network).building, id(near));
+        near.state = BuildingState::Demolished;
+        EXPECT_EQ(find_workshop_for_input(cart, GOOD_GRAPES, network).building, id(far));
+    }
+    const Building& nearest = place(BUILD_WINERY, 36);
+    const KeptBuildings next_pass;
+    EXPECT_EQ(find_workshop_for_input(cart, GOOD_GRAPES, network).building, id(nearest));
 }
 
 TEST_F(Storage, AHouseEatsAQuarterUnitAHeadOfItsOwnPeople) {

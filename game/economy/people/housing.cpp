@@ -1,8 +1,10 @@
 #include "game/economy/people/housing.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/economy/city.h"
+#include "game/economy/kept_buildings.h"
 #include "game/economy/models.h"
 #include "game/economy/people/immigration.h"
 #include "game/map/map_geometry.h"
@@ -48,6 +50,18 @@ int share_among_houses(std::int32_t& cursor, int people, bool elite, Take take) 
         left -= take(house, left);
     }
     return people - left;
+}
+
+// The houses last gathered, and in which stretch of `KeptBuildings`; those kept may have left use since.
+std::vector<int> gathered_houses;
+int houses_gathered_in = 0;
+
+const std::vector<int>& houses() {
+    if (houses_gathered_in != 0 && houses_gathered_in == kept_buildings_stretch()) return gathered_houses;
+    gathered_houses.clear();
+    for_each_house([](const Building& house) { gathered_houses.push_back(building_id_of(house)); });
+    houses_gathered_in = kept_buildings_stretch();
+    return gathered_houses;
 }
 
 }  // namespace
@@ -117,13 +131,15 @@ void houses_update_culture() {
 int nearest_house_with_room(int x, int y) {
     int nearest = 0;
     int nearest_distance = 1000;
-    for_each_house([&](const Building& house) {
-        if (house.entry_distance <= 0 || house.spare_room <= 0 || house.immigrant) return;
+    for (const int id : houses()) {
+        const Building& house = buildings[id];
+        if (!house.in_use() || !house.is_house) continue;
+        if (house.entry_distance <= 0 || house.spare_room <= 0 || house.immigrant) continue;
         const int distance = tile_distance({x, y}, house.pos());
-        if (distance >= nearest_distance) return;
-        nearest = building_id_of(house);
+        if (distance >= nearest_distance) continue;
+        nearest = id;
         nearest_distance = distance;
-    });
+    }
     return nearest;
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/economy/buildings/industry.h"
 #include "game/economy/city.h"
+#include "game/economy/kept_buildings.h"
 #include "game/economy/percent.h"
 #include "game/economy/storage/bays.h"
 #include "game/economy/storage/goods_lists.h"
@@ -106,24 +107,44 @@ std::optional<TilePos> storage_road_tile(const Building& storage) {
 
 namespace {
 
-// The ids of the buildings in use whose type is wanted, in id order.
-template <class Wanted>
-std::vector<int> ids_of_types(Wanted wanted) {
-    std::vector<int> ids;
-    for_each_building([&](const Building& building) {
-        if (wanted(building.type)) ids.push_back(building_id_of(building));
-    });
-    return ids;
-}
-
 bool is_bay(int type) { return type == BUILD_STOREHOUSE_BAY; }
 bool is_granary(int type) { return type == BUILD_GRANARY; }
+
+// The buildings in use that may receive a load, each kind in id order.
+struct Receivers {
+    std::vector<int> workshops;
+    std::vector<int> bays;
+    std::vector<int> granaries;
+};
+
+// The receivers last gathered, and in which stretch of `KeptBuildings`. Some of those kept may have left use since; the
+// searches pass over those.
+Receivers gathered;
+int gathered_in = 0;
+
+const Receivers& receivers() {
+    if (gathered_in != 0 && gathered_in == kept_buildings_stretch()) return gathered;
+    for (std::vector<int>* ids : {&gathered.workshops, &gathered.bays, &gathered.granaries}) ids->clear();
+    for_each_building([](const Building& building) {
+        const int id = building_id_of(building);
+        if (is_workshop_type(building.type)) gathered.workshops.push_back(id);
+        if (is_bay(building.type)) gathered.bays.push_back(id);
+        if (is_granary(building.type)) gathered.granaries.push_back(id);
+    });
+    gathered_in = kept_buildings_stretch();
+    return gathered;
+}
+
+template <class Kind>
+bool still_receives(const Building& building, Kind kind) {
+    return building.in_use() && kind(building.type);
+}
 
 Destination bay_for_load(std::span<const int> bay_ids, int excluded_id, int figure_id, int good, int road_network) {
     Candidates bays;
     for (const int bay_id : bay_ids) {
         const Building& bay = buildings[bay_id];
-        if (!is_on_network(bay, road_network) || bay_room_for(bay, good) == 0) continue;
+        if (!still_receives(bay, is_bay) || !is_on_network(bay, road_network) || bay_room_for(bay, good) == 0) continue;
         const int storage_id = storage_main_building(bay_id);
         const Building& storage = buildings[storage_id];
         if (storage_id == excluded_id && !is_getting(storage, good)) continue;
@@ -138,7 +159,8 @@ Destination granary_for_food(std::span<const int> granary_ids, bool allow_held, 
     Candidates granaries;
     for (const int granary_id : granary_ids) {
         const Building& granary = buildings[granary_id];
-        if (!is_on_network(granary, road_network) || granary.stock[kGranaryFreeSpaceSlot] < kUnitsPerLoad) continue;
+        if (!still_receives(granary, is_granary) || !is_on_network(granary, road_network)) continue;
+        if (granary.stock[kGranaryFreeSpaceSlot] < kUnitsPerLoad) continue;
         if (granary_wants_food(granary, good)) granaries.add(granary, find_road_next_to_size4(granary.x, granary.y));
     }
     const Destination found = granaries.nearest_for(figure_id);
@@ -153,7 +175,7 @@ Destination workshop_needing_good(std::span<const int> workshop_ids, int figure_
     int lowest_stock = INT_MAX;
     for (const int id : workshop_ids) {
         const Building& workshop = buildings[id];
-        if (!is_on_network(workshop, road_network)) continue;
+        if (!still_receives(workshop, is_workshop_type) || !is_on_network(workshop, road_network)) continue;
         if (building_product_disabled(id) || !workshop_accepts_input(id, input_kind_of_good(good))) continue;
 
         const bool armour = is_wharf_armour(workshop, good);
@@ -175,32 +197,24 @@ Destination workshop_needing_good(std::span<const int> workshop_ids, int figure_
 }  // namespace
 
 Destination find_storage_bay_for_load(int excluded_id, int figure_id, int good, int road_network) {
-    return bay_for_load(ids_of_types(is_bay), excluded_id, figure_id, good, road_network);
+    return bay_for_load(receivers().bays, excluded_id, figure_id, good, road_network);
 }
 
 Destination find_granary_for_food(bool allow_held, int figure_id, int good, int road_network) {
-    return granary_for_food(ids_of_types(is_granary), allow_held, figure_id, good, road_network);
+    return granary_for_food(receivers().granaries, allow_held, figure_id, good, road_network);
 }
 
 Destination find_workshop_needing_good(int figure_id, int good, int road_network) {
-    return workshop_needing_good(ids_of_types(is_workshop_type), figure_id, good, road_network);
+    return workshop_needing_good(receivers().workshops, figure_id, good, road_network);
 }
 
 // The searches find nothing without booking it, so the buildings stay as they were gathered.
 Destination find_receiver_for_load(int figure_id, int good, int road_network) {
-    std::vector<int> workshops;
-    std::vector<int> bays;
-    std::vector<int> granaries;
-    for_each_building([&](const Building& building) {
-        const int id = building_id_of(building);
-        if (is_workshop_type(building.type)) workshops.push_back(id);
-        if (is_bay(building.type)) bays.push_back(id);
-        if (is_granary(building.type)) granaries.push_back(id);
-    });
-    Destination found = workshop_needing_good(workshops, figure_id, good, road_network);
-    if (!found) found = bay_for_load(bays, 0, figure_id, good, road_network);
-    if (!found) found = granary_for_food(granaries, false, figure_id, good, road_network);
-    if (!found) found = granary_for_food(granaries, true, figure_id, good, road_network);
+    const Receivers& found_in = receivers();
+    Destination found = workshop_needing_good(found_in.workshops, figure_id, good, road_network);
+    if (!found) found = bay_for_load(found_in.bays, 0, figure_id, good, road_network);
+    if (!found) found = granary_for_food(found_in.granaries, false, figure_id, good, road_network);
+    if (!found) found = granary_for_food(found_in.granaries, true, figure_id, good, road_network);
     return found;
 }
 
@@ -208,11 +222,13 @@ Destination find_workshop_for_input(int figure_id, int good, int road_network) {
     const InputKind kind = input_kind_of_good(good);
     if (city.goods_held[good] || kind == INPUT_NONE) return {};
     Candidates workshops;
-    for_each_building([&](const Building& workshop) {
-        if (is_workshop_type(workshop.type) && workshop.sub_type == kind && is_on_network(workshop, road_network)) {
+    for (const int id : receivers().workshops) {
+        const Building& workshop = buildings[id];
+        if (still_receives(workshop, is_workshop_type) && workshop.sub_type == kind &&
+            is_on_network(workshop, road_network)) {
             workshops.add(workshop, workshop.road_tile());
         }
-    });
+    }
     return workshops.nearest_for(figure_id);
 }
 

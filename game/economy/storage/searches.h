@@ -17,7 +17,8 @@ struct Destination {
 // The road tile at which carts call at a storehouse or a trade building.
 std::optional<TilePos> storage_road_tile(const Building& storage);
 
-// Where a figure can take its load: the nearest by route. The granary search and `find_workshop_needing_good` book the
+// Where a figure can take its load: the nearest by route. Within a stretch of `KeptBuildings` the workshops, bays and
+// granaries are gathered only once. The granary search and `find_workshop_needing_good` book the
 // load as under way.
 Destination find_storage_bay_for_load(int excluded_id, int figure_id, int good, int road_network);
 Destination find_granary_for_food(bool allow_held, int figure_id, int good, int road_network);
