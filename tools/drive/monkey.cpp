@@ -69,11 +69,11 @@ void queue_antic() {
 
 // Watches for one frame which widgets are live, then acts. The way out of the game leads back to its main menu.
 void take_turns(int count) {
+    screens_seen.set(static_cast<int>(orvo::current_screen));
     if (orvo::current_screen >= ScreenId::ClosingPicture1 && orvo::current_screen <= ScreenId::ClosingPicture3) {
         orvo::open_screen(ScreenId::MainMenu);
     }
     live_widgets.clear();
-    screens_seen.set(static_cast<int>(orvo::current_screen));
     if (count <= 0) {
         orvo::widget_observer = nullptr;
         box_mode = BoxMode::Clicked;

@@ -11,8 +11,11 @@
 namespace orvo {
 namespace {
 
-constexpr int kCitizenNames = static_cast<int>(TextGroup::CitizenNames);
-constexpr Slots<int, 6> kEnemyNameGroups{{kCitizenNames, 282, 284, 289, 288, kCitizenNames}};
+constexpr int group_id(TextGroup group) { return static_cast<int>(group); }
+constexpr int kCitizenNames = group_id(TextGroup::CitizenNames);
+constexpr Slots<int, 6> kEnemyNameGroups{{kCitizenNames, group_id(TextGroup::TrojanNames),
+                                          group_id(TextGroup::PersianNames), group_id(TextGroup::CentaurNames),
+                                          group_id(TextGroup::AmazonNames), kCitizenNames}};
 
 enum Portrait : int {
     PORTRAIT_COPPER_MINER = 218,

@@ -7,6 +7,8 @@
 #include "game/figures/figure_table.h"
 #include "game/figures/speech.h"
 #include "game/map/grids.h"
+#include "game/myth/army/company.h"
+#include "game/myth/army/figure_properties.h"
 #include "game/myth/behaviour/figure_identity.h"
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero.h"
@@ -133,11 +135,18 @@ TEST_F(InfoWindowTest, EveryFigureHasAPortraitANameAndAllItsLines) {
         const int id = add_figure(static_cast<FigureType>(type));
         Figure& figure = figures[id];
         figure.agent_for = static_cast<std::int16_t>(stall);
+        // An enemy soldier's kind is that of its company, which also chooses the names it takes.
+        const bool enemy = is_enemy_soldier_type(type);
         const int kinds = type == FIG_GOD       ? +GOD_COUNT
                           : type == FIG_MONSTER ? +MONSTER_COUNT
                           : type == FIG_HERO    ? +HERO_COUNT
+                          : enemy               ? kEnemyKindCount
                                                 : 1;
         for (int kind = 0; kind < kinds; ++kind) {
+            if (enemy) {
+                companies[figure.company].enemy_kind = static_cast<std::uint8_t>(kind);
+                take_name_index(id, figure_name_group(id));
+            }
             for (int action = 1; action <= (type == FIG_GOD ? 85 : 15); ++action) {
                 figure.kind = static_cast<std::uint8_t>(kind);
                 figure.action = action;
