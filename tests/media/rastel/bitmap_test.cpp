@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <utility>
 
 #include "tests/media/support/bitmaps.h"
 
@@ -47,6 +48,54 @@ TEST(Bitmap, PackedRowsAreMeasuredAndClonedInAnyOrder) {
     EXPECT_THAT(pixels_of(TestBitmap(clone).get()), ElementsAre(5, 2, 3, 4, 1));
 }
 
+TEST(Bitmap, NewPackedRowsAreZeroRunsAStrideApart) {
+    const TestBitmap wide = make_bitmap(300, 2, QV_PACKED | QV_FORMAT_555);
+    EXPECT_EQ(wide->pitch, 0);
+    EXPECT_THAT(std::vector(wide->rowOffsets, wide->rowOffsets + 2), ElementsAre(0u, 12u));
+    EXPECT_THAT(std::vector(wide->pixels, wide->pixels + 9), ElementsAre(0x81, 0, 0, 0x81, 0, 0, 0xD5, 0, 0));
+    EXPECT_THAT(pixels_of(wide.get()), testing::Each(0u));
+    for (const int width : {1, 128}) {
+        const TestBitmap narrow = make_bitmap(width, 1, QV_PACKED | QV_FORMAT_GREY);
+        EXPECT_THAT(std::vector(narrow->pixels, narrow->pixels + 3), ElementsAre(width == 1 ? 0x00 : 0x81, 0, 0))
+            << width;
+    }
+}
+
+TEST(Bitmap, TakesOverOrBorrowsOnlyWhatTheDescriptorNames) {
+    Bitmap descriptor{};
+    descriptor.width = 2;
+    descriptor.height = 2;
+    descriptor.format = QV_FORMAT_PALETTED;
+    uint8_t pixels[12] = {};
+    descriptor.pixels = pixels;
+    Bitmap* made = nullptr;
+    ASSERT_EQ(QV_createFromData(&made, &descriptor, true, builtin_methods()), QV_OK);
+    EXPECT_EQ(made->pitch, 4);
+    EXPECT_EQ(made->borrowedFlags, QV_BORROWED_PIXELS) << "its own palette is not borrowed";
+    EXPECT_NE(made->palette, nullptr);
+    EXPECT_EQ(QV_deleteBitmap(made), QV_OK);
+
+    descriptor.format = QV_FORMAT_GREY;
+    descriptor.pixels = static_cast<uint8_t*>(memba_alloc(12));
+    ASSERT_EQ(QV_createFromData(&made, &descriptor, false, builtin_methods()), QV_OK);
+    EXPECT_EQ(made->borrowedFlags, 0u);
+    EXPECT_EQ(made->palette, nullptr);
+    EXPECT_EQ(QV_deleteBitmap(made), QV_OK);
+}
+
+TEST(Bitmap, LockCountStopsAtBothEnds) {
+    const TestBitmap bitmap = make_bitmap(1, 1, QV_FORMAT_GREY);
+    EXPECT_EQ(QV_unlock(bitmap.get()), QV_OK);
+    EXPECT_EQ(bitmap->lockCount, 0u);
+    bitmap->lockCount = UINT32_MAX;
+    EXPECT_EQ(QV_lock(bitmap.get()), QV_OK);
+    EXPECT_EQ(bitmap->lockCount, UINT32_MAX);
+    bitmap->lockCount = 0;
+    uint8_t* pixels = std::exchange(bitmap->pixels, nullptr);
+    EXPECT_EQ(QV_lock(bitmap.get()), QV_BitmapDestroyed);
+    bitmap->pixels = pixels;
+}
+
 TEST(Bitmap, WritingToBorrowedPackedRowsLeavesTheLenderAlone) {
     const TestBitmap lender = make_bitmap(4, 2, QV_PACKED | QV_FORMAT_GREY, {0, 0, 0, 0, 9, 9, 9, 9});
     Bitmap* made = nullptr;
@@ -82,6 +131,20 @@ TEST(Palette, CachesFollowThePaletteAndOwnBlocksAreKept) {
     ASSERT_EQ(QV_createCachedPalette(&alone, palette, QV_PACKED | QV_FORMAT_555), QV_OK);
     EXPECT_EQ(*static_cast<uint16_t*>(alone), cache15[0]);
     memba_free(alone);
+}
+
+TEST(Palette, ReferencingWithoutCachesLetsBlitsBuildOwnedOnes) {
+    const TestBitmap paletted = make_bitmap(1, 1, QV_FORMAT_PALETTED), target = make_bitmap(1, 1, QV_FORMAT_565);
+    uint8_t shared[QV_PALETTE_BYTES] = {0x12, 0xFF, 0x80};
+    ASSERT_EQ(QV_bltCopy(target.get(), 0, 0, paletted.get(), 0, 0, 1, 1), QV_OK);
+    ASSERT_NE(paletted->cache16, nullptr);
+    ASSERT_EQ(QV_setPaletteReference(paletted.get(), shared, nullptr, nullptr, nullptr), QV_OK);
+    EXPECT_EQ(paletted->cache16, nullptr);
+    EXPECT_EQ(paletted->borrowedFlags, QV_BORROWED_PALETTE);
+    ASSERT_EQ(QV_bltCopy(target.get(), 0, 0, paletted.get(), 0, 0, 1, 1), QV_OK);
+    EXPECT_NE(paletted->cache16, nullptr);
+    EXPECT_EQ(paletted->borrowedFlags, QV_BORROWED_PALETTE);
+    EXPECT_EQ(QV_getPixel(target.get(), 0, 0), 16 << 11 | 63 << 5 | 2);
 }
 
 TEST(Pixels, BlendAsTheExportedTablesDo) {

@@ -70,6 +70,24 @@ TEST_F(ScreenTest, ThreeBuffersTakeTurns) {
     EXPECT_EQ(presented, order);
 }
 
+TEST_F(ScreenTest, OneBufferIsShownAsItIsAndNoKindUndoesTheMode) {
+    Screen* screen = screens[0];
+    ASSERT_EQ(QV_setMode(screen, window, QV_MODE_WINDOWED, nullptr), QV_OK);
+    EXPECT_EQ(screen->drawBuffer, screen->displayBuffer);
+    EXPECT_EQ(screen->drawBuffer->format, QV_FORMAT_555 | QV_SCREEN_BITMAP);
+    const Bitmap* only = screen->displayBuffer;
+    EXPECT_EQ(QV_flip(screen, 0), QV_OK);
+    EXPECT_EQ(QV_flip(screen, 0), QV_OK);
+    EXPECT_EQ(presented, (std::vector{only, only}));
+
+    EXPECT_EQ(QV_setMode(screen, window, QV_MODE_TWO_BUFFERS, nullptr), QV_OK);
+    EXPECT_EQ(screen->modeFlags, 0);
+    EXPECT_EQ(screen->restored, 1);
+    EXPECT_EQ(screen->displayBuffer, nullptr);
+    EXPECT_EQ(QV_flip(screen, 0), QV_ModeNotSet);
+    EXPECT_EQ(QV_setMode(screens[1], window, QV_MODE_FULL_SCREEN, &kSmall), QV_OK) << "no window buffers are left";
+}
+
 TEST_F(ScreenTest, FullScreenIsForOneScreenAndPrefersASteadyRate) {
     ASSERT_EQ(QV_setMode(screens[0], window, QV_MODE_FULL_SCREEN, &kSmall), QV_OK);
     EXPECT_EQ(current.frequency, 85);
