@@ -14,6 +14,7 @@
 #include "game/shell/save/saved_games.h"
 #include "game/shell/save/scenario_start.h"
 #include "game/shell/text/draw_text.h"
+#include "game/ui/editor/map_files.h"
 #include "game/ui/front_end/game_start.h"
 #include "game/ui/front_end/page.h"
 #include "game/ui/kit/panels.h"
@@ -56,7 +57,8 @@ bool save_game(const std::string& path) {
 
 bool load(const std::string& path) {
     const bool loaded =
-        file_exists_with_disc_fallback(path) && (is_for_maps() ? load_map_and_start() : resume_saved_game(path));
+        file_exists_with_disc_fallback(path) &&
+        (is_for_maps() ? load_or_save_map(MapFileAction::Load) : resume_saved_game(path));
     if (!loaded) dialog.not_found = kNotFoundFrames;
     return loaded;
 }

@@ -31,6 +31,7 @@ MenuItem map_file_items[] = {
     {60, 3, validate_and_save_map},
     {80, 4, [] { get_worldmap_editor_window().open(); }},
     {100, 5, leave_to_main_menu},
+    {120, 12, choose_map_to_open},
 };
 
 MenuItem world_file_items[] = {

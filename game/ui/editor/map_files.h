@@ -20,6 +20,8 @@ void validate_and_save_map();
 // These three ask before they drop any change.
 void choose_new_map();
 void reload_map();
+// Lists the maps of the current folder, and opens the one chosen in the editor.
+void choose_map_to_open();
 // The climate of the map, which is also its style: it colours the enemies on the minimap. The second takes the
 // chosen one into the map and shows it.
 void choose_map_style();

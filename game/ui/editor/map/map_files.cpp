@@ -17,6 +17,7 @@
 #include "game/shell/save/scenario_start.h"
 #include "game/ui/city/city_frame.h"
 #include "game/ui/construction/editor_palette.h"
+#include "game/ui/dialogs/file_dialog.h"
 #include "game/ui/editor/forms.h"
 #include "game/ui/editor/map/map_checks.h"
 #include "game/ui/editor/picker_actions.h"
@@ -129,6 +130,10 @@ void reload_map() {
     if (!may_drop_changes() || !load_or_save_map(MapFileAction::Load)) return;
     if (world_map.editing) get_worldmap_editor_window().open();
     request_redraw();
+}
+
+void choose_map_to_open() {
+    if (may_drop_changes()) open_file_dialog(FileDialogMode::LoadMap);
 }
 
 void leave_to_main_menu() {
