@@ -5,6 +5,7 @@
 #include "game/scenario/campaign/adventure.h"
 #include "game/scenario/events/event_kinds.h"
 #include "game/scenario/goals/outcome.h"
+#include "game/scenario/world/world_goods.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/fixed_text.h"
 #include "game/shell/base/game_flags.h"
@@ -15,8 +16,10 @@
 #include "game/ui/editor/adventure/mission_slots.h"
 #include "game/ui/editor/events/event_edits.h"
 #include "game/ui/editor/events/event_pages.h"
+#include "game/ui/editor/forms.h"
 #include "game/ui/editor/map/map_checks.h"
 #include "game/ui/editor/map_files.h"
+#include "game/ui/editor/picker_actions.h"
 #include "game/ui/editor/world/map_objects.h"
 #include "game/ui/editor/world/route_editor.h"
 #include "game/ui/editor/world/side_panels.h"
@@ -241,6 +244,35 @@ TEST_F(EditorTest, ARouteFollowsItsCityAndKeepsTwoToFiftyNodes) {
     EXPECT_EQ(route.node_count, kRouteNodes);
     for (int i = 0; i < kRouteNodes; ++i) remove_route_node(route, 1);
     EXPECT_EQ(route.node_count, 2);
+}
+
+TEST_F(EditorTest, TheWorldOffersNoMoreThanFourFoods) {
+    get_worldmap_editor_window().open();
+    place(SLOT_CITY, {-100, 0});
+    place(SLOT_CITY, {100, 0});
+    for (WorldCity& city : world_cities) city.own_goods.fill(GOOD_NONE);
+    WorldCity& first = *get_slot_world_city(world_slots[0]);
+    WorldCity& second = *get_slot_world_city(world_slots[1]);
+    first.sell_list = {{GOOD_URCHIN, GOOD_FISH, GOOD_NONE, GOOD_NONE}};
+    second.sell_list = {{GOOD_GAME, GOOD_GOAT_PRODUCE, GOOD_NONE, GOOD_NONE}};
+    ASSERT_EQ(count_world_goods(), 4);
+
+    const auto pick = [](std::uint8_t& entry, int good) {
+        open_screen(ScreenId::WorldMapEditor);
+        pick_from({GOOD_NONE, good}, TextGroup::Goods, picker_target(entry), {200, 0, 9}, check_world_food_pick);
+        listbox.check_food_limit = true;
+        listbox_pick(1);
+        return current_screen;
+    };
+    EXPECT_EQ(pick(second.sell_list[2], GOOD_CARROTS), ScreenId::FoodLimitNotice);
+    EXPECT_EQ(second.sell_list[2], GOOD_NONE);
+    EXPECT_EQ(pick(second.sell_list[2], GOOD_FISH), ScreenId::WorldMapEditor);
+    EXPECT_EQ(second.sell_list[2], GOOD_FISH);
+    // The food that a pick replaces no longer counts.
+    EXPECT_EQ(pick(second.sell_list[0], GOOD_CARROTS), ScreenId::WorldMapEditor);
+    EXPECT_EQ(second.sell_list[0], GOOD_CARROTS);
+    EXPECT_EQ(pick(second.sell_list[3], GOOD_TIMBER), ScreenId::WorldMapEditor);
+    EXPECT_EQ(second.sell_list[3], GOOD_TIMBER);
 }
 
 TEST_F(CityTest, CodesWorkOnlyWhileTheyAreOn) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "game/render/draw/sprites.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/frame_clock.h"
@@ -218,6 +220,34 @@ TEST_F(Widgets, PanelsAreMadeOfTheirPieces) {
     panel_open_stage[2] = 15;
     EXPECT_TRUE(drawn_by([] { draw_open_animated_panel(2, -16, -16, 4, 4, 1); }) ==
                 tiles_of(ImageGroup::ButtonPieces, {{15, 17}, {21, 23}}));
+}
+
+// Pieces of a group at pixel positions, drawn in this order.
+std::vector<Pixel> pieces_of(ImageGroup group, std::vector<std::array<int, 3>> pieces) {
+    return drawn_by([&] {
+        for (const auto [piece, x, y] : pieces) draw_image(group, piece, x, y);
+    });
+}
+
+TEST_F(Widgets, AHighlightFrameEnclosesExactlyItsSize) {
+    // The last column and row are pulled back by what a whole tile would overhang.
+    EXPECT_TRUE(drawn_by([] { draw_colour_box(0, 0, 40, 20, true); }) ==
+                pieces_of(ImageGroup::HighlightFrame,
+                          {{8, 0, 0}, {9, 16, 0}, {10, 24, 0}, {14, 0, 4}, {13, 16, 4}, {12, 24, 4}}));
+    EXPECT_TRUE(drawn_by([] { draw_colour_box(0, 0, 10, 40, false); }) ==
+                pieces_of(ImageGroup::HighlightFrame, {{0, 0, 0}, {7, 0, 16}, {6, 0, 24}}));
+}
+
+TEST_F(Widgets, ASegmentedButtonIsARowOfPieces) {
+    UiTextButton buttons[] = {{.width = 88,
+                               .height = 20,
+                               .image_group = ImageGroup::AnswerButtons,
+                               .state = ButtonState::Disabled,
+                               .segmented = true}};
+    buttons_dirty = true;
+    EXPECT_TRUE(
+        drawn_by([&] { draw_text_buttons(0, 0, buttons); }) ==
+        pieces_of(ImageGroup::AnswerButtons, {{3, 0, 0}, {7, 13, 0}, {7, 26, 0}, {7, 39, 0}, {7, 52, 0}, {11, 65, 0}}));
 }
 
 TEST_F(Widgets, ALayoutFileMovesTheButtonsThatExistOnce) {
