@@ -22,6 +22,9 @@ TEST(Colours, ComposeAndSplit) {
     uint8_t palette[QV_PALETTE_BYTES] = {};
     palette[3 * 5] = palette[3 * 9] = 200;
     EXPECT_EQ(QV_findNearestColor(QV_FORMAT_24BIT, 190, palette), 9);
+    // A grey value is taken whole, as the component functions give it, so 256 is nearer white than black.
+    palette[3 * 3] = palette[3 * 3 + 1] = palette[3 * 3 + 2] = 255;
+    EXPECT_EQ(QV_findNearestColor(QV_FORMAT_GREY, 256, palette), 3);
 }
 
 TEST(Conversion, OnlyThePlainOneKeepsTheKey) {
