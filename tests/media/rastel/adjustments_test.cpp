@@ -111,6 +111,32 @@ TEST(Deltas, GiveThePictureBackExceptForOnes) {
     }
 }
 
+// Which bitmap was locked (+) or unlocked (-), by its first user word.
+std::vector<int> lock_events;
+
+TEST(Deltas, LockBothBeforeUnpackingAndUnlockInTheSameOrder) {
+    BitmapMethodTable recording = *builtin_methods();
+    recording.lock = [](Bitmap* bitmap) {
+        lock_events.push_back(static_cast<int>(bitmap->userWord1));
+        return builtin_methods()->lock(bitmap);
+    };
+    recording.unlock = [](Bitmap* bitmap) {
+        lock_events.push_back(-static_cast<int>(bitmap->userWord1));
+        return builtin_methods()->unlock(bitmap);
+    };
+    const TestBitmap picture = make_bitmap(3, 1, QV_FORMAT_GREY | QV_PACKED, {4, 5, 6});
+    const TestBitmap reference = make_bitmap(3, 1, QV_FORMAT_GREY | QV_PACKED, {4, 0, 6});
+    picture->userWord1 = 1;
+    reference->userWord1 = 2;
+    const auto* builtin = std::exchange(picture->methods, &recording);
+    reference->methods = &recording;
+    lock_events.clear();
+    EXPECT_EQ(QV_createDelta(picture.get(), reference.get()), QV_OK);
+    picture->methods = reference->methods = builtin;
+    EXPECT_EQ(pixels_of(picture.get()), (Pixels{0, 5, 0}));
+    EXPECT_EQ(lock_events, (std::vector<int>{1, 2, -1, -2}));
+}
+
 TEST(Deltas, AreDrawnInTheDestinationsFormatOverABackground) {
     const struct {
         uint32_t format, value, drawn;
