@@ -23,7 +23,7 @@ String::String(const char* text, int length) : CharArray(length + 1) { take(text
 String::String(const String& other) : CharArray(kCopyCapacity) { assign(other); }
 
 void String::take(const char* text, int length) {
-    if (length < 0 || length >= capacity()) return;
+    if (length < 0 || length >= capacity()) return terminate();
     std::fill(std::copy_n(text, length, data()), data() + capacity(), '\0');
     count = length;
 }
@@ -37,7 +37,12 @@ String& String::appendText(const char* text) {
     return *this;
 }
 
-String String::concatText(const char* text) const { return String(*this).appendText(text); }
+// The result is a fresh copy, so its capacity is that of a copy and not of the grown intermediate.
+String String::concatText(const char* text) const {
+    String joined(*this);
+    joined.appendText(text);
+    return String(joined);
+}
 
 void String::trimLeft(const char* set) {
     int leading = 0;

@@ -31,11 +31,16 @@ int create_delta(Bitmap* bitmap, Bitmap* reference, bool transparent) {
     if (!same_size(*bitmap, *reference)) return QV_IllegalParameter;
     if (pixel_format(*bitmap) != pixel_format(*reference) || pixel_format(*bitmap) == QV_FORMAT_1BIT)
         return QV_ColorFormatNotSupported;
-    return change_pixels(*bitmap, [&](Bitmap& plain) {
-        return read_pixels(*reference, [&](Bitmap& plain_reference) -> int {
-            subtract(plain, plain_reference, transparent);
-            return QV_OK;
-        });
+    // Both are locked before either is unpacked, and unlocked in the same order.
+    BitmapLocks locks;
+    if (const int status = locks.acquire({bitmap, reference})) return status;
+    return change_locked(*bitmap, [&](Bitmap& plain) -> int {
+        OwnedBitmap plain_reference;
+        if (is_packed(*reference)) {
+            if (const int status = unpack_packed_bitmap(plain_reference, reference)) return status;
+        }
+        subtract(plain, plain_reference ? *plain_reference : *reference, transparent);
+        return QV_OK;
     });
 }
 

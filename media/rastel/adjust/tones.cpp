@@ -46,8 +46,11 @@ int change_tones(Bitmap& bitmap, Change change) {
         return QV_OK;
     };
     if (pixel_format(bitmap) != QV_FORMAT_PALETTED) return change_pixels(bitmap, changed);
-    const int status = with_palette(bitmap, changed);
-    return status ? status : QV_setPalette(&bitmap, bitmap.palette);  // which brings the caches up to date
+    // Setting the palette anew brings the caches up to date, while the bitmap is still locked.
+    return with_palette(bitmap, [&](Bitmap& tones) {
+        changed(tones);
+        return QV_setPalette(&bitmap, bitmap.palette);
+    });
 }
 
 template <class Change>

@@ -81,8 +81,7 @@ int QV_toBlue(uint32_t format, uint32_t value) { return components_of(format, va
 
 // Of equally near entries the last one wins.
 int QV_findNearestColor(uint32_t format, uint32_t value, const uint8_t* palette) {
-    Rgb wanted = components_of(format, value);
-    if (whole_bytes_per_pixel(format) == 1) wanted = grey(static_cast<int>(value & 0xFF));
+    const Rgb wanted = components_of(format, value);
     int nearest = 0;
     for (int i = 0, least = INT_MAX; i < QV_PALETTE_ENTRIES; ++i) {
         const int distance = colour_distance(wanted, {palette[3 * i + 2], palette[3 * i + 1], palette[3 * i]});

@@ -108,6 +108,10 @@ TEST(String, StaysTerminatedAndComparesUnsigned) {
     const String stem("_QV_");
     EXPECT_STREQ(stem.concatText("flip@8").text(), "_QV_flip@8");
     EXPECT_EQ(stem.count, 4);
+    // A joined string is a copy, with a copy's capacity, even when the join had to grow.
+    const String joined = stem.concatText(std::string(70, 'x').c_str());
+    EXPECT_EQ(joined.count, 74);
+    EXPECT_EQ(joined.capacity(), 129);
     EXPECT_EQ(String("12345678").capacity(), 9);
     EXPECT_EQ(String("123456789").capacity(), 10);
 

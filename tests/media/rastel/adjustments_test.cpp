@@ -22,6 +22,9 @@ TEST(Colours, ComposeAndSplit) {
     uint8_t palette[QV_PALETTE_BYTES] = {};
     palette[3 * 5] = palette[3 * 9] = 200;
     EXPECT_EQ(QV_findNearestColor(QV_FORMAT_24BIT, 190, palette), 9);
+    // A grey value is taken whole, as the component functions give it, so 256 is nearer white than black.
+    palette[3 * 3] = palette[3 * 3 + 1] = palette[3 * 3 + 2] = 255;
+    EXPECT_EQ(QV_findNearestColor(QV_FORMAT_GREY, 256, palette), 3);
 }
 
 TEST(Conversion, OnlyThePlainOneKeepsTheKey) {
@@ -106,6 +109,32 @@ TEST(Deltas, GiveThePictureBackExceptForOnes) {
         EXPECT_EQ(QV_mixDelta(reference.get(), delta.get()), QV_OK);
         EXPECT_EQ(pixels_of(reference.get()), (Pixels{5, 5, 0, 0, 2, 8, 8}));
     }
+}
+
+// Which bitmap was locked (+) or unlocked (-), by its first user word.
+std::vector<int> lock_events;
+
+TEST(Deltas, LockBothBeforeUnpackingAndUnlockInTheSameOrder) {
+    BitmapMethodTable recording = *builtin_methods();
+    recording.lock = [](Bitmap* bitmap) {
+        lock_events.push_back(static_cast<int>(bitmap->userWord1));
+        return builtin_methods()->lock(bitmap);
+    };
+    recording.unlock = [](Bitmap* bitmap) {
+        lock_events.push_back(-static_cast<int>(bitmap->userWord1));
+        return builtin_methods()->unlock(bitmap);
+    };
+    const TestBitmap picture = make_bitmap(3, 1, QV_FORMAT_GREY | QV_PACKED, {4, 5, 6});
+    const TestBitmap reference = make_bitmap(3, 1, QV_FORMAT_GREY | QV_PACKED, {4, 0, 6});
+    picture->userWord1 = 1;
+    reference->userWord1 = 2;
+    const auto* builtin = std::exchange(picture->methods, &recording);
+    reference->methods = &recording;
+    lock_events.clear();
+    EXPECT_EQ(QV_createDelta(picture.get(), reference.get()), QV_OK);
+    picture->methods = reference->methods = builtin;
+    EXPECT_EQ(pixels_of(picture.get()), (Pixels{0, 5, 0}));
+    EXPECT_EQ(lock_events, (std::vector<int>{1, 2, -1, -2}));
 }
 
 TEST(Deltas, AreDrawnInTheDestinationsFormatOverABackground) {
