@@ -40,11 +40,10 @@ constexpr int kWorldMapName = 20;
 constexpr int kScenarioPictures = 19;
 constexpr Rect kPictureArea{20, 76, 184, 144};
 
-// A plain map has no locks; a later mission inherits from the parent city.
-bool is_free() { return scenario.episode.campaign_number == 0; }
-bool founds_city() { return is_free() || scenario.episode.start_mode == START_NEW_CITY; }
-bool is_in_parent_city() { return is_free() || !scenario.is_colony(); }
-bool is_tutorial() { return is_free() || adventure.state == ADVENTURE_TUTORIAL; }
+template <MissionRow which>
+bool is_open() {
+    return mission_row_open(which, scenario.episode, adventure.state);
+}
 
 void edit_games_delay() {
     if (!scenario.has_games()) scenario.games_delay = 0;
@@ -76,15 +75,15 @@ Field rows[] = {
              enter_number(picker_target(scenario.start_year), {240, 180});
          },
          0, 216, 406),
-     [](int) { return std::string(); }, founds_city},
+     [](int) { return std::string(); }, is_open<ROW_START_YEAR>},
     {row(
          0, [] { scenario.start_year = -scenario.start_year; }, kEra, 410),
-     editor_text, founds_city},
+     editor_text, is_open<ROW_ERA>},
     {row(1,
          [] {
              enter_number(picker_target(scenario.initial_funds), {origin_x + 140, origin_y + 56});
          }),
-     [](int) { return editor_text(kFunds) + ' ' + std::to_string(scenario.initial_funds); }, founds_city},
+     [](int) { return editor_text(kFunds) + ' ' + std::to_string(scenario.initial_funds); }, is_open<ROW_FUNDS>},
     {row(2, edit_games_delay, 0, 216, 406), games_text},
     {row(
          2, [] { scenario.games_delay = scenario.has_games() ? kNoGames : 0; }, 0, 410),
@@ -100,8 +99,8 @@ Field rows[] = {
      editor_text},
     {row(
          8, [] { enter_goods_screen(GoodsPage::Trade); }, kTradeGoods),
-     editor_text, is_in_parent_city},
-    {row(9, open_page<ScreenId::SettingsRows>, kOverseers), editor_text, is_tutorial},
+     editor_text, is_open<ROW_TRADE_GOODS>},
+    {row(9, open_page<ScreenId::SettingsRows>, kOverseers), editor_text, is_open<ROW_OVERSEERS>},
 };
 
 int shown_picture() { return std::clamp<int>(scenario.picture, 0, kScenarioPictures - 1); }
@@ -145,7 +144,7 @@ public:
                            origin_y + 40, kPictureArea.width, Font::Large);
         draw_picture();
         draw_fields(rows);
-        if (founds_city()) draw_start_year();
+        if (is_open<ROW_START_YEAR>()) draw_start_year();
     }
 };
 
@@ -171,6 +170,18 @@ std::vector<Field> overseer_rows = [] {
 }();
 
 }  // namespace
+
+bool mission_row_open(int row, const EpisodeRecord& mission, AdventureState state) {
+    if (mission.campaign_number == 0) return true;
+    switch (row) {
+    case ROW_START_YEAR:
+    case ROW_ERA:
+    case ROW_FUNDS: return mission.start_mode == START_NEW_CITY;
+    case ROW_TRADE_GOODS: return mission.start_mode != START_COLONY;
+    case ROW_OVERSEERS: return state == ADVENTURE_TUTORIAL;
+    default: return true;
+    }
+}
 
 ScreenWindow& get_mission_settings_window() {
     static MissionSettingsWindow window;
