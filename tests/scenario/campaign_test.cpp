@@ -19,6 +19,7 @@
 #include "game/shell/base/settings.h"
 #include "game/shell/base/string_utils.h"
 #include "game/shell/save/saved_games.h"
+#include "game/ui/campaign/mission_flow.h"
 #include "game/ui/front_end/profiles.h"
 #include "tests/support/city_test.h"
 #include "tests/support/scratch_roots.h"
@@ -254,6 +255,27 @@ TEST_F(CampaignTest, EpisodesFollowEachOtherAColonyLeadsBackAndTheLastEnds) {
                           {4, END_FOUND_COLONY, 5}}) {
         EXPECT_EQ(next_mission(0, c.index, c.step), c.next) << c.index;
     }
+}
+
+TEST_F(CampaignTest, AMissionCanBeReplayedOnlyFromWhatItStartedFrom) {
+    set_text(settings.player_name, "Ann");
+    const std::string start_save = get_profile_dir_path() + "\\Episode start.sav";
+    settings.custom_game = 0;
+    play_mode = PLAY_ADVENTURE_LIST;
+    EXPECT_FALSE(replay_possible());
+    ASSERT_TRUE(write_whole_file(start_save, Bytes(1)));
+    EXPECT_TRUE(replay_possible());
+    remove_file(start_save);
+    play_mode = PLAY_ADVENTURE_TAB;  // the briefing starts it again from its map
+    EXPECT_TRUE(replay_possible());
+
+    settings.custom_game = 1;
+    set_text(current_map_name, "Hill");
+    EXPECT_FALSE(replay_possible());
+    ASSERT_TRUE(write_whole_file(get_adventure_folder() + "Hill.map", Bytes(1)));
+    EXPECT_TRUE(replay_possible());
+    settings.custom_game = 0;
+    play_mode = PLAY_SINGLE_MAP;
 }
 
 TEST(FillMarkers, TakesOnlyItsOwnMarkers) { EXPECT_EQ(fill_markers("%s %n %d %s%", {"a", "1"}), "a %n 1 %"); }
