@@ -26,7 +26,7 @@ enum MissionRow {
 bool mission_row_open(int row, const EpisodeRecord& mission, AdventureState state);
 
 // A right press stores the mission and returns to the adventure.
-ScreenWindow& get_mission_settings_window();
+ScreenWindow& get_editor_settings_screen();
 ScreenWindow& get_goal_editor_window();
 
 // On all of these a right press returns to the mission settings.

@@ -150,19 +150,28 @@ public:
 
 // ---- The overseers of a tutorial; the last row is the world map ----
 
-std::uint8_t& overseer_flag(int kind) {
-    const int slot = edited_mission_slot();
-    return kind == kOverseerKinds ? adventure.world_map_flags[slot] : adventure.overseer_flags[slot][kind];
+void toggle_mission_overseer_flag(int kind) {
+    std::uint8_t& flag = adventure.overseer_flags[edited_mission_slot()][kind];
+    flag = !flag;
+}
+
+void toggle_mission_world_map_flag() {
+    std::uint8_t& flag = adventure.world_map_flags[edited_mission_slot()];
+    flag = !flag;
 }
 
 std::string overseer_text(int kind) {
     const std::string name = text_get(TextGroup::Overseers, kind == kOverseerKinds ? kWorldMapName : kind);
-    return name + ": " + text_get(TextGroup::Answers, overseer_flag(kind) != 0);
+    const int slot = edited_mission_slot();
+    const bool on = kind == kOverseerKinds ? get_mission_world_map_flag(slot) : get_mission_overseer_flag(slot, kind);
+    return name + ": " + text_get(TextGroup::Answers, on);
 }
 
 std::vector<Field> overseer_rows = [] {
     std::vector<Field> fields;
-    const Handler toggle = [] { overseer_flag(widget_param) = !overseer_flag(widget_param); };
+    const Handler toggle = [] {
+        widget_param == kOverseerKinds ? toggle_mission_world_map_flag() : toggle_mission_overseer_flag(widget_param);
+    };
     for (int kind = 0; kind <= kOverseerKinds; ++kind) {
         fields.push_back({{30, 44 + 20 * kind, 290, 63 + 20 * kind, toggle, kind}, overseer_text});
     }
@@ -183,7 +192,7 @@ bool mission_row_open(int row, const EpisodeRecord& mission, AdventureState stat
     }
 }
 
-ScreenWindow& get_mission_settings_window() {
+ScreenWindow& get_editor_settings_screen() {
     static MissionSettingsWindow window;
     return window;
 }
