@@ -251,7 +251,10 @@ TEST_F(CampaignTest, EpisodesFollowEachOtherAColonyLeadsBackAndTheLastEnds) {
     struct Case {
         int index, step, next;
     };
-    for (const Case& c : {Case{-1, -1, 0}, {9, END_NEXT_EPISODE, 10}, {12, END_NEXT_EPISODE, 4}, {4, END_CAMPAIGN, -1},
+    for (const Case& c : {Case{-1, -1, 0},
+                          {9, END_NEXT_EPISODE, 10},
+                          {12, END_NEXT_EPISODE, 4},
+                          {4, END_CAMPAIGN, -1},
                           {4, END_FOUND_COLONY, 5}}) {
         EXPECT_EQ(next_mission(0, c.index, c.step), c.next) << c.index;
     }

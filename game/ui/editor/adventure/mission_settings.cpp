@@ -183,12 +183,12 @@ std::vector<Field> overseer_rows = [] {
 bool mission_row_open(int row, const EpisodeRecord& mission, AdventureState state) {
     if (mission.campaign_number == 0) return true;
     switch (row) {
-    case ROW_START_YEAR:
-    case ROW_ERA:
-    case ROW_FUNDS: return mission.start_mode == START_NEW_CITY;
-    case ROW_TRADE_GOODS: return mission.start_mode != START_COLONY;
-    case ROW_OVERSEERS: return state == ADVENTURE_TUTORIAL;
-    default: return true;
+        case ROW_START_YEAR:
+        case ROW_ERA:
+        case ROW_FUNDS: return mission.start_mode == START_NEW_CITY;
+        case ROW_TRADE_GOODS: return mission.start_mode != START_COLONY;
+        case ROW_OVERSEERS: return state == ADVENTURE_TUTORIAL;
+        default: return true;
     }
 }
 
