@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "game/shell/base/settings.h"
 #include "game/shell/base/string_utils.h"
 #include "game/shell/save/saved_games.h"
+#include "game/ui/campaign/mission_flow.h"
 #include "game/ui/front_end/profiles.h"
 #include "tests/support/city_test.h"
 #include "tests/support/scratch_roots.h"
@@ -104,6 +106,48 @@ TEST_F(CampaignTest, AnUnsoundNameReachesNoFile) {
     }
     EXPECT_TRUE(file_exists_with_disc_fallback("Adventures\\Kept.pak"));
     EXPECT_EQ(list_adventures(ADVENTURE_BUILT_IN, false).names, std::vector<std::string>{std::string(kIntroduction)});
+}
+
+TEST_F(CampaignTest, EachListShowsOnlyTheAdventuresOfItsState) {
+    const auto put = [](std::string_view path, AdventureState state) {
+        adventure.state = state;
+        ASSERT_TRUE(write_whole_file(path, write_adventure_with_goals()));
+    };
+    put(get_adventure_package_path("Old Saga"), ADVENTURE_BUILT_IN);
+    put(get_adventure_package_path("My Saga"), ADVENTURE_PLAYERS);
+    put(get_adventure_package_path("Lesson"), ADVENTURE_TUTORIAL);
+    for (const std::string_view name : {"Draft", "Mine"}) create_folder(get_adventure_file_path("", name));
+    put(get_adventure_settings_path("Draft"), ADVENTURE_BUILT_IN);
+    put(get_adventure_settings_path("Mine"), ADVENTURE_PLAYERS);
+    const auto listed = [](ListMode mode, bool for_editor, std::string_view name) {
+        return std::ranges::count(list_adventures(mode, for_editor).names, name) == 1;
+    };
+    EXPECT_TRUE(listed(LIST_TUTORIALS, false, "Lesson"));
+    EXPECT_FALSE(listed(LIST_TUTORIALS, false, "Old Saga") || listed(LIST_TUTORIALS, false, "My Saga"));
+    EXPECT_TRUE(listed(LIST_PLAYERS, false, "My Saga"));
+    EXPECT_FALSE(listed(LIST_PLAYERS, false, "Mine"));  // it has no package yet
+    EXPECT_TRUE(listed(LIST_PLAYERS, true, "Mine"));
+    EXPECT_FALSE(listed(LIST_PLAYERS, true, "Draft"));
+}
+
+TEST_F(CampaignTest, ACopyTakesTheFilesThatExistAndOverwritesNone) {
+    create_folder(get_adventure_file_path("", "A"));
+    create_folder(get_adventure_file_path("", "B"));
+    write_whole_file(get_adventure_settings_path("A"), Bytes(3, 1));
+    write_whole_file(get_adventure_map_path(0, "A"), Bytes(4, 2));
+    write_whole_file(get_adventure_map_path(kFirstColony + 1, "A"), Bytes(5, 3));
+    write_whole_file(get_adventure_map_path(kFirstColony + 1, "B"), Bytes(6, 9));
+    copy_adventure_files("A", "B");
+    EXPECT_EQ(read_file(get_adventure_settings_path("B")), Bytes(3, 1));
+    EXPECT_EQ(read_file(get_adventure_map_path(0, "B")), Bytes(4, 2));
+    EXPECT_EQ(read_file(get_adventure_map_path(kFirstColony + 1, "B")), Bytes(6, 9));
+    EXPECT_FALSE(file_exists_with_disc_fallback(get_adventure_map_path(kFirstColony, "B")));
+
+    write_whole_file(get_adventure_package_path("B"), Bytes(1));
+    delete_adventure_files("B");
+    EXPECT_FALSE(folder_exists(get_adventure_file_path("", "B")));
+    EXPECT_TRUE(file_exists_with_disc_fallback(get_adventure_package_path("B")));
+    EXPECT_TRUE(file_exists_with_disc_fallback(get_adventure_map_path(0, "A")));
 }
 
 TEST_F(CampaignTest, APackageHoldsItsMapsWholeAndFourFoodsAtMost) {
@@ -207,10 +251,34 @@ TEST_F(CampaignTest, EpisodesFollowEachOtherAColonyLeadsBackAndTheLastEnds) {
     struct Case {
         int index, step, next;
     };
-    for (const Case& c : {Case{-1, -1, 0}, {9, END_NEXT_EPISODE, 10}, {12, END_NEXT_EPISODE, 4}, {4, END_CAMPAIGN, -1},
+    for (const Case& c : {Case{-1, -1, 0},
+                          {9, END_NEXT_EPISODE, 10},
+                          {12, END_NEXT_EPISODE, 4},
+                          {4, END_CAMPAIGN, -1},
                           {4, END_FOUND_COLONY, 5}}) {
         EXPECT_EQ(next_mission(0, c.index, c.step), c.next) << c.index;
     }
+}
+
+TEST_F(CampaignTest, AMissionCanBeReplayedOnlyFromWhatItStartedFrom) {
+    set_text(settings.player_name, "Ann");
+    const std::string start_save = get_profile_dir_path() + "\\Episode start.sav";
+    settings.custom_game = 0;
+    play_mode = PLAY_ADVENTURE_LIST;
+    EXPECT_FALSE(replay_possible());
+    ASSERT_TRUE(write_whole_file(start_save, Bytes(1)));
+    EXPECT_TRUE(replay_possible());
+    remove_file(start_save);
+    play_mode = PLAY_ADVENTURE_TAB;  // the briefing starts it again from its map
+    EXPECT_TRUE(replay_possible());
+
+    settings.custom_game = 1;
+    set_text(current_map_name, "Hill");
+    EXPECT_FALSE(replay_possible());
+    ASSERT_TRUE(write_whole_file(get_adventure_folder() + "Hill.map", Bytes(1)));
+    EXPECT_TRUE(replay_possible());
+    settings.custom_game = 0;
+    play_mode = PLAY_SINGLE_MAP;
 }
 
 TEST(FillMarkers, TakesOnlyItsOwnMarkers) { EXPECT_EQ(fill_markers("%s %n %d %s%", {"a", "1"}), "a %n 1 %"); }

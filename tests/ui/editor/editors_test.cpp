@@ -19,6 +19,7 @@
 #include "game/ui/editor/forms.h"
 #include "game/ui/editor/map/map_checks.h"
 #include "game/ui/editor/map_files.h"
+#include "game/ui/editor/mission_settings.h"
 #include "game/ui/editor/picker_actions.h"
 #include "game/ui/editor/world/map_objects.h"
 #include "game/ui/editor/world/route_editor.h"
@@ -132,6 +133,49 @@ TEST_F(EditorTest, EpisodesAreAddedInsertedAndDeleted) {
     apply_episode_pick(0, PICK_DELETE_EPISODE);
     EXPECT_EQ(steps(), (std::vector<int>{END_FOUND_COLONY, END_CAMPAIGN}));
     EXPECT_EQ(adventure.records[0].start_mode, START_NEW_CITY);
+}
+
+TEST_F(EditorTest, AStepLeadsToAColonyOnlyWhileTheWorldHasSitesForIt) {
+    adventure.colony_site_count = 2;
+    adventure.episode_count = 5;
+    for (int episode = 0; episode < 5; ++episode) adventure.records[episode].end_step = END_NEXT_EPISODE;
+    adventure.records[4].end_step = END_CAMPAIGN;
+    std::vector<int> seen;
+    for (int click = 0; click < 4; ++click) {
+        cycle_episode_step(2);
+        seen.push_back(adventure.records[2].end_step);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{END_FOUND_COLONY, END_NEXT_EPISODE, END_FOUND_COLONY, END_NEXT_EPISODE}));
+
+    for (const int episode : {0, 1, 3}) adventure.records[episode].end_step = END_FOUND_COLONY;
+    cycle_episode_step(2);
+    EXPECT_EQ(adventure.records[2].end_step, END_NEXT_EPISODE);
+    EXPECT_EQ(adventure.episode_count, 5);
+}
+
+TEST(MissionRows, ACityThatInheritsFromItsParentLocksItsRows) {
+    struct Case {
+        StartMode mode;
+        std::uint8_t campaign;
+        AdventureState state;
+        std::vector<int> locked;
+    };
+    const Case cases[] = {
+        {START_NEW_CITY, 1, ADVENTURE_PLAYERS, {ROW_OVERSEERS}},
+        {START_RETURN_TO_PARENT, 1, ADVENTURE_PLAYERS, {ROW_START_YEAR, ROW_ERA, ROW_FUNDS, ROW_OVERSEERS}},
+        {START_COLONY, 1, ADVENTURE_TUTORIAL, {ROW_START_YEAR, ROW_ERA, ROW_FUNDS, ROW_TRADE_GOODS}},
+        {START_COLONY, 0, ADVENTURE_PLAYERS, {}},
+    };
+    for (const Case& test : cases) {
+        EpisodeRecord mission{};
+        mission.start_mode = test.mode;
+        mission.campaign_number = test.campaign;
+        std::vector<int> locked;
+        for (int row = ROW_START_YEAR; row <= ROW_OVERSEERS; ++row) {
+            if (!mission_row_open(row, mission, test.state)) locked.push_back(row);
+        }
+        EXPECT_EQ(locked, test.locked) << "start mode " << test.mode << ", campaign " << int(test.campaign);
+    }
 }
 
 TEST_F(EditorTest, ACopiedColonyKeepsItsOwnMissionNumber) {

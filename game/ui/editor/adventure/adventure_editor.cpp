@@ -168,7 +168,7 @@ void open_mission_settings() {
     adventure.modified = true;
     open_mission_slot();
     cancel_construction();
-    get_mission_settings_window().open();
+    get_editor_settings_screen().open();
 }
 
 std::string step_text(int episode) {

@@ -40,11 +40,10 @@ constexpr int kWorldMapName = 20;
 constexpr int kScenarioPictures = 19;
 constexpr Rect kPictureArea{20, 76, 184, 144};
 
-// A plain map has no locks; a later mission inherits from the parent city.
-bool is_free() { return scenario.episode.campaign_number == 0; }
-bool founds_city() { return is_free() || scenario.episode.start_mode == START_NEW_CITY; }
-bool is_in_parent_city() { return is_free() || !scenario.is_colony(); }
-bool is_tutorial() { return is_free() || adventure.state == ADVENTURE_TUTORIAL; }
+template <MissionRow which>
+bool is_open() {
+    return mission_row_open(which, scenario.episode, adventure.state);
+}
 
 void edit_games_delay() {
     if (!scenario.has_games()) scenario.games_delay = 0;
@@ -76,15 +75,15 @@ Field rows[] = {
              enter_number(picker_target(scenario.start_year), {240, 180});
          },
          0, 216, 406),
-     [](int) { return std::string(); }, founds_city},
+     [](int) { return std::string(); }, is_open<ROW_START_YEAR>},
     {row(
          0, [] { scenario.start_year = -scenario.start_year; }, kEra, 410),
-     editor_text, founds_city},
+     editor_text, is_open<ROW_ERA>},
     {row(1,
          [] {
              enter_number(picker_target(scenario.initial_funds), {origin_x + 140, origin_y + 56});
          }),
-     [](int) { return editor_text(kFunds) + ' ' + std::to_string(scenario.initial_funds); }, founds_city},
+     [](int) { return editor_text(kFunds) + ' ' + std::to_string(scenario.initial_funds); }, is_open<ROW_FUNDS>},
     {row(2, edit_games_delay, 0, 216, 406), games_text},
     {row(
          2, [] { scenario.games_delay = scenario.has_games() ? kNoGames : 0; }, 0, 410),
@@ -100,8 +99,8 @@ Field rows[] = {
      editor_text},
     {row(
          8, [] { enter_goods_screen(GoodsPage::Trade); }, kTradeGoods),
-     editor_text, is_in_parent_city},
-    {row(9, open_page<ScreenId::SettingsRows>, kOverseers), editor_text, is_tutorial},
+     editor_text, is_open<ROW_TRADE_GOODS>},
+    {row(9, open_page<ScreenId::SettingsRows>, kOverseers), editor_text, is_open<ROW_OVERSEERS>},
 };
 
 int shown_picture() { return std::clamp<int>(scenario.picture, 0, kScenarioPictures - 1); }
@@ -145,25 +144,34 @@ public:
                            origin_y + 40, kPictureArea.width, Font::Large);
         draw_picture();
         draw_fields(rows);
-        if (founds_city()) draw_start_year();
+        if (is_open<ROW_START_YEAR>()) draw_start_year();
     }
 };
 
 // ---- The overseers of a tutorial; the last row is the world map ----
 
-std::uint8_t& overseer_flag(int kind) {
-    const int slot = edited_mission_slot();
-    return kind == kOverseerKinds ? adventure.world_map_flags[slot] : adventure.overseer_flags[slot][kind];
+void toggle_mission_overseer_flag(int kind) {
+    std::uint8_t& flag = adventure.overseer_flags[edited_mission_slot()][kind];
+    flag = !flag;
+}
+
+void toggle_mission_world_map_flag() {
+    std::uint8_t& flag = adventure.world_map_flags[edited_mission_slot()];
+    flag = !flag;
 }
 
 std::string overseer_text(int kind) {
     const std::string name = text_get(TextGroup::Overseers, kind == kOverseerKinds ? kWorldMapName : kind);
-    return name + ": " + text_get(TextGroup::Answers, overseer_flag(kind) != 0);
+    const int slot = edited_mission_slot();
+    const bool on = kind == kOverseerKinds ? get_mission_world_map_flag(slot) : get_mission_overseer_flag(slot, kind);
+    return name + ": " + text_get(TextGroup::Answers, on);
 }
 
 std::vector<Field> overseer_rows = [] {
     std::vector<Field> fields;
-    const Handler toggle = [] { overseer_flag(widget_param) = !overseer_flag(widget_param); };
+    const Handler toggle = [] {
+        widget_param == kOverseerKinds ? toggle_mission_world_map_flag() : toggle_mission_overseer_flag(widget_param);
+    };
     for (int kind = 0; kind <= kOverseerKinds; ++kind) {
         fields.push_back({{30, 44 + 20 * kind, 290, 63 + 20 * kind, toggle, kind}, overseer_text});
     }
@@ -172,7 +180,19 @@ std::vector<Field> overseer_rows = [] {
 
 }  // namespace
 
-ScreenWindow& get_mission_settings_window() {
+bool mission_row_open(int row, const EpisodeRecord& mission, AdventureState state) {
+    if (mission.campaign_number == 0) return true;
+    switch (row) {
+        case ROW_START_YEAR:
+        case ROW_ERA:
+        case ROW_FUNDS: return mission.start_mode == START_NEW_CITY;
+        case ROW_TRADE_GOODS: return mission.start_mode != START_COLONY;
+        case ROW_OVERSEERS: return state == ADVENTURE_TUTORIAL;
+        default: return true;
+    }
+}
+
+ScreenWindow& get_editor_settings_screen() {
     static MissionSettingsWindow window;
     return window;
 }
