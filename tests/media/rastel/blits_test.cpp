@@ -254,6 +254,68 @@ TEST_F(Blits, ADestroyedPaletteIsNotReadThrough) {
     }
 }
 
+// Single pixels with known answers, so that the reference above is checked as well.
+TEST(BlitPixels, GiveTheirKnownValues) {
+    constexpr uint32_t kGrey = QV_FORMAT_GREY, k555 = QV_FORMAT_555, k565 = QV_FORMAT_565, k24 = QV_FORMAT_24BIT;
+    const struct {
+        const char* blit;
+        uint32_t from, fresh, to, old;
+        int alpha;      // also the byte of the alpha map
+        int z, z_byte;  // z is the offset of a z map
+        uint32_t stored, result, stored_after;
+    } cases[] = {
+        {"bltCopy", k24, 0x010203, k555, 0x1234, 0, 0, 0, 0, 0x0001, 0},
+        {"bltCopy", k24, 0xFFFFFF, k555, 0, 0, 0, 0, 0, 0x7FFF, 0},
+        {"bltCopy", k555, 0x0001, k24, 0, 0, 0, 0, 0, 0x07070F, 0},
+        {"bltCopy", k555, 0x8000, k24, 0x123456, 0, 0, 0, 0, 0, 0},
+        {"bltCopy", kGrey, 128, QV_FORMAT_1BIT, 1, 0, 0, 0, 0, 0, 0},
+        {"bltCopy", kGrey, 129, QV_FORMAT_1BIT, 0, 0, 0, 0, 0, 1, 0},
+        {"bltCopyTransparent", k24, 0x000004, k555, 0x1234, 0, 0, 0, 0, 0, 0},
+        {"bltCopyTransparent", k555, 0x8000, k565, 0x1234, 0, 0, 0, 0, 0x1234, 0},
+        {"bltCopyTransparent", k555, 0x8000, k555, 0x1234, 0, 0, 0, 0, 0x8000, 0},
+        {"bltCopyAlpha", kGrey, 200, kGrey, 100, 128, 0, 0, 0, 150, 0},
+        {"bltCopyAlpha", kGrey, 0, kGrey, 255, 255, 0, 0, 0, 254, 0},
+        {"bltCopyAlpha", k565, 0xFFFF, k565, 0, 0, 0, 0, 0, 0xFFDF, 0},
+        {"bltCopyAlpha", k555, 0x7FFF, k555, 0, 128, 0, 0, 0, 0x3DEF, 0},
+        {"bltCopyAlpha", kGrey, 200, k24, 0x646464, 51, 0, 0, 0, 0xB4B4B4, 0},
+        {"bltCopyAlpha", k555, 0, k24, 0x646464, 0, 0, 0, 0, 0x070707, 0},
+        {"bltCopyAlpha", k24, 0xFFFFFF, k565, 0, 0, 0, 0, 0, 0xFFFF, 0},
+        {"bltCopyTransparentAlpha", k24, 0xC8C8C8, kGrey, 100, 128, 0, 0, 0, 149, 0},
+        {"bltCopyTransparentAlpha", k24, 0x080408, k565, 0, 0, 0, 0, 0, 0x0821, 0},
+        {"bltCopyTransparentAlpha", k565, 0x0020, k565, 0x1234, 0, 0, 0, 0, 0, 0},
+        {"bltCopyTransparentAlpha", k555, 0x8001, k555, 0x1234, 0, 0, 0, 0, 0x0001, 0},
+        {"bltCopyAlphamap", kGrey, 0, kGrey, 255, 254, 0, 0, 0, 253, 0},
+        {"bltCopyAlphamap", k555, 0x7FFF, k555, 0x8421, 255, 0, 0, 0, 0x8421, 0},
+        {"bltCopyAlphamap", kGrey, 200, k24, 0x646464, 255, 0, 0, 0, 0x646464, 0},
+        {"bltCopyZBuffer", k24, 0x010203, k555, 0x1234, 0, 7, 0, 7, 0, 7},
+        {"bltCopyZBuffer", k24, 0x010203, k555, 0x1234, 0, 8, 0, 7, 0x1234, 7},
+        {"bltCopyZMap", kGrey, 9, kGrey, 1, 0, -5, 10, 7, 9, 5},
+        {"bltCopyZMap", kGrey, 9, kGrey, 1, 0, 256, 0, 255, 1, 255},
+        {"bltCopyTransparentZBuffer", kGrey, 0, k24, 0x123456, 0, 0, 0, 255, 0x123456, 0},
+        {"bltCopyTransparentZBuffer", kGrey, 0, kGrey, 7, 0, 0, 0, 255, 7, 255},
+        {"bltCopyTransparentZBuffer", k555, 0x8000, k24, 0x123456, 0, 3, 0, 255, 0x123456, 3},
+        {"bltCopyAlphaZBuffer", kGrey, 255, kGrey, 0, 128, 4, 0, 4, 127, 4},
+        {"bltCopyAlphaZBuffer", kGrey, 255, kGrey, 0, 255, 4, 0, 9, 0, 4},
+        {"bltCopyAlphaZBuffer", k555, 0x7FFF, k24, 0, 0, 0, 0, 0, 0xFFFFFF, 0},
+        {"bltCopyTransparentAlphaZBuffer", k555, 0x7FFF, k24, 0, 0, 0, 0, 0, 0xF8F8F8, 0},
+        {"bltCopyTransparentAlphaZBuffer", kGrey, 0, k24, 0x123456, 0, 3, 0, 255, 0x123456, 3},
+        {"bltCopyTransparentAlphaZMap", k565, 0, k565, 0x1234, 0, 0, 0, 255, 0x1234, 255},
+        {"bltCopyAlphamapZBuffer", kGrey, 200, kGrey, 100, 128, 0, 0, 0, 149, 0},
+        {"bltCopyAlphamapZMap", kGrey, 200, kGrey, 100, 255, -5, 10, 5, 100, 5},
+    };
+    for (const auto& c : cases) {
+        const TestBitmap src = make_bitmap(1, 1, c.from, {c.fresh}), dst = make_bitmap(1, 1, c.to, {c.old});
+        const TestBitmap z_buffer = make_bitmap(1, 1, kGrey, {c.stored});
+        const TestBitmap z_map = make_bitmap(1, 1, kGrey, {static_cast<uint32_t>(c.z_byte)});
+        const TestBitmap alpha_map = make_bitmap(1, 1, kGrey, {static_cast<uint32_t>(c.alpha)});
+        const Arguments a{dst.get(), src.get(), z_buffer.get(), z_map.get(), alpha_map.get(), 0, 0, 1, 1, 0, 0, 1, 1,
+                          c.alpha, c.z};
+        EXPECT_EQ(export_named(c.blit).call(a), QV_OK) << c.blit;
+        EXPECT_EQ(QV_getPixel(dst.get(), 0, 0), c.result) << c.blit << " from " << c.from << " to " << c.to;
+        EXPECT_EQ(QV_getPixel(z_buffer.get(), 0, 0), c.stored_after) << c.blit << " from " << c.from << " to " << c.to;
+    }
+}
+
 TEST(Brightness, ShiftsEachChannelOnItsOwn) {
     const struct {
         uint32_t format, pixel;
