@@ -308,8 +308,9 @@ TEST(BlitPixels, GiveTheirKnownValues) {
         const TestBitmap z_buffer = make_bitmap(1, 1, kGrey, {c.stored});
         const TestBitmap z_map = make_bitmap(1, 1, kGrey, {static_cast<uint32_t>(c.z_byte)});
         const TestBitmap alpha_map = make_bitmap(1, 1, kGrey, {static_cast<uint32_t>(c.alpha)});
-        const Arguments a{dst.get(), src.get(), z_buffer.get(), z_map.get(), alpha_map.get(), 0, 0, 1, 1, 0, 0, 1, 1,
-                          c.alpha, c.z};
+        Arguments a{};
+        a.dst = dst.get(), a.src = src.get(), a.z_buffer = z_buffer.get(), a.z_map = z_map.get();
+        a.alpha_map = alpha_map.get(), a.dw = a.dh = 1, a.alpha = c.alpha, a.z = c.z;
         EXPECT_EQ(export_named(c.blit).call(a), QV_OK) << c.blit;
         EXPECT_EQ(QV_getPixel(dst.get(), 0, 0), c.result) << c.blit << " from " << c.from << " to " << c.to;
         EXPECT_EQ(QV_getPixel(z_buffer.get(), 0, 0), c.stored_after) << c.blit << " from " << c.from << " to " << c.to;
@@ -340,6 +341,41 @@ TEST(Brightness, ShiftsEachChannelOnItsOwn) {
         EXPECT_EQ(QV_bltBrightness(bitmap.get(), 0, 0, 1, 1, 9), QV_IllegalParameter);
         EXPECT_EQ(QV_bltBrightness(bitmap.get(), 1, 0, INT_MAX, 1, 1), QV_CoordinateOutOfRange);
     }
+}
+
+TEST(Brightness, RefusesInTheOrderOfItsChecks) {
+    const TestBitmap grey = make_bitmap(4, 2, QV_FORMAT_GREY, {255, 7}),
+                     paletted = make_bitmap(4, 2, QV_FORMAT_PALETTED);
+    const TestBitmap one_bit = make_bitmap(8, 1, QV_FORMAT_1BIT), wide = make_bitmap(4, 2, QV_FORMAT_24BIT);
+    const TestBitmap mask = make_bitmap(4, 2, QV_FORMAT_PALETTED, {1, 0});
+    Bitmap *g = grey.get(), *p = paletted.get(), *m = mask.get();
+    const struct {
+        Bitmap *dst, *mask;
+        int x, w, value, status;
+    } cases[] = {
+        {g, nullptr, 0, 1, -8, QV_OK},
+        {g, nullptr, 0, 1, 8, QV_OK},
+        {g, nullptr, 0, 1, -9, QV_IllegalParameter},
+        {nullptr, nullptr, 9, 1, 9, QV_IllegalParameter},
+        {p, nullptr, 4, 1, 9, QV_CoordinateOutOfRange},
+        {p, nullptr, 0, 4, 9, QV_IllegalParameter},
+        {p, nullptr, 0, 4, 1, QV_FunctionNotSupported},
+        {one_bit.get(), nullptr, 0, 8, 1, QV_FunctionNotSupported},
+        {g, wide.get(), 0, 4, 1, QV_IllegalMaskFormat},
+        {p, wide.get(), 0, 4, 1, QV_FunctionNotSupported},
+        {g, nullptr, 1, 4, 1, QV_CoordinateOutOfRange},
+        {g, m, 0, 4, -8, QV_OK},
+    };
+    for (const auto& [dst, mask, x, w, value, status] : cases) {
+        const int got =
+            mask ? QV_bltBrightnessMask(dst, x, 0, mask, 0, 0, w, 1, value) : QV_bltBrightness(dst, x, 0, w, 1, value);
+        EXPECT_EQ(got, status) << x << " " << w << " " << value;
+    }
+    // Darkened by 8 at the first call; then changed only where the paletted mask, laid at its own corner, holds a
+    // non-zero byte.
+    EXPECT_EQ(pixels_of(g), (std::vector<uint32_t>{0, 7, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(QV_bltBrightnessMask(g, 1, 0, m, 0, 0, 1, 1, 1), QV_OK);
+    EXPECT_EQ(pixels_of(g), (std::vector<uint32_t>{0, 14, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace
