@@ -317,6 +317,25 @@ TEST(BlitPixels, GiveTheirKnownValues) {
     }
 }
 
+TEST(BlitPixels, APalettedSourceKeepsTheCacheItBuilt) {
+    const TestBitmap src = make_bitmap(2, 1, QV_FORMAT_PALETTED, {0, 5}), dst = make_bitmap(2, 1, QV_FORMAT_555);
+    std::fill_n(src->palette, 3, UINT8_MAX);  // entry 0 is white
+    ASSERT_EQ(QV_bltCopy(dst.get(), 0, 0, src.get(), 0, 0, 2, 1), QV_OK);
+    ASSERT_NE(src->cache15, nullptr);
+    EXPECT_EQ(pixels_of(dst.get()), (std::vector<uint32_t>{0x7FFF, src->cache15[5]}));
+
+    // The next blit reads the cache as it stands; the key is the index, whatever its colour.
+    src->cache15[5] = 0x1234;
+    QV_setPixel(dst.get(), 0, 0, 0x0042);
+    ASSERT_EQ(QV_bltCopyTransparent(dst.get(), 0, 0, src.get(), 0, 0, 2, 1), QV_OK);
+    EXPECT_EQ(pixels_of(dst.get()), (std::vector<uint32_t>{0x0042, 0x1234}));
+
+    // Every cache is checked, not only the one that is needed.
+    uint8_t* grey = std::exchange(src->cacheGrey, destroyed_pointer<uint8_t>());
+    EXPECT_EQ(QV_bltCopyAlpha(dst.get(), 0, 0, src.get(), 0, 0, 2, 1, 0), QV_PaletteDestroyed);
+    src->cacheGrey = grey;
+}
+
 TEST(Brightness, ShiftsEachChannelOnItsOwn) {
     const struct {
         uint32_t format, pixel;
