@@ -245,6 +245,32 @@ TEST_F(Blits, BadArgumentsGiveTheirCodeAndDrawNothing) {
     }
 }
 
+// Each bitmap is locked in turn; a failure unlocks what was locked before it.
+TEST_F(Blits, AFailedLockOrDestroyedPixelsUnlockAll) {
+    const Export& blit = export_named("bltCopyAlphamapZMap");
+    Arguments a = random_arguments(QV_FORMAT_565, QV_FORMAT_565, 30, false);
+    const Picture before = picture_of(a);
+    for (Bitmap* bitmap : {a.dst, a.src, a.z_buffer, a.alpha_map, a.z_map}) {
+        uint8_t* pixels = std::exchange(bitmap->pixels, destroyed_pointer<uint8_t>());
+        EXPECT_EQ(blit.call(a), QV_BitmapDestroyed);
+        bitmap->pixels = pixels;
+
+        BitmapMethodTable refusing = *bitmap->methods;
+        refusing.lock = [](Bitmap*) { return int{QV_OutOfMemory}; };
+        const BitmapMethodTable* methods = std::exchange(bitmap->methods, &refusing);
+        EXPECT_EQ(blit.call(a), QV_OutOfMemory);
+        bitmap->methods = methods;
+        for (Bitmap* other : {a.dst, a.src, a.z_buffer, a.alpha_map, a.z_map}) EXPECT_EQ(other->lockCount, 0u);
+    }
+    EXPECT_TRUE(picture_of(a) == before);
+
+    // A packed source whose row offsets are gone.
+    a = random_arguments(QV_FORMAT_565 | QV_PACKED, QV_FORMAT_565, 30, false);
+    uint32_t* offsets = std::exchange(a.src->rowOffsets, destroyed_pointer<uint32_t>());
+    EXPECT_EQ(export_named("bltCopy").call(a), QV_BitmapDestroyed);
+    a.src->rowOffsets = offsets;
+}
+
 TEST_F(Blits, ADestroyedPaletteIsNotReadThrough) {
     for (uint32_t to : {QV_FORMAT_565, QV_FORMAT_1BIT}) {
         const Arguments a = random_arguments(QV_FORMAT_PALETTED, to, 30, false);
