@@ -245,6 +245,32 @@ TEST_F(Blits, BadArgumentsGiveTheirCodeAndDrawNothing) {
     }
 }
 
+// Each bitmap is locked in turn; a failure unlocks what was locked before it.
+TEST_F(Blits, AFailedLockOrDestroyedPixelsUnlockAll) {
+    const Export& blit = export_named("bltCopyAlphamapZMap");
+    Arguments a = random_arguments(QV_FORMAT_565, QV_FORMAT_565, 30, false);
+    const Picture before = picture_of(a);
+    for (Bitmap* bitmap : {a.dst, a.src, a.z_buffer, a.alpha_map, a.z_map}) {
+        uint8_t* pixels = std::exchange(bitmap->pixels, destroyed_pointer<uint8_t>());
+        EXPECT_EQ(blit.call(a), QV_BitmapDestroyed);
+        bitmap->pixels = pixels;
+
+        BitmapMethodTable refusing = *bitmap->methods;
+        refusing.lock = [](Bitmap*) { return int{QV_OutOfMemory}; };
+        const BitmapMethodTable* methods = std::exchange(bitmap->methods, &refusing);
+        EXPECT_EQ(blit.call(a), QV_OutOfMemory);
+        bitmap->methods = methods;
+        for (Bitmap* other : {a.dst, a.src, a.z_buffer, a.alpha_map, a.z_map}) EXPECT_EQ(other->lockCount, 0u);
+    }
+    EXPECT_TRUE(picture_of(a) == before);
+
+    // A packed source whose row offsets are gone.
+    a = random_arguments(QV_FORMAT_565 | QV_PACKED, QV_FORMAT_565, 30, false);
+    uint32_t* offsets = std::exchange(a.src->rowOffsets, destroyed_pointer<uint32_t>());
+    EXPECT_EQ(export_named("bltCopy").call(a), QV_BitmapDestroyed);
+    a.src->rowOffsets = offsets;
+}
+
 TEST_F(Blits, ADestroyedPaletteIsNotReadThrough) {
     for (uint32_t to : {QV_FORMAT_565, QV_FORMAT_1BIT}) {
         const Arguments a = random_arguments(QV_FORMAT_PALETTED, to, 30, false);
@@ -252,6 +278,88 @@ TEST_F(Blits, ADestroyedPaletteIsNotReadThrough) {
         EXPECT_EQ(export_named("bltCopy").call(a), QV_PaletteDestroyed);
         a.src->palette = palette;
     }
+}
+
+// Single pixels with known answers, so that the reference above is checked as well.
+TEST(BlitPixels, GiveTheirKnownValues) {
+    constexpr uint32_t kGrey = QV_FORMAT_GREY, k555 = QV_FORMAT_555, k565 = QV_FORMAT_565, k24 = QV_FORMAT_24BIT;
+    const struct {
+        const char* blit;
+        uint32_t from, fresh, to, old;
+        int alpha;      // also the byte of the alpha map
+        int z, z_byte;  // z is the offset of a z map
+        uint32_t stored, result, stored_after;
+    } cases[] = {
+        {"bltCopy", k24, 0x010203, k555, 0x1234, 0, 0, 0, 0, 0x0001, 0},
+        {"bltCopy", k24, 0xFFFFFF, k555, 0, 0, 0, 0, 0, 0x7FFF, 0},
+        {"bltCopy", k555, 0x0001, k24, 0, 0, 0, 0, 0, 0x07070F, 0},
+        {"bltCopy", k555, 0x8000, k24, 0x123456, 0, 0, 0, 0, 0, 0},
+        {"bltCopy", kGrey, 128, QV_FORMAT_1BIT, 1, 0, 0, 0, 0, 0, 0},
+        {"bltCopy", kGrey, 129, QV_FORMAT_1BIT, 0, 0, 0, 0, 0, 1, 0},
+        {"bltCopyTransparent", k24, 0x000004, k555, 0x1234, 0, 0, 0, 0, 0, 0},
+        {"bltCopyTransparent", k555, 0x8000, k565, 0x1234, 0, 0, 0, 0, 0x1234, 0},
+        {"bltCopyTransparent", k555, 0x8000, k555, 0x1234, 0, 0, 0, 0, 0x8000, 0},
+        {"bltCopyAlpha", kGrey, 200, kGrey, 100, 128, 0, 0, 0, 150, 0},
+        {"bltCopyAlpha", kGrey, 0, kGrey, 255, 255, 0, 0, 0, 254, 0},
+        {"bltCopyAlpha", k565, 0xFFFF, k565, 0, 0, 0, 0, 0, 0xFFDF, 0},
+        {"bltCopyAlpha", k555, 0x7FFF, k555, 0, 128, 0, 0, 0, 0x3DEF, 0},
+        {"bltCopyAlpha", kGrey, 200, k24, 0x646464, 51, 0, 0, 0, 0xB4B4B4, 0},
+        {"bltCopyAlpha", k555, 0, k24, 0x646464, 0, 0, 0, 0, 0x070707, 0},
+        {"bltCopyAlpha", k24, 0xFFFFFF, k565, 0, 0, 0, 0, 0, 0xFFFF, 0},
+        {"bltCopyTransparentAlpha", k24, 0xC8C8C8, kGrey, 100, 128, 0, 0, 0, 149, 0},
+        {"bltCopyTransparentAlpha", k24, 0x080408, k565, 0, 0, 0, 0, 0, 0x0821, 0},
+        {"bltCopyTransparentAlpha", k565, 0x0020, k565, 0x1234, 0, 0, 0, 0, 0, 0},
+        {"bltCopyTransparentAlpha", k555, 0x8001, k555, 0x1234, 0, 0, 0, 0, 0x0001, 0},
+        {"bltCopyAlphamap", kGrey, 0, kGrey, 255, 254, 0, 0, 0, 253, 0},
+        {"bltCopyAlphamap", k555, 0x7FFF, k555, 0x8421, 255, 0, 0, 0, 0x8421, 0},
+        {"bltCopyAlphamap", kGrey, 200, k24, 0x646464, 255, 0, 0, 0, 0x646464, 0},
+        {"bltCopyZBuffer", k24, 0x010203, k555, 0x1234, 0, 7, 0, 7, 0, 7},
+        {"bltCopyZBuffer", k24, 0x010203, k555, 0x1234, 0, 8, 0, 7, 0x1234, 7},
+        {"bltCopyZMap", kGrey, 9, kGrey, 1, 0, -5, 10, 7, 9, 5},
+        {"bltCopyZMap", kGrey, 9, kGrey, 1, 0, 256, 0, 255, 1, 255},
+        {"bltCopyTransparentZBuffer", kGrey, 0, k24, 0x123456, 0, 0, 0, 255, 0x123456, 0},
+        {"bltCopyTransparentZBuffer", kGrey, 0, kGrey, 7, 0, 0, 0, 255, 7, 255},
+        {"bltCopyTransparentZBuffer", k555, 0x8000, k24, 0x123456, 0, 3, 0, 255, 0x123456, 3},
+        {"bltCopyAlphaZBuffer", kGrey, 255, kGrey, 0, 128, 4, 0, 4, 127, 4},
+        {"bltCopyAlphaZBuffer", kGrey, 255, kGrey, 0, 255, 4, 0, 9, 0, 4},
+        {"bltCopyAlphaZBuffer", k555, 0x7FFF, k24, 0, 0, 0, 0, 0, 0xFFFFFF, 0},
+        {"bltCopyTransparentAlphaZBuffer", k555, 0x7FFF, k24, 0, 0, 0, 0, 0, 0xF8F8F8, 0},
+        {"bltCopyTransparentAlphaZBuffer", kGrey, 0, k24, 0x123456, 0, 3, 0, 255, 0x123456, 3},
+        {"bltCopyTransparentAlphaZMap", k565, 0, k565, 0x1234, 0, 0, 0, 255, 0x1234, 255},
+        {"bltCopyAlphamapZBuffer", kGrey, 200, kGrey, 100, 128, 0, 0, 0, 149, 0},
+        {"bltCopyAlphamapZMap", kGrey, 200, kGrey, 100, 255, -5, 10, 5, 100, 5},
+    };
+    for (const auto& c : cases) {
+        const TestBitmap src = make_bitmap(1, 1, c.from, {c.fresh}), dst = make_bitmap(1, 1, c.to, {c.old});
+        const TestBitmap z_buffer = make_bitmap(1, 1, kGrey, {c.stored});
+        const TestBitmap z_map = make_bitmap(1, 1, kGrey, {static_cast<uint32_t>(c.z_byte)});
+        const TestBitmap alpha_map = make_bitmap(1, 1, kGrey, {static_cast<uint32_t>(c.alpha)});
+        Arguments a{};
+        a.dst = dst.get(), a.src = src.get(), a.z_buffer = z_buffer.get(), a.z_map = z_map.get();
+        a.alpha_map = alpha_map.get(), a.dw = a.dh = 1, a.alpha = c.alpha, a.z = c.z;
+        EXPECT_EQ(export_named(c.blit).call(a), QV_OK) << c.blit;
+        EXPECT_EQ(QV_getPixel(dst.get(), 0, 0), c.result) << c.blit << " from " << c.from << " to " << c.to;
+        EXPECT_EQ(QV_getPixel(z_buffer.get(), 0, 0), c.stored_after) << c.blit << " from " << c.from << " to " << c.to;
+    }
+}
+
+TEST(BlitPixels, APalettedSourceKeepsTheCacheItBuilt) {
+    const TestBitmap src = make_bitmap(2, 1, QV_FORMAT_PALETTED, {0, 5}), dst = make_bitmap(2, 1, QV_FORMAT_555);
+    std::fill_n(src->palette, 3, UINT8_MAX);  // entry 0 is white
+    ASSERT_EQ(QV_bltCopy(dst.get(), 0, 0, src.get(), 0, 0, 2, 1), QV_OK);
+    ASSERT_NE(src->cache15, nullptr);
+    EXPECT_EQ(pixels_of(dst.get()), (std::vector<uint32_t>{0x7FFF, src->cache15[5]}));
+
+    // The next blit reads the cache as it stands; the key is the index, whatever its colour.
+    src->cache15[5] = 0x1234;
+    QV_setPixel(dst.get(), 0, 0, 0x0042);
+    ASSERT_EQ(QV_bltCopyTransparent(dst.get(), 0, 0, src.get(), 0, 0, 2, 1), QV_OK);
+    EXPECT_EQ(pixels_of(dst.get()), (std::vector<uint32_t>{0x0042, 0x1234}));
+
+    // Every cache is checked, not only the one that is needed.
+    uint8_t* grey = std::exchange(src->cacheGrey, destroyed_pointer<uint8_t>());
+    EXPECT_EQ(QV_bltCopyAlpha(dst.get(), 0, 0, src.get(), 0, 0, 2, 1, 0), QV_PaletteDestroyed);
+    src->cacheGrey = grey;
 }
 
 TEST(Brightness, ShiftsEachChannelOnItsOwn) {
@@ -278,6 +386,41 @@ TEST(Brightness, ShiftsEachChannelOnItsOwn) {
         EXPECT_EQ(QV_bltBrightness(bitmap.get(), 0, 0, 1, 1, 9), QV_IllegalParameter);
         EXPECT_EQ(QV_bltBrightness(bitmap.get(), 1, 0, INT_MAX, 1, 1), QV_CoordinateOutOfRange);
     }
+}
+
+TEST(Brightness, RefusesInTheOrderOfItsChecks) {
+    const TestBitmap grey = make_bitmap(4, 2, QV_FORMAT_GREY, {255, 7}),
+                     paletted = make_bitmap(4, 2, QV_FORMAT_PALETTED);
+    const TestBitmap one_bit = make_bitmap(8, 1, QV_FORMAT_1BIT), wide = make_bitmap(4, 2, QV_FORMAT_24BIT);
+    const TestBitmap mask = make_bitmap(4, 2, QV_FORMAT_PALETTED, {1, 0});
+    Bitmap *g = grey.get(), *p = paletted.get(), *m = mask.get();
+    const struct {
+        Bitmap *dst, *mask;
+        int x, w, value, status;
+    } cases[] = {
+        {g, nullptr, 0, 1, -8, QV_OK},
+        {g, nullptr, 0, 1, 8, QV_OK},
+        {g, nullptr, 0, 1, -9, QV_IllegalParameter},
+        {nullptr, nullptr, 9, 1, 9, QV_IllegalParameter},
+        {p, nullptr, 4, 1, 9, QV_CoordinateOutOfRange},
+        {p, nullptr, 0, 4, 9, QV_IllegalParameter},
+        {p, nullptr, 0, 4, 1, QV_FunctionNotSupported},
+        {one_bit.get(), nullptr, 0, 8, 1, QV_FunctionNotSupported},
+        {g, wide.get(), 0, 4, 1, QV_IllegalMaskFormat},
+        {p, wide.get(), 0, 4, 1, QV_FunctionNotSupported},
+        {g, nullptr, 1, 4, 1, QV_CoordinateOutOfRange},
+        {g, m, 0, 4, -8, QV_OK},
+    };
+    for (const auto& [dst, mask, x, w, value, status] : cases) {
+        const int got =
+            mask ? QV_bltBrightnessMask(dst, x, 0, mask, 0, 0, w, 1, value) : QV_bltBrightness(dst, x, 0, w, 1, value);
+        EXPECT_EQ(got, status) << x << " " << w << " " << value;
+    }
+    // Darkened by 8 at the first call; then changed only where the paletted mask, laid at its own corner, holds a
+    // non-zero byte.
+    EXPECT_EQ(pixels_of(g), (std::vector<uint32_t>{0, 7, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(QV_bltBrightnessMask(g, 1, 0, m, 0, 0, 1, 1, 1), QV_OK);
+    EXPECT_EQ(pixels_of(g), (std::vector<uint32_t>{0, 14, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace
