@@ -4,12 +4,42 @@
 
 #include <array>
 #include <cfenv>
+#include <vector>
 
 #include "tests/media/support/bitmaps.h"
 
 using testing::ElementsAre;
 
 namespace {
+
+// What the landscape drawing hands to a device: the operation, its texture or colour, its alpha and the vertices.
+enum Operation { kUntextured, kPlain, kTransparent, kAlpha, kTransparentAlpha, kOperations };
+
+struct Submitted {
+    Operation operation;
+    uintptr_t what;
+    int alpha;
+    std::array<TriangleVertex, 3> vertices;
+};
+std::vector<Submitted> submitted;
+
+template <Operation operation>
+int record_untextured(Device3D*, uint32_t colour, const TriangleVertex* v, bool) {
+    submitted.push_back({operation, colour, -1, {v[0], v[1], v[2]}});
+    return QV_OK;
+}
+
+template <Operation operation>
+int record_textured(Device3D*, Texture* texture, const TriangleVertex* v, bool) {
+    submitted.push_back({operation, reinterpret_cast<uintptr_t>(texture), -1, {v[0], v[1], v[2]}});
+    return QV_OK;
+}
+
+template <Operation operation>
+int record_blended(Device3D*, Texture* texture, int alpha, const TriangleVertex* v, bool) {
+    submitted.push_back({operation, reinterpret_cast<uintptr_t>(texture), alpha, {v[0], v[1], v[2]}});
+    return QV_OK;
+}
 
 class Rules : public testing::Test {
 protected:
@@ -182,6 +212,125 @@ TEST_F(Rules, ALightAboveAddsItsGreyAndOneOnTheGroundAddsNothing) {
     EXPECT_EQ(LS_calculateLights(land, 0, lights, 2, 5, 5, 1, 1), QV_OK);
     EXPECT_EQ(land->colourMap[5 * kSide + 5], 14);
     EXPECT_EQ(LS_calculateFakeLights(land, 1, 0, 8), QV_IllegalParameter);
+}
+
+TEST_F(Rules, TallerPointsShowFromNearerRows) {
+    // The lowest screen row looks down at 1 in 2, so a point v high shows from 2 v rows nearer.
+    const float eye[6] = {0, 10, 0};
+    QV_cameraSetPosition(camera, eye);
+    QV_cameraSetParameter(camera, 1, 1, 1, 1, 1);
+    ASSERT_EQ(LS_precalculateTransformation(land, camera), QV_OK);
+    EXPECT_THAT((std::array{land->heightRowShift[0], land->heightRowShift[1], land->heightRowShift[255]}),
+                ElementsAre(0, 2, 510));
+    const float long_rows[6] = {1, 1, 2};
+    LS_setScale(land, long_rows);
+    LS_precalculateTransformation(land, camera);
+    EXPECT_THAT((std::array{land->heightRowShift[3], land->heightRowShift[255]}), ElementsAre(3, 255));
+}
+
+TEST_F(Rules, ABlockHoldsTheMapsAndARecordForEachTexture) {
+    for (const auto& [mode, size] : {std::pair{LS_GREY_LIGHT, 278u}, std::pair{LS_COLOURED_LIGHT, 310u}}) {
+        Landscape* small;
+        ASSERT_EQ(LS_createLandscape(&small, device, 4, 4, mode), QV_OK);
+        LS_setTextureCount(small, 2);
+        LS_setTextures(small, 0, textures, 2, 0, 0);
+        const LandscapeTextureEntry list[] = {{textures[0], {}, 5}, {textures[1], {}, 6}};
+        void* block;
+        uint32_t written;
+        ASSERT_EQ(LS_convertToData(small, &block, &written, list, 2), QV_OK);
+        EXPECT_EQ(written, size);
+        LandscapeTextureEntry* read;
+        int count;
+        EXPECT_EQ(LS_getTextureListFromData(block, written - 1, &read, &count), QV_FileHeaderDestroyed);
+        memba_free(block);
+        LS_deleteLandscape(small);
+    }
+}
+
+TEST_F(Rules, EachQuadGoesToTheOperationThatItsFlagsChoose) {
+    Texture* wide;
+    ASSERT_EQ(QV_createTexture(&wide, device, 64, 32, QV_FORMAT_565, 1), QV_OK);
+    // Flags 3 blend a transparent texture, 4 has no known bit, and numbers 4 and 5 lie beyond the table.
+    Texture* const table[] = {wide, textures[0], textures[1]};
+    LS_setTextureCount(land, 3);
+    LS_setTextures(land, 0, &table[0], 1, LS_TEXTURE_TRANSPARENT | LS_TEXTURE_ALPHA, 77);
+    LS_setTextures(land, 1, &table[1], 1, 4, 0);
+    LS_setTextures(land, 2, &table[2], 1, LS_TEXTURE_ALPHA, 9);
+    for (int i = 0; i < kSide * kSide; ++i) {
+        land->textureMap[i] = static_cast<int16_t>(1 + i % 5);
+        land->colourMap[i] = 0x80;
+    }
+    Device3DMethodTable recording = methods;
+    recording.drawTriangleFlatShade = record_untextured<kUntextured>;
+    recording.drawTexturedTriangleFlatShade = record_textured<kPlain>;
+    recording.drawTexturedTriangleFlatShadeTransparent = record_textured<kTransparent>;
+    recording.drawTexturedTriangleFlatShadeAlpha = record_blended<kAlpha>;
+    recording.drawTexturedTriangleFlatShadeTransparentAlpha = record_blended<kTransparentAlpha>;
+    const Device3DMethodTable* own = device->methods;
+    device->methods = &recording;
+    const float eye[6] = {6, 8, -6}, down[6] = {-0.6f};
+    QV_cameraSetPosition(camera, eye);
+    QV_cameraSetRotation(camera, down);
+    QV_cameraSetParameter(camera, 1, 1, 1, 48, 48);
+    LS_precalculateTransformation(land, camera);
+    submitted.clear();
+    EXPECT_EQ(LS_drawLandscape(land, camera, false, 0xABC, 200, 100, 0, 0, -1, -1), QV_IllegalParameter);
+    ASSERT_EQ(LS_drawLandscape(land, camera, false, 0xABC, 0, 255, 0, 0, -1, -1), QV_OK);
+    device->methods = own;
+
+    ASSERT_GT(submitted.size(), 0u);
+    EXPECT_EQ(static_cast<size_t>(land->triangleCount), submitted.size());
+    std::array<int, kOperations> seen{};
+    for (size_t i = 0; i < submitted.size(); ++i) {
+        const Submitted& triangle = submitted[i];
+        ++seen[triangle.operation];
+        if (triangle.operation == kUntextured) {
+            EXPECT_EQ(triangle.what, 0xABCu);
+        }
+        if (triangle.operation == kPlain) {
+            EXPECT_EQ(triangle.what, reinterpret_cast<uintptr_t>(textures[0]));
+        }
+        if (triangle.operation == kAlpha) {
+            EXPECT_EQ(triangle.alpha, 9);
+        }
+        if (triangle.operation == kTransparentAlpha) {
+            EXPECT_EQ(triangle.alpha, 77);
+        }
+        for (const TriangleVertex& corner : triangle.vertices) EXPECT_EQ(corner.shade & 0xFFFFFF, 0x808080u);
+        // The first texture's size gives every quad its coordinates: the far row is the texture's top.
+        const auto& [near_left, near_right, far_left] = triangle.vertices;
+        if (i % 2 == 0) {
+            EXPECT_THAT(
+                (std::array{near_left.u.i, near_left.v.i, near_right.u.i, near_right.v.i, far_left.u.i, far_left.v.i}),
+                ElementsAre(0, 31, 63, 31, 0, 0));
+        }
+    }
+    EXPECT_EQ(seen[kTransparent], 0);
+    EXPECT_EQ(seen[kUntextured], seen[kPlain] * 2);
+    EXPECT_GT(seen[kTransparentAlpha], 0);
+
+    const int drawn = land->triangleCount;
+    EXPECT_EQ(LS_drawLandscape(land, camera, false, 0, 0, 255, 100, 100, 5, 5), QV_OK);
+    EXPECT_EQ(land->triangleCount, drawn);
+    QV_deleteTexture(wide);
+}
+
+TEST_F(Rules, WaterRingsGrowShallowToDeepAndLeaveTheRestAtTheBottom) {
+    std::fill_n(land->heightMap, kSide * kSide, 50);
+    number(6, 6) = 1;
+    LS_setTextureCount(land, 1);
+    LS_setTextures(land, 0, textures, 1, 0, 0);
+    ASSERT_EQ(LS_setWaterTextures(land, 3, materials[1], 3, 10, 250, 0, 30), QV_OK);
+    // The land moves down to 30; the rings lie at two thirds, one third and none of it. Above them, the corners of
+    // the quads that no ring reached come down to the bottom.
+    const auto height = [&](int x, int z) { return land->heightMap[z * kSide + x]; };
+    EXPECT_THAT((std::array{height(6, 6), height(6, 7), height(6, 8), height(6, 9)}), ElementsAre(30, 20, 10, 0));
+    EXPECT_EQ(height(6, 4), 0);
+    EXPECT_THAT((std::array{number(6, 5), number(7, 6), number(6, 4), number(6, 3), number(6, 2)}),
+                ElementsAre(2, 2, 3, 4, 0));
+    EXPECT_THAT(std::vector(land->textureAlpha, land->textureAlpha + 4), ElementsAre(0, 90, 170, 250));
+    EXPECT_EQ(land->textureFlags[3], LS_TEXTURE_ALPHA);
+    EXPECT_EQ(height(0, 0) + height(11, 11), 0);
 }
 
 }  // namespace
