@@ -3,6 +3,7 @@
 #include "game/figures/military/soldier_steps.h"
 #include "game/myth/army/army_split.h"
 #include "game/myth/army/arriving_armies.h"
+#include "game/myth/army/company_selection.h"
 #include "game/myth/army/lent_forces.h"
 #include "game/myth/army/rally_points.h"
 #include "game/myth/army/war_footing.h"
@@ -207,8 +208,11 @@ TEST_F(Companies, WarFootingMeetsTheEnemyHalfWayAndGivesThePrioritiesBack) {
         EXPECT_EQ(city.labor_rows[7].priority, kHighestLaborPriority);
         EXPECT_TRUE(companies[1].in_field);
         EXPECT_NEAR(companies[1].ordered_y, (kInvasionPoint.y + kStreet) / 2, 4);
+        EXPECT_EQ(selected_companies.count, 1);
+        EXPECT_TRUE(companies[1].selected);
 
         war_footing_end();
+        EXPECT_EQ(selected_companies.count, 0);
         for (int row = 0; row < kSharedLaborRows; ++row) EXPECT_EQ(city.labor_rows[row].priority, priorities[row]);
         EXPECT_FALSE(companies[1].in_field);
     }

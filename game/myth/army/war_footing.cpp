@@ -101,8 +101,11 @@ void war_footing_begin() {
     city.towers_manned = 1;
     put_military_labor_first();
     city.war_footing = 1;
+    // The defenders stay selected until the war is over, so that the player sees who marched out.
+    const std::vector<int> defenders = defending_companies();
+    for (const int id : defenders) company_selection_add(id);
     if (const std::optional<TilePos> tile = defence_tile(city.forecast_invasion_point)) {
-        for (const int id : defending_companies()) {
+        for (const int id : defenders) {
             if (order_company_out(*tile, id)) company_form_square(id);
         }
     }
