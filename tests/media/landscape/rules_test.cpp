@@ -100,6 +100,56 @@ TEST_F(Rules, OnlyTheOutermostBracketRestoresTheRounding) {
     EXPECT_EQ(QV_endRendering(device), QV_RenderingNotStarted);
 }
 
+TEST_F(Rules, ADeviceDrawsOnlyIntoPlainHighColourAndClipsInsideItsTarget) {
+    Device3D* other = nullptr;
+    for (const uint32_t format : {uint32_t{QV_FORMAT_24BIT}, uint32_t{QV_FORMAT_GREY}}) {
+        TestBitmap target = make_bitmap(8, 8, format);
+        EXPECT_EQ(QV_create3DDevice(&other, target.get(), 0, 0, false, &methods), QV_ColorFormatNotSupported);
+    }
+    EXPECT_EQ(other, nullptr);
+    EXPECT_EQ(device->clipRight, 47);
+    EXPECT_EQ(device->clipBottom, 47);
+    EXPECT_EQ(QV_setClipRect(device, 0, 0, 47, 47), QV_OK);
+    EXPECT_EQ(QV_setClipRect(device, 0, 0, 48, 47), QV_CoordinateOutOfRange);
+    EXPECT_EQ(QV_setClipRect(device, 5, 0, 4, 47), QV_CoordinateOutOfRange);
+
+    // A texture's width is a power of two up to 1024, and each level halves both sides, none of them below 2.
+    const struct {
+        int width, height, levels, status;
+        uint32_t format;
+    } cases[] = {
+        {1024, 1024, 9, QV_OK, QV_FORMAT_565},
+        {512, 512, 9, QV_OK, QV_FORMAT_565},
+        {512, 256, 9, QV_IllegalSize, QV_FORMAT_565},
+        {2, 2, 1, QV_OK, QV_FORMAT_565},
+        {2, 2, 2, QV_IllegalSize, QV_FORMAT_565},
+        {64, 48, 3, QV_OK, QV_FORMAT_565},
+        {64, 3, 2, QV_IllegalSize, QV_FORMAT_565},
+        {48, 16, 1, QV_IllegalSize, QV_FORMAT_565},
+        {2, 1, 1, QV_IllegalParameter, QV_FORMAT_565},
+        {4, 4, 10, QV_IllegalParameter, QV_FORMAT_565},
+        {4, 4, 1, QV_ColorFormatNotSupported, QV_FORMAT_555},
+        {4, 4, 1, QV_PackerTypeNotSupported, QV_FORMAT_565 | QV_PACKED},
+    };
+    for (const auto& [width, height, levels, status, format] : cases) {
+        Texture* texture = nullptr;
+        ASSERT_EQ(QV_createTexture(&texture, device, width, height, format, levels), status) << width << " " << levels;
+        if (status != QV_OK) continue;
+        EXPECT_EQ(texture->levelCount, levels);
+        for (int level = 0; level < QV_MOST_TEXTURE_LEVELS; ++level) {
+            const Bitmap* bitmap = texture->levelBitmaps[level];
+            ASSERT_EQ(bitmap != nullptr, level < levels) << level;
+            if (!bitmap) continue;
+            EXPECT_EQ(bitmap->width, width >> level);
+            EXPECT_EQ(bitmap->height, height >> level);
+            EXPECT_EQ(bitmap->format & QV_FORMAT_MASK, uint32_t{QV_FORMAT_565});
+            EXPECT_NE(bitmap->format & QV_TEXTURE_BITMAP, 0u);
+            EXPECT_EQ(1 << texture->levelRowShift[level], 2 * bitmap->width);
+        }
+        EXPECT_EQ(QV_deleteTexture(texture), QV_OK);
+    }
+}
+
 TEST_F(Rules, ACameraProjectsAboutTheScreensCentre) {
     const float level[6] = {};
     QV_cameraSetRotation(camera, level);
@@ -161,6 +211,56 @@ TEST_F(Rules, RectanglesCoverAnOutlineAndStretchOverStrayCells) {
         EXPECT_EQ(depth, size == 4 ? 3 : 0);
         memba_free(nodes[0].children);
         memba_free(nodes);
+    }
+}
+
+TEST_F(Rules, RectanglesOfSizeOneFollowTheOutlineInTracingOrder) {
+    using Rects = std::vector<std::array<int, 4>>;
+    uint16_t block[kSide][kSide] = {}, ring[kSide][kSide] = {};
+    for (int i = 0; i < 16; ++i) block[2 + i / 4][2 + i % 4] = 1;
+    for (int i = 2; i <= 6; ++i) ring[2][i] = ring[6][i] = ring[i][2] = ring[i][6] = 1;
+    // The ring's walk passes over the cell below its start, and reaches its top right corner again by a backtrack.
+    const struct {
+        uint16_t (*mask)[kSide];
+        Rects rects;
+    } cases[] = {
+        {block, {{2, 2, 0, 4}, {3, 4, 2, 2}, {5, 1, 0, 4}, {2, 1, 2, 2}}},
+        {ring, {{3, 1, 2, 2}, {6, 1, 0, 5}, {3, 5, 3, 2}, {2, 2, 0, 4}, {2, 1, 0, 2}}},
+    };
+    for (const auto& [mask, rects] : cases) {
+        ShapeRectNode* nodes;
+        int count, depth;
+        ASSERT_EQ(LS_createShapeRectsTree(land, &mask[0][0], &nodes, &count, 1, 1, 2, LS_EXTEND_NONE, &depth), QV_OK);
+        Rects found;
+        for (int i = 0; i < count; ++i) {
+            found.push_back({nodes[i].x, nodes[i].y, nodes[i].width, nodes[i].height});
+            EXPECT_EQ(nodes[i].childCount, 0);
+        }
+        EXPECT_EQ(found, rects);
+        EXPECT_EQ(depth, 0);
+        memba_free(nodes);
+    }
+}
+
+TEST_F(Rules, ShapesWithoutATraceableOutlineAreRefused) {
+    const struct {
+        std::vector<std::array<int, 2>> cells;
+        int status;
+    } cases[] = {
+        {{{2, 2}, {3, 2}, {2, 3}, {3, 3}}, QV_CoordinateOutOfRange},  // its outline is no longer than its extent
+        {{{5, 5}}, QV_CoordinateOutOfRange},
+        {{{0, 4}, {1, 4}, {2, 4}}, QV_CoordinateOutOfRange},  // it starts on the outermost ring
+        {{{kSide - 1, 4}, {5, kSide - 1}}, QV_IllegalParameter},  // the last column and row are not looked at
+    };
+    for (const auto& [cells, status] : cases) {
+        uint16_t mask[kSide][kSide] = {};
+        for (const auto& [x, y] : cells) mask[y][x] = 1;
+        ShapeRectNode* nodes = nullptr;
+        int count = -1, depth = -1;
+        EXPECT_EQ(LS_createShapeRectsTree(land, &mask[0][0], &nodes, &count, 2, 2, 2, LS_EXTEND_NONE, &depth), status);
+        EXPECT_EQ(count, 0);
+        EXPECT_EQ(nodes, nullptr);
+        EXPECT_EQ(depth, -1);
     }
 }
 
