@@ -204,3 +204,99 @@ TEST(Water, StillWaterKeepsThePicturesColours) {
 }
 
 }  // namespace
+
+namespace {
+
+class Generators : public Landscapes {
+protected:
+    static constexpr int kMap = 33;
+
+    Land flat(int height) {
+        Landscape* made = nullptr;
+        EXPECT_EQ(LS_createLandscape(&made, device_, kMap, kMap, LS_GREY_LIGHT), QV_OK);
+        std::fill_n(made->heightMap, kMap * kMap, static_cast<uint8_t>(height));
+        return {made, LS_deleteLandscape};
+    }
+
+    // A band of coast and fringe only when `banded`, with no runs; the island's own margin is 8.
+    int island(Landscape& land, int centreX, int flatness, bool banded = true) {
+        Texture** list = textures_.data();
+        const int percent = banded ? 30 : 0;
+        return LS_createIsland(nullptr, &land, 5, centreX, kMap / 2, 6, 8, 2, list, 1, 7, 2, 3, 0, 0, percent, flatness,
+                               list + 1, 1, 2, 3, 0, 0, percent, percent, list + 2, 1);
+    }
+
+    static std::vector<uint8_t> heights(const Landscape& land) {
+        return {land.heightMap, land.heightMap + land.width * land.height};
+    }
+};
+
+TEST_F(Generators, AnIslandKeepsItsMarginAndTakesFlatnessBelowTwoAsTwo) {
+    for (const auto& [centre, expected] : {std::pair{9, QV_OK},
+                                           {8, QV_CoordinateOutOfRange},
+                                           {kMap - 2 - 8, QV_OK},
+                                           {kMap - 1 - 8, QV_CoordinateOutOfRange}}) {
+        const Land land = hills(kMap, kMap, 1);
+        EXPECT_EQ(island(*land, centre, 2), expected) << centre;
+    }
+    std::vector<std::vector<uint8_t>> made;
+    for (const int flatness : {0, 1, 2, 3}) {
+        const Land land = hills(kMap, kMap, 1);
+        ASSERT_EQ(island(*land, kMap / 2, flatness), QV_OK);
+        made.push_back(heights(*land));
+    }
+    EXPECT_EQ(made[0], made[2]);
+    EXPECT_EQ(made[1], made[2]);
+    EXPECT_NE(made[3], made[2]);
+}
+
+TEST_F(Generators, AnIslandWithoutBandsOrRunsPaintsNothingAndSlopesNothing) {
+    const Land land = hills(kMap, kMap, 1);
+    const int entries = land->textureCount;
+    const std::vector<uint8_t> before = heights(*land);
+    ASSERT_EQ(island(*land, kMap / 2, 2, false), QV_OK);
+    EXPECT_EQ(land->textureCount, entries);
+    for (int i = 0; i < kMap * kMap; ++i) {
+        if (land->heightMap[i] != 0) {
+            EXPECT_EQ(land->heightMap[i], before[i]) << i;
+        }
+    }
+}
+
+TEST_F(Generators, AMountainOnBareGroundIsFlattenedButStillReported) {
+    const Land land = flat(0);
+    std::vector<uint16_t> mask(kMap * kMap, 7);
+    EXPECT_EQ(LS_createMountain(land.get(), mask.data(), 3, 16, 16, 15, 40, 4, 2), QV_OK);
+    EXPECT_EQ(LS_createMountain(land.get(), mask.data(), 3, 16, 16, 16, 40, 4, 2), QV_CoordinateOutOfRange);
+    EXPECT_TRUE(std::all_of(land->heightMap, land->heightMap + kMap * kMap, [](int h) { return h == 0; }));
+    EXPECT_EQ(mask[16 * kMap + 16], 1);
+    EXPECT_EQ(mask[0], 0);
+    for (int i = 0; i < kMap; ++i) {  // the last column and row are never raised
+        EXPECT_EQ(mask[i * kMap + kMap - 1], 0);
+        EXPECT_EQ(mask[(kMap - 1) * kMap + i], 0);
+    }
+}
+
+TEST_F(Generators, ALakeAboveItsWaterFillsNothingInOneRing) {
+    for (const auto& [ground, water, filled] : {std::tuple{200, 50, false}, {5, 1, true}}) {
+        const Land land = flat(ground);
+        Material* material = nullptr;
+        ASSERT_EQ(LS_createMaterial(&material, 1), QV_OK);
+        LS_setMaterialTextures(material, 0, &textures_[2], 1, 0, 0);
+        std::vector<uint16_t> lake(kMap * kMap, 5), waters(kMap * kMap, 0);
+        waters[0] = 1;
+        const int entries = land->textureCount;
+        EXPECT_EQ(
+            LS_createLake(land.get(), lake.data(), 3, 16, 16, 8, 10, 10, 2, water, material, 9, 99, waters.data()),
+            QV_OK);
+        // One ring: one more entry in the table and in the material.
+        EXPECT_EQ(land->textureCount, entries + 1);
+        EXPECT_EQ(material->textureCount, 2);
+        EXPECT_EQ(lake[16 * kMap + 16], filled ? 1 : 0);
+        EXPECT_EQ(std::count(lake.begin(), lake.end(), 1) > 0, filled);
+        EXPECT_EQ(waters[0], 1);
+        LS_deleteMaterial(material);
+    }
+}
+
+}  // namespace

@@ -66,6 +66,8 @@ int CoastPainter::walk(int& index, double length, const CoastBrush& brush) {
     const int middle = brush.min_radius + (brush.max_radius - brush.min_radius) / 2;
     for (std::int64_t walked = 0; walked <= length;) {
         const Point centre = coast_[index];
+        // A point on the map's outermost ring ends the walk there.
+        if (!contains(size_of(land_).interior(), centre)) break;
         const int inner = random_.between(brush.min_radius, middle), outer = random_.between(middle, brush.max_radius);
         const int status = LS_texturateRoundArea(
             &land_, seed_, centre.x, centre.y, brush.wide ? truncated(inner * kWideInnerScale) : inner,

@@ -27,7 +27,8 @@ public:
     // The index that lies so many points further along the coast.
     int ahead_of(int index, std::int64_t steps) const;
 
-    // Paints discs from `index` on, which moves with them, until it has passed `length` points.
+    // Paints discs from `index` on, which moves with them, until it has passed `length` points or meets the map's
+    // outermost ring.
     int walk(int& index, double length, const CoastBrush& brush);
 
 private:

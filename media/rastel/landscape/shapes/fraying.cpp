@@ -126,7 +126,9 @@ void qv::fray_shoreline(Landscape& landscape, std::uint32_t seed, const Mask& wa
             if (!contains(water.quads(), quad)) return;
             heights_of(landscape).set_quad(quad, height);
             water[quad] = 1;
-            textures_of(landscape)[quad] = textures.any(random);
+            // Without textures of its own, a bump takes the number below the range.
+            textures_of(landscape)[quad] =
+                textures.count >= 1 ? textures.any(random) : static_cast<std::int16_t>(textures.first_entry);
         });
     });
 }
