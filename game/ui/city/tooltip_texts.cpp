@@ -1,6 +1,7 @@
 #include "game/ui/city/tooltip_texts.h"
 
 #include "game/economy/buildings/statistics.h"
+#include "game/economy/building.h"
 #include "game/economy/city.h"
 #include "game/figures/figure_types.h"
 #include "game/myth/army/war_footing.h"
@@ -182,11 +183,19 @@ Choice window_button_tooltip() {
     return in_run(hovered_text_button, kHelpId, 2) ? delayed(HELP + hovered_text_button - kHelpId) : std::nullopt;
 }
 
+// A monument between its laying out and its last phase, whose buttons are about its work.
+bool shows_monument_at_work() {
+    constexpr int kFirstWorkPhase = 2, kLastWorkPhase = 14;
+    if (!is_monument_type(info_window_building_type())) return false;
+    const int phase = buildings[info_window_building()].phase;
+    return phase >= kFirstWorkPhase && phase <= kLastWorkPhase;
+}
+
 Choice info_window_tooltip() {
     const int id = hovered_text_button;
     if (in_run(id, INFO_TIP_HELP, kInfoWindowTips)) return delayed(HELP + id - INFO_TIP_HELP);
     if (in_run(id, kFirstInfoPageId, std::ssize(kInfoPageTips))) return delayed(kInfoPageTips[id - kFirstInfoPageId]);
-    return hovered_button && is_monument_type(info_window_building_type()) ? delayed(MONUMENT) : std::nullopt;
+    return hovered_button && shows_monument_at_work() ? delayed(MONUMENT) : std::nullopt;
 }
 
 // The world map's tips are in TextGroup::Editor.
