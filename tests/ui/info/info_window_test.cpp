@@ -129,6 +129,20 @@ TEST_F(InfoWindowTest, TheCloseButtonSitsThirtySixPixelsInFromTheRightEdge) {
     EXPECT_EQ(current_screen, ScreenId::City);
 }
 
+TEST_F(InfoWindowTest, AStageNamesACurseBeforeItsMissingStaffButTheStadiumTheOtherWayRound) {
+    constexpr int kUnstaffed = 4, kCursed = 13;
+    const std::pair<int, int> cases[] = {{BUILD_STADIUM, kUnstaffed}, {BUILD_PODIUM, kCursed}, {BUILD_THEATRE, kCursed}};
+    for (const auto& [type, entry] : cases) {
+        info.building = add_building(type, kSpot);
+        info.road_access = RoadAccess::Good;
+        buildings[info.building].employees = 0;
+        walker_ban_days[type] = 3;
+        EXPECT_EQ(venue_status().text.index, entry) << type;
+        walker_ban_days[type] = 0;
+        EXPECT_EQ(venue_status().text.index, kUnstaffed) << type;
+    }
+}
+
 TEST_F(InfoWindowTest, ListsTheTilesOwnFiguresFirstAndSevenAtMost) {
     for (int i = 0; i < kMostListedFigures; ++i) add_figure(FIG_SHEEP, kSpot + TilePos{1, 1});
     add_figure(FIG_FLOTSAM);
