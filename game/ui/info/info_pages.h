@@ -142,6 +142,8 @@ void draw_guild_page();
 void draw_fountain_page();
 void draw_school_page();  // and the infirmary's
 void draw_venue_page();
+// The line under a venue's title: what keeps it from its shows, or whether it has any.
+Status venue_status();
 void draw_patrol_page();
 void draw_tax_office_page();
 void draw_tax_office_buttons();

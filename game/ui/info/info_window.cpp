@@ -25,6 +25,7 @@ constexpr int kUsualHeight = 22;
 constexpr int kShortHeight = 16;
 constexpr int kTop = 32;
 constexpr int kGeneralHelp = 1;
+constexpr int kCloseButtonInset = 36;  // from the window's right edge
 
 // The page of a run of building types.
 struct BuildingPage {
@@ -123,7 +124,7 @@ UiTextButton frame_buttons[] = {
 };
 
 Point place_frame_buttons() {
-    frame_buttons[1].x = page_width() - 38;
+    frame_buttons[1].x = page_width() - kCloseButtonInset;
     return info.corner + Point{0, page_height() - 40};
 }
 

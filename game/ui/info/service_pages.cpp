@@ -115,13 +115,22 @@ void draw_fountain_page() {
     draw_employment_panel(112);
 }
 
+Status venue_status() {
+    const Building& venue = info.shown();
+    const TextGroup group = culture_group(venue.type);
+    const Status shows{true, {group, venue.show_days ? kShowing : kNoShows}};
+    // A stage's staff go unmentioned while a curse or a blessing is upon it.
+    if (venue.type == BUILD_STADIUM) return usual_status({group, kVenueOnFire, kVenueUnstaffed}, shows);
+    return first_status({fire_status({group, kVenueOnFire}), road_status(), curse_status({group, kVenueOnFire + 1}),
+                         blessing_status({group, kVenueOnFire + 2}), unstaffed_status({group, kVenueUnstaffed}),
+                         shows});
+}
+
 void draw_venue_page() {
     const Building& venue = info.shown();
     const TextGroup group = culture_group(venue.type);
     draw_page({group, kTitle});
-    draw_status(
-        usual_status({group, kVenueOnFire, kVenueUnstaffed}, {true, {group, venue.show_days ? kShowing : kNoShows}}),
-        kStatusRow);
+    draw_status(venue_status(), kStatusRow);
     page_paragraph({group, kDescription}, kAboutRow);
     page_inset(kInsetRow, 6);
     draw_employment_line(kInsetRow + 2);

@@ -7,6 +7,8 @@
 #include "game/figures/figure_table.h"
 #include "game/figures/speech.h"
 #include "game/map/grids.h"
+#include "game/render/city/geometry.h"
+#include "game/shell/base/mouse.h"
 #include "game/myth/army/company.h"
 #include "game/myth/army/figure_properties.h"
 #include "game/myth/behaviour/figure_identity.h"
@@ -75,6 +77,70 @@ TEST_F(InfoWindowTest, TellsTheKindsOfLandApartAndHasWordsForEach) {
         draw_land_page();
     }
     EXPECT_EQ(missing_count(), missing_before);
+}
+
+TEST_F(InfoWindowTest, StandsInTheHalfOfTheScreenAwayFromTheMouse) {
+    struct Case {
+        int screen_height, mouse_y;
+        bool collapsed;
+        LandKind kind;
+        Point corner;
+        int height;
+    };
+    const Case cases[] = {
+        {480, 100, false, LandKind::Empty, {8, 32}, 22},        {480, 100, true, LandKind::Empty, {68, 32}, 22},
+        {600, 312, false, LandKind::Empty, {68, 240}, 22},      {600, 313, false, LandKind::Empty, {68, 32}, 22},
+        {600, 100, true, LandKind::Rubble, {128, 336}, 16},     {768, 396, false, LandKind::Empty, {188, 408}, 22},
+        {768, 397, true, LandKind::Empty, {248, 32}, 22},
+    };
+    const int width_before = screen_width, height_before = screen_height;
+    screen_width = 1024;
+    for (const Case& c : cases) {
+        screen_height = c.screen_height;
+        mouse.y = c.mouse_y;
+        side_panel_collapsed = c.collapsed;
+        grids.terrain[tile_index(kSpot)] = c.kind == LandKind::Rubble ? TERRAIN_RUBBLE : 0;
+        ASSERT_TRUE(open_at(kSpot));
+        EXPECT_EQ(info.land_kind, c.kind);
+        EXPECT_EQ(info.height, c.height) << c.screen_height << " " << c.mouse_y;
+        EXPECT_EQ(info.corner.x, c.corner.x) << c.screen_height << " " << c.mouse_y;
+        EXPECT_EQ(info.corner.y, c.corner.y) << c.screen_height << " " << c.mouse_y;
+    }
+    side_panel_collapsed = false;
+    screen_width = width_before;
+    screen_height = height_before;
+}
+
+TEST_F(InfoWindowTest, TheCloseButtonSitsThirtySixPixelsInFromTheRightEdge) {
+    const auto click_at = [](int x, int y) {
+        mouse.x = x;
+        mouse.y = y;
+        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+            *edge = true;
+            info_window_input();
+            clear_mouse_clicks();
+        }
+    };
+    ASSERT_TRUE(open_at(kSpot));
+    const Point close = info.corner + Point{info.width * kPanelTile - 36, info.height * kPanelTile - 37};
+    click_at(close.x - 1, close.y + 1);
+    EXPECT_EQ(current_screen, ScreenId::InfoWindow);
+    click_at(close.x, close.y);
+    EXPECT_EQ(current_screen, ScreenId::City);
+}
+
+TEST_F(InfoWindowTest, AStageNamesACurseBeforeItsMissingStaffButTheStadiumTheOtherWayRound) {
+    constexpr int kUnstaffed = 4, kCursed = 13;
+    const std::pair<int, int> cases[] = {{BUILD_STADIUM, kUnstaffed}, {BUILD_PODIUM, kCursed}, {BUILD_THEATRE, kCursed}};
+    for (const auto& [type, entry] : cases) {
+        info.building = add_building(type, kSpot);
+        info.road_access = RoadAccess::Good;
+        buildings[info.building].employees = 0;
+        walker_ban_days[type] = 3;
+        EXPECT_EQ(venue_status().text.index, entry) << type;
+        walker_ban_days[type] = 0;
+        EXPECT_EQ(venue_status().text.index, kUnstaffed) << type;
+    }
 }
 
 TEST_F(InfoWindowTest, ListsTheTilesOwnFiguresFirstAndSevenAtMost) {
