@@ -68,12 +68,17 @@ void set_last_alert_field(int field, int index, int value) {
 
 void go_to_alert_location(int category) {
     AlertLocations& alert = alert_locations[category];
-    if (alert.count < 0 || alert.count > kMaxPlaces) alert.count = 0;
-    if (alert.cursor >= 0 && alert.cursor < alert.count) {
-        const int tile = alert.locations[alert.cursor++];
-        if (tile > 0 && tile < kGridCells) center_view_on_tile(tile);
+    // A damaged count (from a saved game) leaves nothing to show.
+    if (alert.count < 0 || alert.count > kMaxPlaces) {
+        alert.count = 0;
+        alert.done = 1;
+    } else {
+        if (alert.cursor >= 0 && alert.cursor < alert.count) {
+            const int tile = alert.locations[alert.cursor++];
+            if (tile > 0 && tile < kGridCells) center_view_on_tile(tile);
+        }
+        if (alert.cursor >= alert.count) alert.done = 1;
     }
-    if (alert.cursor >= alert.count) alert.done = 1;
     request_redraw();
 }
 

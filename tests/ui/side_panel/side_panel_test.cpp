@@ -63,6 +63,18 @@ TEST_F(SidePanelTest, AnAlertKeepsTwentyPlacesAndEndsAfterTheLast) {
     EXPECT_FALSE(has_alert(kCategory));
 }
 
+TEST_F(SidePanelTest, AnAlertWithADamagedCountIsDoneAtTheFirstClick) {
+    for (const int count : {-1, 21}) {
+        add_alert_location_at(0, 50, 50);
+        alert_locations[0].count = count;
+        alert_locations[0].cursor = -5;
+        go_to_alert_location(0);
+        EXPECT_EQ(alert_locations[0].count, 0);
+        expire_alert(0, true, false);
+        EXPECT_FALSE(has_alert(0)) << count;
+    }
+}
+
 TEST_F(SidePanelTest, AnAlertFadesAfterNineDaysUnlessHovered) {
     calendar.day = 3;
     add_alert_location_at(0, 50, 50);

@@ -15,6 +15,7 @@
 #include "game/myth/army/formations.h"
 #include "game/myth/army/war_footing.h"
 #include "game/render/draw/sprites.h"
+#include "game/shell/base/game_flags.h"
 #include "game/shell/base/hooks/view.h"
 #include "game/ui/city/city_frame.h"
 #include "game/ui/kit/buttons.h"
@@ -78,7 +79,12 @@ void build_military_lists() {
     });
 }
 
-int list_entry_icon(const Unit& unit) { return unit.is_company ? company_kind_icon(unit.id) : kTriremeIcon; }
+// With every building unlocked (the testing switch) all companies show the first icon.
+int list_entry_icon(const Unit& unit) {
+    constexpr int kTestingCompanyIcon = 0;
+    if (!unit.is_company) return kTriremeIcon;
+    return debug_mode_flag ? kTestingCompanyIcon : company_kind_icon(unit.id);
+}
 
 // What does not fit above the command buttons is left out.
 void draw_list(PageWriter& page, int list) {
