@@ -1,5 +1,7 @@
 #include "game/ui/city/tooltip_texts.h"
 
+#include <algorithm>
+
 #include "game/economy/buildings/statistics.h"
 #include "game/economy/building.h"
 #include "game/economy/city.h"
@@ -203,6 +205,8 @@ Choice world_map_tooltip() {
     constexpr int kAskId = 16, kConquerId = 20;
     constexpr std::pair<int, int> kTips[] = {{15, 333},         {kAskId, 308}, {17, 310}, {18, 311}, {19, 312},
                                              {kConquerId, 313}, {21, 331},     {22, 332}, {23, 335}, {2500, 334}};
+    constexpr int kSilentIds[] = {13, 14, 24};  // back, help and trade say nothing, but keep the delay running
+    if (std::ranges::find(kSilentIds, hovered_text_button) != std::end(kSilentIds)) return TooltipChoice{};
     const WorldCity* place = selected_world_city();
     for (const auto& [id, tip] : kTips) {
         if (id != hovered_text_button) continue;

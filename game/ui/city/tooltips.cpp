@@ -81,7 +81,7 @@ void update_tooltip_state() {
 
 void update_overlay_tooltip() {
     const bool over_map = construction.mouse_tile != 0 && mouse.x < city_view.view_right && mouse.y >= city_view.view_y;
-    if (current_screen != ScreenId::City || editor_active || settings.tooltip_level == TOOLTIPS_NONE || !over_map ||
+    if (hovered_text_button != 0 || current_screen != ScreenId::City || editor_active || settings.tooltip_level == TOOLTIPS_NONE || !over_map ||
         mouse.right_held || current_overlay_id == OverlayId::None) {
         return;
     }

@@ -183,7 +183,11 @@ void draw_worldmap_side_panel() {
 void world_map_input() {
     scroll_world_map();
     const Point origin = get_worldmap_panel_origin();
-    text_button_index_at_mouse(origin.x, origin.y, buttons, kFirstButtonTooltip);
+    // A button that is greyed out or hidden explains nothing.
+    if (text_button_index_at_mouse(origin.x, origin.y, buttons, kFirstButtonTooltip) &&
+        buttons[hovered_text_button - kFirstButtonTooltip].state != ButtonState::Enabled) {
+        hovered_text_button = 0;
+    }
     if (process_text_buttons(origin.x, origin.y, buttons)) return;
     if (mouse.right_pressed) return select_object({});
     if (!mouse_on_widget(world_picture_area())) return;

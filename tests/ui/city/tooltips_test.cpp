@@ -67,6 +67,15 @@ TEST_F(TooltipTest, SomePlacesKeepTheDelayRunningWithoutAText) {
     EXPECT_EQ(chosen(), std::nullopt);
     current_screen = ScreenId::WorldMapEditor;
     EXPECT_EQ(chosen(), "");
+    current_screen = ScreenId::WorldMap;
+    for (const int silent : {13, 14, 24}) {
+        hovered_text_button = silent;
+        EXPECT_EQ(chosen(), "") << silent;
+    }
+    hovered_text_button = 15;
+    EXPECT_EQ(chosen(), text_get(TextGroup::Editor, 333));
+    hovered_text_button = 25;
+    EXPECT_EQ(chosen(), std::nullopt);
 }
 
 TEST_F(TooltipTest, AnAlertButtonNamesItsLatestAlert) {
