@@ -13,6 +13,7 @@ namespace {
 constexpr int kRows = 20;
 constexpr int kRowHeight = 16;
 constexpr int kMissionX = 48;
+constexpr int kMissionHeadingX = 80;  // the other headings stand over their columns
 constexpr int kPlayerX = 224;
 constexpr int kDifficultyX = 368;
 constexpr int kScoreX = 512;
@@ -62,7 +63,7 @@ void draw_high_scores() {
     draw_inset_panel(x + 32, y + 96, 34, 22);
     draw_text_id_centered(TextGroup::HighScores, TEXT_TITLE, x + 20, y + 32, 608, Font::Large);
     int heading = TEXT_FIRST_HEADING;
-    for (const int column : {kMissionX, kPlayerX, kDifficultyX, kScoreX})
+    for (const int column : {kMissionHeadingX, kPlayerX, kDifficultyX, kScoreX})
         draw_text_id(TextGroup::HighScores, heading++, x + column, y + 80, Font::Gold);
     draw_entries();
     if (high_scores.count > kRows) scrollbar_draw(bar);
