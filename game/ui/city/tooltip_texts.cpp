@@ -179,10 +179,12 @@ Choice advisor_tooltip() {
     }
 }
 
-// Windows give their help button the id 10 and their close button 11.
-Choice window_button_tooltip() {
+// The list gives its help button the id 10 and its close button 11. A row under the mouse says nothing, but keeps the
+// delay running.
+Choice message_list_tooltip() {
     constexpr int kHelpId = 10;
-    return in_run(hovered_text_button, kHelpId, 2) ? delayed(HELP + hovered_text_button - kHelpId) : std::nullopt;
+    if (in_run(hovered_text_button, kHelpId, 2)) return delayed(HELP + hovered_text_button - kHelpId);
+    return hovered_button != 0 ? Choice{TooltipChoice{}} : std::nullopt;
 }
 
 // A monument between its laying out and its last phase, whose buttons are about its work.
@@ -246,7 +248,7 @@ std::optional<TooltipChoice> choose_tooltip() {
         case ScreenId::City: return city_tooltip();
         case ScreenId::Advisors: return advisor_tooltip();
         case ScreenId::InfoWindow: return info_window_tooltip();
-        case ScreenId::MessageLog: return window_button_tooltip();
+        case ScreenId::MessageLog: return message_list_tooltip();
         case ScreenId::WorldMap: return world_map_tooltip();
         case ScreenId::GoodsPrices: return price_page_tooltip();
         case ScreenId::WorldMapEditor: return TooltipChoice{};

@@ -67,6 +67,11 @@ TEST_F(TooltipTest, SomePlacesKeepTheDelayRunningWithoutAText) {
     EXPECT_EQ(chosen(), std::nullopt);
     current_screen = ScreenId::WorldMapEditor;
     EXPECT_EQ(chosen(), "");
+    current_screen = ScreenId::MessageLog;
+    hovered_button = 2;
+    EXPECT_EQ(chosen(), "");
+    hovered_button = 0;
+    EXPECT_EQ(chosen(), std::nullopt);
     current_screen = ScreenId::WorldMap;
     for (const int silent : {13, 14, 24}) {
         hovered_text_button = silent;
