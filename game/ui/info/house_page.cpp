@@ -112,6 +112,20 @@ void draw_prospects(const Building& house) {
 
 }  // namespace
 
+void toggle_info_alternate_view() {
+    info.alternate_view = !info.alternate_view;
+    request_redraw();
+}
+
+bool house_page_input() {
+    constexpr int kAreaX = 112, kAreaWidth = 240, kAreaHeight = 20, kRowsAboveFoot = 2;
+    // Kept between calls, since a click is a press and a release on the same button.
+    static UiButton area[] = {{kAreaX, 0, kAreaX + kAreaWidth, kAreaHeight, toggle_info_alternate_view}};
+    area[0].y1 = (info.height - kRowsAboveFoot) * kPanelTile;
+    area[0].y2 = area[0].y1 + kAreaHeight;
+    return page_buttons_input(0, 0, area);
+}
+
 bool is_vacant_plot(const Building& house) { return is_common_house(house.type) && house.pop <= 0 && !house.plague; }
 
 void draw_house_page() {

@@ -128,6 +128,9 @@ void draw_column_page();
 void draw_gatehouse_page();
 
 void draw_house_page();
+// The click area along the foot of a house page, which flips the window's alternate view.
+bool house_page_input();
+void toggle_info_alternate_view();
 bool is_vacant_plot(const Building& house);
 
 void draw_farm_page();

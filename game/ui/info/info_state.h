@@ -60,6 +60,7 @@ struct InfoWindowState {
     MonumentSummary monument{};
     PrayerAnswer answer = PrayerAnswer::None;
     int hovered = 0;  // the page's own number for the button under the mouse
+    bool alternate_view = false;  // flipped by the click area of a house page; kept while the game runs
 
     Point corner;
     int width = 0;  // in panel tiles

@@ -38,7 +38,7 @@ struct BuildingPage {
 };
 
 constexpr BuildingPage kPages[] = {
-    {BUILD_HOUSE1, BUILD_ELITE_HOUSE4, draw_house_page},
+    {BUILD_HOUSE1, BUILD_ELITE_HOUSE4, draw_house_page, kUsualHeight, house_page_input},
     {BUILD_REC_AREA, BUILD_REC_AREA_23, draw_recreation_page},
     {BUILD_WHEAT_FARM, BUILD_CARROT_FARM, draw_farm_page, 24},
     {BUILD_GRAPEVINE, BUILD_OLIVE_TREE, draw_farm_page, 24},
@@ -148,8 +148,9 @@ void play_opening_sound() {
 
 bool handle_buttons_of_window() {
     const Point at = place_frame_buttons();
-    text_button_index_at_mouse(at.x, at.y, frame_buttons, INFO_TIP_HELP);
-    if (process_text_buttons(at.x, at.y, frame_buttons)) return true;
+    const bool on_frame_button = text_button_index_at_mouse(at.x, at.y, frame_buttons, INFO_TIP_HELP);
+    // A button that is still fading after the mouse left it is busy too, but the click belongs to the page.
+    if (process_text_buttons(at.x, at.y, frame_buttons) && on_frame_button) return true;
     if (has_figure_strip() && figure_strip_input()) return true;
     const BuildingPage page = current_page();
     return page.input && page.input();

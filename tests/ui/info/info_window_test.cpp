@@ -45,6 +45,19 @@ protected:
         return id;
     }
 
+    // As a player's mouse does, it rests on the place for a frame before it presses.
+    static void click_at(int x, int y) {
+        mouse.x = x;
+        mouse.y = y;
+        clear_mouse_clicks();
+        info_window_input();
+        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+            *edge = true;
+            info_window_input();
+            clear_mouse_clicks();
+        }
+    }
+
     static bool open_at(TilePos at) {
         layout_popup_messages();
         current_screen = ScreenId::City;
@@ -112,15 +125,6 @@ TEST_F(InfoWindowTest, StandsInTheHalfOfTheScreenAwayFromTheMouse) {
 }
 
 TEST_F(InfoWindowTest, TheCloseButtonSitsThirtySixPixelsInFromTheRightEdge) {
-    const auto click_at = [](int x, int y) {
-        mouse.x = x;
-        mouse.y = y;
-        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
-            *edge = true;
-            info_window_input();
-            clear_mouse_clicks();
-        }
-    };
     ASSERT_TRUE(open_at(kSpot));
     const Point close = info.corner + Point{info.width * kPanelTile - 36, info.height * kPanelTile - 37};
     click_at(close.x - 1, close.y + 1);
@@ -158,6 +162,22 @@ TEST_F(InfoWindowTest, AdviceOnTheScreenTakesTheClick) {
     show_popup_text("Advice");
     EXPECT_FALSE(open_info_window(tile_index(kSpot)));
     EXPECT_TRUE(open_info_window(tile_index(kSpot)));
+}
+
+TEST_F(InfoWindowTest, TheFootOfAHousePageFlipsTheAlternateView) {
+    add_building(BUILD_HOUSE3, kSpot);
+    ASSERT_TRUE(open_at(kSpot));
+    info.alternate_view = false;
+    // The area is 240 x 20 pixels from x 112, two panel rows above the page's foot.
+    const Point area = info.corner + Point{112, (info.height - 2) * kPanelTile};
+    click_at(area.x + 239, area.y + 19);
+    EXPECT_TRUE(info.alternate_view);
+    click_at(area.x, area.y);
+    EXPECT_FALSE(info.alternate_view);
+    click_at(area.x + 241, area.y + 10);
+    click_at(area.x + 10, area.y - 2);
+    EXPECT_FALSE(info.alternate_view);
+    EXPECT_EQ(current_screen, ScreenId::InfoWindow);
 }
 
 TEST_F(InfoWindowTest, BlamesTheWorstNeighbourOfAHouse) {
