@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -26,11 +27,15 @@ std::string default_data() {
     return fs::is_directory(installed, error) ? installed.string() : ORVO_DEFAULT_DATA;
 }
 
+// An empty variable counts as unset, as for ORVO_HOME.
+std::string from_environment(const char* name, std::string fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::string(value) : std::move(fallback);
+}
+
 Roots roots_from_environment() {
-    const char* home = std::getenv("ORVO_HOME");
-    const char* data = std::getenv("ORVO_DATA");
-    const char* disc = std::getenv("ORVO_DISC");
-    return {home && *home ? home : default_home(), data ? data : default_data(), disc ? disc : ""};
+    return {from_environment("ORVO_HOME", default_home()), from_environment("ORVO_DATA", default_data()),
+            from_environment("ORVO_DISC", "")};
 }
 
 Roots& current_roots() {
@@ -159,12 +164,35 @@ MappedFile map_file(std::string_view path, std::size_t offset) {
             std::span(static_cast<const std::uint8_t*>(start), size).subspan(offset)};
 }
 
+namespace {
+
+constexpr std::string_view kWritingPrefix = ".writing-";
+
+// A writer that was killed leaves its temporary file behind; the next write in that folder removes it.
+void remove_abandoned_temporaries(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (!name.starts_with(kWritingPrefix)) continue;
+        const std::string digits = name.substr(kWritingPrefix.size());
+        char* rest = nullptr;
+        const long writer = std::strtol(digits.c_str(), &rest, 10);
+        const bool named_by_pid = !digits.empty() && *rest == '\0' && writer > 0;
+        const bool writer_gone = named_by_pid && writer != ::getpid() && ::kill(static_cast<pid_t>(writer), 0) != 0 &&
+                                 errno == ESRCH;
+        if (writer_gone) fs::remove(entry->path(), error);
+    }
+}
+
+}  // namespace
+
 bool write_file(std::string_view path, std::span<const std::uint8_t> bytes) {
     const auto target = home_path(path);
     if (!target) return false;
     std::error_code error;
     fs::create_directories(target->parent_path(), error);
-    const fs::path temporary = target->parent_path() / (".writing-" + std::to_string(::getpid()));
+    remove_abandoned_temporaries(target->parent_path());
+    const fs::path temporary = target->parent_path() / (std::string(kWritingPrefix) + std::to_string(::getpid()));
     const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) return false;
     // Flushed to the disk before the rename, so that even a power cut leaves the old file or the new one whole.

@@ -71,6 +71,16 @@ TEST_F(Paths, AFailedWriteLeavesNothingBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path("home")), {}), 1);
 }
 
+TEST_F(Paths, AWriteRemovesTheTemporaryFilesOfKilledWriters) {
+    // No process has a pid this large, and pid 1 always lives.
+    disk.put("home/save/.writing-999999999", "half");
+    disk.put("home/save/.writing-1", "busy");
+    disk.put("home/save/.writing-notes", "kept");
+    ASSERT_TRUE(write_file("save\\x.sav", kNew));
+    EXPECT_THAT(names("save\\.writing-*"), ElementsAre(".writing-1", ".writing-notes"));
+    EXPECT_EQ(text("save/x.sav"), "new");
+}
+
 TEST_F(Paths, ReadsASliceThatMayRunPastTheEnd) {
     disk.put("data/f", "abcdef");
     EXPECT_EQ(read_file("f", 4, 10), (Bytes{'e', 'f'}));
