@@ -96,7 +96,11 @@ void run_monkey(unsigned seed, int count) {
     dice.seed(seed);
     screens_seen.reset();
     box_mode = BoxMode::Random;
-    orvo::widget_observer = [](Rect area) { live_widgets.push_back(area); };
+    // Every widget drawn also names its screen, so that a screen which opens and closes within a turn is counted.
+    orvo::widget_observer = [](Rect area) {
+        live_widgets.push_back(area);
+        screens_seen.set(static_cast<int>(orvo::current_screen));
+    };
     steps.push_back([count] { take_turns(count); });
 }
 
