@@ -21,7 +21,4 @@ void cycle_overseer(int steps);
 void toggle_overlay();
 void toggle_panel_tab();
 
-void draw_panel_frame();
-void draw_side_panel_contents();
-
 }  // namespace orvo
