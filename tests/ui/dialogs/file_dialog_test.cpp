@@ -49,7 +49,7 @@ TEST_F(FileDialogTest, AFailedSaveOrLoadStaysInTheDialogAndKeepsTheLastGame) {
     EXPECT_FALSE(file_exists_with_disc_fallback("Save\\Ann.dat"));
 
     commit(FileDialogMode::LoadGame, "Nowhere");
-    EXPECT_EQ(current_screen, ScreenId::SaveDialog);
+    EXPECT_EQ(current_screen, ScreenId::LoadDialog);
 
     // The continue button of the choice of games likewise stays where it is.
     roots->put("home/Save/Bob/Broken.sav", "not a saved game");
