@@ -62,8 +62,8 @@ constexpr AdvisorPage kPages[] = {
      plain<draw_military_advisor_page>,
      plain<advisor_military_page_input>},
     {6, TextGroup::Trade, {-80, 0}, 37, rows<27>, draw_trade_advisor, trade_advisor_input},
-    {7, TextGroup::HousingPage, {-55, 50}, 35, rows<23>, draw_population_advisor, advisor_population_input},
-    {8, TextGroup::HygienePage, {-80, 50}, 36, rows<26>, draw_safety_advisor},
+    {7, TextGroup::HousingPage, {-55, 50}, 35, rows<22>, draw_population_advisor, advisor_population_input},
+    {8, TextGroup::HygienePage, {-80, 50}, 36, rows<25>, draw_safety_advisor},
     {9, TextGroup::FoodPage, {-30, 0}, 32, rows<24>, draw_food_advisor},
     {10, TextGroup::CulturePage, {-40, 50}, 32, [] { return scenario.has_games() ? 18 : 13; }, draw_culture_advisor},
     {11, TextGroup::GodStatus, {-30, 0}, 33, mythology_advisor_rows, draw_mythology_advisor, advisor_myth_page_input},
@@ -89,14 +89,18 @@ AdvisorPanel panel_of(const AdvisorPage& page) {
 
 void open_overseer_help() { open_message_window(current_overseer().help_message, false, false); }
 
+// Both stand 39 pixels above the panel's foot; the close button 36 pixels in from its right edge.
+constexpr int kButtonsRise = 39;
+constexpr int kCloseInset = 36;
+
 UiTextButton window_buttons[] = {
-    {14, 0, 27, 27, ImageGroup::HelpCloseButtons, kHelpImage, open_overseer_help},
+    {11, 0, 27, 27, ImageGroup::HelpCloseButtons, kHelpImage, open_overseer_help},
     {0, 0, 24, 24, ImageGroup::HelpCloseButtons, kCloseImage, close_advisor_window},
 };
 
 Point place_window_buttons(const AdvisorPanel& panel) {
-    window_buttons[1].x = panel.width() - 38;
-    return {panel.corner.x, std::min(panel.corner.y + panel.rows * kPanelTile, screen_height) - 38};
+    window_buttons[1].x = panel.width() - kCloseInset;
+    return {panel.corner.x, std::min(panel.corner.y + panel.rows * kPanelTile, screen_height) - kButtonsRise};
 }
 
 }  // namespace

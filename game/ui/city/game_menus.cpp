@@ -47,6 +47,7 @@ void toggle_tooltips() {
 void toggle_advice() { settings.popup_messages_on = !settings.popup_messages_on; }
 void toggle_third_option() { settings.autosave_on = settings.spare_option = !settings.spare_option; }
 void toggle_war_footing() { toggle_auto_war_footing(); }
+void leave_city() { after_asking<back_to_main_menu>(); }
 void open_help_index() { open_message_window(kHelpIndexMessage, false, false); }
 void open_about() { open_message_window(kAboutMessage, false, false); }
 
@@ -56,7 +57,7 @@ MenuItem file_items[] = {
     {40, 3, [] { open_file_dialog(FileDialogMode::LoadGame); }},
     {60, 4, [] { open_file_dialog(FileDialogMode::SaveGame); }},
     {80, 6, after_asking<open_map_list>},
-    {100, 5, after_asking<back_to_main_menu>},
+    {100, 5, leave_city},
 };
 
 MenuItem option_items[] = {
@@ -66,7 +67,7 @@ MenuItem option_items[] = {
     {60, 6, open_difficulty_options},
     {80, kAutosaveOff, keeping_menu_open<toggle_third_option>},
     {100, kDefenceOff, keeping_menu_open<toggle_war_footing>},
-    {120, 13, open_message_options},
+    {120, 13, open_message_settings},
 };
 
 MenuItem help_items[] = {

@@ -95,7 +95,7 @@ void open_file_dialog(FileDialogMode mode) {
     refresh_saved_game_list(is_for_maps());
     dialog.files.fill(saved_game_list.files);
     set_text(save_name_buffer, dialog.last_name);
-    open_screen(is_for_maps() ? ScreenId::LoadDialog : ScreenId::SaveDialog);
+    open_screen(mode == FileDialogMode::SaveGame ? ScreenId::SaveDialog : ScreenId::LoadDialog);
     begin_text_entry(name_field());
     // The name of last time is offered to keep with Enter; typing another replaces it.
     text_field_select_all();

@@ -12,7 +12,7 @@ void commit_save_game(bool accepted);
 void redraw_file_dialog();
 void draw_file_dialog();
 
-// Enter commits. A right release cancels the dialog for games, and a right press the one for the editor's maps.
+// Enter commits. A right release cancels the save dialog, and a right press the load dialog.
 void save_game_dialog_input();
 void file_dialog_input();
 

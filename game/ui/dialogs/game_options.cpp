@@ -131,7 +131,7 @@ void difficulty_dialog_input() {
     options_input({}, difficulty_arrows);
 }
 
-void open_message_options() { open_options(ScreenId::MessageOptions); }
+void open_message_settings() { open_options(ScreenId::MessageOptions); }
 
 void draw_option_list() {
     constexpr int kColumns = 35, kWidth = kColumns * kPanelTile;

@@ -16,7 +16,7 @@ void draw_options_dialog_12();
 void speed_options_input();
 
 // How each category of message is shown.
-void open_message_options();
+void open_message_settings();
 void draw_option_list();
 void message_options_input();
 
@@ -31,7 +31,5 @@ void change_difficulty();
 void redraw_notice_screen();
 void draw_notice_screen();
 void notice_screen_input();
-
-void open_message_options();
 
 }  // namespace orvo

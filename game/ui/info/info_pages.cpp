@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/economy/agora/agora.h"
+#include "game/economy/buildings/type_info.h"
 #include "game/economy/city.h"
 #include "game/economy/models.h"
 #include "game/economy/walkers/spawning.h"
@@ -16,13 +17,15 @@ constexpr int kTitleRow = 14;
 constexpr int kRightClickHint = 1;
 constexpr Pixel kRuleColour = pixel_from_rgb(0xA8, 0x8C, 0x60);
 
-// Why a building has fewer workers than it needs.
+}  // namespace
+
 WorkText shortage_reason(const Building& building) {
     if (city.population == 0) return WORK_NO_PEOPLE;
-    return building.roadnet == 0 && building.access <= 0 ? WORK_CUT_OFF : WORK_SHORTAGE;
+    if (building.roadnet == 0 && building.access <= 0) return WORK_CUT_OFF;
+    // An agora has no labour category of its own, so its stalls' row speaks for it.
+    if (is_agora_type(building.type) && city.labor_rows[LABOR_DISTRIBUTION].allocated <= 0) return WORK_NEEDED;
+    return WORK_SHORTAGE;
 }
-
-}  // namespace
 
 void draw_page(std::string_view title) {
     draw_framed_panel(info.corner.x, info.corner.y, info.width, info.height);
@@ -123,10 +126,11 @@ void draw_employment_line(int y) {
     if (employees + needed == 0) return;
 
     const bool stood_down = building.type == BUILD_TOWER && !city.towers_manned;
-    const bool is_short = employees < needed && !stood_down;
+    const WorkText reason = employees < needed && !stood_down ? shortage_reason(building) : WORK_NEEDED;
+    const bool is_short = reason != WORK_NEEDED;
     page_image(ImageGroup::WorkerIcon, 0, 32, y + 10);
     page_text(employment_text(employees, needed), 60, y + (is_short ? 6 : 16));
-    if (is_short) page_paragraph(work_text(shortage_reason(building)), y + 22, Font::Warning, 60);
+    if (is_short) page_paragraph(work_text(reason), y + 22, Font::Warning, 60);
 }
 
 void draw_employment_panel(int y, int rows) {

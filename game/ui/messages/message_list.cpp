@@ -89,7 +89,7 @@ UiTextButton corner_buttons[] = {
 
 // Their `param` is their label. The last is there only while there are messages.
 UiButton framed_buttons[] = {
-    {56, kWindowHeight - 42, kWindowWidth - 56, kWindowHeight - 16, open_message_options, kChooseMessages},
+    {56, kWindowHeight - 42, kWindowWidth - 56, kWindowHeight - 16, open_message_settings, kChooseMessages},
     {156, kWindowHeight - 74, kWindowWidth - 156, kWindowHeight - 48, delete_read_rows, kDeleteRead},
 };
 

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 #include "game/scenario/campaign/progress.h"
+#include "game/shell/app/message_loop.h"
 #include "game/shell/base/file_list.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/fixed_text.h"
@@ -49,7 +53,7 @@ TEST_F(FileDialogTest, AFailedSaveOrLoadStaysInTheDialogAndKeepsTheLastGame) {
     EXPECT_FALSE(file_exists_with_disc_fallback("Save\\Ann.dat"));
 
     commit(FileDialogMode::LoadGame, "Nowhere");
-    EXPECT_EQ(current_screen, ScreenId::SaveDialog);
+    EXPECT_EQ(current_screen, ScreenId::LoadDialog);
 
     // The continue button of the choice of games likewise stays where it is.
     roots->put("home/Save/Bob/Broken.sav", "not a saved game");
@@ -63,6 +67,27 @@ TEST_F(FileDialogTest, ASavedGameGoesBackToTheCityAndBecomesTheLastGame) {
     EXPECT_EQ(current_screen, ScreenId::City);
     EXPECT_EQ(text_of(campaign_progress.last_save_path), "save\\Ann\\Town.sav");
     EXPECT_TRUE(file_exists_with_disc_fallback("Save\\Ann.dat"));
+}
+
+TEST_F(FileDialogTest, SavingOverAGameAsksFirstAndNoKeepsTheOldOne) {
+    constexpr std::string_view kOldGame = "the old game";
+    roots->put("home/Save/Ann/Town.sav", kOldGame);
+    const auto saved = [this] {
+        std::ifstream file(roots->path("home/Save/Ann/Town.sav"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    int asked = 0;
+    for (const ModalAnswer answer : {ModalAnswer::No, ModalAnswer::Yes}) {
+        modal_box_responder = [&](auto, auto) -> std::optional<ModalAnswer> {
+            ++asked;
+            return answer;
+        };
+        commit(FileDialogMode::SaveGame, "Town");
+        EXPECT_EQ(current_screen, answer == ModalAnswer::No ? ScreenId::SaveDialog : ScreenId::City);
+        EXPECT_EQ(saved() == kOldGame, answer == ModalAnswer::No);
+    }
+    modal_box_responder = nullptr;
+    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(FileDialogTest, TheNameOfLastTimeIsKeptByEnterOrReplacedByTyping) {

@@ -1,6 +1,7 @@
 #include "game/ui/info/info_window.h"
 
 #include "game/economy/buildings/lifecycle.h"
+#include "game/economy/buildings/type_info.h"
 #include "game/economy/city.h"
 #include "game/economy/games.h"
 #include "game/economy/people/labor.h"
@@ -20,7 +21,9 @@
 #include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/missing.h"
 #include "game/shell/base/random.h"
+#include "game/shell/base/settings.h"
 #include "game/ui/advisors/advisor_pages.h"
+#include "game/ui/advisors/advisor_window.h"
 #include "game/ui/advisors/request_dialog.h"
 #include "game/ui/info/figure_strip.h"
 #include "game/ui/info/info_pages.h"
@@ -144,6 +147,26 @@ TEST_F(InfoWindowTest, AStageNamesACurseBeforeItsMissingStaffButTheStadiumTheOth
         EXPECT_EQ(venue_status().text.index, entry) << type;
         walker_ban_days[type] = 0;
         EXPECT_EQ(venue_status().text.index, kUnstaffed) << type;
+    }
+}
+
+TEST_F(InfoWindowTest, AnAgoraWhoseStallsRowIsGivenNobodyIsNotSaidToLackWorkers) {
+    struct Case {
+        int type, population, roadnet, stalls_allocated;
+        WorkText reason;
+    };
+    const Case cases[] = {
+        {BUILD_AGORA_SMALL, 500, 1, 0, WORK_NEEDED},    {BUILD_AGORA_LARGE, 500, 1, -3, WORK_NEEDED},
+        {BUILD_AGORA_SMALL, 500, 1, 12, WORK_SHORTAGE}, {BUILD_INFIRMARY, 500, 1, 0, WORK_SHORTAGE},
+        {BUILD_AGORA_SMALL, 0, 1, 0, WORK_NO_PEOPLE},   {BUILD_AGORA_SMALL, 500, 0, 0, WORK_CUT_OFF},
+    };
+    for (const Case& c : cases) {
+        Building building{};
+        building.type = static_cast<BuildingType>(c.type);
+        building.roadnet = static_cast<std::uint8_t>(c.roadnet);
+        city.population = c.population;
+        city.labor_rows[LABOR_DISTRIBUTION].allocated = c.stalls_allocated;
+        EXPECT_EQ(shortage_reason(building), c.reason) << c.type << " " << c.population << " " << c.stalls_allocated;
     }
 }
 
@@ -309,6 +332,42 @@ TEST_F(AdvisorTest, PrioritiesStayInRange) {
     for (const int step : {1, -1}) {
         for (int i = 0; i < 9; ++i) change_labour_priority(2, step);
         EXPECT_EQ(city.labor_rows[2].priority, step > 0 ? kHighestLaborPriority : 0);
+    }
+}
+
+TEST_F(AdvisorTest, HelpAndCloseStandAtTheFootOfEachPagesPanel) {
+    struct Case {
+        int page;
+        Point offset;
+        int columns, rows;
+    };
+    const Case cases[] = {{7, {-55, 50}, 35, 22}, {8, {-80, 50}, 36, 25}, {12, {-30, 0}, 33, 27}};
+    const auto click_at = [](Point at) {
+        mouse.x = at.x;
+        mouse.y = at.y;
+        clear_mouse_clicks();
+        advisor_window_input();
+        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+            *edge = true;
+            advisor_window_input();
+            clear_mouse_clicks();
+        }
+    };
+    for (const Case& c : cases) {
+        settings.last_advisor_page = c.page;
+        const Point corner = advisor_page_corner(c.offset);
+        const int foot = corner.y + c.rows * kPanelTile - 39;
+        const Point help = {corner.x + 11, foot}, close = {corner.x + c.columns * kPanelTile - 36, foot};
+        for (const Point miss : {help - Point{1, 0}, close - Point{1, 0}, close - Point{0, 1}}) {
+            current_screen = ScreenId::Advisors;
+            click_at(miss);
+            EXPECT_EQ(current_screen, ScreenId::Advisors) << c.page << " " << miss.x << " " << miss.y;
+        }
+        click_at(help);
+        EXPECT_EQ(current_screen, ScreenId::MessageWindow) << c.page;
+        current_screen = ScreenId::Advisors;
+        click_at(close);
+        EXPECT_EQ(current_screen, ScreenId::City) << c.page;
     }
 }
 
