@@ -124,7 +124,7 @@ void make_island() {
                    "A hydra is swimming for your small island. Only Hercules can slay it, and he helps none but a "
                    "great and cultured city that has stood a siege and has wine to spare. Hephaistos stirs "
                    "under the mountain: build neither at its foot nor on the southern beach.",
-               .funds = 10000,
+               .funds = 18000,
                .start_year = -1250,
                .own_goods = {GOOD_WHEAT, GOOD_FISH, GOOD_URCHIN, GOOD_TIMBER, GOOD_FOUNDRY_METAL, GOOD_MARBLE,
                              GOOD_GRAPES, GOOD_OLIVES, GOOD_FLEECE, GOOD_MINT_PRODUCT}});
