@@ -63,7 +63,7 @@ void make_coast() {
                .description =
                    "A river valley that opens on a sheltered bay. The sea and the forests will feed your people, and "
                    "the hills hold marble, copper and silver. Mind the wolves across the river.",
-               .funds = 20000,
+               .funds = 10000,
                .start_year = -700,
                .own_goods = {GOOD_FISH, GOOD_URCHIN, GOOD_GAME, GOOD_GOAT_PRODUCE, GOOD_TIMBER, GOOD_FOUNDRY_METAL,
                              GOOD_MARBLE, GOOD_GRAPES, GOOD_OLIVES, GOOD_FLEECE, GOOD_MINT_PRODUCT}});

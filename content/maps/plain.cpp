@@ -10,7 +10,7 @@ void make_plain() {
                .title = "The Plain of Argolis",
                .description = "Room to build, rich fields, and no enemy in sight. Timber and marble lie to the west, "
                               "copper and silver to the north, and the sea to the south.",
-               .funds = 30000,
+               .funds = 8000,
                .start_year = -800,
                .own_goods = {GOOD_WHEAT, GOOD_ONIONS, GOOD_CARROTS, GOOD_GOAT_PRODUCE, GOOD_TIMBER, GOOD_FOUNDRY_METAL,
                              GOOD_MARBLE, GOOD_GRAPES, GOOD_OLIVES, GOOD_FLEECE, GOOD_HORSES, GOOD_MINT_PRODUCT}});

@@ -6,9 +6,11 @@
 #include <map>
 
 #include "game/economy/calendar.h"
+#include "game/economy/city.h"
 #include "game/map/construction/undo.h"
 #include "game/map/map_geometry.h"
 #include "game/render/city/geometry.h"
+#include "game/scenario/scenario_settings.h"
 #include "game/scenario/goals/outcome.h"
 #include "game/scenario/messages/advice.h"
 #include "game/scenario/messages/message_log.h"
@@ -18,6 +20,7 @@
 #include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
 #include "game/shell/save/saved_games.h"
+#include "game/shell/save/scenario_start.h"
 #include "game/ui/dialogs/options.h"
 #include "game/ui/kit/buttons.h"
 #include "tools/drive/boxes.h"
@@ -88,13 +91,18 @@ void skip_messages(const Line&) {
     wait_frames(1);
 }
 
-// With the arrows of the difficulty dialog.
+// With the arrows of the difficulty dialog. The purse changes as the menu's would have made it, and what the city has
+// already spent stays spent.
 void set_difficulty(const Line& line) {
     const int wanted = std::clamp<int>(line.integer(1), orvo::DIFFICULTY_VERY_EASY, orvo::DIFFICULTY_IMPOSSIBLE);
+    const int purse_before = orvo::scale_funds_by_difficulty(orvo::scenario.initial_funds);
     while (orvo::settings.difficulty != wanted) {
         orvo::widget_param = orvo::settings.difficulty > wanted;
         orvo::change_difficulty();
     }
+    const int change = orvo::scale_funds_by_difficulty(orvo::scenario.initial_funds) - purse_before;
+    orvo::city.treasury += change;
+    orvo::city.treasury_at_year_start += change;
 }
 
 void print(const Line& line) {

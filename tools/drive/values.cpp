@@ -136,6 +136,7 @@ const Value kValues[] = {
     {"month", [] { return calendar.month; }},
     {"population", [] { return city.population; }},
     {"treasury", [] { return city.treasury; }},
+    {"months_in_debt", [] { return city.months_in_debt; }},
     {"sentiment", [] { return city.sentiment; }},
     {"buildings", count_buildings},
     {"figures", count_figures},
