@@ -22,6 +22,7 @@
 #include "game/scenario/campaign/adventure.h"
 #include "game/scenario/campaign/adventure_package.h"
 #include "game/scenario/campaign/mission.h"
+#include "game/scenario/difficulty_tables.h"
 #include "game/scenario/goals/outcome.h"
 #include "game/scenario/messages/advice.h"
 #include "game/scenario/messages/message_log.h"
@@ -49,7 +50,6 @@ MissionFeatures mission_features;
 namespace {
 
 constexpr Slots<int, kMapPresetCount> kPresetSides = {{56, 84, 112, 140, 170, 226}};
-constexpr Slots<int, kDifficultyCount> kFundsPercent = {{150, 100, 100, 100, 80}};
 
 constexpr int kFirstViewColumn = 109;
 constexpr int kFirstViewRow = 218;
@@ -288,10 +288,6 @@ void recompute_route_grids() {
     recompute_movement_grid();
     recompute_passability_grid();
     recompute_wall_walk_grid();
-}
-
-int scale_funds_by_difficulty(int funds) {
-    return static_cast<std::int64_t>(funds) * kFundsPercent[settings.difficulty] / 100;
 }
 
 void remove_enemy_figures() {

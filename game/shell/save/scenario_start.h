@@ -45,9 +45,6 @@ void clear_points_outside_playable_area();
 // All the grids that the route searches read.
 void recompute_route_grids();
 
-// The starting funds at the settings' difficulty.
-int scale_funds_by_difficulty(int funds);
-
 void remove_enemy_figures();
 
 // Paints the map, a pixel a tile, into one of the 34 places of "Orvomaps.bmp".

@@ -54,7 +54,6 @@ void draw_speed(SpeedText label, int value, int y) {
 // ---- Difficulty ----
 
 constexpr int kDifficultyHint = 8;
-constexpr ByDifficulty<int> kFundsPercent = {150, 100, 100, 100, 80};
 
 UiImageButton difficulty_arrows[] = {down_arrow(288, 172, change_difficulty), up_arrow(308, 172, change_difficulty)};
 
@@ -108,8 +107,7 @@ void change_difficulty() {
     load_tax_sentiment_model();
     load_monster_behaviour();
     city.difficulty = std::min<int>(city.difficulty, DIFFICULTY_IMPOSSIBLE);
-    if (current_screen == ScreenId::GoalsWindow)
-        city.treasury = at_difficulty(kFundsPercent) * scenario.initial_funds / 100;
+    if (current_screen == ScreenId::GoalsWindow) city.treasury = scale_funds_by_difficulty(scenario.initial_funds);
     request_redraw();
 }
 
