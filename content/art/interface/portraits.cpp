@@ -52,7 +52,6 @@ constexpr std::pair<int, ImageGroup> kSitters[] = {
     {FIG_COMPETITOR, CompetitorWalk},
     {FIG_PHILOSOPHER, PhilosopherWalk},
     {FIG_ATHLETE, AthleteWalk},
-    {FIG_ACTOR, ActorWalk},
     {FIG_CARAVAN, CaravanWalk},
     {FIG_DISGRUNT_CITIZEN, CriminalWalk},
     {FIG_THIEF, CriminalWalk},
@@ -88,6 +87,18 @@ constexpr std::pair<int, ImageGroup> kSitters[] = {
     {80, OxDriverWalk},
 };
 
+// A tool resting on the right shoulder, and a mask held up beside the face.
+constexpr Pose kToolOnShoulder{.right_hand = {0.14f, 0.05f, 0.5f}, .right_aim = {0.3f, -0.4f, 1}};
+constexpr Pose kMaskAside{.left_hand = {-0.16f, 0.06f, 0.6f}};
+
+Model tragic_mask() {
+    return Model()
+        .ellipsoid({0, 0.02f, 0.08f}, {0.05f, 0.02f, 0.065f}, kWhite)
+        .ball({-0.02f, 0.035f, 0.1f}, 0.011f, kInk)
+        .ball({0.02f, 0.035f, 0.1f}, 0.011f, kInk)
+        .ellipsoid({0, 0.035f, 0.05f}, {0.02f, 0.006f, 0.008f}, kInk);
+}
+
 Image figure_portrait(const Gallery& gallery, int index) {
     const auto model_of = [&](ImageGroup group) { return gallery.model_of(group)(0.25f); };
     for (const auto& [image, group] : kSitters) {
@@ -111,6 +122,21 @@ Image figure_portrait(const Gallery& gallery, int index) {
         case FIG_URCHIN_COLLECTOR: return bust(puppet({.garment = Garment::Loincloth}));
         case FIG_TURNED_TO_STONE: return bust(puppet({}).cast_in(kGreyStone));
         case FIG_PIPER_FOLLOWER: return bust(puppet({.cloth = kPurple, .headwear = Headwear::Wreath}));
+        case FIG_WORKER:
+            return bust(puppet({.cloth = rgb(0xA88A64),
+                                .trim = kDarkTimber,
+                                .headwear = Headwear::Headband,
+                                .beard = true,
+                                .right_hand = hafted({0.04f, 0.07f, 0.04f}, 0.36f)},
+                               kToolOnShoulder));
+        case FIG_ACTOR:
+            // In the street the mask hides his face; here he lifts it aside.
+            return bust(puppet({.garment = Garment::Robe,
+                                .cloth = kPurple * 1.2f,
+                                .trim = kGold,
+                                .headwear = Headwear::Wreath,
+                                .left_hand = tragic_mask()},
+                               kMaskAside));
         default: return bust(model_of(CartPusherWalk));
     }
 }

@@ -37,12 +37,36 @@ Image vignette(int width, int height) {
     return centred_on(view.image(), fitted_picture(isle, width - 10, height - 16, {.elevation = 18}), {0, 6});
 }
 
+// Under the buttons of a large screen: a statue in a niche, and the picture beside it. When the panel is folded only
+// its left edge shows, as far as the niche reaches.
+constexpr int kLowerTop = 604;
+constexpr int kLowerHeight = 160;
+constexpr int kNicheX = 8;
+constexpr int kNicheWidth = 54;
+constexpr int kPictureX = 64;
+constexpr int kPictureWidth = 120;
+
+Image niche(int width, int height) {
+    Canvas hollow(width, height);
+    hollow.rect(0, 0, width, height).fill({kInsetStone * 0.7f, kInsetStone * 1.05f});
+    const Model goddess = statue({.garment = Garment::Robe,
+                                  .cloth = kWhitewash,
+                                  .headwear = Headwear::Helmet,
+                                  .right_hand = spear(),
+                                  .left_hand = shield()},
+                                 orating(0.2f), 1, metal(kBronze));
+    return centred_on(hollow.image(), fitted_picture(goddess, width - 6, height - 8, {.elevation = 10}), {0, 2});
+}
+
 Image panel() {
     Image stonework = Image::from(kPanelWidth, kPanelHeight, [](int x, int y) {
         if (x == 0 || x == kPanelWidth - 1) return Pixel{kPanelEdge, 1};
         return Pixel{x < 6 ? mix(rgb(0xA8482A), kGold, x == 3 ? 0.8f : 0) : stone(kPanelStone, x, y), 1};
     });
-    stonework.draw(centred_on(framed_slab(176, 160), vignette(160, 144)), {8, 604});
+    stonework.draw(centred_on(framed_slab(kNicheWidth, kLowerHeight), niche(kNicheWidth - 12, kLowerHeight - 16)),
+                   {kNicheX, kLowerTop});
+    stonework.draw(centred_on(framed_slab(kPictureWidth, kLowerHeight), vignette(kPictureWidth - 16, kLowerHeight - 16)),
+                   {kPictureX, kLowerTop});
     return stonework;
 }
 
