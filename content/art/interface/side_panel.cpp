@@ -161,17 +161,33 @@ Image rotation_button(int index) {
     return button;
 }
 
+// Boulders tumbling down a slope.
+Image landslide_sign(int size) {
+    const float unit = size / 24.f;
+    Canvas sign(size, size);
+    sign.polygon({{1 * unit, 23 * unit}, {1 * unit, 5 * unit}, {23 * unit, 23 * unit}})
+        .fill({kTimber, kDarkTimber})
+        .stroke(kInk, 0.9f);
+    for (const auto& [x, y, radius] : {std::tuple{9.f, 9.f, 3.2f}, {15.f, 14.5f, 3.6f}, {20.5f, 19.5f, 2.6f}})
+        sign.circle({x * unit, y * unit}, radius * unit).fill({kGreyStone * 1.2f, kGreyStone * 0.75f}).stroke(kInk, 0.8f);
+    return sign.image();
+}
+
 void paint_alerts(Gallery& gallery) {
     const auto alert = [&](ImageGroup group, Emblem sign, Colour ground) {
         paint_button(gallery, group, 33, 33, [=] {
-            return centred_on(Canvas(29, 29).rect(0, 0, 29, 29, 3).fill({ground, ground * 0.7f}).image(),
-                              emblem(sign, 24));
+            const Image sign_image = group == ImageGroup::AlertLandslide ? landslide_sign(24) : emblem(sign, 24);
+            Image face = centred_on(Canvas(29, 29).rect(0, 0, 29, 29, 3).fill({ground, ground * 0.7f}).image(),
+                                    sign_image);
+            // A building that falls in: its house, split by the crack of the earthquake's sign.
+            if (group == ImageGroup::AlertCollapse) face.draw(emblem(Crack, 16), {13, 1});
+            return face;
         });
     };
     constexpr Colour kDanger = rgb(0xF0A080), kNews = rgb(0x9CD0F0);
     const std::pair<Emblem, Colour> kKinds[] = {
-        {Flame, kSaffron}, {Crack, kMudBrick},      {Wave, kWhite},         {ArrowDown, kMudBrick}, {Flame, kInk},
-        {Crack, kDanger},  {Barrier, kDanger},      {Person, kDanger},      {Skull, kDanger},       {Spears, kDanger},
+        {Flame, kSaffron}, {Crack, kMudBrick},      {Wave, kWhite},         {ArrowDown, kMudBrick}, {Flame, kInk},  // the landslide's sign is drawn apart
+        {House, kDanger},  {Barrier, kDanger},      {Person, kDanger},      {Skull, kDanger},       {Spears, kDanger},
         {Eye, kCrimson},   {Thunderbolt, kCrimson}, {Thunderbolt, kSeaBlue}};
     for (int kind = 0; kind < std::ssize(kKinds); ++kind)
         alert(ImageGroup::AlertFire + kind, kKinds[kind].first, kKinds[kind].second);
