@@ -52,7 +52,7 @@ constexpr Vec3 kWholeTown{0.5f, 0.5f, 3.1f};
 constexpr const char* kMotto = "A city among the gods";
 
 const Shot kShots[] = {
-    {"Orvo_FE_MainMenu.jpg", kNoon, {2.6f, -1.6f, 3.3f}, 1.05f, 0, 330, "ORVO", kMotto},
+    {"Orvo_FE_MainMenu.jpg", kNoon, {2.6f, -1.6f, 4.5f}, 1.05f, 0, 330, "ORVO", kMotto},
     {"orvo_title.jpg", kSunset, {2.6f, -1.6f, 3.3f}, 1.05f, 0, 330, "ORVO", kMotto},
     {"orvo_load1.jpg", kDawn, {2.6f, -1.6f, 3.3f}, 1.05f, 0, 330, "ORVO", kMotto},
     {"orvo_opening.jpg", kDawn, kHarbour + kUp, 2, -20, 40},
