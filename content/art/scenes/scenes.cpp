@@ -46,7 +46,12 @@ struct Shot {
     const char* title = nullptr;
     const char* subtitle = nullptr;
     float elevation = 14;  // degrees
+    std::optional<Scenery> scenery{};  // in place of the town
 };
+
+// The landscapes are seen from higher up than the town, and fill the picture nearly to its top.
+constexpr float kSceneryElevation = 17;
+constexpr int kSceneryHorizon = 150;
 
 constexpr Vec3 kWholeTown{0.5f, 0.5f, 3.1f};
 constexpr const char* kMotto = "A city among the gods";
@@ -61,7 +66,8 @@ const Shot kShots[] = {
     {"Orvo_FE_tutorials.jpg", kNoon, kTheatreHill + kUp, 2, 20, 100},
     {"fe_campaign.jpg", kDawn, kLighthouse + kUp * 2, 1.6f, -35, 130},
     {"fe_history.jpg", kSunset, kAcropolis + kUp, 1.7f, 30, 470},
-    {"fe_mapeditor.jpg", kNoon, kWholeTown, 0.85f, -40, 330},
+    // The maps that an author opens: settlers laying out a new town.
+    {"fe_mapeditor.jpg", kNoon, {}, 2.4f, -10, kSceneryHorizon, nullptr, nullptr, kSceneryElevation, Scenery::Founding},
     {"fe_council.jpg", kNoon, kAcropolis + kUp, 2.2f, -20, 500},
     {"orvo_briefing.jpg", kDawn, kAcropolis, 1.4f, -25, 400},
     {"orvo_victory.jpg", kSunset, kWholeTown, 1.1f, 15, 320},
@@ -151,32 +157,30 @@ Image paint_view(const Shot& shot, const Model& model, int width, int height, fl
 constexpr float kTownShadowDetail = 1.6f;
 constexpr float kSceneryShadowDetail = 5;
 
+// The shot at this size, of the town or of its landscape.
+Image paint_scene(const Shot& shot, int width, int height) {
+    if (shot.scenery) return paint_view(shot, scenery(*shot.scenery), width, height, kSceneryShadowDetail);
+    return paint_view(shot, island_town(), width, height, kTownShadowDetail);
+}
+
 Image paint_shot(const Shot& shot) {
-    Image picture = paint_view(shot, island_town(), kWidth, kHeight, kTownShadowDetail);
+    Image picture = paint_scene(shot, kWidth, kHeight);
     if (shot.title) picture.draw(title_of(shot), {});
     return picture;
 }
 
-// A picture of a list: a landscape, or the town of the title picture when there is none.
-struct ListView {
-    std::optional<Scenery> scenery;
-    Shot shot;
-};
-
-constexpr float kSceneryElevation = 17;
-constexpr int kSceneryHorizon = 150;
-
-constexpr ListView in(Scenery scenery, const Hour& hour, float zoom = 3.2f, float bearing = 0, Vec3 focus = {}) {
-    return {scenery, {"", hour, focus, zoom, bearing, kSceneryHorizon, nullptr, nullptr, kSceneryElevation}};
+// The pictures of the lists: landscapes, and the town of the title picture.
+constexpr Shot in(Scenery scenery, const Hour& hour, float zoom = 3.2f, float bearing = 0, Vec3 focus = {}) {
+    return {"", hour, focus, zoom, bearing, kSceneryHorizon, nullptr, nullptr, kSceneryElevation, scenery};
 }
 
-constexpr ListView kTownView{std::nullopt, {"", kNoon, kWholeTown, 0.95f, 10, 330}};
-constexpr ListView kTownAtNight{std::nullopt, {"", kNight, kAcropolis, 1.3f, -25, 400}};
+constexpr Shot kTownView{"", kNoon, kWholeTown, 0.95f, 10, 330};
+constexpr Shot kTownAtNight{"", kNight, kAcropolis, 1.3f, -25, 400};
 
 using enum Scenery;
 
 // The first five show the maps of the same number; an author may choose any of them for his own.
-const ListView kMapViews[] = {
+const Shot kMapViews[] = {
     in(Farmland, kNoon),
     in(Harbour, kNoon),
     in(MonsterIsle, kSunset),
@@ -199,13 +203,13 @@ const ListView kMapViews[] = {
 };
 
 // By campaign: the farmer's, the merchant's, the builder's, the priest's and the soldier's way.
-const ListView kCampaignViews[] = {
+const Shot kCampaignViews[] = {
     in(Farmland, kDawn, 3.0f, 15), in(Harbour, kNoon, 3.0f, -15), in(Avenue, kNoon, 3.0f, 15),
     in(Sanctuary, kSunset, 3.0f, -10), in(Garrison, kDawn, 3.0f, 15),
 };
 
 // The first is the built-in adventure's, of a city's founding.
-const ListView kAdventureViews[] = {
+const Shot kAdventureViews[] = {
     in(Founding, kDawn, 2.7f, 10), in(Harbour, kSunset, 2.7f, -15), in(Sanctuary, kNoon, 2.7f, 15),
     in(Garrison, kSunset, 2.7f, -10), in(MonsterIsle, kNoon, 2.7f, 20), in(Farmland, kNoon, 2.7f, -15),
     kTownView, in(Theatre, kSunset, 2.7f, 15), in(Quarry, kDawn, 2.7f, -10),
@@ -215,15 +219,11 @@ const ListView kAdventureViews[] = {
 constexpr int kOversampling = 2;
 constexpr int kPictureBorder = 3;
 
-Sprite framed_view(const ListView& shown, int width, int height) {
+Sprite framed_view(Shot shot, int width, int height) {
     const int inner_width = width - 2 * kPictureBorder, inner_height = height - 2 * kPictureBorder;
-    const Model& model = shown.scenery ? scenery(*shown.scenery) : island_town();
-    const float detail = shown.scenery ? kSceneryShadowDetail : kTownShadowDetail;
-    Shot shot = shown.shot;
     // The town's views were framed for the full screen's shape; a list picture is wider, and shows their middle.
-    if (!shown.scenery) shot.horizon = static_cast<int>(shot.horizon - (kHeight - kWidth * inner_height / inner_width) / 2);
-    const Image picture =
-        paint_view(shot, model, inner_width * kOversampling, inner_height * kOversampling, detail).shrunk(kOversampling);
+    if (!shot.scenery) shot.horizon = static_cast<int>(shot.horizon - (kHeight - kWidth * inner_height / inner_width) / 2);
+    const Image picture = paint_scene(shot, inner_width * kOversampling, inner_height * kOversampling).shrunk(kOversampling);
     return plain(centred_on(slab(width, height, kSaffron), picture));
 }
 
