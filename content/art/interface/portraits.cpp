@@ -141,6 +141,27 @@ Image figure_portrait(const Gallery& gallery, int index) {
     }
 }
 
+Model crescent_moon() {
+    Model moon;
+    constexpr int kBeads = 9;
+    for (int i = 0; i < kBeads; ++i) {
+        const float angle = kPi * (0.15f + 0.7f * i / (kBeads - 1));
+        const float thickness = 0.006f + 0.008f * std::sin(kPi * i / (kBeads - 1));
+        moon.ball({0.035f * std::cos(angle), 0.04f, 0.07f + 0.035f * std::sin(angle) - 0.025f}, thickness, kSilver * 1.2f);
+    }
+    return moon;
+}
+
+Model quiver() {
+    Model case_of_arrows = Model().limb({0.06f, -0.08f, -0.2f}, {-0.05f, -0.08f, 0.1f}, 0.028f, 0.032f, kTimber);
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 nock{-0.05f - 0.01f * i, -0.08f + 0.012f * (i - 1), 0.1f};
+        case_of_arrows.rod(nock, nock + Vec3{-0.02f, 0, 0.07f}, 0.004f, kWhitewash)
+            .ball(nock + Vec3{-0.02f, 0, 0.07f}, 0.009f, kCrimson);
+    }
+    return case_of_arrows;
+}
+
 Model horns(float length) {
     Model pair;
     for (float side : {-1.f, 1.f})
@@ -193,7 +214,14 @@ void paint_portraits(Gallery& gallery) {
     gallery.paint(FigurePortraits, [&](int index) { return framed(figure_portrait(gallery, index), kDaySky); });
     gallery.paint(GodPortraits, [](int god) {
         constexpr int kStatueOfGod[] = {0, 1, 3, 6, 5, 7, 9, 10, 4, 8, 11, 2};
-        return framed(bust(puppet(god_costume(kStatueOfGod[god]))), kSaffron);
+        constexpr int kArtemis = 4;
+        Costume costume = god_costume(kStatueOfGod[god]);
+        // Her bow hangs below the frame; the huntress shows by her moon and her arrows.
+        if (god == kArtemis) {
+            costume.hat = crescent_moon();
+            costume.load = quiver();
+        }
+        return framed(bust(puppet(costume)), kSaffron);
     });
     gallery.paint(HeroPortraits, [](int hero) { return framed(bust(puppet(hero_costume(hero))), kSeaBlue); });
     gallery.paint(MonsterPortraits, [](int kind) { return framed(monster_portrait(kind), rgb(0xC06048)); });
