@@ -372,7 +372,7 @@ Model vineyard() {
 constexpr Vec3 kQuarryFace{-1.6f, -1.6f, 0};
 constexpr float kBench = 0.45f;
 
-float quarry_cut(float x, float y) { return smooth_step(3.6f, 2.6f, std::hypot(x - kQuarryFace.x, y - kQuarryFace.y)); }
+float quarry_cut(float x, float y) { return smooth_step(2.9f, 2.2f, std::hypot(x - kQuarryFace.x, y - kQuarryFace.y)); }
 
 float quarry_height(float x, float y) {
     const float mountain = 0.3f + 3.4f * smooth_step(2, -6, x + y) * (0.85f + 0.6f * rough(x, y, 0.3f));
@@ -381,7 +381,10 @@ float quarry_height(float x, float y) {
 }
 
 Colour quarry_colour(Vec3 p, Vec3 normal) {
-    const Colour stone = mix(kMarble, kGreyStone, 0.3f) * (0.8f + 0.2f * fractal_noise(p.x * 3, p.y * 3, p.z * 3, 3));
+    // The cut faces stand in their own shade, and the benches between them catch the light.
+    const float face = smooth_step(0.85f, 0.55f, normal.z);
+    const Colour stone = mix(kMarble, kGreyStone, 0.25f + 0.35f * face) *
+                         (0.8f + 0.2f * fractal_noise(p.x * 3, p.y * 3, p.z * 3, 3));
     return mix(wild_land(p, normal), stone, quarry_cut(p.x, p.y));
 }
 
