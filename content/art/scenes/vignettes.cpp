@@ -9,6 +9,7 @@
 #include "content/art/modeller/animals.h"
 #include "content/art/modeller/ships.h"
 #include "content/art/myth/immortals.h"
+#include "content/art/scenes/island_town.h"
 
 namespace art {
 namespace {
@@ -23,18 +24,9 @@ using Heights = float (*)(float x, float y);
 
 float rough(float x, float y, float scale = 0.45f) { return fractal_noise(x * scale, y * scale, 3, 4) - 0.5f; }
 
-// Open country: dry grass and bare rock on the steep, white sand at the water's edge.
-Colour wild_land(Vec3 p, Vec3 normal) {
-    const float patches = fractal_noise(p.x * 0.6f, p.y * 0.6f, 5, 5) + 0.25f * (noise(p.x * 14, p.y * 14) - 0.5f);
-    const Colour grass = mix(rgb(0xBCAA68), rgb(0x6C9040), smooth_step(0.3f, 0.62f, patches));
-    const Colour rock = mix(rgb(0x94805E), rgb(0xD4C4A0), fractal_noise(p.x * 2.5f, p.y * 2.5f, p.z * 5, 4));
-    const Colour ground = mix(rock, grass, smooth_step(0.66f, 0.82f, normal.z));
-    return mix(mix(kWhite, rgb(0xE6D2A0), smooth_step(0.012f, 0.035f, p.z)), ground, smooth_step(0.1f, 0.22f, p.z));
-}
-
 bool inside(Plot plot, Vec3 p) { return p.x >= plot.x0 && p.x <= plot.x1 && p.y >= plot.y0 && p.y <= plot.y1; }
 
-// The land, coloured by `paint` where it says so and wild elsewhere.
+// The land, coloured by `paint` where it says so and open country elsewhere.
 Model land(Heights height, Pattern paint = {}) {
     Model scene;
     const auto point = [height](float u, float v) {
@@ -42,7 +34,7 @@ Model land(Heights height, Pattern paint = {}) {
         return Vec3{x, y, height(x, y)};
     };
     scene.sheet(point, kLandSteps, kLandSteps, Material([paint](Vec3 p, Vec3 normal) {
-                    return paint ? paint(p, normal) : wild_land(p, normal);
+                    return paint ? paint(p, normal) : open_country(p, normal);
                 }));
     return scene;
 }
@@ -106,7 +98,7 @@ Colour farmland_colour(Vec3 p, Vec3 normal) {
         }
         ++i;
     }
-    return wild_land(p, normal);
+    return open_country(p, normal);
 }
 
 Model farmland() {
@@ -220,7 +212,7 @@ Colour avenue_colour(Vec3 p, Vec3 normal) {
         const float joints = std::min(std::abs(std::sin(p.x * 3.2f)), std::abs(std::sin(p.y * 3.2f)));
         return kLimestone * (0.82f + 0.18f * smooth_step(0, 0.2f, joints));
     }
-    return mix(rgb(0x6C9040), wild_land(p, normal), 0.4f);
+    return mix(rgb(0x6C9040), open_country(p, normal), 0.4f);
 }
 
 Model avenue() {
@@ -257,7 +249,7 @@ float sanctuary_height(float x, float y) {
 
 Colour sanctuary_colour(Vec3 p, Vec3 normal) {
     if (std::hypot(p.x - 0.5f, p.y - 0.5f) < 4.2f) return kMarble * (0.9f + 0.1f * noise(p.x * 4, p.y * 4));
-    return wild_land(p, normal);
+    return open_country(p, normal);
 }
 
 Model sanctuary() {
@@ -385,7 +377,7 @@ Colour quarry_colour(Vec3 p, Vec3 normal) {
     const float face = smooth_step(0.85f, 0.55f, normal.z);
     const Colour stone = mix(kMarble, kGreyStone, 0.25f + 0.35f * face) *
                          (0.8f + 0.2f * fractal_noise(p.x * 3, p.y * 3, p.z * 3, 3));
-    return mix(wild_land(p, normal), stone, quarry_cut(p.x, p.y));
+    return mix(open_country(p, normal), stone, quarry_cut(p.x, p.y));
 }
 
 Model quarry() {
