@@ -152,6 +152,15 @@ Model crescent_moon() {
     return moon;
 }
 
+Model roses() {
+    Model spray;
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 bloom{-0.055f + 0.012f * i, 0.01f + 0.018f * (i - 1), 0.035f + 0.012f * (i % 2)};
+        spray.ball(bloom, 0.016f, i == 1 ? kCrimson : rgb(0xF07898)).ball(bloom + Vec3{0, -0.012f, -0.014f}, 0.01f, kLeaf);
+    }
+    return spray;
+}
+
 Model quiver() {
     Model case_of_arrows = Model().limb({0.06f, -0.08f, -0.2f}, {-0.05f, -0.08f, 0.1f}, 0.028f, 0.032f, kTimber);
     for (int i = 0; i < 3; ++i) {
@@ -214,14 +223,20 @@ void paint_portraits(Gallery& gallery) {
     gallery.paint(FigurePortraits, [&](int index) { return framed(figure_portrait(gallery, index), kDaySky); });
     gallery.paint(GodPortraits, [](int god) {
         constexpr int kStatueOfGod[] = {0, 1, 3, 6, 5, 7, 9, 10, 4, 8, 11, 2};
-        constexpr int kArtemis = 4;
+        constexpr int kArtemis = 4, kAphrodite = 6;
         Costume costume = god_costume(kStatueOfGod[god]);
+        Pose pose;
         // Her bow hangs below the frame; the huntress shows by her moon and her arrows.
         if (god == kArtemis) {
             costume.hat = crescent_moon();
             costume.load = quiver();
         }
-        return framed(bust(puppet(costume)), kSaffron);
+        // Roses in her hair, and the golden apple lifted into view.
+        if (god == kAphrodite) {
+            costume.hat = roses();
+            pose.right_hand = {0.11f, 0.12f, 0.56f};
+        }
+        return framed(bust(puppet(costume, pose)), kSaffron);
     });
     gallery.paint(HeroPortraits, [](int hero) { return framed(bust(puppet(hero_costume(hero))), kSeaBlue); });
     gallery.paint(MonsterPortraits, [](int kind) { return framed(monster_portrait(kind), rgb(0xC06048)); });
