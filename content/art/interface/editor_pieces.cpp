@@ -53,7 +53,7 @@ void paint_palette(Gallery& gallery) {
         sign_face(Emblem::Cart),
         [] { return good_emblem(orvo::GOOD_FISH, 30); },
         brush_face,
-        terrain_face(gallery, ScrubFull, 0),
+        terrain_face(gallery, ScrubDeep, 1),
         hill_face,
         sign_face(Emblem::Flame),
     };

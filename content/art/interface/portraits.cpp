@@ -52,7 +52,6 @@ constexpr std::pair<int, ImageGroup> kSitters[] = {
     {FIG_COMPETITOR, CompetitorWalk},
     {FIG_PHILOSOPHER, PhilosopherWalk},
     {FIG_ATHLETE, AthleteWalk},
-    {FIG_ACTOR, ActorWalk},
     {FIG_CARAVAN, CaravanWalk},
     {FIG_DISGRUNT_CITIZEN, CriminalWalk},
     {FIG_THIEF, CriminalWalk},
@@ -88,6 +87,18 @@ constexpr std::pair<int, ImageGroup> kSitters[] = {
     {80, OxDriverWalk},
 };
 
+// A tool resting on the right shoulder, and a mask held up beside the face.
+constexpr Pose kToolOnShoulder{.right_hand = {0.14f, 0.05f, 0.5f}, .right_aim = {0.3f, -0.4f, 1}};
+constexpr Pose kMaskAside{.left_hand = {-0.16f, 0.06f, 0.6f}};
+
+Model tragic_mask() {
+    return Model()
+        .ellipsoid({0, 0.02f, 0.08f}, {0.05f, 0.02f, 0.065f}, kWhite)
+        .ball({-0.02f, 0.035f, 0.1f}, 0.011f, kInk)
+        .ball({0.02f, 0.035f, 0.1f}, 0.011f, kInk)
+        .ellipsoid({0, 0.035f, 0.05f}, {0.02f, 0.006f, 0.008f}, kInk);
+}
+
 Image figure_portrait(const Gallery& gallery, int index) {
     const auto model_of = [&](ImageGroup group) { return gallery.model_of(group)(0.25f); };
     for (const auto& [image, group] : kSitters) {
@@ -111,8 +122,53 @@ Image figure_portrait(const Gallery& gallery, int index) {
         case FIG_URCHIN_COLLECTOR: return bust(puppet({.garment = Garment::Loincloth}));
         case FIG_TURNED_TO_STONE: return bust(puppet({}).cast_in(kGreyStone));
         case FIG_PIPER_FOLLOWER: return bust(puppet({.cloth = kPurple, .headwear = Headwear::Wreath}));
+        case FIG_WORKER:
+            return bust(puppet({.cloth = rgb(0xA88A64),
+                                .trim = kDarkTimber,
+                                .headwear = Headwear::Headband,
+                                .beard = true,
+                                .right_hand = hafted({0.04f, 0.07f, 0.04f}, 0.36f)},
+                               kToolOnShoulder));
+        case FIG_ACTOR:
+            // In the street the mask hides his face; here he lifts it aside.
+            return bust(puppet({.garment = Garment::Robe,
+                                .cloth = kPurple * 1.2f,
+                                .trim = kGold,
+                                .headwear = Headwear::Wreath,
+                                .left_hand = tragic_mask()},
+                               kMaskAside));
         default: return bust(model_of(CartPusherWalk));
     }
+}
+
+Model crescent_moon() {
+    Model moon;
+    constexpr int kBeads = 9;
+    for (int i = 0; i < kBeads; ++i) {
+        const float angle = kPi * (0.15f + 0.7f * i / (kBeads - 1));
+        const float thickness = 0.006f + 0.008f * std::sin(kPi * i / (kBeads - 1));
+        moon.ball({0.035f * std::cos(angle), 0.04f, 0.07f + 0.035f * std::sin(angle) - 0.025f}, thickness, kSilver * 1.2f);
+    }
+    return moon;
+}
+
+Model roses() {
+    Model spray;
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 bloom{-0.055f + 0.012f * i, 0.01f + 0.018f * (i - 1), 0.035f + 0.012f * (i % 2)};
+        spray.ball(bloom, 0.016f, i == 1 ? kCrimson : rgb(0xF07898)).ball(bloom + Vec3{0, -0.012f, -0.014f}, 0.01f, kLeaf);
+    }
+    return spray;
+}
+
+Model quiver() {
+    Model case_of_arrows = Model().limb({0.06f, -0.08f, -0.2f}, {-0.05f, -0.08f, 0.1f}, 0.028f, 0.032f, kTimber);
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 nock{-0.05f - 0.01f * i, -0.08f + 0.012f * (i - 1), 0.1f};
+        case_of_arrows.rod(nock, nock + Vec3{-0.02f, 0, 0.07f}, 0.004f, kWhitewash)
+            .ball(nock + Vec3{-0.02f, 0, 0.07f}, 0.009f, kCrimson);
+    }
+    return case_of_arrows;
 }
 
 Model horns(float length) {
@@ -167,7 +223,20 @@ void paint_portraits(Gallery& gallery) {
     gallery.paint(FigurePortraits, [&](int index) { return framed(figure_portrait(gallery, index), kDaySky); });
     gallery.paint(GodPortraits, [](int god) {
         constexpr int kStatueOfGod[] = {0, 1, 3, 6, 5, 7, 9, 10, 4, 8, 11, 2};
-        return framed(bust(puppet(god_costume(kStatueOfGod[god]))), kSaffron);
+        constexpr int kArtemis = 4, kAphrodite = 6;
+        Costume costume = god_costume(kStatueOfGod[god]);
+        Pose pose;
+        // Her bow hangs below the frame; the huntress shows by her moon and her arrows.
+        if (god == kArtemis) {
+            costume.hat = crescent_moon();
+            costume.load = quiver();
+        }
+        // Roses in her hair, and the golden apple lifted into view.
+        if (god == kAphrodite) {
+            costume.hat = roses();
+            pose.right_hand = {0.11f, 0.12f, 0.56f};
+        }
+        return framed(bust(puppet(costume, pose)), kSaffron);
     });
     gallery.paint(HeroPortraits, [](int hero) { return framed(bust(puppet(hero_costume(hero))), kSeaBlue); });
     gallery.paint(MonsterPortraits, [](int kind) { return framed(monster_portrait(kind), rgb(0xC06048)); });

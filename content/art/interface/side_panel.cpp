@@ -37,12 +37,36 @@ Image vignette(int width, int height) {
     return centred_on(view.image(), fitted_picture(isle, width - 10, height - 16, {.elevation = 18}), {0, 6});
 }
 
+// Under the buttons of a large screen: a statue in a niche, and the picture beside it. When the panel is folded only
+// its left edge shows, as far as the niche reaches.
+constexpr int kLowerTop = 604;
+constexpr int kLowerHeight = 160;
+constexpr int kNicheX = 8;
+constexpr int kNicheWidth = 54;
+constexpr int kPictureX = 64;
+constexpr int kPictureWidth = 120;
+
+Image niche(int width, int height) {
+    Canvas hollow(width, height);
+    hollow.rect(0, 0, width, height).fill({kInsetStone * 0.7f, kInsetStone * 1.05f});
+    const Model goddess = statue({.garment = Garment::Robe,
+                                  .cloth = kWhitewash,
+                                  .headwear = Headwear::Helmet,
+                                  .right_hand = spear(),
+                                  .left_hand = shield()},
+                                 orating(0.2f), 1, metal(kBronze));
+    return centred_on(hollow.image(), fitted_picture(goddess, width - 6, height - 8, {.elevation = 10}), {0, 2});
+}
+
 Image panel() {
     Image stonework = Image::from(kPanelWidth, kPanelHeight, [](int x, int y) {
         if (x == 0 || x == kPanelWidth - 1) return Pixel{kPanelEdge, 1};
         return Pixel{x < 6 ? mix(rgb(0xA8482A), kGold, x == 3 ? 0.8f : 0) : stone(kPanelStone, x, y), 1};
     });
-    stonework.draw(centred_on(framed_slab(176, 160), vignette(160, 144)), {8, 604});
+    stonework.draw(centred_on(framed_slab(kNicheWidth, kLowerHeight), niche(kNicheWidth - 12, kLowerHeight - 16)),
+                   {kNicheX, kLowerTop});
+    stonework.draw(centred_on(framed_slab(kPictureWidth, kLowerHeight), vignette(kPictureWidth - 16, kLowerHeight - 16)),
+                   {kPictureX, kLowerTop});
     return stonework;
 }
 
@@ -137,17 +161,33 @@ Image rotation_button(int index) {
     return button;
 }
 
+// Boulders tumbling down a slope.
+Image landslide_sign(int size) {
+    const float unit = size / 24.f;
+    Canvas sign(size, size);
+    sign.polygon({{1 * unit, 23 * unit}, {1 * unit, 5 * unit}, {23 * unit, 23 * unit}})
+        .fill({kTimber, kDarkTimber})
+        .stroke(kInk, 0.9f);
+    for (const auto& [x, y, radius] : {std::tuple{9.f, 9.f, 3.2f}, {15.f, 14.5f, 3.6f}, {20.5f, 19.5f, 2.6f}})
+        sign.circle({x * unit, y * unit}, radius * unit).fill({kGreyStone * 1.2f, kGreyStone * 0.75f}).stroke(kInk, 0.8f);
+    return sign.image();
+}
+
 void paint_alerts(Gallery& gallery) {
     const auto alert = [&](ImageGroup group, Emblem sign, Colour ground) {
         paint_button(gallery, group, 33, 33, [=] {
-            return centred_on(Canvas(29, 29).rect(0, 0, 29, 29, 3).fill({ground, ground * 0.7f}).image(),
-                              emblem(sign, 24));
+            const Image sign_image = group == ImageGroup::AlertLandslide ? landslide_sign(24) : emblem(sign, 24);
+            Image face = centred_on(Canvas(29, 29).rect(0, 0, 29, 29, 3).fill({ground, ground * 0.7f}).image(),
+                                    sign_image);
+            // A building that falls in: its house, split by the crack of the earthquake's sign.
+            if (group == ImageGroup::AlertCollapse) face.draw(emblem(Crack, 16), {13, 1});
+            return face;
         });
     };
     constexpr Colour kDanger = rgb(0xF0A080), kNews = rgb(0x9CD0F0);
     const std::pair<Emblem, Colour> kKinds[] = {
-        {Flame, kSaffron}, {Crack, kMudBrick},      {Wave, kWhite},         {ArrowDown, kMudBrick}, {Flame, kInk},
-        {Crack, kDanger},  {Barrier, kDanger},      {Person, kDanger},      {Skull, kDanger},       {Spears, kDanger},
+        {Flame, kSaffron}, {Crack, kMudBrick},      {Wave, kWhite},         {ArrowDown, kMudBrick}, {Flame, kInk},  // the landslide's sign is drawn apart
+        {House, kDanger},  {Barrier, kDanger},      {Person, kDanger},      {Skull, kDanger},       {Spears, kDanger},
         {Eye, kCrimson},   {Thunderbolt, kCrimson}, {Thunderbolt, kSeaBlue}};
     for (int kind = 0; kind < std::ssize(kKinds); ++kind)
         alert(ImageGroup::AlertFire + kind, kKinds[kind].first, kKinds[kind].second);

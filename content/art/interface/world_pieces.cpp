@@ -69,11 +69,36 @@ void paint_route_dots(Gallery& gallery, ImageGroup group, Colour colour) {
     });
 }
 
+// A ship under sail between two islands, in the room that a large screen leaves under the buttons.
+Image voyage(int width, int height) {
+    const int horizon = height * 2 / 5;
+    Canvas view(width, height);
+    view.rect(0, 0, width, horizon).fill({rgb(0x5CA4DC), rgb(0xF4EAD0)});
+    view.rect(0, horizon, width, height - horizon).fill({rgb(0x3C94C8), kDeepBlue});
+    for (const auto& [x, rise, spread] : {std::tuple{0.18f, 0.1f, 0.3f}, {0.86f, 0.16f, 0.24f}}) {
+        view.polygon({{width * (x - spread), horizon + 1.f},
+                      {width * x, horizon - height * rise},
+                      {width * (x + spread), horizon + 1.f}})
+            .fill({rgb(0x8CA06C), rgb(0x6C8460)});
+    }
+    Image picture = view.image();
+    const ShipPlan merchantman{0.8f, 0.28f, kTimber, kSaffron, 1.2f};
+    picture.draw(centred_on(Image(width, height), fitted_picture(ship(merchantman).placed(facing(2)), width - 30,
+                                                                 height - 40, {.elevation = 16}),
+                            {0, height / 8}),
+                 {});
+    return picture;
+}
+
 void paint_frame(Gallery& gallery) {
     gallery.paint(ImageGroup::WorldSidePanel, [](int) {
+        constexpr Rect kVoyage{10, 606, 166, 150};
         Image panel = framed_slab(186, 768);
         panel.draw(slab(166, 56, kButtonStone), {10, 30});
         panel.draw(slab(166, 278, kInsetStone, Relief::Sunk), {10, 178});
+        panel.draw(centred_on(framed_slab(kVoyage.width, kVoyage.height),
+                              voyage(kVoyage.width - 16, kVoyage.height - 16)),
+                   {kVoyage.x, kVoyage.y});
         return plain(panel);
     });
     paint_buttons(gallery, ImageGroup::WorldButtons,

@@ -150,6 +150,64 @@ Site building_site(int variant) {
     return site;
 }
 
+// The statue of each hall shows its hero at his deed, so that the six can be told apart from afar.
+Model fleece() {
+    return Model()
+        .lump({0, 0.02f, -0.1f}, {0.11f, 0.035f, 0.15f}, kWhitewash, 3)
+        .limb({0, 0.02f, -0.24f}, {0.02f, 0.03f, -0.32f}, 0.03f, 0.012f, kWhitewash);
+}
+
+Model gorgon_head() {
+    Model head = Model().ball({0, 0.02f, -0.07f}, 0.05f, kSkin);
+    for (int i = 0; i < 7; ++i) {
+        const float angle = kPi * (i + 0.5f) / 7;
+        const Vec3 root{0.04f * std::cos(angle), 0.02f, -0.07f + 0.04f * std::sin(angle)};
+        head.limb(root, root * 1.9f - Vec3{0, 0.02f, -0.07f} * 0.9f, 0.012f, 0.005f, kLeaf);
+    }
+    return head;
+}
+
+Pose hero_pose(Vec3 right_hand, Vec3 right_aim, Vec3 left_hand, Vec3 left_aim = kUp, float lean = 0, float twist = 0) {
+    Pose pose;
+    pose.right_foot = {0.05f, -0.07f, 0};
+    pose.left_foot = {-0.05f, 0.08f, 0};
+    pose.crouch = 0.02f;
+    pose.right_hand = right_hand;
+    pose.right_aim = right_aim;
+    pose.left_hand = left_hand;
+    pose.left_aim = left_aim;
+    pose.lean = lean;
+    pose.twist = twist;
+    return pose;
+}
+
+struct HeroStatue {
+    Pose pose;
+    Material (*cast)();
+    Model (*held)() = nullptr;  // in place of what the hero carries in his left hand
+};
+
+Model empty_hand() { return {}; }
+
+Material gilded() { return metal(kGold * 0.92f); }
+Material bronze() { return metal(kBronze * 1.1f); }
+Material white_marble() { return marble(kMarble * 1.05f); }
+
+const HeroStatue kHeroStatues[] = {
+    // Achilles, his spear drawn back to throw, behind his shield.
+    {hero_pose({0.15f, -0.12f, 0.74f}, {0, 1, 0.3f}, {-0.1f, 0.16f, 0.45f}, kUp, -4, -15), gilded},
+    // Hercules, resting his club on his shoulder, a hand on his hip.
+    {hero_pose({0.12f, 0.03f, 0.6f}, {0.15f, -0.5f, 1}, {-0.15f, -0.03f, 0.38f}), bronze},
+    // Jason, holding the fleece up high.
+    {hero_pose({0.13f, 0.04f, 0.33f}, {0, 0.4f, -1}, {-0.24f, 0.1f, 0.84f}), gilded, fleece},
+    // Odysseus, drawing his bow.
+    {hero_pose({0.06f, 0.06f, 0.6f}, {0, 1, 0}, {-0.04f, 0.32f, 0.6f}, kUp, 0, -25), white_marble},
+    // Perseus, his sword raised, showing the gorgon's head.
+    {hero_pose({0.14f, 0.02f, 0.84f}, kUp, {-0.24f, 0.14f, 0.62f}), bronze, gorgon_head},
+    // Theseus, striking down with both hands.
+    {hero_pose({0.05f, 0.08f, 0.82f}, {0, -0.4f, 1}, {-0.02f, 0.12f, 0.72f}, kUp, -6), white_marble, empty_hand},
+};
+
 }  // namespace
 
 void paint_monuments(Gallery& gallery) {
@@ -179,9 +237,12 @@ void paint_monuments(Gallery& gallery) {
     paint_variants(gallery, Altar, altar);
     paint_variants(gallery, BuildingSite, building_site);
     gallery.paint(HeroHallStatue, [](int hero) {
+        const HeroStatue& statue = kHeroStatues[hero];
+        Costume costume = hero_costume(hero);
+        if (statue.held) costume.left_hand = statue.held();
         return drawn_on_site(4, {43, -72},
-                             puppet(hero_costume(hero), walking_with(Carry::Arms, 0.1f))
-                                 .cast_in(metal(kGold * 0.92f))
+                             puppet(costume, statue.pose)
+                                 .cast_in(statue.cast())
                                  .placed(at(2.3f, 2.6f, 0.6f) * facing(3.4f) * scaled(2)));
     });
 }

@@ -23,13 +23,17 @@ float land_height(float x, float y) {
     return mix(mix(slope, -0.6f, bay), kAcropolis.z, rock);
 }
 
-Colour land_colour(Vec3 p, Vec3 normal) {
+}  // namespace
+
+Colour open_country(Vec3 p, Vec3 normal) {
     const float patches = fractal_noise(p.x * 0.6f, p.y * 0.6f, 5, 5) + 0.25f * (noise(p.x * 14, p.y * 14) - 0.5f);
     const Colour grass = mix(rgb(0xBCAA68), rgb(0x6C9040), smooth_step(0.3f, 0.62f, patches));
     const Colour rock = mix(rgb(0x94805E), rgb(0xD4C4A0), fractal_noise(p.x * 2.5f, p.y * 2.5f, p.z * 5, 4));
     const Colour ground = mix(rock, grass, smooth_step(0.66f, 0.82f, normal.z));
     return mix(mix(kWhite, rgb(0xE6D2A0), smooth_step(0.012f, 0.035f, p.z)), ground, smooth_step(0.1f, 0.22f, p.z));
 }
+
+namespace {
 
 void add_acropolis(Model& town) {
     Model shrine;
@@ -103,7 +107,7 @@ Model build_town() {
         const float x = mix(-kReach, kReach, u), y = mix(-kReach, kReach, v);
         return Vec3{x, y, land_height(x, y)};
     };
-    town.sheet(land, 220, 220, Material(land_colour));
+    town.sheet(land, 220, 220, Material(open_country));
     add_acropolis(town);
     add_theatre(town);
     add_harbour(town);

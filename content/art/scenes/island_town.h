@@ -7,6 +7,9 @@ namespace art {
 // The town of the title picture: a harbour, terraces of houses, and a temple on the rock above. The sea is at z = 0.
 const Model& island_town();
 
+// Open country: dry grass and bare rock on the steep, white sand at the water's edge.
+Colour open_country(Vec3 point, Vec3 normal);
+
 // Places in it.
 constexpr Vec3 kAcropolis{-3, -3, 4.2f};
 constexpr Vec3 kHarbour{8.2f, 8.2f, 0};

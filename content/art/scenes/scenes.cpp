@@ -1,5 +1,4 @@
-#include <array>
-#include <mutex>
+#include <optional>
 
 #include "content/art/interface/emblems.h"
 #include "content/art/interface/stonework.h"
@@ -8,8 +7,10 @@
 #include "content/art/modeller/renderer.h"
 #include "content/art/painters.h"
 #include "content/art/scenes/island_town.h"
+#include "content/art/scenes/vignettes.h"
 
-// The full-screen pictures: views of one town at different hours. At 800 x 600 the game shows only their middle.
+// The full-screen pictures: views of one town at different hours. At 800 x 600 the game shows only their middle. The
+// lists of maps, campaigns and adventures show small landscapes, each its own.
 namespace art {
 namespace {
 
@@ -44,13 +45,19 @@ struct Shot {
     int horizon;
     const char* title = nullptr;
     const char* subtitle = nullptr;
+    float elevation = 14;  // degrees
+    std::optional<Scenery> scenery{};  // in place of the town
 };
+
+// The landscapes are seen from higher up than the town, and fill the picture nearly to its top.
+constexpr float kSceneryElevation = 17;
+constexpr int kSceneryHorizon = 150;
 
 constexpr Vec3 kWholeTown{0.5f, 0.5f, 3.1f};
 constexpr const char* kMotto = "A city among the gods";
 
 const Shot kShots[] = {
-    {"Orvo_FE_MainMenu.jpg", kNoon, {2.6f, -1.6f, 3.3f}, 1.05f, 0, 330, "ORVO", kMotto},
+    {"Orvo_FE_MainMenu.jpg", kNoon, {2.6f, -1.6f, 4.5f}, 1.05f, 0, 330, "ORVO", kMotto},
     {"orvo_title.jpg", kSunset, {2.6f, -1.6f, 3.3f}, 1.05f, 0, 330, "ORVO", kMotto},
     {"orvo_load1.jpg", kDawn, {2.6f, -1.6f, 3.3f}, 1.05f, 0, 330, "ORVO", kMotto},
     {"orvo_opening.jpg", kDawn, kHarbour + kUp, 2, -20, 40},
@@ -59,7 +66,8 @@ const Shot kShots[] = {
     {"Orvo_FE_tutorials.jpg", kNoon, kTheatreHill + kUp, 2, 20, 100},
     {"fe_campaign.jpg", kDawn, kLighthouse + kUp * 2, 1.6f, -35, 130},
     {"fe_history.jpg", kSunset, kAcropolis + kUp, 1.7f, 30, 470},
-    {"fe_mapeditor.jpg", kNoon, kWholeTown, 0.85f, -40, 330},
+    // The maps that an author opens: settlers laying out a new town.
+    {"fe_mapeditor.jpg", kNoon, {}, 2.4f, -10, kSceneryHorizon, nullptr, nullptr, kSceneryElevation, Scenery::Founding},
     {"fe_council.jpg", kNoon, kAcropolis + kUp, 2.2f, -20, 500},
     {"orvo_briefing.jpg", kDawn, kAcropolis, 1.4f, -25, 400},
     {"orvo_victory.jpg", kSunset, kWholeTown, 1.1f, 15, 320},
@@ -87,17 +95,20 @@ Colour sea_at(const Shot& shot, int x, int y) {
     return mix(water * (0.9f + 0.22f * waves), shot.hour.horizon, 0.4f * smooth_step(0.62f, 0.85f, waves));
 }
 
-// Turquoise shallows round whatever stands in the sea.
-void add_shallows(Image& picture, const Image& town, const Shot& shot) {
+// Turquoise shallows round whatever stands in the sea. `scale` is the picture's width to the full screen's.
+void add_shallows(Image& picture, const Image& land, const Shot& shot, float scale) {
+    const int width = picture.width(), height = picture.height();
+    const auto scaled = [scale](float pixels) { return std::max(1, static_cast<int>(pixels * scale)); };
     std::vector<float> near_land;
-    for (int i = 0; i < kWidth * kHeight; ++i) near_land.push_back(town.get(i % kWidth, i / kWidth - 6).alpha);
-    box_blur(near_land, kWidth, 16);
-    box_blur(near_land, kWidth, 12);
+    for (int i = 0; i < width * height; ++i) near_land.push_back(land.get(i % width, i / width - scaled(6)).alpha);
+    box_blur(near_land, width, scaled(16));
+    box_blur(near_land, width, scaled(12));
     const Colour turquoise = rgb(0x58D0D0) * (shot.hour.skylight + shot.hour.sunlight * 0.6f);
-    for (int y = shot.horizon; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = static_cast<int>(shot.horizon * scale); y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             Colour& water = picture.at(x, y).colour;
-            water = mix(water, turquoise, 1.3f * near_land[y * kWidth + x] * smooth_step(120, 260, y - shot.horizon));
+            water = mix(water, turquoise,
+                        1.3f * near_land[y * width + x] * smooth_step(120, 260, y / scale - shot.horizon));
         }
     }
 }
@@ -119,66 +130,110 @@ Image title_of(const Shot& shot) {
     return image;
 }
 
-Image paint_shot(const Shot& shot) {
-    const View view{.zoom = shot.zoom,
-                    .elevation = 14,
+// `shot` framed for a picture of this size: the same view as on the full screen, but the size of its width.
+Image paint_view(const Shot& shot, const Model& model, int width, int height, float shadow_detail) {
+    const float scale = static_cast<float>(width) / kWidth;
+    const View view{.zoom = shot.zoom * scale,
+                    .elevation = shot.elevation,
                     .bearing = shot.bearing,
                     .sun = turned(shot.bearing)({-0.2f, 0.75f, shot.hour.sun_height}),
                     .sunlight = shot.hour.sunlight,
                     .skylight = shot.hour.skylight,
                     .floor = Floor::Hides,
-                    .shadow_detail = 1.6f,
+                    .shadow_detail = shadow_detail,
                     .samples = 2};
     const Vec3 middle = project(shot.focus, view);
-    const Rect window{static_cast<int>(middle.x) - kWidth / 2, static_cast<int>(middle.y) - kHeight / 2, kWidth,
-                      kHeight};
-    const Image town = render_window(island_town(), window, view);
-    Image picture = Image::from(kWidth, kHeight, [&](int x, int y) {
-        return Pixel{y < shot.horizon ? sky_at(shot, x, y) : sea_at(shot, x, y), 1};
+    const Rect window{static_cast<int>(middle.x) - width / 2, static_cast<int>(middle.y) - height / 2, width, height};
+    const Image land = render_window(model, window, view);
+    Image picture = Image::from(width, height, [&](int x, int y) {
+        const int full_x = static_cast<int>(x / scale), full_y = static_cast<int>(y / scale);
+        return Pixel{full_y < shot.horizon ? sky_at(shot, full_x, full_y) : sea_at(shot, full_x, full_y), 1};
     });
-    add_shallows(picture, town, shot);
-    picture.draw(town, {});
+    add_shallows(picture, land, shot, scale);
+    picture.draw(land, {});
+    return picture;
+}
+
+constexpr float kTownShadowDetail = 1.6f;
+constexpr float kSceneryShadowDetail = 5;
+
+// The shot at this size, of the town or of its landscape.
+Image paint_scene(const Shot& shot, int width, int height) {
+    if (shot.scenery) return paint_view(shot, scenery(*shot.scenery), width, height, kSceneryShadowDetail);
+    return paint_view(shot, island_town(), width, height, kTownShadowDetail);
+}
+
+Image paint_shot(const Shot& shot) {
+    Image picture = paint_scene(shot, kWidth, kHeight);
     if (shot.title) picture.draw(title_of(shot), {});
     return picture;
 }
 
-// Smaller views for the lists of maps, campaigns and adventures.
-const Shot kViews[] = {
-    {"", kNoon, kWholeTown, 0.95f, 10, 330},           {"", kDawn, kHarbour + kUp * 1.5f, 1.7f, -15, 60},
-    {"", kNoon, kTheatreHill + kUp, 2, 20, 100},       {"", kSunset, kAcropolis + kUp, 1.7f, 30, 470},
-    {"", kNight, kAcropolis, 1.3f, -25, 400},          {"", kDawn, kLighthouse + kUp * 2, 1.6f, -35, 130},
-    {"", kSunset, kWholeTown, 0.9f, -30, 330},         {"", kNoon, kAcropolis + kUp, 2, -20, 500},
-    {"", kNight, kHarbour + kUp * 1.5f, 1.7f, 25, 60},
-};
-
-// Each view serves in several pictures, and is painted once.
-const Image& view(int index) {
-    static std::array<std::once_flag, std::size(kViews)> painted;
-    static std::array<Image, std::size(kViews)> images;
-    std::call_once(painted[index], [index] { images[index] = paint_shot(kViews[index]); });
-    return images[index];
+// The pictures of the lists: landscapes, and the town of the title picture.
+constexpr Shot in(Scenery scenery, const Hour& hour, float zoom = 3.2f, float bearing = 0, Vec3 focus = {}) {
+    return {"", hour, focus, zoom, bearing, kSceneryHorizon, nullptr, nullptr, kSceneryElevation, scenery};
 }
 
-// After the last view they come round again, mirrored, and then closer.
-Sprite framed_view(int index, int width, int height) {
-    constexpr int kBorder = 3;
-    const int round = index / static_cast<int>(std::size(kViews));
-    const Image& whole = view(index % static_cast<int>(std::size(kViews)));
-    const int part_height = round < 2 ? 640 : 420;
-    const int part_width = part_height * width / height;
-    const Image part = Image::from(part_width, part_height, [&](int x, int y) {
-        const int column = round == 1 ? part_width - 1 - x : x;
-        return whole.get((kWidth - part_width) / 2 + column, (kHeight - part_height) / 2 + y);
-    });
-    return plain(centred_on(slab(width, height, kSaffron), part.fitted(width - 2 * kBorder, height - 2 * kBorder)));
+constexpr Shot kTownView{"", kNoon, kWholeTown, 0.95f, 10, 330};
+constexpr Shot kTownAtNight{"", kNight, kAcropolis, 1.3f, -25, 400};
+
+using enum Scenery;
+
+// The first five show the maps of the same number; an author may choose any of them for his own.
+const Shot kMapViews[] = {
+    in(Farmland, kNoon),
+    in(Harbour, kNoon),
+    in(MonsterIsle, kSunset),
+    kTownView,
+    in(Founding, kDawn),
+    in(Vineyard, kNoon),
+    in(Quarry, kNoon),
+    in(Pasture, kDawn),
+    in(Sanctuary, kSunset),
+    in(Garrison, kDawn),
+    in(Theatre, kNoon),
+    in(Avenue, kNoon),
+    in(Harbour, kSunset, 4.2f, 20),
+    in(Farmland, kSunset, 4.2f, -20),
+    kTownAtNight,
+    in(MonsterIsle, kNight, 4.0f, 25),
+    in(Pasture, kNoon, 4.2f, -25),
+    in(Vineyard, kSunset, 4.0f, 25),
+    in(Sanctuary, kNight, 4.2f, -20),
+};
+
+// By campaign: the farmer's, the merchant's, the builder's, the priest's and the soldier's way.
+const Shot kCampaignViews[] = {
+    in(Farmland, kDawn, 3.0f, 15), in(Harbour, kNoon, 3.0f, -15), in(Avenue, kNoon, 3.0f, 15),
+    in(Sanctuary, kSunset, 3.0f, -10), in(Garrison, kDawn, 3.0f, 15),
+};
+
+// The first is the built-in adventure's, of a city's founding.
+const Shot kAdventureViews[] = {
+    in(Founding, kDawn, 2.7f, 10), in(Harbour, kSunset, 2.7f, -15), in(Sanctuary, kNoon, 2.7f, 15),
+    in(Garrison, kSunset, 2.7f, -10), in(MonsterIsle, kNoon, 2.7f, 20), in(Farmland, kNoon, 2.7f, -15),
+    kTownView, in(Theatre, kSunset, 2.7f, 15), in(Quarry, kDawn, 2.7f, -10),
+};
+
+// Painted twice the size and then shrunk, for smooth edges.
+constexpr int kOversampling = 2;
+constexpr int kPictureBorder = 3;
+
+Sprite framed_view(Shot shot, int width, int height) {
+    const int inner_width = width - 2 * kPictureBorder, inner_height = height - 2 * kPictureBorder;
+    // The town's views were framed for the full screen's shape; a list picture is wider, and shows their middle.
+    if (!shot.scenery) shot.horizon = static_cast<int>(shot.horizon - (kHeight - kWidth * inner_height / inner_width) / 2);
+    const Image picture = paint_scene(shot, inner_width * kOversampling, inner_height * kOversampling).shrunk(kOversampling);
+    return plain(centred_on(slab(width, height, kSaffron), picture));
 }
 
 void paint_list_pictures(Gallery& gallery) {
-    for (const ImageGroup group : {ImageGroup::MapPictures, ImageGroup::CampaignPictures})
-        gallery.paint(group, [](int index) { return framed_view(index, 224, 144); });
-    for (int index = 0; index < static_cast<int>(std::size(kViews)); ++index) {
+    gallery.paint(ImageGroup::MapPictures, [](int index) { return framed_view(kMapViews[index], 224, 144); });
+    gallery.paint(ImageGroup::CampaignPictures,
+                  [](int index) { return framed_view(kCampaignViews[index], 224, 144); });
+    for (int index = 0; index < static_cast<int>(std::size(kAdventureViews)); ++index) {
         gallery.paint(group_named("AdventurePicture" + std::to_string(index)),
-                      [index](int) { return framed_view(index, 384, 336); });
+                      [index](int) { return framed_view(kAdventureViews[index], 384, 336); });
     }
     gallery.paint(ImageGroup::GoalMarks, [](int met) {
         return plain(centred_on(slab(16, 16, kButtonStone, Relief::Sunk), met ? emblem(Emblem::Tick, 15) : Image()));
