@@ -1,5 +1,8 @@
 #include "game/ui/info/info_window.h"
 
+#include <string>
+#include <tuple>
+
 #include "game/economy/buildings/lifecycle.h"
 #include "game/economy/city.h"
 #include "game/economy/games.h"
@@ -309,6 +312,16 @@ TEST_F(AdvisorTest, PrioritiesStayInRange) {
     for (const int step : {1, -1}) {
         for (int i = 0; i < 9; ++i) change_labour_priority(2, step);
         EXPECT_EQ(city.labor_rows[2].priority, step > 0 ? kHighestLaborPriority : 0);
+    }
+}
+
+TEST_F(AdvisorTest, TheFoodPageCountsOneProducerInTheSingular) {
+    const std::tuple<int, int, std::string> cases[] = {
+        {GOOD_WHEAT, 1, "Wheat farm"}, {GOOD_WHEAT, 5, "Wheat farms"},
+        {GOOD_GOAT_PRODUCE, 1, "Dairy"}, {GOOD_GOAT_PRODUCE, 2, "Dairies"},
+        {GOOD_URCHIN, 1, "Urchin quay"}};
+    for (const auto& [good, count, name] : cases) {
+        EXPECT_EQ(text_get(TextGroup::FoodPage, food_producer_text(good, count)), name) << good << " " << count;
     }
 }
 
