@@ -12,6 +12,7 @@
 #include "game/economy/storage/food.h"
 #include "game/render/draw/shapes.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/text/font.h"
 #include "game/ui/advisors/advisor_pages.h"
 #include "game/ui/overview/status_lines.h"
 
@@ -102,7 +103,9 @@ void draw_games(const AdvisorPanel& panel) {
                                  kRow, Font::Label);
         const int months = (kOpeningMonth - calendar.month + kMonthsPerYear) % kMonthsPerYear;
         if (!under_way) {
-            draw_signed_number_and_text_id(TextGroup::Units, kMonthUnit, months, panel.corner.x + x,
+            // The number brings a blank of its own in front.
+            draw_signed_number_and_text_id(TextGroup::Units, kMonthUnit, months,
+                                           panel.corner.x + x - font_metrics(Font::Label).space_width,
                                            panel.corner.y + kRow, Font::Label);
         }
     }
