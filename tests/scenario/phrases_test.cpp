@@ -3,6 +3,8 @@
 #include "game/scenario/phrases/phrase_store.h"
 #include "game/scenario/phrases/text_tokens.h"
 #include "game/shell/base/missing.h"
+#include "game/shell/text/draw_text.h"
+#include "game/ui/side_panel/message_ticker.h"
 #include "tests/scenario/world_test.h"
 
 namespace orvo {
@@ -99,6 +101,24 @@ TEST_F(Tokens, EveryPhraseHasATextThatExpandsWholeInItsRoom) {
         EXPECT_NE(buffer[0], '\0') << name;
     }
     EXPECT_EQ(missing_count(), missing);
+}
+
+TEST_F(Tokens, EverySummaryFitsTheSidePanelsTicker) {
+    ScenarioEvent& event = schedule(EVENT_REQUEST, 0, ALLY, GOOD_OIL, 32000);
+    event.rival_city = RIVAL;
+    post_city_message(MESSAGE_GENERAL, 0, 0, nullptr);
+    last_message() = event_message_context(event, kNoPhrase, kNoPhrase, PHRASE_general_request_too_late_reason_P);
+    message_log.selected = 0;
+    draw_text("", 0, 0, Font::Panel);
+    const int room = kMessageTickerLines * text_pen.line_height + (kMessageTickerLines - 1) * 5;
+    for (int id = 0; id < kPhraseCount; ++id) {
+        const std::string_view name = PhraseStore::name(id);
+        if (name.find("CONDENSED") == name.npos) continue;
+        char buffer[kLongTextSize];
+        expand_tokens(phrase_store.text(id), std::span(buffer, kShortTextSize));
+        draw_text_wrapped(buffer, 0, 0, kMessageTickerTextWidth, Font::Panel);
+        EXPECT_LE(text_pen.height - 5, room) << name << ": " << buffer;
+    }
 }
 
 }  // namespace

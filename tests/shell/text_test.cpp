@@ -67,6 +67,17 @@ TEST_F(TextDrawing, GapsAdvanceByASpaceAndControlBytesNotAtAll) {
     EXPECT_EQ(text_width("a b", Font::Large), draw_text("a b", 0, 20, Font::Large) - 8 + 2 + 2);
 }
 
+TEST_F(TextDrawing, AYearBeforeTheEraIsSetOffByOneBlankUnlessAListPullsItsEraCloser) {
+    const int number = draw_text("800", 0, 20, Font::Body);
+    const int era = draw_text_id(TextGroup::Eras, 0, 0, 20, Font::Body);
+    const int padded = draw_text(" 800 ", 0, 20, Font::Body);
+    EXPECT_EQ(draw_date(0, -800, 0, 20, Font::Body), number + era);
+    EXPECT_EQ(draw_date(1, -800, 0, 20, Font::Body), padded - 8 + era);
+    EXPECT_EQ(draw_date(2, -800, 0, 20, Font::Body), padded - 11 + era);
+    const int era_after = draw_text_id(TextGroup::Eras, 1, 0, 20, Font::Body);
+    EXPECT_EQ(draw_date(0, 12, 0, 20, Font::Body), era_after + draw_text("12", 0, 20, Font::Body));
+}
+
 TEST_F(TextDrawing, WrappingGivesAWordThatIsTooWideItsOwnLine) {
     const int one_word = text_width("www w", Font::Body);
     EXPECT_EQ(draw_text_wrapped("www www", 0, 20, one_word, Font::Body), 0);

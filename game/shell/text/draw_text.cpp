@@ -176,13 +176,19 @@ int draw_signed_number_and_text_id(TextGroup group, int index, int value, int x,
 }
 
 int draw_date(int kind, int year, int x, int y, Font font, int colour) {
+    // A date of a list stands in a narrow column: its year has a blank on either side, and its era is pulled back
+    // over them by so many pixels. Any other date reads "800 BC".
+    constexpr int kListKinds = 2;
+    constexpr int kListCloser[kListKinds] = {8, 11};
     int first_width = 0;
     if (year >= 0) {
         first_width = draw_text_id(TextGroup::Eras, kEraAfter, x, y, font, colour);
         draw_number(year, '\0', "", x + first_width, y, font, colour);
+    } else if (kind >= 1 && kind <= kListKinds) {
+        first_width = draw_text(" " + format_int(-year) + " ", x, y, font, colour) - kListCloser[kind - 1];
+        draw_text_id(TextGroup::Eras, kEraBefore, x + first_width, y, font, colour);
     } else {
-        const int closer = kind == 1 ? 8 : kind == 2 ? 11 : 0;
-        first_width = draw_text(" " + format_int(year).substr(1) + " ", x, y, font, colour) - closer;
+        first_width = draw_number(-year, '\0', "", x, y, font, colour);
         draw_text_id(TextGroup::Eras, kEraBefore, x + first_width, y, font, colour);
     }
     return text_pen.width += first_width;

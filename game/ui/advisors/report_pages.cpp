@@ -12,6 +12,7 @@
 #include "game/economy/storage/food.h"
 #include "game/render/draw/shapes.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/text/font.h"
 #include "game/ui/advisors/advisor_pages.h"
 #include "game/ui/overview/status_lines.h"
 
@@ -102,7 +103,9 @@ void draw_games(const AdvisorPanel& panel) {
                                  kRow, Font::Label);
         const int months = (kOpeningMonth - calendar.month + kMonthsPerYear) % kMonthsPerYear;
         if (!under_way) {
-            draw_signed_number_and_text_id(TextGroup::Units, kMonthUnit, months, panel.corner.x + x,
+            // The number brings a blank of its own in front.
+            draw_signed_number_and_text_id(TextGroup::Units, kMonthUnit, months,
+                                           panel.corner.x + x - font_metrics(Font::Label).space_width,
                                            panel.corner.y + kRow, Font::Label);
         }
     }
@@ -138,6 +141,13 @@ constexpr AccountRow kAccounts[] = {
 
 }  // namespace
 
+int food_producer_text(int good, int count) {
+    // Entries 32 to 38 name the producers of a food in the plural, and 43 to 49 one of them alone.
+    constexpr int kBeforeFirstProducers = 31;
+    constexpr int kBeforeFirstProducer = 42;
+    return (count == 1 ? kBeforeFirstProducer : kBeforeFirstProducers) + good;
+}
+
 void draw_safety_advisor(const AdvisorPanel& panel) {
     panel.title(kTitle);
     draw_hygiene(panel);
@@ -146,7 +156,6 @@ void draw_safety_advisor(const AdvisorPanel& panel) {
 
 void draw_food_advisor(const AdvisorPanel& panel) {
     enum { kSourceHead = 29, kLoadsHead, kPeopleHead, kImported = 39, kTotal, kNoFood = 42 };
-    constexpr int kBeforeFirstProducer = 31;
     constexpr int kFirstRow = 84;
     panel.title(kTitle);
     panel.text(kSourceHead, 56, 58, Font::Gold);
@@ -160,7 +169,7 @@ void draw_food_advisor(const AdvisorPanel& panel) {
     for (int good = kFirstFood; good <= kLastFood; ++good) {
         if (table[good].count == 0) continue;
         panel.number(table[good].count, 32, y);
-        panel.text(kBeforeFirstProducer + good, 56, y);
+        panel.text(food_producer_text(good, table[good].count), 56, y);
         draw_food_figures(panel, table[good].amount - table[good].imports, y);
         y += kLinePitch;
     }

@@ -183,7 +183,9 @@ void compute_group_label_widths() {
         const int widest = widest_text_in_group(static_cast<TextGroup>(group));
         menu_widths[group] = (widest + kPanelTile - 1) / kPanelTile + kMenuMarginTiles;
     }
-    building_label_tiles = (widest_text_in_group(TextGroup::Buildings) + kPanelTile - 1) / kPanelTile;
+    // The name stands inset on both sides, so that the longest one keeps clear of a sanctuary's marble.
+    building_label_tiles =
+        (widest_text_in_group(TextGroup::Buildings) + 2 * kBuildLabelInset + kPanelTile - 1) / kPanelTile;
 }
 
 int dialog_text_offset(TextGroup group) { return menu_widths[group]; }

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kRowPitch = 24;
 constexpr int kTextDrop = 4;
-constexpr int kLabelInset = 8;
 constexpr int kLabelWidth = 176;
 constexpr int kCostTiles = 7;
 constexpr int kEditorTiles = 10;
@@ -73,7 +72,7 @@ void draw_price(const Row& row, int icon, int amount, int from_panel) {
 void draw_labelled_entry(const Row& row, std::string_view label, int type = BUILD_NOTHING) {
     const int x = build_submenu_origin().x;
     draw_bar(row, x, dialog_label_units() + kCostTiles);
-    draw_text(label, x + kLabelInset, row.y + kTextDrop, Font::Body, row.ink());
+    draw_text(label, x + kBuildLabelInset, row.y + kTextDrop, Font::Body, row.ink());
     if (type == BUILD_NOTHING) return;
     draw_price(row, first_image(ImageGroup::MoneyIcon), building_model_value(type, MODEL_COST), kCostX);
     if (is_large_sanctuary_type(type)) {

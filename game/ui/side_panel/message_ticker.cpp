@@ -18,10 +18,11 @@
 namespace orvo {
 namespace {
 
-constexpr Rect kArea{8, 514, 155, 48};  // from the panel's left edge
+constexpr Rect kArea{8, 512, 155, 50};  // from the panel's left edge
 constexpr int kColumns = 11;
 constexpr int kRows = 3;
-constexpr Point kTextInset{5, 4};
+constexpr int kPanelInset = 2;  // the inset panel is its rows high, within the area
+constexpr Point kTextInset{5, 5};
 
 struct MessageTicker {
     int first = 0;  // how many summaries are skipped, from the newest
@@ -71,13 +72,14 @@ void init_message_list_panel() { ticker = {}; }
 
 void draw_message_ticker() {
     const int x = side_panel_x + kArea.x;
-    draw_inset_panel(x, kArea.y, kColumns, kRows);
+    draw_inset_panel(x, kArea.y + kPanelInset, kColumns, kRows);
     const std::vector<int> entries = summarised_messages();
     if (entries.size() > 1) draw_image_buttons(side_panel_x, 0, arrows);
     if (ticker.first >= std::ssize(entries)) return;
-    const ScopedClip clip({x, kArea.y, x + kArea.width, kArea.y + kArea.height - 1});
+    const ScopedClip clip({x, kArea.y, x + kArea.width, kArea.y + kArea.height});
+    static_assert(kTextInset.x + kMessageTickerTextWidth == kArea.width);
     draw_text_wrapped(summary_of(entries[ticker.first]), x + kTextInset.x, kArea.y + kTextInset.y,
-                      kArea.width - kTextInset.x, ticker.hover ? Font::PanelHeading : Font::Panel);
+                      kMessageTickerTextWidth, ticker.hover ? Font::PanelHeading : Font::Panel);
 }
 
 bool message_ticker_input() {

@@ -1,5 +1,8 @@
 #include "game/ui/info/info_window.h"
 
+#include <string>
+#include <tuple>
+
 #include "game/economy/buildings/lifecycle.h"
 #include "game/economy/buildings/type_info.h"
 #include "game/economy/city.h"
@@ -368,6 +371,16 @@ TEST_F(AdvisorTest, HelpAndCloseStandAtTheFootOfEachPagesPanel) {
         current_screen = ScreenId::Advisors;
         click_at(close);
         EXPECT_EQ(current_screen, ScreenId::City) << c.page;
+    }
+}
+
+TEST_F(AdvisorTest, TheFoodPageCountsOneProducerInTheSingular) {
+    const std::tuple<int, int, std::string> cases[] = {
+        {GOOD_WHEAT, 1, "Wheat farm"}, {GOOD_WHEAT, 5, "Wheat farms"},
+        {GOOD_GOAT_PRODUCE, 1, "Dairy"}, {GOOD_GOAT_PRODUCE, 2, "Dairies"},
+        {GOOD_URCHIN, 1, "Urchin quay"}};
+    for (const auto& [good, count, name] : cases) {
+        EXPECT_EQ(text_get(TextGroup::FoodPage, food_producer_text(good, count)), name) << good << " " << count;
     }
 }
 
