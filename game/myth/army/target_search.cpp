@@ -79,6 +79,7 @@ int most_urgent(TilePos from, int range, Rate rate) {
 }
 
 Priority archer_priority(const Figure& figure) {
+    if (is_never_a_target_type(figure.type)) return {};
     switch (figure.type) {
         case FIG_RABBLE:
         case FIG_HOPLITE:
@@ -88,14 +89,6 @@ Priority archer_priority(const Figure& figure) {
         case FIG_WATCHMAN:
         case FIG_HERO: return {50};
         case FIG_TRIREME: return {30};
-        case FIG_NULL:
-        case FIG_AMBIENT:
-        case FIG_FIRE:
-        case FIG_STANDARD:
-        case FIG_MAP_FLAG:
-        case FIG_FLOTSAM:
-        case FIG_PLAYER_MISSILE:
-        case FIG_ENEMY_MISSILE:
         case FIG_SHIPWRECK:
         case FIG_SHEEP:
         case FIG_BOAR:
