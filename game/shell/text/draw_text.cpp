@@ -1,6 +1,7 @@
 #include "game/shell/text/draw_text.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "game/render/draw/sprites.h"
@@ -181,7 +182,8 @@ int draw_date(int kind, int year, int x, int y, Font font, int colour) {
         first_width = draw_text_id(TextGroup::Eras, kEraAfter, x, y, font, colour);
         draw_number(year, '\0', "", x + first_width, y, font, colour);
     } else {
-        const int closer = kind == 1 ? 8 : kind == 2 ? 11 : 0;
+        constexpr int kCloserByKind[] = {0, 8, 11};  // pixels
+        const int closer = kind >= 0 && kind < static_cast<int>(std::size(kCloserByKind)) ? kCloserByKind[kind] : 0;
         first_width = draw_text(" " + format_int(year).substr(1) + " ", x, y, font, colour) - closer;
         draw_text_id(TextGroup::Eras, kEraBefore, x + first_width, y, font, colour);
     }
