@@ -116,11 +116,13 @@ StatusText worded(Wording wording, int short_offset, StatusText status) {
 }
 
 StatusText food_stores() {
+    constexpr int kFullStoresPercent = 100;  // of a month's need
+    constexpr int kFairStoresPercent = 50;
     const int percent = percent_of_food_need(city.food_total);
     if (scenario.no_food_needed) return {NO_FOOD_NEEDED};
     if (percent <= 0) return {STORES_EMPTY, Tone::Warning};
-    if (percent >= 100) return {STORES_FULL, Tone::Plain, city.food_months};
-    return percent >= 50 ? StatusText{STORES_FAIR} : StatusText{STORES_LOW, Tone::Warning};
+    if (percent >= kFullStoresPercent) return {STORES_FULL, Tone::Plain, city.food_months};
+    return percent >= kFairStoresPercent ? StatusText{STORES_FAIR} : StatusText{STORES_LOW, Tone::Warning};
 }
 
 StatusText employment() {
