@@ -189,7 +189,8 @@ int coverage_grade(int percent) { return kWorstGrade - count_reached(percent, {2
 StatusText choose_status_text_mood(Wording wording) {
     constexpr int kContent = 50;
     const int mood = std::min(city.sentiment, 100);
-    StatusText status{mood <= 0 ? HATED : FIRST_POPULARITY + mood / 10, warning_if(mood < kAlarmingRating)};
+    StatusText status{mood <= 0 ? HATED : FIRST_POPULARITY + mood / kPointsPerWording,
+                      warning_if(mood < kAlarmingRating)};
     if (wording == Wording::Page && mood < kContent && has_named_complaint())
         status.second_line = complaint_text(kUnpopularBecause);
     return worded(wording, kShortPopularity, status);
@@ -221,7 +222,8 @@ StatusText choose_status_text_treasury(Wording wording) { return worded(wording,
 
 StatusText choose_status_text_sentiment(Wording wording) {
     const int health = std::clamp(city.health, 0, 100);
-    return worded(wording, kShortHygiene, {FIRST_HYGIENE + health / 10, warning_if(health < kAlarmingRating)});
+    return worded(wording, kShortHygiene,
+                  {FIRST_HYGIENE + health / kPointsPerWording, warning_if(health < kAlarmingRating)});
 }
 
 StatusText choose_status_text_housing(Wording wording) {
