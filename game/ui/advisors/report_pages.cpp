@@ -26,10 +26,14 @@ void draw_count(const AdvisorPanel& panel, int count, int plural, int x, int y, 
     panel.text(plural + (count == 1), panel.number(count, x, y, font), y, font);
 }
 
-int tenths(int percent) { return std::clamp(percent, 0, 100) / 10; }
+int tenths(int percent) { return std::clamp(percent, 0, 100) / kPointsPerWording; }
 
 // 0 for none, then 1 to 4 for up to two, five, eight and more.
-int frequency(int cases) { return cases <= 0 ? 0 : std::min(cases / 3 + 1, 4); }
+int frequency(int cases) {
+    constexpr int kCasesPerStep = 3;
+    constexpr int kMostOften = 4;
+    return cases <= 0 ? 0 : std::min(cases / kCasesPerStep + 1, kMostOften);
+}
 
 void draw_hygiene(const AdvisorPanel& panel) {
     enum { kHealth = 24, kHealerReach = 35, kSickShare = 46, kDiseaseHead = 57, kOutbreaks, kPlagueIn = 68, kHouses };
@@ -107,7 +111,8 @@ void draw_games(const AdvisorPanel& panel) {
         }
     }
     // The prospects of the great games come last.
-    const int prospects = kFirstProspect + kProspectsPerGames * ((kind + 3) % 4);
+    constexpr int kGamesKinds = GAMES_DRAMA + 1;
+    const int prospects = kFirstProspect + kProspectsPerGames * ((kind + kGamesKinds - 1) % kGamesKinds);
     draw_text_id_wrapped(panel.group, prospects + games_grade(games_score(kind)), panel.corner.x + 35,
                          panel.corner.y + kRow + 22, panel.width() - 70, Font::Body);
 }
