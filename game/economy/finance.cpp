@@ -25,6 +25,7 @@ constexpr int kTaxBonusPercent = 110;
 constexpr int kCollectorFactor = 2;
 constexpr int kSpecialCollectorFactor = 8;
 constexpr int kWageDivisor = 120;  // a wage is what ten workers earn in a year
+constexpr int kTenthsPerPercent = 10;
 
 bool pays_elite_tax(const Building& house) { return house.sub_type >= kFirstEliteTaxLevel; }
 
@@ -42,9 +43,9 @@ int recorded_tax_rate(const Building& house) {
 
     if (city.tax_rate == 0) return 0;
     for (const Band& band : kBands) {
-        if (grids.desirability[house.tile_index] > band.above) return 10 * city.tax_rate + band.bonus;
+        if (grids.desirability[house.tile_index] > band.above) return kTenthsPerPercent * city.tax_rate + band.bonus;
     }
-    return 10 * city.tax_rate;
+    return kTenthsPerPercent * city.tax_rate;
 }
 
 void assess_house(Building& house) {
@@ -60,7 +61,7 @@ void assess_house(Building& house) {
         return;
     }
     base *= std::exchange(house.special_collector, 0) ? kSpecialCollectorFactor : kCollectorFactor;
-    const std::int64_t paid = std::int64_t{recorded_tax_rate(house)} * kTaxFactorPercent * base / 10;
+    const std::int64_t paid = std::int64_t{recorded_tax_rate(house)} * kTaxFactorPercent * base / kTenthsPerPercent;
     house.year_tax = static_cast<std::int32_t>(house.year_tax + paid);
     (elite ? city.taxed_residents_elite : city.taxed_residents_common) += house.pop;
     (elite ? city.tax_base_elite : city.tax_base_common) += base;

@@ -32,6 +32,20 @@ constexpr int kHolderSentiment = 15;
 constexpr int kAthleteMonument = 4;
 constexpr int kScholarMonument = 9;
 
+// The ticks that each contestant waits before setting out, by its place among the hosts and its number among the
+// visitors of its city: uneven, so that the crowd does not walk in step.
+constexpr int kVisitorWaitPerNumber = 49;
+constexpr int kVisitorWaitPerPlace = 11;
+constexpr int kHostWaitPerPlace = 79;
+constexpr int kLeaverWaitPerPlace = 29;
+constexpr int kLeaverWaitPerNumber = 50;
+
+// The favour that a win earns with a city of the player's own realm, with an ally or a rival, and the more for a
+// great win.
+constexpr int kRealmWinFavour = 10;
+constexpr int kIndependentWinFavour = 5;
+constexpr int kGreatWinFavour = 10;
+
 constexpr BuildingType kGreatHosts[] = {BUILD_COLLEGE, BUILD_GYMNASIUM, BUILD_STADIUM, BUILD_DRAMA_SCHOOL};
 constexpr BuildingType kPhilosophyHosts[] = {BUILD_COLLEGE};
 constexpr BuildingType kAthleticsHosts[] = {BUILD_GYMNASIUM, BUILD_STADIUM};
@@ -94,14 +108,14 @@ void for_each_visitor(Visit visit) {
     }
 }
 
-// The waits below are uneven, so that the crowd does not walk in step.
 void open_home_games() {
     for_each_host([](const Building& host, int) {
         create_contestant(host.road_tile(), host.type, ContestantAction::WaitingToVisit, 0, building_id_of(host));
     });
     for_each_visitor([](int type, int place, int number) {
         const MapPoint gate = (random_next() & 1) ? scenario.exit_point : scenario.entry_point;
-        create_contestant(gate.pos(), type, ContestantAction::WaitingToVisit, 49 * number + 11 * place, 0);
+        create_contestant(gate.pos(), type, ContestantAction::WaitingToVisit,
+                          kVisitorWaitPerNumber * number + kVisitorWaitPerPlace * place, 0);
     });
 }
 
@@ -110,10 +124,12 @@ void close_home_games() {
     if (!stadium) return;
     const TilePos gate = buildings[stadium].road_tile();
     for_each_host([&](const Building& host, int place) {
-        create_contestant(gate, host.type, ContestantAction::WaitingToGoHome, 79 * place, building_id_of(host));
+        create_contestant(gate, host.type, ContestantAction::WaitingToGoHome, kHostWaitPerPlace * place,
+                          building_id_of(host));
     });
     for_each_visitor([&](int type, int place, int number) {
-        create_contestant(gate, type, ContestantAction::WaitingToLeave, 29 * place + 50 * number, 0);
+        create_contestant(gate, type, ContestantAction::WaitingToLeave,
+                          kLeaverWaitPerPlace * place + kLeaverWaitPerNumber * number, 0);
     });
 }
 
@@ -137,7 +153,8 @@ void reward_winner(bool great) {
     for_each_onlooker([&](int index, const WorldCity& place, CityRelation relation) {
         if (place.is_hidden()) return;
         const bool independent = relation == RELATION_ALLY || relation == RELATION_RIVAL;
-        gain_favour(index, (independent ? 5 : 10) + (great ? 10 : 0), current_games().history_phrase);
+        gain_favour(index, (independent ? kIndependentWinFavour : kRealmWinFavour) + (great ? kGreatWinFavour : 0),
+                    current_games().history_phrase);
     });
 }
 

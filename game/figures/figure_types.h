@@ -112,4 +112,19 @@ constexpr bool is_criminal_type(int type) {
 // A god, a monster or a hero.
 constexpr bool is_mythic_type(int type) { return type == FIG_GOD || type == FIG_MONSTER || type == FIG_HERO; }
 
+// An empty slot, a fire, a flag or a missile: no one that a blow or a shot could be aimed at.
+constexpr bool is_never_a_target_type(int type) {
+    switch (type) {
+        case FIG_NULL:
+        case FIG_AMBIENT:
+        case FIG_FIRE:
+        case FIG_STANDARD:
+        case FIG_MAP_FLAG:
+        case FIG_FLOTSAM:
+        case FIG_PLAYER_MISSILE:
+        case FIG_ENEMY_MISSILE: return true;
+        default: return false;
+    }
+}
+
 }  // namespace orvo

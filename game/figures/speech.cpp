@@ -40,6 +40,35 @@ enum MoodLine { MOOD_HEALTH, MOOD_FOOD, MOOD_JOBS, MOOD_REQUESTS, MOOD_REBELS, M
 using TopicScores = std::array<int, MOOD_REBELS + 1>;
 TopicScores mood_scores;
 
+constexpr int kGraveWorry = 8;
+constexpr int kStrongWorry = 6;
+constexpr int kOneRebelWorry = 5;
+constexpr int kSomeWorry = 4;
+constexpr int kNoWorry = 1;
+constexpr int kNoTopic = 0;
+
+// Below these, people speak of their health.
+constexpr int kSickHealth = 20;
+constexpr int kPoorHealth = 30;
+constexpr int kFairHealth = 40;
+// Above these percentages of jobless, they speak of work.
+constexpr int kManyJobless = 17;
+constexpr int kSomeJobless = 10;
+constexpr int kFewJobless = 5;
+constexpr int kManyRequests = 2;
+
+// A trader grows the more talkative, the more of the partners feel the same: above each of these percentages.
+constexpr int kSharesThatCount[] = {20, 40, 60};
+constexpr int kMostInvasionsTalkedOf = 3;
+
+// A soldier speaks of a small and of a large enemy force, and is silent before a larger one.
+constexpr int kSmallEnemyForce = 10;
+constexpr int kLargeEnemyForce = 30;
+
+// A watchman's coverage at which he boasts a little, and more.
+constexpr int kSomeCoverage = 10;
+constexpr int kWideCoverage = 50;
+
 bool is_threat(const Figure& other) {
     if (other.type == FIG_GOD) return myth_is_hostile_god(other.kind);
     if (other.type == FIG_MONSTER) return myth_is_quest_role(other.kind) || myth_is_extra_role(other.kind);
@@ -69,23 +98,23 @@ TopicScores city_mood_scores() {
     const int jobless = percent_share(city.unemployed, city.population);
     const auto requests = std::ranges::count_if(listed_events(), is_request_event_due);
     const int rebels = count_world_cities([](const WorldCity& place) { return place.in_rebellion(); });
-    return {city.health < 20   ? 8
-            : city.health < 30 ? 6
-            : city.health < 40 ? 4
-                               : 1,
-            city.food_months < 1   ? 6
-            : city.food_months < 2 ? 4
-                                   : 1,
-            jobless > 17   ? 8
-            : jobless > 10 ? 6
-            : jobless > 5  ? 4
-                           : 1,
-            requests > 2    ? 8
-            : requests == 2 ? 6
-                            : 0,
-            rebels > 1    ? 8
-            : rebels == 1 ? 5
-                          : 0};
+    return {city.health < kSickHealth   ? kGraveWorry
+            : city.health < kPoorHealth ? kStrongWorry
+            : city.health < kFairHealth ? kSomeWorry
+                                        : kNoWorry,
+            city.food_months < 1   ? kStrongWorry
+            : city.food_months < 2 ? kSomeWorry
+                                   : kNoWorry,
+            jobless > kManyJobless   ? kGraveWorry
+            : jobless > kSomeJobless ? kStrongWorry
+            : jobless > kFewJobless  ? kSomeWorry
+                                     : kNoWorry,
+            requests > kManyRequests    ? kGraveWorry
+            : requests == kManyRequests ? kStrongWorry
+                                        : kNoTopic,
+            rebels > 1    ? kGraveWorry
+            : rebels == 1 ? kOneRebelWorry
+                          : kNoTopic};
 }
 
 // A topic at random, the weightier the likelier. The scores must not all be 0.
@@ -104,9 +133,9 @@ int pick_topic(const TopicScores& scores) {
 int city_mood_line() {
     constexpr int kContentSentiment = 40;
     mood_scores = city_mood_scores();
-    if (std::ranges::max(mood_scores) <= 1 && city.sentiment >= kContentSentiment) return MOOD_ALL_WELL;
+    if (std::ranges::max(mood_scores) <= kNoWorry && city.sentiment >= kContentSentiment) return MOOD_ALL_WELL;
     const int topic = pick_topic(mood_scores);
-    return mood_scores[topic] <= 1 ? MOOD_FAIR : topic;
+    return mood_scores[topic] <= kNoWorry ? MOOD_FAIR : topic;
 }
 
 // Traders talk of goodwill, of grievances and of war.
@@ -117,16 +146,19 @@ int trade_mood_line() {
                                             return can_trade_with_world_city(place) && place.*mood > 0;
                                         }),
                                         partners);
-        return (share > 20) + (share > 40) + (share > 60);
+        return static_cast<int>(std::ranges::count_if(kSharesThatCount, [&](int least) { return share > least; }));
     };
     const TopicScores scores{share_score(&WorldCity::goodwill), share_score(&WorldCity::grievance), 0, 0,
-                             std::min(count_coming_invasions(), 3)};
+                             std::min(count_coming_invasions(), kMostInvasionsTalkedOf)};
     if (std::ranges::max(scores) == 0) return kSilent;
     const int topic = pick_topic(scores);
     return scores[topic] ? topic : kSilent;
 }
 
-int at_even_odds(int line) { return random_next() % 100 < 50 ? kSilent : line; }
+// Half the time a figure talks of the city instead.
+constexpr int kCityTalkPercent = 50;
+
+int at_even_odds(int line) { return random_next() % 100 < kCityTalkPercent ? kSilent : line; }
 
 // The figure's next line of a run that goes on from `first` after `last`.
 int cycle(Figure& figure, int first, int last) {
@@ -170,7 +202,7 @@ int carrier_line(const Figure& cart) {
 int soldier_line() {
     const int enemies = enemy_soldiers_on_map();
     if (enemies == 0) return count_coming_invasions() > 0 ? 1 : 0;
-    return enemies <= 10 ? 2 : enemies <= 30 ? 3 : kSilent;
+    return enemies <= kSmallEnemyForce ? 2 : enemies <= kLargeEnemyForce ? 3 : kSilent;
 }
 
 int trader_line(const Figure& trader) {
@@ -193,7 +225,9 @@ int contestant_line(const Figure& contestant) {
 }
 
 int watchman_line(const Figure& watchman) {
-    if (!watchman.is_fighting()) return (watchman.coverage_flag >= 10) + (watchman.coverage_flag >= 50);
+    if (!watchman.is_fighting()) {
+        return (watchman.coverage_flag >= kSomeCoverage) + (watchman.coverage_flag >= kWideCoverage);
+    }
     return is_criminal_type(figures[watchman.opponent1].type) || is_criminal_type(figures[watchman.opponent2].type) ? 3
                                                                                                                     : 4;
 }

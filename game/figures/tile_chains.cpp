@@ -80,16 +80,8 @@ bool is_enemy_fighter(const Figure& figure) {
 }
 
 bool is_enemy_prey(const Figure& figure) {
-    if (figure.is_dying()) return false;
+    if (figure.is_dying() || is_never_a_target_type(figure.type)) return false;
     switch (figure.type) {
-        case FIG_NULL:
-        case FIG_AMBIENT:
-        case FIG_FIRE:
-        case FIG_STANDARD:
-        case FIG_MAP_FLAG:
-        case FIG_FLOTSAM:
-        case FIG_PLAYER_MISSILE:
-        case FIG_ENEMY_MISSILE: return false;
         case FIG_GOD: return has_class(figure, COMBAT_FRIENDLY_GOD);
         case FIG_MONSTER: return has_class(figure, COMBAT_FRIENDLY_MONSTER);
         default: return !is_invader_type(figure.type);

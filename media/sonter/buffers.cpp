@@ -1,4 +1,5 @@
 #include "media/base/heap.h"
+#include "media/base/lock_count.h"
 #include "media/sonter/method_tables.h"
 #include "media/sonter/samples.h"
 #include "media/sonter/voices.h"
@@ -140,15 +141,6 @@ int QV_getSoundBufferSize(SoundBuffer* buffer, uint32_t* size) {
     return QV_OK;
 }
 
-int QV_lock(SoundBuffer* buffer) {
-    if (is_bad_write_ptr(buffer)) return QV_IllegalParameter;
-    if (is_bad_write_ptr(buffer->data)) return QV_SoundBufferDestroyed;
-    if (buffer->lockCount < UINT32_MAX) ++buffer->lockCount;
-    return QV_OK;
-}
+int QV_lock(SoundBuffer* buffer) { return lock_counted(buffer, &SoundBuffer::data, QV_SoundBufferDestroyed); }
 
-int QV_unlock(SoundBuffer* buffer) {
-    if (is_bad_write_ptr(buffer)) return QV_IllegalParameter;
-    if (buffer->lockCount > 0) --buffer->lockCount;
-    return QV_OK;
-}
+int QV_unlock(SoundBuffer* buffer) { return unlock_counted(buffer); }

@@ -26,8 +26,12 @@ bool produces_through_walkers(int type) {
            type == BUILD_URCHIN_COLLECTOR || type == BUILD_MINT;
 }
 
+// A day's work at full staff adds ten points of progress.
+constexpr int kStaffingPercentPerProgress = 10;
+
 void add_days_work(Building& building, int limit) {
-    building.progress = static_cast<std::int16_t>(std::min(building.progress + staffing_percent(building) / 10, limit));
+    building.progress = static_cast<std::int16_t>(
+        std::min(building.progress + staffing_percent(building) / kStaffingPercentPerProgress, limit));
 }
 
 void work_in_guild(Building& guild) {

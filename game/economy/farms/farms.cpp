@@ -25,6 +25,8 @@ constexpr int kUnitsPerPercent = 8;
 constexpr int kLastGrowthImage = 5;
 constexpr int kMeadowRings = 4;
 constexpr int kMeadowStages = 12;
+constexpr int kMostMeadowLevel = 99;
+constexpr int kGrowthPercentPerTreeImage = 20;
 constexpr int kNever = -1;
 
 struct Crop {
@@ -142,7 +144,7 @@ ImageGroup farm_crop_images(int type) { return crop_of(type).images; }
 void farm_update_image(int id) {
     const Building& farm = buildings[id];
     if (is_orchard_tree_type(farm.type)) {
-        const int step = std::clamp(farm_progress_percent(id) / 20, 0, kLastGrowthImage);
+        const int step = std::clamp(farm_progress_percent(id) / kGrowthPercentPerTreeImage, 0, kLastGrowthImage);
         mark_footprint_on_grids(id, farm.x, farm.y, 1, 1, first_image(farm_crop_images(farm.type)) + step,
                                 TERRAIN_BUILDING);
     } else {
@@ -163,7 +165,7 @@ void refresh_meadow_fertility_rect(int x1, int y1, int x2, int y2, bool with_mea
         grids.meadow_level[tile] = 0;
         if (!terrain_has(tile, TERRAIN_MEADOW)) return;
         const int stage = apply_percent(kMeadowStages - 1, meadow_share_around(x, y, kMeadowRings));
-        grids.meadow_level[tile] = static_cast<std::uint8_t>((stage + 1) * 99 / kMeadowStages);
+        grids.meadow_level[tile] = static_cast<std::uint8_t>((stage + 1) * kMostMeadowLevel / kMeadowStages);
         if (!terrain_has(tile, TERRAIN_BUILDING)) grids.terrain_image[tile] = first_image(ImageGroup::Meadow) + stage;
     });
     if (with_meadow_images) refresh_meadow_images_rect(area);

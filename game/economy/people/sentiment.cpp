@@ -117,6 +117,15 @@ struct UnrestRating {
     int advice;
 };
 
+// A house's value above which it is restless, angry (up to the next) and furious.
+constexpr int kRestlessValue = 50;
+constexpr int kAngryValue = 70;
+constexpr int kFuriousValue = 80;
+// The shares of the houses, in percent, above which the unrest is everywhere, serious and in places.
+constexpr int kAngryEverywherePercent = 50;
+constexpr int kFuriousSeriousPercent = 25;
+constexpr int kFuriousInPlacesPercent = 10;
+
 constexpr UnrestRating kUnrestEverywhere{18, 137};
 constexpr UnrestRating kUnrestSerious{19, 138};
 constexpr UnrestRating kUnrestInPlaces{21, 139};
@@ -130,14 +139,14 @@ UnrestRating rate_unrest() {
     int furious = 0;
     for_each_house([&](const Building& house) {
         ++houses;
-        restless += house.house_value > 50;
-        angry += house.house_value > 70 && house.house_value <= 80;
-        furious += house.house_value > 80;
+        restless += house.house_value > kRestlessValue;
+        angry += house.house_value > kAngryValue && house.house_value <= kFuriousValue;
+        furious += house.house_value > kFuriousValue;
     });
     if (restless == 0) return kUnrestNone;
-    if (percent_share(angry, houses) > 50) return kUnrestEverywhere;
-    if (percent_share(furious, houses) > 25) return kUnrestSerious;
-    return percent_share(furious, houses) > 10 ? kUnrestInPlaces : kUnrestSlight;
+    if (percent_share(angry, houses) > kAngryEverywherePercent) return kUnrestEverywhere;
+    if (percent_share(furious, houses) > kFuriousSeriousPercent) return kUnrestSerious;
+    return percent_share(furious, houses) > kFuriousInPlacesPercent ? kUnrestInPlaces : kUnrestSlight;
 }
 
 }  // namespace

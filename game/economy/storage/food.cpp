@@ -23,6 +23,8 @@ namespace {
 constexpr int kFreeAgoraFood = 200;  // in a scenario that needs no food
 constexpr int kAssumedYield = 250;   // of a gatherer, until a month has been counted
 constexpr int kGoatsPerFarm = 8;
+// Food is short once the stock has fallen below this share of last month's meals.
+constexpr int kShortStockPercent = 50;
 
 int monthly_need(int people) { return apply_percent(people, kFoodPerHundredPeople); }
 int people_fed_by(int units) { return units * 100 / kFoodPerHundredPeople; }
@@ -98,11 +100,14 @@ void add_goats(FoodTable& table) {
 }
 
 // Each point of a farm's daily growth is worth about 6.4 units a month.
+constexpr int kCropFifthsPerGrowth = 32;
+constexpr int kFifths = 5;
+
 void add_crops(FoodTable& table) {
     for_each_building([&](const Building& farm) {
         if (!is_crop_farm_type(farm.type)) return;
         ++table[farm.good].count;
-        table[farm.good].amount += farm_rate(building_id_of(farm), false) * 32 / 5;
+        table[farm.good].amount += farm_rate(building_id_of(farm), false) * kCropFifthsPerGrowth / kFifths;
     });
 }
 
@@ -135,7 +140,8 @@ void food_consume_monthly() {
 
 bool city_food_short() {
     if (city.food_months <= 0) return true;
-    return city.food_consumed_last_month > 0 && percent_share(city.food_total, city.food_consumed_last_month) < 50;
+    return city.food_consumed_last_month > 0 &&
+           percent_share(city.food_total, city.food_consumed_last_month) < kShortStockPercent;
 }
 
 int compute_goods_figures(FoodTable* table) {

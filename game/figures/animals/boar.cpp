@@ -32,6 +32,13 @@ constexpr int kAlertRange = 4;
 constexpr int kChargeSpeed = 8;
 constexpr int kGoringRounds = 4;
 constexpr int kCarcassTicks = 500;
+// How long a boar stays on guard, and how long it rests or grazes: a day or less, and one to three days.
+constexpr int kLongestWatchTicks = 51;
+constexpr int kShortestGrazeTicks = 51;
+constexpr int kLongestGrazeTicks = 153;
+// What each step of grazing adds to a boar's restlessness, from the least to the most.
+constexpr int kLeastRestlessnessGain = 3;
+constexpr int kMostRestlessnessGain = 10;
 
 class BoarBehaviour final : public FigureBehaviour {
 public:
@@ -78,12 +85,12 @@ void BoarBehaviour::on_action(int figure, int action) {
         case BOAR_ROAMING: start_roaming(boar); break;
         case BOAR_CHARGING: start_charge(boar); break;
         case BOAR_ALERT:
-        case BOAR_WARY: boar.action_timer = random_in_range(1, 51); break;
+        case BOAR_WARY: boar.action_timer = random_in_range(1, kLongestWatchTicks); break;
         case BOAR_FLEEING:
             head_for(boar, animal_flee_step(boar.tile(), figures[boar.target].tile()).value_or(boar.tile()));
             break;
         case BOAR_RESTING:
-        case BOAR_GRAZING: boar.action_timer = random_in_range(51, 153); break;
+        case BOAR_GRAZING: boar.action_timer = random_in_range(kShortestGrazeTicks, kLongestGrazeTicks); break;
         case BOAR_GORING: boar.action_timer = kGoringRounds * sprite_group_frame_count(ImageGroup::BoarFight); break;
         default: break;
     }
@@ -112,7 +119,7 @@ void look_up(Figure& boar) {
 void boar_graze_step(Figure& boar) {
     if (--boar.action_timer < 0) set_action(boar, boar.restlessness >= kRestless ? BOAR_RESTING : BOAR_GRAZING);
     look_up(boar);
-    add_restlessness(boar, random_in_range(3, 10));
+    add_restlessness(boar, random_in_range(kLeastRestlessnessGain, kMostRestlessnessGain));
 }
 
 void boar_rest_step(Figure& boar) {

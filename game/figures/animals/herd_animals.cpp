@@ -32,6 +32,10 @@ constexpr int kStrollRadius = 2;
 constexpr int kFirstGrazeTicks = 100;
 constexpr int kLongestGraze = 70;
 constexpr int kIdleTicks = 128;
+constexpr int kIdleSpreadTicks = 32;
+// A spell of grazing lasts the shortest time and up to the spread more.
+constexpr int kShortestGrazeTicks = 20;
+constexpr int kGrazeSpreadTicks = 50;
 constexpr int kIdleNibbleTicks = 144;  // with this much of its idling left it still nibbles
 constexpr int kFillPerMonth = 9;
 
@@ -68,7 +72,7 @@ bool is_good_grazing(TilePos place, const Figure& animal) {
            grids.route_distance[tile] > 0 && has_it_to_itself(tile, animal);
 }
 
-void graze_a_while(Figure& animal) { animal.action_timer = random_next() % 50 + 20; }
+void graze_a_while(Figure& animal) { animal.action_timer = random_next() % kGrazeSpreadTicks + kShortestGrazeTicks; }
 
 // The counter rises while the animal goes hungry.
 void note_grazing(Figure& animal, bool alone) {
@@ -98,7 +102,7 @@ void animal_graze_step(Figure& animal) {
 
 void animal_idle_step(Figure& animal) {
     if (--animal.action_timer > 0) return;
-    animal.action_timer = kIdleTicks + random_next() % 32;
+    animal.action_timer = kIdleTicks + random_next() % kIdleSpreadTicks;
     animal.direction = random_next() % kDirectionCount;
     if (random_next() % 4 == 0) animal_pick_grazing_tile(animal, HERD_STROLLING, kStrollRadius);
 }

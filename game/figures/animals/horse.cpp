@@ -15,6 +15,10 @@ enum HorseAction : uint8_t { HORSE_STANDING = 6, HORSE_IDLING, HORSE_WALKING };
 constexpr int kHorseSpeed = 6;
 constexpr int kCorralTries = 100;
 constexpr int kFirstIdleTicks = 30;
+// Between looks for another spot, a horse idles for the shortest time and up to the spread more.
+constexpr int kShortestIdleTicks = 20;
+constexpr int kIdleSpreadTicks = 50;
+constexpr int kOddsOfMoving = 4;  // one in this many
 
 // By view orientation / 2. A horse keeps a tile away from the fence on this side, which its picture would cover.
 constexpr Slots<TilePos, 4> kFenceSides{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
@@ -38,10 +42,10 @@ void horse_pick_corral_tile(Figure& horse) {
 
 void horse_idle_timer(Figure& horse) {
     if (--horse.action_timer != 0) return;
-    if (random_next() % 4 == 0) {
+    if (random_next() % kOddsOfMoving == 0) {
         horse_pick_corral_tile(horse);
     } else {
-        horse.action_timer = random_next() % 50 + 20;
+        horse.action_timer = random_next() % kIdleSpreadTicks + kShortestIdleTicks;
     }
 }
 

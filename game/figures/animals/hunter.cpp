@@ -76,10 +76,7 @@ void stalk(Figure& hunter, int speed) {
         hunter.action = HUNTER_ATTACKING;
         hunter.action_timer = kAttackTicks;
         turn_towards(hunter, boar.tile());
-        boar.previous_action = boar.action;
-        boar.action = BOAR_HELD;
-        boar.action_timer = kBoarHeldTicks;
-        turn_towards(boar, hunter.tile());
+        hold_boar(boar, hunter);
     }
 }
 
@@ -187,6 +184,13 @@ int hunter_image(const Figure& hunter) {
 }
 
 }  // namespace
+
+void hold_boar(Figure& boar, const Figure& hunter) {
+    boar.previous_action = boar.action;
+    boar.action = BOAR_HELD;
+    boar.action_timer = kBoarHeldTicks;
+    turn_towards(boar, hunter.tile());
+}
 
 int hunter_find_prey(TilePos from, int limit) {
     const int lodge = figures[current_figure].agent_for;

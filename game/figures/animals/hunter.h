@@ -20,6 +20,11 @@ enum HunterAction : std::uint8_t {
     HUNTER_AT_BAY = 18,
 };
 
+struct Figure;
+
+// A hunter, or a god who hunts, has come up to the boar: it stands still and faces them while the blow falls.
+void hold_boar(Figure& boar, const Figure& hunter);
+
 // The nearest boar within `limit` steps that no other lodge than the current figure's has claimed, or 0.
 int hunter_find_prey(TilePos from, int limit);
 

@@ -32,6 +32,9 @@ constexpr int kLookout = 7;
 constexpr int kDenRange = 6;
 constexpr int kRoamTries = 99;
 constexpr int kShortFrames = 8;
+// A wolf that waits does so for the shortest time and up to the spread more.
+constexpr int kShortestWaitTicks = 100;
+constexpr int kWaitSpreadTicks = 50;
 
 class WolfBehaviour final : public FigureBehaviour {
 public:
@@ -113,7 +116,7 @@ void start_fleeing(Figure& wolf) {
     step ? head_for(wolf, *step) : give_up_hunt(wolf);
 }
 
-void wait_a_while(Figure& wolf) { wolf.action_timer = 100 + random_next() % 50; }
+void wait_a_while(Figure& wolf) { wolf.action_timer = kShortestWaitTicks + random_next() % kWaitSpreadTicks; }
 
 void WolfBehaviour::on_action(int figure, int action) {
     Figure& wolf = figures[figure];

@@ -15,6 +15,9 @@ namespace orvo {
 
 namespace {
 
+// In time of war a trireme sets out to hunt only with its hull mended whole.
+constexpr int kWholeHullPercent = 100;
+
 // False once it has left the map, where nothing else happens to it.
 bool follow_army(Figure& ship) {
     if (ship.unit_number < 0 || ship.is_dying()) return true;
@@ -58,7 +61,7 @@ void heed_circumstances(Figure& ship) {
         ship.action = TRIREME_GOING_TO_LAY_UP;
     } else if (hull <= kCrippledHullPercent && ship.full_hull > 0) {
         if (ship.action != TRIREME_GOING_TO_REPAIR) ship_return_to_dock(id);
-    } else if (city.war_footing && invasion_in_progress(false) && ship.action != TRIREME_HUNTING && hull >= 100) {
+    } else if (city.war_footing && invasion_in_progress(false) && ship.action != TRIREME_HUNTING && hull >= kWholeHullPercent) {
         ship_start_hunting(id);
     }
 }

@@ -57,6 +57,8 @@ struct ConstructionTool {
 extern ConstructionTool construction;
 
 constexpr int kEditorRoadTool = 10;  // `editor_tool`
+// The `brush_size` that a new game or a freshly opened map starts with: the diamond five tiles across.
+constexpr int kFirstBrushSize = 2;
 
 // The editor tools whose build types have no telling name.
 constexpr int kCliffRampTool = BUILD_xxx;

@@ -1,5 +1,8 @@
 #include "game/map/terrain/road_images.h"
 
+#include <algorithm>
+#include <span>
+
 #include "game/economy/building.h"
 #include "game/map/footprints.h"
 #include "game/map/terrain/heights.h"
@@ -15,6 +18,12 @@ constexpr int kLastBankSlope = 12;
 constexpr int kFirstBankRoad = 42;
 constexpr int kLastBankRoad = 45;
 constexpr int kCrackPieces = 30;
+// The straight cracks come in runs of four pieces, the first of each run given here; the rest are bends and ends.
+constexpr int kCrackRun = 4;
+constexpr int kNorthSouthCracks[] = {0, 16};
+constexpr int kEastWestCracks[] = {4, 20};
+// The road pieces that run north and south.
+constexpr int kNorthSouthRoads[] = {0, 8, 10};
 constexpr int kPlazaVariants = 7;
 
 enum RoadClass { ROAD_DIRT, ROAD_GRAVEL, ROAD_PAVED, ROAD_PLAZA };
@@ -102,8 +111,11 @@ int road_desirability_class(int tile) {
 
 std::optional<Axis> crack_axis(int tile) {
     const int piece = image_within(tile, ImageGroup::QuakeCrack);
-    if ((piece >= 0 && piece < 4) || (piece >= 16 && piece < 20)) return Axis::NorthSouth;
-    if ((piece >= 4 && piece < 8) || (piece >= 20 && piece < 24)) return Axis::EastWest;
+    const auto in_runs = [piece](std::span<const int> firsts) {
+        return std::ranges::any_of(firsts, [piece](int first) { return piece >= first && piece < first + kCrackRun; });
+    };
+    if (in_runs(kNorthSouthCracks)) return Axis::NorthSouth;
+    if (in_runs(kEastWestCracks)) return Axis::EastWest;
     return std::nullopt;
 }
 
@@ -120,7 +132,7 @@ bool elevation_image_axis(int tile) {
     if (const int planks = image_within(tile, ImageGroup::RoadOverCrack); planks == 0 || planks == 1)
         return planks == 1;
     const int road = image_within(tile, ImageGroup::Road);
-    return road == 0 || road == 8 || road == 10;  // the pieces that run north and south
+    return std::ranges::find(kNorthSouthRoads, road) != std::end(kNorthSouthRoads);
 }
 
 int slope_road_image(int offset) {

@@ -47,12 +47,16 @@ int enemy_kind_of(const Figure& enemy) {
     return company.enemy_kind;
 }
 
-// The rowers are the wharf's workers.
+// The rowers are the wharf's workers. A part of a crew rows as the last full quarter that it fills, and half a crew or
+// less does not row at all.
 int crew_percent(const Figure& trireme) {
+    constexpr int kFullCrew = 100;
+    constexpr int kThreeQuarters = 75;
+    constexpr int kHalf = 50;
     const int staffing = staffing_percent(buildings[trireme.agent_for]);
-    if (staffing == 100) return 100;
-    if (staffing > 75) return 75;
-    return staffing > 50 ? 50 : 0;
+    if (staffing == kFullCrew) return kFullCrew;
+    if (staffing > kThreeQuarters) return kThreeQuarters;
+    return staffing > kHalf ? kHalf : 0;
 }
 
 int trireme_property(const Figure& trireme, FigureProperty property, int value) {

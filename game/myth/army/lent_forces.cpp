@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kTriremeStrength = 6;
 constexpr int kMaxForceStrength = 100;
+constexpr int kPercentPerFifth = 20;
+constexpr int kMostFifthsCounted = 4;
 constexpr int kHullLossPerFifth = 50;  // of each surviving trireme, for each full fifth of the army that fell
 
 bool is_trireme(const Figure& figure) { return figure.is_alive() && figure.type == FIG_TRIREME; }
@@ -137,7 +139,7 @@ bool kill_share_of_company(Company& company, int percent) {
 
 void kill_share_of_fleet(int percent, int army) {
     int losses = percent * (army_strength(army).ships / kTriremeStrength) / 100;
-    const int damage = kHullLossPerFifth * std::min(percent / 20, 4);
+    const int damage = kHullLossPerFifth * std::min(percent / kPercentPerFifth, kMostFifthsCounted);
     for (Figure& ship : all_figures()) {
         if (!is_trireme(ship) || ship.unit_number != army) continue;
         ship.hull = losses-- > 0 ? 0 : std::max(ship.hull - damage, 0);

@@ -5,6 +5,7 @@
 #include "game/economy/city.h"
 #include "game/economy/models.h"
 #include "game/economy/people/housing.h"
+#include "game/economy/percent.h"
 #include "game/figures/ships/trireme.h"
 #include "game/figures/steps.h"
 #include "game/map/searches/road_access.h"
@@ -19,19 +20,15 @@ constexpr int kPeoplePerRabble = 6;
 constexpr int kPassesWithoutPalace = 4;  // for so long a new city's recruits are still counted
 constexpr int kTriremeWeight = 3;
 
-int divide_up(int amount, int divisor) { return (amount + divisor - 1) / divisor; }
-
 int model_value(const Building& house, HouseModelColumn column) {
     return house_model_value(house.type - BUILD_HOUSE1, column);
 }
-
-int recruit_share(const Building& house) { return divide_up(model_value(house, HOUSE_RECRUIT_SHARE) * house.pop, 100); }
 
 // Those who have a suit of armour, whether they ride or march.
 int armed_men(const Building& house) {
     if (house.type < BUILD_ELITE_HOUSE2 || house.type > BUILD_ELITE_HOUSE4) return 0;
     return std::max(
-        std::min<int>({recruit_share(house), house.store[SLOT_ARMOUR], model_value(house, HOUSE_MAX_ARMOUR)}), 0);
+        std::min<int>({house_recruit_share(house), house.store[SLOT_ARMOUR], model_value(house, HOUSE_MAX_ARMOUR)}), 0);
 }
 
 bool supplies_soldier(const Building& house, int soldier_type) {
@@ -62,6 +59,10 @@ bool city_can_muster() {
 
 }  // namespace
 
+int house_recruit_share(const Building& house) {
+    return divide_up(model_value(house, HOUSE_RECRUIT_SHARE) * house.pop, 100);
+}
+
 int house_horseman_recruits(int id) {
     const Building& house = buildings[id];
     if (house.type != BUILD_ELITE_HOUSE4) return 0;
@@ -78,7 +79,7 @@ void recruits_update() {
     if (city_can_muster()) {
         for (const int id : listed_houses()) {
             const Building& house = buildings[id];
-            if (house.type >= BUILD_HOUSE3 && house.type <= BUILD_HOUSE7) commoners += recruit_share(house);
+            if (house.type >= BUILD_HOUSE3 && house.type <= BUILD_HOUSE7) commoners += house_recruit_share(house);
             city.recruits_hoplites += house_hoplite_recruits(id);
             city.recruits_horsemen += house_horseman_recruits(id);
         }

@@ -13,6 +13,10 @@ void levies_update();
 // Musters the guardians of a finished sanctuary of Artemis or Ares; nothing for any other building.
 void sanctuary_guardians_create(int sanctuary);
 
+struct Building;
+
+// The men that a house would send to the army, its model's share of its people rounded up, armed or not.
+int house_recruit_share(const Building& house);
 int house_hoplite_recruits(int house);
 int house_horseman_recruits(int house);
 

@@ -56,6 +56,13 @@ int best_scoring(TilePos from, int max_distance, bool needs_clear_line, Score sc
     return best;
 }
 
+// How much a target matters, the more the higher: fighters first, then ships, then whatever else is left.
+constexpr int kFighterRank = 50;
+constexpr int kLoadedTransportRank = 40;
+constexpr int kShipRank = 30;
+constexpr int kEmptyTransportRank = 20;
+constexpr int kStrayRank = 10;  // a civilian for an archer, a wolf for a defender
+
 struct Priority {
     int rank = 0;  // 0: no target
     int distance_penalty = 0;
@@ -79,6 +86,7 @@ int most_urgent(TilePos from, int range, Rate rate) {
 }
 
 Priority archer_priority(const Figure& figure) {
+    if (is_never_a_target_type(figure.type)) return {};
     switch (figure.type) {
         case FIG_RABBLE:
         case FIG_HOPLITE:
@@ -86,32 +94,24 @@ Priority archer_priority(const Figure& figure) {
         case FIG_WALLGUY:
         case FIG_BALLISTA:
         case FIG_WATCHMAN:
-        case FIG_HERO: return {50};
-        case FIG_TRIREME: return {30};
-        case FIG_NULL:
-        case FIG_AMBIENT:
-        case FIG_FIRE:
-        case FIG_STANDARD:
-        case FIG_MAP_FLAG:
-        case FIG_FLOTSAM:
-        case FIG_PLAYER_MISSILE:
-        case FIG_ENEMY_MISSILE:
+        case FIG_HERO: return {kFighterRank};
+        case FIG_TRIREME: return {kShipRank};
         case FIG_SHIPWRECK:
         case FIG_SHEEP:
         case FIG_BOAR:
         case FIG_WOLF: return {};
         default:
             if (is_invader_type(figure.type) || military.player_figures >= kDefendersThatDrawFire) return {};
-            return {10, kCivilianDistancePenalty};
+            return {kStrayRank, kCivilianDistancePenalty};
     }
 }
 
 Priority defender_priority(const Figure& figure) {
-    if (is_enemy_soldier_type(figure.type) || is_hostile_monster(figure)) return {50};
+    if (is_enemy_soldier_type(figure.type) || is_hostile_monster(figure)) return {kFighterRank};
     switch (figure.type) {
-        case FIG_ENEMY_TRANSPORT: return {figure.troops_aboard ? 40 : 20};
-        case FIG_ENEMY_WARSHIP: return {30};
-        case FIG_WOLF: return {10};
+        case FIG_ENEMY_TRANSPORT: return {figure.troops_aboard ? kLoadedTransportRank : kEmptyTransportRank};
+        case FIG_ENEMY_WARSHIP: return {kShipRank};
+        case FIG_WOLF: return {kStrayRank};
         default: return {};
     }
 }

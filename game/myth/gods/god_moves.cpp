@@ -19,8 +19,11 @@ int standing_score(TilePos at) {
     const int tile = tile_index(at);
     if (!is_playable(at.x, at.y) || grids.building_id[tile] || terrain_has(tile, kObstacles)) return 0;
     if (rect_has_flags(at.x, at.y, 1, kBuildMargin, TERRAIN_OUTSIDE_MAP)) return 0;
-    int score = 2;
-    for (const int margin : {3, 7, 12}) {
+    // Each of these distances from the edge that the tile clears adds a point to the least score.
+    constexpr int kEdgeMargins[] = {3, 7, 12};
+    constexpr int kLeastScore = 2;
+    int score = kLeastScore;
+    for (const int margin : kEdgeMargins) {
         if (is_near_playable_edge(at.x, at.y, margin)) break;
         ++score;
     }

@@ -28,6 +28,7 @@ constexpr int kAttackThrows = 3;
 constexpr int kAttackRange = 15;
 constexpr int kRevelPace = 6;  // roaming distance a tick
 constexpr int kLeastTheft = 1000;
+constexpr int kTheftDivisor = 10;  // Hermes takes a tenth of the treasury, and no less than the least
 constexpr std::uint32_t kThrowFlags = GodFlag::ThrowBegun | GodFlag::ThrowReleased | GodFlag::ThrowEnded;
 
 // A god stands more than this many tiles from what it aims at.
@@ -317,7 +318,8 @@ void waylay(Figure& god) {
 
 void rob(Figure& god) {
     if (--god.action_timer > 0) return;
-    if (city.treasury > 0) city.treasury -= std::min(city.treasury, std::max(city.treasury / 10, kLeastTheft));
+    if (city.treasury > 0)
+        city.treasury -= std::min(city.treasury, std::max(city.treasury / kTheftDivisor, kLeastTheft));
     begin(god, Choose);
 }
 

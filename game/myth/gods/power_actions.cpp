@@ -29,7 +29,6 @@ constexpr int kHaltTicks = 50;
 
 constexpr int kHuntRange = 1000;
 constexpr int kAimTicks = 12;
-constexpr int kBoarHeldTicks = 100;
 constexpr int kNextHuntTicks = 20;
 
 // True when the walk has ended, whether or not the god got there.
@@ -175,10 +174,7 @@ void chase_boar(Figure& god, int speed) {
         god.action = GodAction::ArtemisStrike;
         god.action_timer = kAimTicks;
         turn_towards(god, boar.tile());
-        boar.previous_action = boar.action;
-        boar.action = BOAR_HELD;
-        boar.action_timer = kBoarHeldTicks;
-        turn_towards(boar, god.tile());
+        hold_boar(boar, god);
     }
 }
 

@@ -3,9 +3,9 @@
 #include "game/myth/monsters/monster_routine.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/log.h"
+#include "game/shell/base/model_files.h"
 #include "game/shell/base/settings.h"
 #include "game/shell/base/string_utils.h"
-#include "platform/dialogs.h"
 
 namespace orvo {
 namespace {
@@ -32,11 +32,9 @@ constexpr Slots<std::string_view, kDifficultyCount> kFileNames{
 Slots<MonsterBehaviourRow, kScenarioMonsterKinds> behaviour_rows;
 
 bool accepts_wrong_count(std::string_view name, int count) {
-    const std::string question = "ERR: " + std::string(name) + " has incorrect no of lines (" + format_int(count) +
-                                 "), expected " + format_int(kScenarioMonsterKinds) +
-                                 "\r\n\r\nWould you still like to continue?";
-    return platform::show_dialog("Monster Behaviour file Out Of Sync", question, platform::DialogButtons::YesNo) ==
-           platform::DialogAnswer::Yes;
+    const std::string complaint = "ERR: " + std::string(name) + " has incorrect no of lines (" + format_int(count) +
+                                  "), expected " + format_int(kScenarioMonsterKinds);
+    return ask_to_use_miscounted_file("Monster Behaviour file Out Of Sync", complaint);
 }
 
 MonsterBehaviourRow take_row(std::string_view& text) {

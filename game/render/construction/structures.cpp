@@ -33,9 +33,17 @@ void draw_bridge_piece(int piece, Point at) {
                        image < kFirstLowBridgeImage ? at + kHighBridgeOffset : at, is_view_mirrored());
 }
 
+// Where the arch of a gatehouse is drawn from its front passage, as the gate runs and the view is mirrored.
+struct ArchOffsets {
+    Point down_left;
+    Point down_right;
+};
+constexpr ArchOffsets kArchOffsets{{0, -72}, {7, -82}};
+constexpr ArchOffsets kMirroredArchOffsets{{51, -82}, {58, -72}};
+
 Point arch_offset(int orientation) {
-    if (is_view_mirrored()) return gatehouse_runs_down_left(orientation) ? Point{51, -82} : Point{58, -72};
-    return gatehouse_runs_down_left(orientation) ? Point{0, -72} : Point{7, -82};
+    const ArchOffsets& offsets = is_view_mirrored() ? kMirroredArchOffsets : kArchOffsets;
+    return gatehouse_runs_down_left(orientation) ? offsets.down_left : offsets.down_right;
 }
 
 Point raised_position(TilePos pos) {

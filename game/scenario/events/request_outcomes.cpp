@@ -143,8 +143,16 @@ void announce_outcome(const ScenarioEvent& event, RequestOutcome outcome, int ch
 // A gift of money counts for more the larger it is and the poorer the giver.
 double generosity(int treasury, int amount) {
     constexpr double kByWealthAndSize[4][3] = {{0.5, 0.66, 1.0}, {0.33, 0.5, 0.8}, {0.2, 0.33, 0.6}, {0.15, 0.25, 0.4}};
-    const int wealth = treasury < 5000 ? 0 : treasury <= 10000 ? 1 : treasury <= 20000 ? 2 : 3;
-    const int size = amount <= 500 ? 0 : amount <= 1000 ? 1 : 2;
+    constexpr int kModestTreasury = 5000;  // below it, a giver is poor
+    constexpr int kAmpleTreasury = 10'000;
+    constexpr int kRichTreasury = 20'000;
+    constexpr int kSmallGift = 500;
+    constexpr int kMiddlingGift = 1000;
+    const int wealth = treasury < kModestTreasury   ? 0
+                       : treasury <= kAmpleTreasury ? 1
+                       : treasury <= kRichTreasury  ? 2
+                                                    : 3;
+    const int size = amount <= kSmallGift ? 0 : amount <= kMiddlingGift ? 1 : 2;
     return kByWealthAndSize[wealth][size];
 }
 
@@ -166,10 +174,28 @@ double gift_worth(const ScenarioEvent& event, const WorldCity& place, GiftClass 
 }
 
 // The same gift again and again is worth less and less.
-int weariness(int given) { return given < 16 ? 1 : given < 24 ? 2 : given < 32 ? 4 : given < 40 ? 8 : 10; }
+// The divisor of the gift's worth: the first band that the count of earlier gifts falls below, else the most.
+struct WearinessBand {
+    int below;
+    int divisor;
+};
+constexpr WearinessBand kWeariness[] = {{16, 1}, {24, 2}, {32, 4}, {40, 8}};
+constexpr int kMostWeariness = 10;
 
+int weariness(int given) {
+    const auto band = std::ranges::find_if(kWeariness, [given](const WearinessBand& b) { return given < b.below; });
+    return band == std::end(kWeariness) ? kMostWeariness : band->divisor;
+}
+
+// The share of the favour that a gift wins that the other cities of the receiver's standing feel as well.
 int gift_share_percent(CityRelation relation) {
-    return relation == RELATION_ALLY ? 15 : relation == RELATION_VASSAL ? 20 : relation == RELATION_COLONY ? 25 : 0;
+    constexpr int kAllyShare = 15;
+    constexpr int kVassalShare = 20;
+    constexpr int kColonyShare = 25;
+    return relation == RELATION_ALLY     ? kAllyShare
+           : relation == RELATION_VASSAL ? kVassalShare
+           : relation == RELATION_COLONY ? kColonyShare
+                                         : 0;
 }
 
 }  // namespace

@@ -29,13 +29,26 @@ std::optional<int> first_target_of(GoalKind kind) {
     return goal == goal_list.end() ? std::nullopt : std::optional(goal->p1);
 }
 
+// How hard a population goal is: the points of the first band that holds the target, else the most.
+struct PopulationBand {
+    int up_to;
+    int points;
+};
+constexpr PopulationBand kPopulationBands[] = {{500, 0}, {2000, 20}, {4000, 50}, {8000, 80}};
+constexpr int kHardestPopulation = 100;
+constexpr int kTreasuryPerPoint = 500;
+constexpr int kOtherGoalPoints = 10;
+
 int difficulty_of(const ScenarioGoal& goal) {
     switch (goal.kind) {
-        case GOAL_POPULATION:
-            return goal.p1 <= 500 ? 0 : goal.p1 <= 2000 ? 20 : goal.p1 <= 4000 ? 50 : goal.p1 <= 8000 ? 80 : 100;
-        case GOAL_TREASURY: return goal.p1 / 500;
+        case GOAL_POPULATION: {
+            const auto band =
+                std::ranges::find_if(kPopulationBands, [&](const PopulationBand& b) { return goal.p1 <= b.up_to; });
+            return band == std::end(kPopulationBands) ? kHardestPopulation : band->points;
+        }
+        case GOAL_TREASURY: return goal.p1 / kTreasuryPerPoint;
         case GOAL_DELIVERY_PACK: return 0;
-        default: return 10;
+        default: return kOtherGoalPoints;
     }
 }
 

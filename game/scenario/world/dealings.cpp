@@ -71,12 +71,23 @@ EventKind answer_kind(const WorldCity& place, int item) {
 }
 
 // How the other cities of the victim's class take it.
+// The change in favour when the player's side wins and when it loses.
+struct Outcome {
+    int won;
+    int lost;
+};
+
 int onlookers_change(CityRelation victim, bool raid, bool won) {
+    constexpr Outcome kRivalRaided{20, 5};
+    constexpr Outcome kRivalAttacked{10, 2};
+    constexpr Outcome kColony{-15, -5};
+    constexpr Outcome kOthers{5, -10};
+    const auto as = [won](const Outcome& outcome) { return won ? outcome.won : outcome.lost; };
     switch (victim) {
         case RELATION_ALLY: return kOutrage;
-        case RELATION_RIVAL: return raid ? (won ? 20 : 5) : (won ? 10 : 2);
-        case RELATION_COLONY: return won ? -15 : -5;
-        default: return won ? 5 : -10;
+        case RELATION_RIVAL: return as(raid ? kRivalRaided : kRivalAttacked);
+        case RELATION_COLONY: return as(kColony);
+        default: return as(kOthers);
     }
 }
 

@@ -12,6 +12,10 @@ namespace orvo {
 namespace {
 
 constexpr int kHeroStrength = 10;
+// The share of a defeated side that falls: in a raid, in an attack, and of a player who loses an attack.
+constexpr int kRaidLoserPercent = 25;
+constexpr int kAttackLoserPercent = 50;
+constexpr int kBeatenAttackerPercent = 80;
 constexpr int kLateEnemyPercent = 70;  // the enemy has bled against the defenders meanwhile
 
 // What the winner loses, in percent, from a margin of `from` percent up.
@@ -78,9 +82,9 @@ int lost_raid_percent(int player, int enemy) {
 Losses losses_of(int player, int enemy, bool raid) {
     const LossBand& band = loss_band(percent_of(std::abs(player - enemy), std::max(player, enemy)));
     const int winner = raid ? band.raid : band.attack;
-    const int loser = raid ? 25 : 50;
+    const int loser = raid ? kRaidLoserPercent : kAttackLoserPercent;
     if (player >= enemy) return {winner, loser, winner};
-    return {raid ? lost_raid_percent(player, enemy) : 80, winner, loser};
+    return {raid ? lost_raid_percent(player, enemy) : kBeatenAttackerPercent, winner, loser};
 }
 
 BattleResult fight(ScenarioEvent& event) {

@@ -36,7 +36,6 @@ namespace orvo {
 namespace {
 
 constexpr int kAdventureFolderText = 3;
-constexpr int kFirstBrushSize = 2;
 constexpr int kWarmUpPresents = 3;
 
 constexpr const char* kIntroMovie = "Binks\\orvo_intro.bik";

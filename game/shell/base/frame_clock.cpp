@@ -26,7 +26,11 @@ int elapsed_since(std::uint32_t time) {
     return elapsed < 0 ? kLongTimeMs : elapsed;
 }
 
-int slowness_of_speed(int speed) { return (100 - std::clamp(speed, 0, 100)) / 10; }
+// A speed is a percentage; each ten points short of the fastest wait one step more.
+constexpr int kFastestSpeed = 100;
+constexpr int kSpeedPerStep = 10;
+
+int slowness_of_speed(int speed) { return (kFastestSpeed - std::clamp(speed, 0, kFastestSpeed)) / kSpeedPerStep; }
 
 bool scroll_step_due() {
     const int slowness = slowness_of_speed(settings.scroll_speed);

@@ -29,16 +29,12 @@ std::string file_of_difficulty(const std::string& stem) {
 // A title that does not occur counts as found at the start.
 std::string_view section(std::string_view file, std::string_view title) { return file.substr(find_text(file, title)); }
 
-// A file with the wrong number of records may still be of use, so the player decides.
 bool accept_record_count(std::string_view records, int expected, const std::string& model, std::string_view caption) {
     const int count = std::min<int>(std::ranges::count(records, '{'), kMostRecordsCounted);
     if (count == expected) return true;
     const std::string complaint = "ERR: " + model + " model has incorrect no of lines (" + format_int(count) +
                                   "), expected " + format_int(expected);
-    const std::string question = complaint + "\r\n\r\nWould you still like to continue?";
-    if (platform::show_dialog(caption, question, platform::DialogButtons::YesNo) == platform::DialogAnswer::Yes) {
-        return true;
-    }
+    if (ask_to_use_miscounted_file(caption, complaint)) return true;
     log_line(complaint);
     return false;
 }
@@ -59,6 +55,11 @@ void read_rows(std::string_view text, ModelTable<Rows, Columns>& table) {
 }
 
 }  // namespace
+
+bool ask_to_use_miscounted_file(std::string_view caption, const std::string& complaint) {
+    const std::string question = complaint + "\r\n\r\nWould you still like to continue?";
+    return platform::show_dialog(caption, question, platform::DialogButtons::YesNo) == platform::DialogAnswer::Yes;
+}
 
 bool load_building_model() {
     const auto file = read_text_file(file_of_difficulty("Model\\Orvo_Model_"));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "game/shell/base/slots.h"
 
@@ -26,5 +28,8 @@ extern TaxSentimentModel tax_sentiment_model;
 bool load_building_model();  // buildings and houses
 bool load_figure_model();    // figures and enemies
 bool load_tax_sentiment_model();
+
+// A model file with the wrong number of records may still be of use, so the player decides: true to go on with it.
+bool ask_to_use_miscounted_file(std::string_view caption, const std::string& complaint);
 
 }  // namespace orvo

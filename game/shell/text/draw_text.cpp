@@ -1,6 +1,7 @@
 #include "game/shell/text/draw_text.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "game/render/draw/sprites.h"

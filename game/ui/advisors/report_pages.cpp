@@ -22,15 +22,25 @@ namespace {
 constexpr int kTitle = 0;
 constexpr int kLinePitch = 16;
 
+// The columns of the pages, from the panel's corner: the insets, and the lines in and below them.
+constexpr int kInsetX = 35;
+constexpr int kLineX = 45;
+constexpr int kNoteX = 50;
+constexpr int kInsetMargin = 4;  // the columns that an inset leaves free of the panel's width
+
 // A number, and the text `plural` or for 1 the text after it.
 void draw_count(const AdvisorPanel& panel, int count, int plural, int x, int y, Font font) {
     panel.text(plural + (count == 1), panel.number(count, x, y, font), y, font);
 }
 
-int tenths(int percent) { return std::clamp(percent, 0, 100) / 10; }
+int tenths(int percent) { return std::clamp(percent, 0, 100) / kPointsPerWording; }
 
 // 0 for none, then 1 to 4 for up to two, five, eight and more.
-int frequency(int cases) { return cases <= 0 ? 0 : std::min(cases / 3 + 1, 4); }
+int frequency(int cases) {
+    constexpr int kCasesPerStep = 3;
+    constexpr int kMostOften = 4;
+    return cases <= 0 ? 0 : std::min(cases / kCasesPerStep + 1, kMostOften);
+}
 
 void draw_hygiene(const AdvisorPanel& panel) {
     enum { kHealth = 24, kHealerReach = 35, kSickShare = 46, kDiseaseHead = 57, kOutbreaks, kPlagueIn = 68, kHouses };
@@ -42,40 +52,63 @@ void draw_hygiene(const AdvisorPanel& panel) {
         sick_people += house.plague ? house.pop : 0;
     });
 
-    panel.text(kHealth + tenths(city.health), 35, 52, city.health < kPoorHealth ? Font::PanelAlert : Font::PanelGood);
-    panel.inset(35, 72, panel.columns - 4, 3);
-    panel.text(kHealerReach + tenths(percent_share(city.population_healed, city.population)), 45, 82,
+    constexpr int kHealthY = 52;
+    constexpr int kInsetY = 72;
+    constexpr int kInsetRows = 3;
+    constexpr int kHealerY = 82;
+    constexpr int kSickY = 100;
+    constexpr int kDiseaseY = 134;
+    constexpr int kOutbreaksY = 152;
+    constexpr int kPlagueY = 168;
+    panel.text(kHealth + tenths(city.health), kInsetX, kHealthY,
+               city.health < kPoorHealth ? Font::PanelAlert : Font::PanelGood);
+    panel.inset(kInsetX, kInsetY, panel.columns - kInsetMargin, kInsetRows);
+    panel.text(kHealerReach + tenths(percent_share(city.population_healed, city.population)), kLineX, kHealerY,
                Font::PanelHeading);
     const int sick_share = sick_people ? std::max(tenths(percent_share(sick_people, city.population)), 1) : 0;
-    panel.text(kSickShare + sick_share, 45, 100, Font::PanelHeading);
-    panel.text(kDiseaseHead, 45, 134, Font::PanelNote);
-    panel.text(kOutbreaks + frequency(city.disease_count_month), 45, 152,
+    panel.text(kSickShare + sick_share, kLineX, kSickY, Font::PanelHeading);
+    panel.text(kDiseaseHead, kLineX, kDiseaseY, Font::PanelNote);
+    panel.text(kOutbreaks + frequency(city.disease_count_month), kLineX, kOutbreaksY,
                city.disease_count_month ? Font::Warning : Font::PanelGood);
     const Font font = sick_houses ? Font::Warning : Font::PanelGood;
-    draw_count(panel, sick_houses, kHouses, panel.text(kPlagueIn, 45, 168, font), 168, font);
+    draw_count(panel, sick_houses, kHouses, panel.text(kPlagueIn, kLineX, kPlagueY, font), kPlagueY, font);
 }
 
 void draw_safety(const AdvisorPanel& panel) {
     enum { kSafetyTitle = 71, kOffices, kWatchposts = 74, kCrimeHead = 76, kFirstCrime, kHowOften = 80 };
-    panel.text(kSafetyTitle, 30, 202, Font::Large);
-    panel.inset(35, 240, panel.columns - 4, 3);
-    draw_count(panel, type_active[BUILD_SUPER_OFFICE], kOffices, 45, 250, Font::PanelHeading);
-    draw_count(panel, type_active[BUILD_GUARDPOST], kWatchposts, 45, 268, Font::PanelHeading);
-    panel.text(kCrimeHead, 50, 304, Font::PanelNote);
+    constexpr Point kTitleAt{30, 202};
+    constexpr int kInsetY = 240;
+    constexpr int kInsetRows = 3;
+    constexpr int kOfficesY = 250;
+    constexpr int kWatchpostsY = 268;
+    constexpr int kCrimeHeadY = 304;
+    constexpr int kFirstCrimeY = 322;
+    panel.text(kSafetyTitle, kTitleAt.x, kTitleAt.y, Font::Large);
+    panel.inset(kInsetX, kInsetY, panel.columns - kInsetMargin, kInsetRows);
+    draw_count(panel, type_active[BUILD_SUPER_OFFICE], kOffices, kLineX, kOfficesY, Font::PanelHeading);
+    draw_count(panel, type_active[BUILD_GUARDPOST], kWatchposts, kLineX, kWatchpostsY, Font::PanelHeading);
+    panel.text(kCrimeHead, kNoteX, kCrimeHeadY, Font::PanelNote);
     const int crimes[] = {city.vandal_attacks, city.muggings, city.thefts};
     for (int i = 0; i < std::ssize(crimes); ++i) {
-        const int y = 322 + kLinePitch * i;
+        const int y = kFirstCrimeY + kLinePitch * i;
         const Font font = crimes[i] ? Font::Warning : Font::PanelGood;
-        panel.text(kFirstCrime + i, panel.text(kHowOften + frequency(crimes[i]), 50, y, font), y, font);
+        panel.text(kFirstCrime + i, panel.text(kHowOften + frequency(crimes[i]), kNoteX, y, font), y, font);
     }
 }
 
+// The food page's columns: the count of producers, the food's name, the loads a year and the people fed.
+constexpr int kProducersX = 32;
+constexpr int kFoodX = 56;
+constexpr int kLoadsX = 200;
+constexpr int kPeopleX = 350;
+constexpr int kFoodColumnWidth = 140;
+
 void draw_food_figures(const AdvisorPanel& panel, int monthly_units, int y) {
-    constexpr int kColumnWidth = 140;
     const int yearly_loads = monthly_units * kMonthsPerYear / kUnitsPerLoad;
     const int people = monthly_units * 100 / kFoodPerHundredPeople;
-    draw_number_centered(yearly_loads, 0, "", panel.corner.x + 200, panel.corner.y + y, kColumnWidth, Font::Body);
-    draw_number_centered(people, 0, "", panel.corner.x + 350, panel.corner.y + y, kColumnWidth, Font::Body);
+    draw_number_centered(yearly_loads, 0, "", panel.corner.x + kLoadsX, panel.corner.y + y, kFoodColumnWidth,
+                         Font::Body);
+    draw_number_centered(people, 0, "", panel.corner.x + kPeopleX, panel.corner.y + y, kFoodColumnWidth, Font::Body);
 }
 
 int coverage_text(int percent) {
@@ -93,14 +126,15 @@ void draw_games(const AdvisorPanel& panel) {
     constexpr int kProspectsPerGames = 5;
     constexpr int kMonthUnit = 4;
     constexpr int kRow = 182;
+    constexpr int kProspectsGap = 22;  // below the row
     const int kind = games_current_kind();
     const bool under_way = calendar.month == kOpeningMonth || calendar.month == kOpeningMonth + 1;
 
     if (kind == GAMES_GREAT && games.holder) {
-        panel.text(under_way ? kHostingNow : kHostingNext, 35, kRow, Font::Label);
+        panel.text(under_way ? kHostingNow : kHostingNext, kInsetX, kRow, Font::Label);
     } else {
-        const int x = panel.text(under_way ? kUnderWay : kBeginIn, panel.text(kFirstName + kind, 35, kRow, Font::Label),
-                                 kRow, Font::Label);
+        const int x = panel.text(under_way ? kUnderWay : kBeginIn,
+                                 panel.text(kFirstName + kind, kInsetX, kRow, Font::Label), kRow, Font::Label);
         const int months = (kOpeningMonth - calendar.month + kMonthsPerYear) % kMonthsPerYear;
         if (!under_way) {
             // The number brings a blank of its own in front.
@@ -110,9 +144,10 @@ void draw_games(const AdvisorPanel& panel) {
         }
     }
     // The prospects of the great games come last.
-    const int prospects = kFirstProspect + kProspectsPerGames * ((kind + 3) % 4);
-    draw_text_id_wrapped(panel.group, prospects + games_grade(games_score(kind)), panel.corner.x + 35,
-                         panel.corner.y + kRow + 22, panel.width() - 70, Font::Body);
+    constexpr int kGamesKinds = GAMES_DRAMA + 1;
+    const int prospects = kFirstProspect + kProspectsPerGames * ((kind + kGamesKinds - 1) % kGamesKinds);
+    draw_text_id_wrapped(panel.group, prospects + games_grade(games_score(kind)), panel.corner.x + kInsetX,
+                         panel.corner.y + kRow + kProspectsGap, panel.width() - 2 * kInsetX, Font::Body);
 }
 
 struct AccountRow {
@@ -157,30 +192,35 @@ void draw_safety_advisor(const AdvisorPanel& panel) {
 void draw_food_advisor(const AdvisorPanel& panel) {
     enum { kSourceHead = 29, kLoadsHead, kPeopleHead, kImported = 39, kTotal, kNoFood = 42 };
     constexpr int kFirstRow = 84;
+    constexpr int kHeadY = 58;
+    constexpr Point kInsetAt{20, 74};
+    constexpr int kInsetMarginColumns = 2;
+    constexpr int kInsetRows = 16;
+    constexpr int kTotalGap = 4;  // above the total
     panel.title(kTitle);
-    panel.text(kSourceHead, 56, 58, Font::Gold);
-    panel.centred(kLoadsHead, 200, 58, 140, Font::Gold);
-    panel.centred(kPeopleHead, 350, 58, 140, Font::Gold);
-    panel.inset(20, 74, panel.columns - 2, 16);
+    panel.text(kSourceHead, kFoodX, kHeadY, Font::Gold);
+    panel.centred(kLoadsHead, kLoadsX, kHeadY, kFoodColumnWidth, Font::Gold);
+    panel.centred(kPeopleHead, kPeopleX, kHeadY, kFoodColumnWidth, Font::Gold);
+    panel.inset(kInsetAt.x, kInsetAt.y, panel.columns - kInsetMarginColumns, kInsetRows);
 
     FoodTable table;
     const int total = compute_goods_figures(&table);
     int y = kFirstRow;
     for (int good = kFirstFood; good <= kLastFood; ++good) {
         if (table[good].count == 0) continue;
-        panel.number(table[good].count, 32, y);
-        panel.text(food_producer_text(good, table[good].count), 56, y);
+        panel.number(table[good].count, kProducersX, y);
+        panel.text(food_producer_text(good, table[good].count), kFoodX, y);
         draw_food_figures(panel, table[good].amount - table[good].imports, y);
         y += kLinePitch;
     }
     for (int good = kFirstFood; good <= kLastFood; ++good) {
         if (table[good].imports == 0) continue;
-        panel.write(text_get(TextGroup::Goods, good), panel.text(kImported, 56, y), y);
+        panel.write(text_get(TextGroup::Goods, good), panel.text(kImported, kFoodX, y), y);
         draw_food_figures(panel, table[good].imports, y);
         y += kLinePitch;
     }
-    panel.text(y == kFirstRow ? kNoFood : kTotal, 56, y + 4, Font::Gold);
-    if (y > kFirstRow) draw_food_figures(panel, total, y + 4);
+    panel.text(y == kFirstRow ? kNoFood : kTotal, kFoodX, y + kTotalGap, Font::Gold);
+    if (y > kFirstRow) draw_food_figures(panel, total, y + kTotalGap);
 }
 
 void draw_culture_advisor(const AdvisorPanel& panel) {
@@ -188,20 +228,26 @@ void draw_culture_advisor(const AdvisorPanel& panel) {
     const std::pair<BuildingType, int> venues[] = {{BUILD_PODIUM, coverage_ratings.philosopher},
                                                    {BUILD_GYMNASIUM, coverage_ratings.athlete},
                                                    {BUILD_THEATRE, coverage_ratings.actor}};
+    constexpr int kHeadY = 54;
+    constexpr int kReachX = 320;
+    constexpr int kReachWidth = 130;
+    constexpr int kInsetY = 70;
+    constexpr int kInsetRows = 6;
+    constexpr int kFirstRow = 86;
     panel.title(kTitle);
-    panel.text(kVenuesHead, 45, 54);
-    panel.centred(kReachHead, 320, 54, 130);
-    panel.inset(35, 70, panel.columns - 4, 6);
-    int y = 86;
+    panel.text(kVenuesHead, kLineX, kHeadY);
+    panel.centred(kReachHead, kReachX, kHeadY, kReachWidth);
+    panel.inset(kInsetX, kInsetY, panel.columns - kInsetMargin, kInsetRows);
+    int y = kFirstRow;
     for (int row = 0; row < std::ssize(venues); ++row, y += kLinePitch) {
-        draw_count(panel, type_active[venues[row].first], kFirstVenue + 2 * row, 45, y, Font::Light);
-        panel.centred(coverage_text(venues[row].second), 320, y, 130, Font::Light);
+        draw_count(panel, type_active[venues[row].first], kFirstVenue + 2 * row, kLineX, y, Font::Light);
+        panel.centred(coverage_text(venues[row].second), kReachX, y, kReachWidth, Font::Light);
     }
     // A stadium is two buildings.
     if (type_active[BUILD_STADIUM] > 0) {
-        panel.text(kStadium, panel.number(1, 45, y, Font::Light), y, Font::Light);
+        panel.text(kStadium, panel.number(1, kLineX, y, Font::Light), y, Font::Light);
     } else {
-        panel.text(kNoStadium, 45, y, Font::Light);
+        panel.text(kNoStadium, kLineX, y, Font::Light);
     }
     if (scenario.has_games()) draw_games(panel);
 }
@@ -211,13 +257,19 @@ void draw_finance_advisor(const AdvisorPanel& panel) {
     constexpr int kColumnX[] = {250, 390};
     constexpr int kColumnWidth = 70;
     constexpr int kSumRules[] = {160, 293};
+    constexpr int kHeadIndent = 8;  // of a column's heading
+    constexpr int kYearHeadY = 57;
+    constexpr int kSectionX = 30;
+    constexpr int kIncomeY = 70;
+    constexpr int kExpensesY = 203;
+    constexpr int kLabelX = 46;
     panel.title(kTitle);
-    panel.text(kLastYearHead, kColumnX[0] + 8, 57, Font::Gold);
-    panel.text(kThisYearHead, kColumnX[1] + 8, 57, Font::Gold);
-    panel.text(kIncomeHead, 30, 70, Font::Gold);
-    panel.text(kExpensesHead, 30, 203, Font::Gold);
+    panel.text(kLastYearHead, kColumnX[0] + kHeadIndent, kYearHeadY, Font::Gold);
+    panel.text(kThisYearHead, kColumnX[1] + kHeadIndent, kYearHeadY, Font::Gold);
+    panel.text(kIncomeHead, kSectionX, kIncomeY, Font::Gold);
+    panel.text(kExpensesHead, kSectionX, kExpensesY, Font::Gold);
     for (const AccountRow& row : kAccounts) {
-        panel.text(row.label, 46, row.y);
+        panel.text(row.label, kLabelX, row.y);
         for (const int column : {0, 1}) {
             const int amount = city.*(column ? row.this_year : row.last_year);
             draw_text_right(std::to_string(amount), panel.corner.x + kColumnX[column], panel.corner.y + row.y,

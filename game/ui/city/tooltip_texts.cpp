@@ -17,6 +17,7 @@
 #include "game/ui/advisors/overview_page.h"
 #include "game/ui/editor/world_editor.h"
 #include "game/ui/info/info_window.h"
+#include "game/ui/kit/dialog_layout.h"
 #include "game/ui/kit/menus.h"
 #include "game/ui/military/military_advisor.h"
 #include "game/ui/side_panel/alerts.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/calendar.h"
 #include "game/render/draw/sprites.h"
 #include "game/scenario/campaign/adventure_package.h"
 #include "game/scenario/campaign/mission.h"
@@ -161,7 +162,7 @@ void draw_result(Lines lines) {
     draw_mission_record_lines(settings.campaign_episode, origin_x + kPanelX, lines.y, kPanelWidth);
     lines.y += 3 * kLinePitch;
     lines.add(text(TEXT_PLAYED_AT) + difficulty_name(result.mission_difficulty));
-    lines.add(text(TEXT_TOOK) + format_int(result.months_played / 12) + ' ' + text(TEXT_YEARS));
+    lines.add(text(TEXT_TOOK) + format_int(result.months_played / kMonthsPerYear) + ' ' + text(TEXT_YEARS));
     lines.add(text(TEXT_SCORE) + format_int(result.score));
 }
 

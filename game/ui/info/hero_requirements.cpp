@@ -77,7 +77,10 @@ std::string counted(int number, const std::string& what) { return format_int(num
 
 // One of five texts, from none to nearly all. The middle one holds up to `fair`.
 std::string graded(int first_text, int rating, int fair) {
-    return hero_text(first_text + (rating > 0) + (rating > 25) + (rating > fair) + (rating >= 90));
+    constexpr int kFewRating = 25;
+    constexpr int kNearlyAllRating = 90;
+    return hero_text(first_text + (rating > 0) + (rating > kFewRating) + (rating > fair) +
+                     (rating >= kNearlyAllRating));
 }
 
 std::string rating_text(int first_text, int rating) {

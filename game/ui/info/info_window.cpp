@@ -13,6 +13,7 @@
 #include "game/shell/base/mouse.h"
 #include "game/ui/info/figure_strip.h"
 #include "game/ui/info/info_pages.h"
+#include "game/ui/kit/dialog_layout.h"
 #include "game/ui/world/world_screens.h"
 
 namespace orvo {

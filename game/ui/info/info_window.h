@@ -28,6 +28,6 @@ int info_window_building();  // the id of the building that it shows
 // Turns the open window to another building.
 void info_window_show_building(int id);
 void on_info_help_clicked();
-int info_window_building_type();  // 0 unless it shows a building
+// info_window_building_type() is declared with the dialog layouts, which need it.
 
 }  // namespace orvo

@@ -53,6 +53,7 @@ enum StorageText {
 constexpr int kStatusRow = 42;
 constexpr int kStatusPitch = 16;
 constexpr int kRefuseAllHover = 1;
+constexpr int kHalfStaffPercent = 50;  // above it a store has most of its workers
 
 // Where the parts of a row stand.
 struct Columns {
@@ -104,7 +105,7 @@ void draw_storage_status_line() {
                               curse_status(),
                               blessing_status(),
                               {staffing >= 100, work_text(WORK_FULL_STAFF)},
-                              {true, work_text(staffing > 50 ? WORK_MOST_STAFF : WORK_FEW_STAFF)}}),
+                              {true, work_text(staffing > kHalfStaffPercent ? WORK_MOST_STAFF : WORK_FEW_STAFF)}}),
                 kStatusRow);
     draw_status(partner_status(), kStatusRow + kStatusPitch);
 }

@@ -6,7 +6,6 @@
 
 #include "game/shell/base/files.h"
 #include "game/shell/base/settings.h"
-#include "game/ui/info/info_window.h"
 #include "game/ui/kit/panels.h"
 
 namespace orvo {

@@ -23,6 +23,10 @@ struct DialogOverride {
 
 enum class OverrideKind { Button, Text, Frame };
 
+// The type of the building that the info window shows, 0 unless it shows one: each type has a layout of its own.
+// The info window defines it.
+int info_window_building_type();
+
 void load_dialog_loc();
 int dialog_loc_index(ScreenId screen);
 const DialogOverride* find_dialog_override(OverrideKind kind, int dialog, int key_x, int key_y);

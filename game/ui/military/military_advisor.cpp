@@ -73,6 +73,18 @@ struct UnitList {
     std::vector<int> units;  // companies, or wharves
 };
 
+// The tooltip of a list's row is its base plus the row's index.
+constexpr int kHorsemenTooltips = 1800;
+constexpr int kHoplitesTooltips = 1900;
+constexpr int kRabbleTooltips = 2000;
+constexpr int kFleetTooltips = 2100;
+constexpr int kAlliesTooltips = 2200;
+constexpr int kGuardiansTooltips = 2300;
+// Where the right-hand lists begin, from the page's top.
+constexpr int kFleetListY = 33;
+constexpr int kAlliesListY = 178;
+constexpr int kGuardiansListY = 387;
+
 int tooltip_id = 0;
 
 Point on_page(int x, int y) { return advisor_page_corner(kPanelOffset) + Point{x, y}; }
@@ -98,13 +110,15 @@ std::vector<int> units_of(int code) {
 std::vector<UnitList> lay_out_lists() {
     std::vector<UnitList> lists;
     int y = kFirstBlockY;
-    for (const auto& [type, tooltip_base] : {std::pair{FIG_HORSEMAN, 1800}, {FIG_HOPLITE, 1900}, {FIG_RABBLE, 2000}}) {
+    for (const auto& [type, tooltip_base] : {std::pair{FIG_HORSEMAN, kHorsemenTooltips},
+                                             {FIG_HOPLITE, kHoplitesTooltips},
+                                             {FIG_RABBLE, kRabbleTooltips}}) {
         lists.push_back({type, tooltip_base, on_page(kLeftX + 5, y + kHeadHeight), units_of(type)});
         if (const int rows = std::ssize(lists.back().units)) y += rows * kRowHeight + kBlockGap;
     }
-    lists.push_back({FIG_TRIREME, 2100, on_page(kRightX, 33), units_of(FIG_TRIREME)});
-    lists.push_back({kAlliesCode, 2200, on_page(kRightX, 178), units_of(kAlliesCode)});
-    lists.push_back({kGuardiansCode, 2300, on_page(kRightX, 387), units_of(kGuardiansCode)});
+    lists.push_back({FIG_TRIREME, kFleetTooltips, on_page(kRightX, kFleetListY), units_of(FIG_TRIREME)});
+    lists.push_back({kAlliesCode, kAlliesTooltips, on_page(kRightX, kAlliesListY), units_of(kAlliesCode)});
+    lists.push_back({kGuardiansCode, kGuardiansTooltips, on_page(kRightX, kGuardiansListY), units_of(kGuardiansCode)});
     return lists;
 }
 

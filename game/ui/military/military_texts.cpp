@@ -71,10 +71,18 @@ UnitStatus warship_status_text(int wharf) {
 
 bool is_nearly_sunk(int ship) { return ship_hull_percent(ship) <= kNearlySunkPercent; }
 
+// The hull, in percent, down to which a warship counts as sound, scratched and damaged.
+constexpr int kSoundHullPercent = 100;
+constexpr int kScratchedHullPercent = 75;
+constexpr int kDamagedHullPercent = 50;
+
 int warship_health_text(int ship) {
     const int hull = ship_hull_percent(ship);
     if (is_nearly_sunk(ship)) return kNearlySunk;
-    return hull >= 100 ? kSoundHull : hull >= 75 ? kScratched : hull >= 50 ? kDamaged : kBadlyDamaged;
+    return hull >= kSoundHullPercent       ? kSoundHull
+           : hull >= kScratchedHullPercent ? kScratched
+           : hull >= kDamagedHullPercent   ? kDamaged
+                                           : kBadlyDamaged;
 }
 
 int trireme_status_text(int id) {
@@ -116,7 +124,8 @@ int trireme_status_text(int id) {
 int trireme_damage_band(int ship) {
     constexpr int kSoundText = 3;
     const int hull = ship_hull_percent(ship);
-    return kSoundText + (hull <= 99) + (hull <= 75) + (hull <= 50) + (hull <= kNearlySunkPercent);
+    return kSoundText + (hull < kSoundHullPercent) + (hull <= kScratchedHullPercent) + (hull <= kDamagedHullPercent) +
+           (hull <= kNearlySunkPercent);
 }
 
 bool wharf_can_crew(int ship) {

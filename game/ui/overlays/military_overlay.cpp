@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/economy/models.h"
+#include "game/myth/army/recruits.h"
 #include "game/render/animation/elite_houses.h"
 #include "game/render/city/view_cell.h"
 #include "game/ui/overlays/standard_overlay.h"
@@ -50,7 +51,7 @@ struct Recruits {
 };
 
 Recruits split_elite_recruits(const Building& house) {
-    const int men = (house_model_value(house_level_of_type(house.type), HOUSE_RECRUIT_SHARE) * house.pop + 99) / 100;
+    const int men = house_recruit_share(house);
     const int armour = house.store[SLOT_ARMOUR];
     const int horses = house.store[SLOT_HORSES];
     const int mounted = house.type == BUILD_ELITE_HOUSE4 ? std::min({men, armour, horses}) : 0;

@@ -109,32 +109,47 @@ bool is_from_rival(const ScenarioEvent& event) { return world_cities[event.city]
 
 // ---- The advisor's page ----
 
+// The columns of a request's row, from its left: the amount, the good, the city asking, its relation, what the player
+// has of it, and the time left.
+constexpr int kAmountX = 48;
+constexpr int kGoodX = 78;
+constexpr int kAskerX = 168;
+constexpr int kAskerRoom = 80;  // a longer name is shortened
+constexpr int kRelationX = 253;
+constexpr int kInStoreX = 328;
+constexpr int kTimeLeftX = 448;
+// Those of a god's quest: the hero, the quest and the god.
+constexpr int kHeroX = 76;
+constexpr int kQuestX = 166;
+constexpr int kGodX = 423;
+
 void draw_page_request(const ScenarioEvent& event, int months_left, int x, int y) {
     const Font font = can_answer(event) ? Font::Light : Font::Body;
     const Font city_font = is_from_rival(event) ? Font::Warning : Font::Body;
-    if (!asks_for_troops(event)) draw_number(event.amount, 0, "", x + 48, y, font);
-    if (event.subtype != ITEM_MONEY) draw_text_id(TextGroup::Goods, event.subtype, x + 78, y, font);
-    draw_text(asker_name(event, font, 80), x + 168, y, can_answer(event) ? font : city_font);
+    if (!asks_for_troops(event)) draw_number(event.amount, 0, "", x + kAmountX, y, font);
+    if (event.subtype != ITEM_MONEY) draw_text_id(TextGroup::Goods, event.subtype, x + kGoodX, y, font);
+    draw_text(asker_name(event, font, kAskerRoom), x + kAskerX, y, can_answer(event) ? font : city_font);
     const CityRelation relation = get_city_relation(world_cities[event.city]);
     if (relation != RELATION_NONE)
-        draw_text_id(TextGroup::AdministrationPage, FIRST_RELATION + int{relation}, x + 253, y, city_font);
+        draw_text_id(TextGroup::AdministrationPage, FIRST_RELATION + int{relation}, x + kRelationX, y, city_font);
     if (asks_for_troops(event)) return;
     if (event.subtype == ITEM_MONEY) {
-        draw_signed_number_and_text_id(TextGroup::Units, kDrachmaText, city.treasury, x + 328, y, Font::Panel);
+        draw_signed_number_and_text_id(TextGroup::Units, kDrachmaText, city.treasury, x + kInStoreX, y, Font::Panel);
     } else {
         draw_text(format_int(loads_in_stock(event.subtype)) + " " + text_get(TextGroup::AdministrationPage, IN_STORE),
-                  x + 328, y, Font::Panel);
+                  x + kInStoreX, y, Font::Panel);
     }
     event.state == REQUEST_OVERDUE
-        ? draw_text_id(TextGroup::AdministrationPage, OVERDUE, x + 448, y, Font::PanelWarning)
-        : draw_signed_number_and_text_id(TextGroup::Units, kMonthText, months_left, x + 448, y, Font::Panel);
+        ? draw_text_id(TextGroup::AdministrationPage, OVERDUE, x + kTimeLeftX, y, Font::PanelWarning)
+        : draw_signed_number_and_text_id(TextGroup::Units, kMonthText, months_left, x + kTimeLeftX, y, Font::Panel);
 }
 
 void draw_page_quest(const ScenarioEvent& event, int x, int y) {
     const Font font = can_answer(event) ? Font::Light : Font::Body;
-    if (const int hero = myth_role_hero(event.god); hero >= 0) draw_text_id(TextGroup::Heroes, hero, x + 76, y, font);
-    draw_text_id(TextGroup::GodQuests, quest_god(event), x + 166, y, Font::Panel);
-    draw_text_id(TextGroup::Gods, quest_god(event), x + 423, y, font);
+    if (const int hero = myth_role_hero(event.god); hero >= 0)
+        draw_text_id(TextGroup::Heroes, hero, x + kHeroX, y, font);
+    draw_text_id(TextGroup::GodQuests, quest_god(event), x + kQuestX, y, Font::Panel);
+    draw_text_id(TextGroup::Gods, quest_god(event), x + kGodX, y, font);
 }
 
 void draw_page_requests(Point corner) {

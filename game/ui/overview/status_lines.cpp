@@ -116,11 +116,13 @@ StatusText worded(Wording wording, int short_offset, StatusText status) {
 }
 
 StatusText food_stores() {
+    constexpr int kFullStoresPercent = 100;  // of a month's need
+    constexpr int kFairStoresPercent = 50;
     const int percent = percent_of_food_need(city.food_total);
     if (scenario.no_food_needed) return {NO_FOOD_NEEDED};
     if (percent <= 0) return {STORES_EMPTY, Tone::Warning};
-    if (percent >= 100) return {STORES_FULL, Tone::Plain, city.food_months};
-    return percent >= 50 ? StatusText{STORES_FAIR} : StatusText{STORES_LOW, Tone::Warning};
+    if (percent >= kFullStoresPercent) return {STORES_FULL, Tone::Plain, city.food_months};
+    return percent >= kFairStoresPercent ? StatusText{STORES_FAIR} : StatusText{STORES_LOW, Tone::Warning};
 }
 
 StatusText employment() {
@@ -187,7 +189,8 @@ int coverage_grade(int percent) { return kWorstGrade - count_reached(percent, {2
 StatusText choose_status_text_mood(Wording wording) {
     constexpr int kContent = 50;
     const int mood = std::min(city.sentiment, 100);
-    StatusText status{mood <= 0 ? HATED : FIRST_POPULARITY + mood / 10, warning_if(mood < kAlarmingRating)};
+    StatusText status{mood <= 0 ? HATED : FIRST_POPULARITY + mood / kPointsPerWording,
+                      warning_if(mood < kAlarmingRating)};
     if (wording == Wording::Page && mood < kContent && has_named_complaint())
         status.second_line = complaint_text(kUnpopularBecause);
     return worded(wording, kShortPopularity, status);
@@ -219,7 +222,8 @@ StatusText choose_status_text_treasury(Wording wording) { return worded(wording,
 
 StatusText choose_status_text_sentiment(Wording wording) {
     const int health = std::clamp(city.health, 0, 100);
-    return worded(wording, kShortHygiene, {FIRST_HYGIENE + health / 10, warning_if(health < kAlarmingRating)});
+    return worded(wording, kShortHygiene,
+                  {FIRST_HYGIENE + health / kPointsPerWording, warning_if(health < kAlarmingRating)});
 }
 
 StatusText choose_status_text_housing(Wording wording) {

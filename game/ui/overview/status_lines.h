@@ -32,6 +32,7 @@ StatusText choose_status_text_threats(Wording wording);
 
 // The scales that the overseers' pages share with these lines.
 constexpr int kAlarmingRating = 30;
+constexpr int kPointsPerWording = 10;  // a rating of 0 to 100 is put in words by its tens
 constexpr int kEnemiesThatDeter = 3;
 constexpr int kManyNewcomers = 4;
 

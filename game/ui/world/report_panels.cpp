@@ -160,10 +160,17 @@ public:
 private:
     static constexpr int kRowPitch = 16;
 
-    // One to three chevrons, up or down.
+    // One to three chevrons, up or down: a change in favour of a third of the scale earns a second, of two thirds a
+    // third.
+    static constexpr int kThirdOfChange = 32;
+    static constexpr int kTwoThirdsOfChange = 65;
+    static constexpr int kFirstDownIcon = 3;
+
     static int change_icon(int change) {
-        if (change > 0) return change > 65 ? 2 : change > 32 ? 1 : 0;
-        return change >= -33 ? 3 : change >= -65 ? 4 : 5;
+        if (change > 0) return change > kTwoThirdsOfChange ? 2 : change > kThirdOfChange ? 1 : 0;
+        return change >= -(kThirdOfChange + 1) ? kFirstDownIcon
+               : change >= -kTwoThirdsOfChange ? kFirstDownIcon + 1
+                                               : kFirstDownIcon + 2;
     }
 
     static void draw_entry(const CityHistoryEntry& entry, Point at) {

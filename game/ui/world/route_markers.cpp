@@ -18,12 +18,15 @@ namespace {
 
 constexpr std::size_t kMaxMarkers = 100;
 constexpr int kFleetKinds = 5;
+// The marker grows from its small image to its middle and large ones above these numbers of soldiers.
+constexpr int kSmallForce = 32;
+constexpr int kMiddlingForce = 66;
 
 bool by_sea(const WorldRoute& route) { return route.route_type != WORLD_ROUTE_LAND; }
 
 // `owner` is null for the player's own army.
 int route_marker_image(const WorldRoute& route, const WorldCity* owner, int soldiers) {
-    const int size = soldiers <= 32 ? 0 : soldiers <= 66 ? 1 : 2;
+    const int size = soldiers <= kSmallForce ? 0 : soldiers <= kMiddlingForce ? 1 : 2;
     if (!by_sea(route)) return first_image(owner ? ImageGroup::WorldForeignArmy : ImageGroup::WorldPlayerArmy) + size;
     if (!owner) return first_image(ImageGroup::WorldPlayerFleet) + size;
     const int kind = owner->picture >= 0 && owner->picture < kFleetKinds ? owner->picture : 0;

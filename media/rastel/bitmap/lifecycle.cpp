@@ -2,6 +2,7 @@
 #include <array>
 
 #include "media/base/heap.h"
+#include "media/base/lock_count.h"
 #include "media/base/run_length.h"
 #include "media/rastel/bitmap/access.h"
 
@@ -200,18 +201,9 @@ int QV_deleteBitmap(Bitmap* bitmap) {
     return QV_OK;
 }
 
-int QV_lock(Bitmap* bitmap) {
-    if (is_bad_write_ptr(bitmap)) return QV_IllegalParameter;
-    if (is_bad_write_ptr(bitmap->pixels)) return QV_BitmapDestroyed;
-    if (bitmap->lockCount < UINT32_MAX) ++bitmap->lockCount;
-    return QV_OK;
-}
+int QV_lock(Bitmap* bitmap) { return lock_counted(bitmap, &Bitmap::pixels, QV_BitmapDestroyed); }
 
-int QV_unlock(Bitmap* bitmap) {
-    if (is_bad_write_ptr(bitmap)) return QV_IllegalParameter;
-    if (bitmap->lockCount > 0) --bitmap->lockCount;
-    return QV_OK;
-}
+int QV_unlock(Bitmap* bitmap) { return unlock_counted(bitmap); }
 
 int QV_getBitmapSize(Bitmap* bitmap, int32_t* size) {
     if (any_bad(bitmap, size)) return QV_IllegalParameter;

@@ -130,13 +130,29 @@ bool lead_invasion(Company& company, ScenarioEvent& invasion) {
     return troops_in_sight;
 }
 
+// A marching army keeps a beat, each later wave a little slower, and hurries where it sees the player's troops.
+constexpr int kLastWave = 2;
+constexpr Rhythm kMarchInSight{2, 4, 2};
+constexpr Rhythm kMarchUnseen{1, 10, 1};
+
+// Any other army keeps an uneven one, each part the least of its row and up to the spread more.
+struct RandomRhythm {
+    Rhythm least;
+    Rhythm spread;
+};
+constexpr RandomRhythm kRandomInSight{{3, 6, 1}, {3, 4, 3}};
+constexpr RandomRhythm kRandomUnseen{{1, 10, 1}, {2, 4, 2}};
+
 Rhythm draw_rhythm(const Company& company, const ScenarioEvent& invasion, bool troops_in_sight) {
     if (invasion.lead_formation == FORMATION_DRUM_MARCH || invasion.lead_formation == FORMATION_HORN_MARCH) {
-        const int wave = std::clamp(company.invasion_rank / 2, 0, 2);
-        return troops_in_sight ? Rhythm{2, 4 + wave, 2 + wave} : Rhythm{1, 10 + wave, 1 + wave};
+        const int wave = std::clamp(company.invasion_rank / 2, 0, kLastWave);
+        const Rhythm& beat = troops_in_sight ? kMarchInSight : kMarchUnseen;
+        return {beat.rally, beat.march + wave, beat.pause + wave};
     }
-    if (troops_in_sight) return {random_next() % 3 + 3, random_next() % 4 + 6, random_next() % 3 + 1};
-    return {random_next() % 2 + 1, random_next() % 4 + 10, random_next() % 2 + 1};
+    const RandomRhythm& rhythm = troops_in_sight ? kRandomInSight : kRandomUnseen;
+    const int rally = random_next() % rhythm.spread.rally + rhythm.least.rally;
+    const int march = random_next() % rhythm.spread.march + rhythm.least.march;
+    return {rally, march, random_next() % rhythm.spread.pause + rhythm.least.pause};
 }
 
 void rally_on_leader(Company& company, const ScenarioEvent& invasion) {

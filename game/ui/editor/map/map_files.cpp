@@ -27,8 +27,6 @@
 namespace orvo {
 namespace {
 
-constexpr int kFirstBrushSize = 2;
-
 std::string map_path() { return get_adventure_folder() + replace_file_extension(text_of(current_map_name), "map"); }
 
 void reset_editor(std::string_view map_name) {

@@ -136,7 +136,7 @@ void draw_hygiene_page(PageWriter page) {
     const int health = std::clamp(city.health, 0, 100);
     page.line(kTexts, TITLE, Light);
     page.y += 2;
-    page.line(kTexts, FIRST_LEVEL + health / 10, health < kAlarmingRating ? Warning : Light);
+    page.line(kTexts, FIRST_LEVEL + health / kPointsPerWording, health < kAlarmingRating ? Warning : Light);
     page.y += 2;
     if (health < city.health_target) page.line(kTexts, health < kPoor ? POOR_BUT_RISING : RISING, PanelHeading);
     if (health > city.health_target) page.line(kTexts, health < kPoor ? POOR_AND_FALLING : FALLING, PanelWarning);
