@@ -2,10 +2,14 @@
 
 #include "game/economy/building.h"
 #include "game/figures/tile_chains.h"
+#include "game/map/disasters/disasters.h"
 #include "game/render/city/figure_order.h"
 #include "game/render/city/minimap.h"
 #include "game/render/city/overlay.h"
+#include "game/scenario/events/event_list.h"
+#include "game/scenario/scenario_settings.h"
 #include "game/shell/base/mouse.h"
+#include "game/shell/base/sprite_groups.h"
 #include "game/shell/save/scenario_start.h"
 #include "game/ui/construction/view_rotation.h"
 #include "tests/render/screen_test.h"
@@ -136,6 +140,41 @@ TEST_P(CityViewTest, ATilesFiguresAreSortedFromTheBackWithTheDeadFirst) {
     std::vector<int> order;
     for (const Figure& figure : figures_on_tile(tile_index(kMiddle))) order.push_back(figure.id());
     EXPECT_EQ(order, (std::vector{dead.id(), farthest, level, nearest}));
+}
+
+TEST_P(CityViewTest, LavaTintsTheMoltenFlowButNotTheCliffAtItsRim) {
+    constexpr Pixel kLavaRed = 0xF863;
+    constexpr int kFirstEdgePiece = 6;
+    const TilePos rim = kMiddle + TilePos{3, 0};
+    // Pixels that the red of spreading lava has masked, above the rim tile, where only a cliff on it shows.
+    const auto tinted_above_rim = [&] {
+        draw_on_unpainted_screen();
+        const Point corner = tile_to_screen(rim.x, rim.y);
+        int tinted = 0;
+        for (int y = corner.y - 2 * kTileHeight; y < corner.y; ++y) {
+            for (int x = corner.x; x < corner.x + kTileWidth; ++x) {
+                const Pixel pixel = pixel_at(x, y);
+                tinted += pixel != kColourKey && (pixel & ~kLavaRed) == 0 && pixel > 0x1000;
+            }
+        }
+        return tinted;
+    };
+    for_each_tile(TileRect::around(kMiddle.x, kMiddle.y, 3),
+                  [](int, int, int tile) { grids.terrain[tile] |= TERRAIN_LAVA_ZONE; });
+    scenario.disaster_points.set(0, kMiddle);
+    build_disaster_zones(true);
+    ASSERT_EQ(start_disaster_event(kScratchEvent, EVENT_LAVA, 1, 1), 0);
+    for (int tick = 0; tick < 100 && disaster_slots[0].state != DISASTER_SPREADING; ++tick) step_disaster_zones();
+    ASSERT_EQ(disaster_slots[0].state, DISASTER_SPREADING);
+
+    // The flow behind the rim is tinted too, and churns from one drawing to the next.
+    constexpr int kChurn = kTileHeight;
+    const int rim_tile = tile_index(rim);
+    grids.terrain_image[rim_tile] = first_image(ImageGroup::TallCliffN);
+    const int before_the_flow = tinted_above_rim();
+    grids.terrain[rim_tile] |= TERRAIN_LAVA;
+    set_lava_overlay(rim_tile, kFirstEdgePiece);
+    EXPECT_LT(std::abs(tinted_above_rim() - before_the_flow), kChurn);
 }
 
 TEST_P(CityViewTest, TheMinimapFindsTheTileThatItPlotted) {

@@ -114,10 +114,23 @@ Ground mosaic(int kind) {
     };
 }
 
+// Treads of polished marble; each riser is a shade darker, and darkest in the shadow of the nosing above it, so that
+// a flight reads as steps in any light. The walls beside a flight show the same courses.
+Material stair_marble(float riser) {
+    constexpr float kNosingShadow = 0.78f;
+    return Material([=](Vec3 point, Vec3 normal) {
+        const Colour stone = kMarble * (1 + 0.06f * noise(point.x * 7, point.y * 7, point.z * 7));
+        if (normal.z > 0.5f) return stone;
+        const float up = point.z / riser - std::floor(point.z / riser);
+        return stone * (up > kNosingShadow ? 0.7f : up < 0.1f ? 0.8f : 0.86f);
+    });
+}
+
 // Eight flights, clockwise from the one that rises towards the bottom corner, then four inner corners.
 Sprite monument_steps(int index) {
     constexpr int kTreads = 5, kCells = 10;
     constexpr float kLevel = 30 / kPixelsPerHeight;
+    const Material stone = stair_marble(kLevel / kTreads);
     const int rises = index < 8 ? kSouthEast + index : kNorthWest + 2 * (index - 8);
     Site site(1, temple_paving());
     for (int cell = 0; cell < kCells * kCells; ++cell) {
@@ -125,7 +138,7 @@ Sprite monument_steps(int index) {
         const float one = distance_to(rises % 2 ? rises - 1 : rises, x, y),
                     other = distance_to(rises % 2 ? rises + 1 : rises, x, y);
         const float climb = 1 - (index < 8 ? std::max(one, other) : std::min(one, other));
-        site.box(Plot{x, y, x, y}.grown(0.5f / kCells), 0, kLevel * std::ceil(climb * kTreads) / kTreads, marble());
+        site.box(Plot{x, y, x, y}.grown(0.5f / kCells), 0, kLevel * std::ceil(climb * kTreads) / kTreads, stone);
     }
     return site.sprite();
 }

@@ -24,6 +24,12 @@ constexpr Flanks kBothFlanks{true, true};
 
 enum class Track { None, Dirt, Paved };
 
+// The land beside a hill may be bare or deep in scrub, so its pieces take a middling scrub that sits well by either.
+Ground hill_cover(int seed) {
+    constexpr float kHillScrub = 0.4f;
+    return scrub_land(kHillScrub, seed);
+}
+
 float climb_to(int direction, float x, float y) { return 1 - distance_to(direction, x, y); }
 float climb_from(int direction, float x, float y) { return distance_to(direction + 4, x, y); }
 
@@ -47,8 +53,8 @@ float flanked(Flanks flanks, int rises, float climb, float cliff_climb, float x,
 Ground with_track(Track track, int rises, int seed) {
     const Ground surface = track == Track::Paved  ? paved_surface()
                            : track == Track::Dirt ? gravel_surface(seed)
-                                                  : open_land(seed);
-    return [=, land = open_land(seed)](float x, float y) {
+                                                  : hill_cover(seed);
+    return [=, land = hill_cover(seed)](float x, float y) {
         return mix(surface(x, y), land(x, y), smooth_step(0.3f, 0.36f, std::abs(distance_to(rises + 2, x, y) - 0.5f)));
     };
 }
@@ -56,7 +62,7 @@ Ground with_track(Track track, int rises, int seed) {
 Shape crag(std::function<float(int rises, float x, float y, int seed)> height) {
     return [=](Compass rises, int, int seed) {
         return hillside_sprite(
-            1, [&](float x, float y) { return height(rises, x, y, seed); }, open_land(seed), seed);
+            1, [&](float x, float y) { return height(rises, x, y, seed); }, hill_cover(seed), seed);
     };
 }
 
@@ -107,14 +113,14 @@ Shape wide_slope(Flanks flanks) {
             const float climb = climb_to(rises, x / 2, y / 2);
             return flanked(flanks, rises, climb, 2 * climb - 1, x, y, 2, seed);
         };
-        return hillside_sprite(2, height, open_land(seed), seed);
+        return hillside_sprite(2, height, hill_cover(seed), seed);
     };
 }
 
 Shape wide_nook() {
     return [](Compass rises, int, int seed) {
         return hillside_sprite(
-            2, [&](float x, float y) { return climb_from(rises, x / 2, y / 2); }, open_land(seed), seed);
+            2, [&](float x, float y) { return climb_from(rises, x / 2, y / 2); }, hill_cover(seed), seed);
     };
 }
 

@@ -1,6 +1,7 @@
 #include "content/art/terrain/hillside.h"
 
 #include <optional>
+#include <vector>
 
 #include "content/art/kit/noise.h"
 
@@ -53,14 +54,69 @@ Colour land_colour(Vec3 p, const Heights& heights, const Ground& cover, int seed
            Colour{light, light, mix(light, 1, 0.15f)};
 }
 
+// How far above the land a line of sight passes where it leaves the footprint at the back: some way beyond the brow of
+// a cliff that faces away, and nothing where the land behind is as high.
+float clearance_at_back(int tiles, const Heights& heights, float screen_x, float screen_y) {
+    const float across = screen_x / kTileStepX, down = std::abs(across);
+    const float x = std::clamp((down + across) / 2, 0.f, static_cast<float>(tiles));
+    const float y = std::clamp((down - across) / 2, 0.f, static_cast<float>(tiles));
+    return (down * kTileStepY - screen_y) / kStepPixels - heights(x, y);
+}
+
+// A cliff that faces away hides its face. Its brow shows as a light lip, and the low land just behind it, which another
+// tile shows, lies in its shade.
+constexpr float kDrop = 0.4f;
+constexpr float kClearance = 0.2f;
+constexpr int kShadeRows = 3;
+
+bool is_brow(const std::optional<Vec3>& hit, float clearance_above) {
+    return hit && hit->z > kDrop && clearance_above > kClearance;
+}
+
+float light_at_brow(const std::vector<std::optional<Vec3>>& hits, const std::vector<float>& clearances, int width,
+                    int x, int y) {
+    constexpr float kLight[] = {1.24f, 1.14f, 1.05f};
+    const std::optional<Vec3>& here = hits[y * width + x];
+    for (int up = 1; up <= static_cast<int>(std::size(kLight)) && y - up >= 0; ++up) {
+        const int above = (y - up) * width + x;
+        if (hits[above]) {
+            if (here->z - hits[above]->z > kDrop) return kLight[up - 1];
+            continue;
+        }
+        return is_brow(here, clearances[above]) ? kLight[up - 1] : 1;
+    }
+    return 1;
+}
+
+bool in_shade_of_brow(const std::vector<std::optional<Vec3>>& hits, const std::vector<float>& clearances, int width,
+                      int x, int y) {
+    const int rows = static_cast<int>(hits.size()) / width;
+    for (int down = 1; down <= kShadeRows && y + down < rows; ++down) {
+        const std::optional<Vec3>& below = hits[(y + down) * width + x];
+        if (below) return is_brow(below, clearances[y * width + x]);
+    }
+    return false;
+}
+
 }  // namespace
 
 Sprite hillside_sprite(int tiles, const Heights& heights, const Ground& cover, int seed) {
     constexpr int kRise = kTallestSteps * kStepPixels + 2;
     const Image flat = tile_sprite(tiles, cover).image;
-    const Image land = Image::from(flat.width(), flat.height() + kRise, [&](int x, int y) {
-        const std::optional<Vec3> hit = land_behind(tiles, heights, x + 0.5f - flat.width() / 2, y + 0.5f - kRise);
-        return hit ? Pixel{land_colour(*hit, heights, cover, seed), 1} : Pixel{};
+    const int width = flat.width(), height = flat.height() + kRise;
+    std::vector<std::optional<Vec3>> hits(static_cast<std::size_t>(width) * height);
+    std::vector<float> clearances(hits.size());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float screen_x = x + 0.5f - width / 2, screen_y = y + 0.5f - kRise;
+            hits[y * width + x] = land_behind(tiles, heights, screen_x, screen_y);
+            clearances[y * width + x] = clearance_at_back(tiles, heights, screen_x, screen_y);
+        }
+    }
+    const Image land = Image::from(width, height, [&](int x, int y) {
+        const std::optional<Vec3>& hit = hits[y * width + x];
+        if (!hit) return in_shade_of_brow(hits, clearances, width, x, y) ? Pixel{{}, 0, 1} : Pixel{};
+        return Pixel{land_colour(*hit, heights, cover, seed) * light_at_brow(hits, clearances, width, x, y), 1};
     });
     const int unused = std::min(land.bounds().y, kRise);
     Sprite sprite{SpriteKind::Tile};

@@ -32,18 +32,49 @@ Ground littered(Ground ground, int seed) {
     };
 }
 
-// Lush grass with flowers: the land that farms need. `richness` runs from 0 to 1.
-Ground meadow(float richness, float scrub, int seed) {
+// Between 0 and 1, in clumps a third of a tile wide. Near its rim every tile has the same clumps, so that they meet
+// across the edges at full strength, and inside each has its own.
+float meadow_clumps(float x, float y, int seed) {
+    constexpr int kCoarse = 3, kFine = 7, kSharedSeed = 71;
+    constexpr float kFineShare = 0.4f, kRimWidth = 0.25f;
+    const float shared = mix(tiling_noise(x * kCoarse, y * kCoarse, kCoarse, kSharedSeed),
+                             tiling_noise(x * kFine, y * kFine, kFine, kSharedSeed + 1), kFineShare);
+    const float own = mix(noise(x * kCoarse, y * kCoarse, static_cast<float>(seed)),
+                          noise(x * kFine, y * kFine, static_cast<float>(seed + 1)), kFineShare);
+    // Noise seldom strays far from a half, so it is spread out.
+    constexpr float kSpread = 2.6f;
+    const float inside = smooth_step(0, kRimWidth, std::min({x, y, 1 - x, 1 - y}));
+    return clamp01(0.5f + kSpread * (mix(shared, own, inside) - 0.5f));
+}
+
+// Lush grass with flowers: the land that farms need. `richness` runs from 0 to 1. `cover` is the share of the tile
+// that the meadow takes; the rest shows the land beneath.
+Ground meadow(float richness, float scrub, int seed, float cover = 1) {
     return [=, below = scrub_land(scrub, seed)](float x, float y) {
         constexpr Colour kFlowers[] = {rgb(0xA678C8), rgb(0xF2E27A), rgb(0xB98AD6), rgb(0xF6F2E4), rgb(0xD8503C)};
+        constexpr float kSoftness = 0.07f;
+        const float clumps = meadow_clumps(x, y, seed);
+        const float grown = cover >= 1 ? 1 : smooth_step(1 - cover - kSoftness, 1 - cover + kSoftness, clumps);
         const Colour grass =
             mix(rgb(0x5C963C), rgb(0x86B44A), 0.5f + speckle(x, y, seed) + 0.5f * tile_grain(x, y, 5, seed));
-        const Colour ground = mix(below(x, y), grass, 0.4f + 0.6f * richness + 0.6f * speckle(x, y, seed + 1));
+        const Colour ground =
+            mix(below(x, y), grass, grown * (0.4f + 0.6f * richness + 0.6f * speckle(x, y, seed + 1)));
         const int column = static_cast<int>(std::floor((x - y) * 15)), row = static_cast<int>(std::floor((x + y) * 15));
-        const float bloom = (0.025f + 0.06f * richness) * (1 + 2 * tile_grain(x, y, 3, seed + 2));
+        const float bloom = grown * (0.025f + 0.06f * richness) * (1 + 2 * tile_grain(x, y, 3, seed + 2));
         if (hash01(column, row, seed) > bloom) return ground;
         return mix(ground, kFlowers[static_cast<int>(hash01(row, column, seed) * std::size(kFlowers))], 0.85f);
     };
+}
+
+// The game makes a meadow tile richer the more meadow lies around it, and gives it more scrub for each ring of green
+// land around it, so both are least at the rim of a meadow. There it breaks up into clumps over the land beneath, and
+// its edge frays into the land beside.
+float meadow_cover(int richness, int scrub_level) {
+    constexpr float kCoverByRichness[] = {0.45f, 0.75f, 1};
+    constexpr float kCoverByRing[] = {0.45f, 0.75f};
+    const int ring = (scrub_level - 1) / 2;
+    const float by_ring = scrub_level > 0 && ring < static_cast<int>(std::size(kCoverByRing)) ? kCoverByRing[ring] : 1;
+    return std::min(kCoverByRichness[richness], by_ring);
 }
 
 Model shrubs(int seed) {
@@ -114,9 +145,11 @@ void paint_land(Gallery& gallery) {
     flat(ImageGroup::Scrub, [](int i) { return scrub_land(i % kScrubLevels / (kScrubLevels - 1.f), i); });
     flat(ImageGroup::ScrubFull, [](int i) { return scrub_land(1, i); });
     flat(ImageGroup::ScrubBesideObstacle, [](int i) { return scrub_land(0.85f, i); });
-    flat(ImageGroup::Meadow,
-         [](int i) { return meadow(0.25f + 0.25f * (i / kScrubLevels), i % kScrubLevels / (kScrubLevels - 1.f), i); });
-    flat(ImageGroup::MeadowPoor, [](int i) { return meadow(0, 0, i); });
+    flat(ImageGroup::Meadow, [](int i) {
+        const int richness = i / kScrubLevels, scrub = i % kScrubLevels;
+        return meadow(0.25f + 0.25f * richness, scrub / (kScrubLevels - 1.f), i, meadow_cover(richness, scrub));
+    });
+    flat(ImageGroup::MeadowPoor, [](int i) { return meadow(0, 0, i, meadow_cover(0, 0)); });
     flat(ImageGroup::MeadowRich, [](int i) { return meadow(1, 0, i); });
     flat(ImageGroup::MeadowRichScrub, [](int i) { return meadow(1, 1, i + 20); });
     gallery.paint(ImageGroup::ScrubDeep, [](int i) { return tile_sprite(1, scrub_land(1, i + 40), shrubs(i)); });

@@ -20,6 +20,7 @@ constexpr int kDeepWaterImagesPerFrame = 15;
 constexpr Pixel kFloodZoneTint = 0x001F;
 constexpr int kHoldPeriodsPerSpeedClass = 10;
 constexpr int kFarmFootprintCode = 2;
+constexpr int kMoltenImages = 6;  // the first images of ImageGroup::Lava, inside the flow
 
 constexpr Point kLeftLintelOffset{-2, -43};
 constexpr Point kRightLintelOffset{29, -43};
@@ -60,6 +61,13 @@ void draw_with_top(int image, Point at) {
     draw_tile_top(image, at.x, at.y);
 }
 
+// The tint is made for the molten flow. A tile at the rim of the flow still shows the land beneath, a cliff say,
+// which it would turn purple.
+bool shows_molten_flow(int tile) {
+    const int first = first_image(ImageGroup::Lava);
+    return grids.terrain_image[tile] >= first && grids.terrain_image[tile] < first + kMoltenImages;
+}
+
 // Lava glows and churns while it spreads, and ever more slowly as it cools.
 void draw_lava(int tile, int image, Point at) {
     if (const int edge = lava_overlay(tile)) {
@@ -75,7 +83,8 @@ void draw_lava(int tile, int image, Point at) {
     if (spreading || (cooling && animation_class_steps(zone.hold_periods / kHoldPeriodsPerSpeedClass))) {
         advance_lava_frame(tile);
     }
-    const ScopedTint glow(spreading || cooling ? static_cast<Pixel>(lava_tint_colour(tile)) : sprite_tint_mask);
+    const bool glows = (spreading || cooling) && shows_molten_flow(tile);
+    const ScopedTint glow(glows ? static_cast<Pixel>(lava_tint_colour(tile)) : sprite_tint_mask);
     draw_with_top(image, at);
 }
 
@@ -164,7 +173,7 @@ void draw_upper_part(const ViewCell& cell) {
 
     const int id = grids.building_id[cell.tile];
     const int code = footprint_code(cell.tile);
-    const bool lava = code == 0 && terrain_has(cell.tile, TERRAIN_LAVA);
+    const bool lava = code == 0 && terrain_has(cell.tile, TERRAIN_LAVA) && shows_molten_flow(cell.tile);
     const ScopedTint tint(lava ? static_cast<Pixel>(lava_tint_colour(cell.tile)) : highlight_tint(id));
     if (code > 0 || !gives_way_to_figure(cell)) draw_own_top(cell);
     if (id == 0) return;
