@@ -1,5 +1,6 @@
 #include "game/map/grids.h"
 
+#include "game/economy/calendar.h"
 #include "game/map/terrain/ground_images.h"
 #include "game/map/terrain/heights.h"
 #include "game/map/terrain/patterns.h"
@@ -17,8 +18,6 @@ constexpr int kTrailBits = 3;
 constexpr std::uint32_t kFreshTrail = 7;
 constexpr int kDaysPerTrailStep = 8;
 constexpr int kPlaceholderImage = 6;
-
-int days_since_trail_step = 0;
 
 bool is_trail_kind(int kind) { return kind >= 0 && kind < kTrailKinds; }
 
@@ -73,9 +72,10 @@ void mark_service_trail(int kind, int tile) {
     if (is_trail_kind(kind)) grids.service_trails[tile] |= kFreshTrail << (kTrailBits * kind);
 }
 
+// On the last of every eight days of the calendar, which a saved game keeps, so that a loaded city fades its trails
+// on the days that it would have.
 void decay_service_trails() {
-    if (++days_since_trail_step < kDaysPerTrailStep) return;
-    days_since_trail_step = 0;
+    if ((calendar.total_days + 1) % kDaysPerTrailStep != 0) return;
     for_each_playable_tile([](int, int, int tile) {
         if (grids.service_trails[tile] == 0) return;
         for (int kind = 0; kind < kTrailKinds; ++kind) {

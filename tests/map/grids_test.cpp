@@ -60,10 +60,13 @@ TEST_F(Grids, ATrailFadesInFiftySixDaysAndLeavesTheOtherKindsAlone) {
     const int tile = tile_index(50, 50);
     grids.service_trails.fill(0);
     mark_service_trail(3, tile);
-    for (int day = 0; day < 48; ++day) decay_service_trails();
+    const auto days_pass = [](int days) {
+        for (int day = 0; day < days; ++day, ++calendar.total_days) decay_service_trails();
+    };
+    days_pass(48);
     mark_service_trail(4, tile);
     EXPECT_EQ(get_service_trail(3, tile), 1);
-    for (int day = 0; day < 16; ++day) decay_service_trails();
+    days_pass(16);
     EXPECT_EQ(get_service_trail(3, tile), 0);
     EXPECT_EQ(get_service_trail(4, tile), 5);
 }

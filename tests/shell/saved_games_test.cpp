@@ -1,8 +1,10 @@
 #include "game/shell/save/saved_games.h"
 
 #include <gmock/gmock.h>
+#include <vector>
 
 #include "game/economy/building.h"
+#include "game/economy/buildings/lifecycle.h"
 #include "game/economy/city.h"
 #include "game/figures/figure.h"
 #include "game/map/grids.h"
@@ -94,6 +96,41 @@ TEST_F(SavedGames, ALoadedGameGoesOnAsItWouldHave) {
     EXPECT_NE(grids.terrain_image[tile_index(50, 50)], 0);
     run_months(2);
     EXPECT_EQ(std::tuple(random_state.register_a, calendar.total_days, city.treasury), then);
+}
+
+TEST_F(SavedGames, LoadingLetsNoDayPassForShowsOrFarms) {
+    Building& theatre = buildings[building_create(BUILD_THEATRE, 40, 40)];
+    Building& farm = buildings[building_create(BUILD_WHEAT_FARM, 50, 40)];
+    theatre.show_days = 20;
+    farm.show_days = 3;
+    farm.second_countdown = 2;
+    farm.third_countdown = 1;
+    farm.shows = 3;
+    const Bytes file = write_game_chunks();
+    ASSERT_EQ(load(file), FileResult::Ok);
+    EXPECT_EQ(theatre.show_days, 20);
+    EXPECT_EQ(std::tuple(farm.show_days, farm.second_countdown, farm.third_countdown, farm.shows),
+              std::tuple(3, 2, 1, 3));
+}
+
+TEST_F(SavedGames, ALoadedCityFadesItsTrailsOnTheDaysItWouldHave) {
+    constexpr int kKind = 2;
+    const int tile = tile_index(60, 60);
+    run_days(5);
+    mark_service_trail(kKind, tile);
+    const Bytes file = write_game_chunks();
+    const auto fading = [tile] {
+        std::vector<int> trail;
+        for (int day = 0; day < 8; ++day) {
+            run_days(1);
+            trail.push_back(get_service_trail(kKind, tile));
+        }
+        return trail;
+    };
+    const std::vector<int> went_on = fading();
+    run_days(3);
+    ASSERT_EQ(load(file), FileResult::Ok);
+    EXPECT_EQ(fading(), went_on);
 }
 
 TEST_F(SavedGames, ABadFileIsRefusedWithAMessageAndChangesNothing) {

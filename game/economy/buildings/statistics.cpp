@@ -44,11 +44,12 @@ void forget_lost_immigrant(Building& building) {
     if (!immigrant.is_alive() || immigrant.immigrant_to != building_id_of(building)) building.immigrant = 0;
 }
 
-void count_building(Building& building) {
+void count_building(Building& building, bool day_passes) {
     const bool active = building.is_house ? building.pop > 0 : building.employees > 0;
     count_by_type(building, active);
     count_by_good(building, active);
     if (building.immigrant) forget_lost_immigrant(building);
+    if (!day_passes) return;
 
     if (is_venue(building.type)) count_down(building.show_days);
     if (is_farm_type(building.type)) {
@@ -78,15 +79,23 @@ std::int32_t staffed_sea_gatherers;
 Slots<std::int32_t, 10> dock_list;
 CoverageRatings coverage_ratings;
 
-void city_count_buildings() {
+namespace {
+
+void count_buildings(bool day_passes) {
     type_count = type_active = {};
     good_producers = good_producers_active = {};
     staffed_sea_gatherers = 0;
     dock_list = {};
     for (int id = 1; id <= highest_building_id && id < kBuildingCount; ++id) {
-        if (buildings[id].in_use_or_new()) count_building(buildings[id]);
+        if (buildings[id].in_use_or_new()) count_building(buildings[id], day_passes);
     }
 }
+
+}  // namespace
+
+void city_count_buildings() { count_buildings(true); }
+
+void city_recount_buildings() { count_buildings(false); }
 
 void coverage_culture() {
     coverage_ratings.competitor = percent_covered(COVERAGE_COMPETITOR);

@@ -27,7 +27,10 @@ struct CoverageRatings {
 
 extern CoverageRatings coverage_ratings;
 
+// Also a day of the venues' shows and of the farms' countdowns.
 void city_count_buildings();
+// The counts alone, for a game just loaded, whose countdowns stand where they were saved.
+void city_recount_buildings();
 void ratings_update();
 void coverage_culture();
 void coverage_health();

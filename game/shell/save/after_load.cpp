@@ -217,7 +217,7 @@ void after_game_load() {
     update_supply_figures();
     compute_housing_rating_class();
     clear_points_outside_playable_area();
-    city_count_buildings();
+    city_recount_buildings();
     ratings_update();
     rebuild_map_and_view();
     rederive_city();

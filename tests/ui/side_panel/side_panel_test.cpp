@@ -8,6 +8,7 @@
 #include "game/ui/overview/status_lines.h"
 #include "game/ui/side_panel/alerts.h"
 #include "game/ui/side_panel/overseers.h"
+#include "game/ui/side_panel/pages/overseer_page.h"
 #include "tests/support/city_test.h"
 
 namespace orvo {
@@ -109,6 +110,18 @@ TEST_F(SidePanelTest, StatusLinesCopeWithTheExtremes) {
     city.sentiment = 0;
     EXPECT_EQ(choose_status_text_mood(Wording::Page).text, 14);
     EXPECT_GT(choose_status_text_mood(Wording::Page).second_line, 0);
+}
+
+TEST_F(SidePanelTest, HousingPageBlamesFullHousesOnlyWhenThereAreHouses) {
+    constexpr int kEveryHouseFull = 13, kNoHouseYet = 31;
+    city.immigration_state = 0;
+    city.immigration_percent = 100;
+    city.placed_this_pass = 0;
+    city.housing_spare_room = 0;
+    for (const auto& [capacity, text] : {std::pair{0, kNoHouseYet}, {60, kEveryHouseFull}}) {
+        city.housing_capacity = capacity;
+        EXPECT_EQ(housing_page_detail().index, text) << capacity;
+    }
 }
 
 }  // namespace

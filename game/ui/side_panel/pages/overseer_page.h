@@ -46,6 +46,8 @@ struct PageWriter {
 PageWriter begin_page();
 
 void draw_housing_page(PageWriter page);
+// The line under the housing page's verdict: why people come, stay away or cannot move in.
+TextId housing_page_detail();
 void draw_food_page(PageWriter page);
 void draw_industry_page(PageWriter page);
 void draw_administration_page(PageWriter page);

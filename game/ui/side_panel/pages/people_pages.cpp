@@ -27,7 +27,8 @@ enum {
     COMING = 20,
     STAYING_AWAY,
     STEADY,
-    LEAVING
+    LEAVING,
+    NO_HOUSES = 31
 };
 }
 namespace food {
@@ -58,7 +59,8 @@ ImmigrationStatus immigration_status() {
     if (enemy_soldiers_on_map() > kEnemiesThatDeter)
         return {STAYING_AWAY, {TextGroup::AdministrationPage, kEnemiesText}};
     if (arriving > kManyNewcomers) return {COMING, text(NEWCOMERS), arriving};
-    if (city.housing_spare_room < 1) return {COMING, text(NO_ROOM)};
+    // A city of no houses has no full ones.
+    if (city.housing_spare_room < 1) return {COMING, text(city.housing_capacity > 0 ? NO_ROOM : NO_HOUSES)};
     if (city.immigration_percent > 0) return {COMING, text(arriving == 1 ? ONE_NEWCOMER : NEWCOMERS), arriving};
     if (city.immigration_percent < 0) return {STAYING_AWAY, text(immigration_reason())};
     return {STEADY};
@@ -94,6 +96,8 @@ void write_culture_ratings(PageWriter& page) {
 }
 
 }  // namespace
+
+TextId housing_page_detail() { return immigration_status().detail; }
 
 void draw_housing_page(PageWriter page) {
     constexpr TextGroup kTexts = TextGroup::HousingPage;
