@@ -59,7 +59,7 @@ void compute_group_label_widths();
 int dialog_text_offset(TextGroup group);  // the width of the group's drop-down menu, in tiles
 // How far a building's name stands in from the left end of its bar in the build menu.
 constexpr int kBuildLabelInset = 8;
-int dialog_label_units();                 // the widest building name with its insets, in tiles
-int dialog_label_width();                 // the same in pixels, with a margin
+int dialog_label_units();  // the widest building name with its insets, in tiles
+int dialog_label_width();  // the same in pixels, with a margin
 
 }  // namespace orvo

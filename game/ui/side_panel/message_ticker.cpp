@@ -56,7 +56,7 @@ void scroll_message_ticker() {
 
 UiImageButton arrows[] = {
     {kArea.x + kArea.width + 2, kArea.y + 2, ImageGroup::SmallArrowUp, 17, scroll_message_ticker, 0},
-    {kArea.x + kArea.width + 2, kArea.y + 29, ImageGroup::SmallArrowDown, 17, scroll_message_ticker, 1},
+    {kArea.x + kArea.width + 2, kArea.y + 31, ImageGroup::SmallArrowDown, 17, scroll_message_ticker, 1},
 };
 
 std::string summary_of(int index) {

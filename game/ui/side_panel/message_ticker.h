@@ -3,7 +3,7 @@
 // Under the side panel's buttons: the summary of one recent message, which a click opens.
 namespace orvo {
 
-// The summary is wrapped to this width in Font::Panel, and the area shows two of its lines.
+// The summary is wrapped to this width in Font::Panel, and the area shows three of its lines: the shorter the better.
 constexpr int kMessageTickerTextWidth = 150;
 constexpr int kMessageTickerLines = 3;
 
