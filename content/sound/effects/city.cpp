@@ -134,7 +134,7 @@ constexpr Recipe kCityRecipes[] = {
     {"bird?", 0.014f, bird},
     {"dove?", kFaint, dove},
     {"gull?", 0.014f, gull},
-    {"cricket?", 0.006f, [](Dice& d) { return cricket(d, 2.6f).swelled(0.4f); }},
+    {"cricket?", 0.009f, [](Dice& d) { return cricket(d, 2.6f).swelled(0.4f); }},
 
     {"rustling?", 0.014f, [](Dice& d) { return leaves(d, 3).swelled(0.4f); }},
     {"gust?", kFaint, [](Dice& d) { return wind(d, 4).swelled(0.45f); }},
@@ -144,10 +144,11 @@ constexpr Recipe kCityRecipes[] = {
     {"lava?", kSoft, [](Dice& d) { return bubbles(d, 2.8f, 160, 8).add(0, rumble(d, 3), 0.5f).swelled(0.4f); }},
 };
 
+// The ear is keenest at the pitch of chirps, so crickets and birds are set below the breeze and still sound as loud.
 constexpr Recipe kLoopRecipes[] = {
-    {"breeze?", kFaint, [](Dice& d) { return wind(d, kBedSeconds).add(0, leaves(d, kBedSeconds), 0.12f); }},
-    {"birdsong?", 0.012f, [](Dice& d) { return scattered(d, 7, kBedSeconds - 2, [&] { return bird(d); }); }},
-    {"crickets?", 0.005f, [](Dice& d) { return cricket(d, kBedSeconds).add(0.2f, cricket(d, kBedSeconds), 0.5f); }},
+    {"breeze?", 0.018f, [](Dice& d) { return wind(d, kBedSeconds).add(0, leaves(d, kBedSeconds), 0.12f); }},
+    {"birdsong?", 0.015f, [](Dice& d) { return scattered(d, 7, kBedSeconds - 2, [&] { return bird(d); }); }},
+    {"crickets?", 0.009f, [](Dice& d) { return cricket(d, kBedSeconds).add(0.2f, cricket(d, kBedSeconds), 0.5f); }},
 };
 
 }  // namespace
