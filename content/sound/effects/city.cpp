@@ -8,6 +8,8 @@ namespace {
 
 // Longer than a loop and its overlap.
 constexpr float kBedSeconds = 12.5f;
+// The temple bells die away with the singers.
+constexpr float kBellsSeconds = 2.4f;
 
 // Something that happens among people who are talking.
 Wave among_people(Dice& d, int people, const Wave& happening) {
@@ -69,9 +71,12 @@ constexpr Recipe kCityRecipes[] = {
     {"elite1", kFaint, [](Dice& d) { return among_people(d, 3, distant_lyre(d)); }},
     {"elite?", kFaint, [](Dice& d) { return among_people(d, 4, pouring(d) + jars(d)); }},
     {"palace?", kSoft, [](Dice& d) { return echoing(among_people(d, 4, bronze(d, 260, 0.4f)), 0.6f, 1.6f); }},
+    // Temple bells ring out over the held chord of the singers, and the court gives them back.
     {"sanctuary?", kSoft,
      [](Dice& d) {
-         return echoing(held_chord(d, {50, 57, 62}, 1.8f).add(0.3f, chime(pitch_of(81)), 0.3f), 0.8f, 2);
+         Wave bells = chime(pitch_of(81), 0.7f).add(0.55f, chime(pitch_of(74), 0.8f), 0.8f);
+         bells.samples.resize(frames_in(kBellsSeconds));
+         return echoing(held_chord(d, {50, 57, 62}, 1.8f).add(0.3f, bells.faded(0.002f, kBellsSeconds / 2), 0.55f), 0.8f, 2);
      }},
     {"altar", kFaint, [](Dice& d) { return flames(d, 2.6f).swelled(0.4f).add(0.6f, chime(pitch_of(81)), 0.25f); }},
     {"recreation?", kFaint, [](Dice& d) { return bird(d).add(0, leaves(d, 2.4f).swelled(0.4f), 0.3f); }},

@@ -71,8 +71,8 @@ Wave curse(Dice& d) {
 }
 
 constexpr Recipe kRecipes[] = {
-    // The button sounds at every click, so it is the merest tap.
-    {"button", 0.014f, [](Dice& d) { return wood(d, 640); }},
+    // The button sounds at every click, so it is the merest tap, but one that is still heard over the music.
+    {"button", 0.02f, [](Dice& d) { return wood(d, 640); }},
     {"place_building", kClear,
      [](Dice& d) { return thud(d, 125).add(0, wood(d, 330), 0.6f).add(0.08f, stone(d, 700), 0.3f); }},
     {"collapse", kLoud, [](Dice& d) { return falling_stones(d, 1.6f) + rumble(d, 1.9f).swelled(0.06f) * 0.8f; }},
