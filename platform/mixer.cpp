@@ -108,7 +108,8 @@ std::int16_t limited(float sum) {
     constexpr float kRoom = kLimiterCeiling - kLimiterKnee;
     const float excess = std::abs(sum) - kLimiterKnee;
     if (excess > 0) sum = std::copysign(kLimiterKnee + kRoom * std::tanh(excess / kRoom), sum);
-    return static_cast<std::int16_t>(sum);
+    // Rounded, since cutting towards zero would lose a step of every quiet sound and bend the wave where it crosses.
+    return static_cast<std::int16_t>(std::lrint(sum));
 }
 
 int buffer_frames_for(int fragments) {
