@@ -71,7 +71,7 @@ Wave curse(Dice& d) {
 }
 
 constexpr Recipe kRecipes[] = {
-    // The button sounds at every click, so it is the merest tap, but one that is still heard over the music.
+    // The button sounds at every click, so it is the merest tap, though not one lost under the music.
     {"button", 0.02f, [](Dice& d) { return wood(d, 640); }},
     {"place_building", kClear,
      [](Dice& d) { return thud(d, 125).add(0, wood(d, 330), 0.6f).add(0.08f, stone(d, 700), 0.3f); }},
