@@ -73,10 +73,11 @@ struct Voice {
         return true;
     }
 
+    // A paused voice holds its place and glides to silence on the frame where it stopped, and back when it goes on.
     void add_to(std::span<Stereo> sums) {
-        if (!source || controls.paused) return;
-        const Stereo target = gains_of(controls);
-        const float pitch = std::clamp(controls.pitch, kLowestPitch, kHighestPitch);
+        if (!source) return;
+        const Stereo target = controls.paused ? Stereo{} : gains_of(controls);
+        const float pitch = controls.paused ? 0 : std::clamp(controls.pitch, kLowestPitch, kHighestPitch);
         if (!gain) gain = controls.position ? Stereo{} : target;
         for (Stereo& sum : sums) {
             for (phase += pitch; phase >= 1; --phase) {
@@ -87,10 +88,10 @@ struct Voice {
             sum.left += gain->left * (behind.left + (ahead.left - behind.left) * phase);
             sum.right += gain->right * (behind.right + (ahead.right - behind.right) * phase);
         }
-        if (controls.volume <= 0 && gain->left + gain->right < kInaudibleGain) gain = Stereo{};
+        if ((controls.volume <= 0 || controls.paused) && gain->left + gain->right < kInaudibleGain) gain = Stereo{};
     }
 
-    bool is_audible() const { return source && !controls.paused && gain && gain->left + gain->right > 0; }
+    bool is_audible() const { return source && gain && gain->left + gain->right > 0; }
 };
 
 std::mutex mutex;
@@ -108,7 +109,8 @@ std::int16_t limited(float sum) {
     constexpr float kRoom = kLimiterCeiling - kLimiterKnee;
     const float excess = std::abs(sum) - kLimiterKnee;
     if (excess > 0) sum = std::copysign(kLimiterKnee + kRoom * std::tanh(excess / kRoom), sum);
-    return static_cast<std::int16_t>(sum);
+    // Rounded, since cutting towards zero would lose a step of every quiet sound and bend the wave where it crosses.
+    return static_cast<std::int16_t>(std::lrint(sum));
 }
 
 int buffer_frames_for(int fragments) {

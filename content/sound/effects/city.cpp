@@ -8,6 +8,8 @@ namespace {
 
 // Longer than a loop and its overlap.
 constexpr float kBedSeconds = 12.5f;
+// The temple bells die away with the singers.
+constexpr float kBellsSeconds = 2.4f;
 
 // Something that happens among people who are talking.
 Wave among_people(Dice& d, int people, const Wave& happening) {
@@ -69,9 +71,12 @@ constexpr Recipe kCityRecipes[] = {
     {"elite1", kFaint, [](Dice& d) { return among_people(d, 3, distant_lyre(d)); }},
     {"elite?", kFaint, [](Dice& d) { return among_people(d, 4, pouring(d) + jars(d)); }},
     {"palace?", kSoft, [](Dice& d) { return echoing(among_people(d, 4, bronze(d, 260, 0.4f)), 0.6f, 1.6f); }},
+    // Temple bells ring out over the held chord of the singers, and the court gives them back.
     {"sanctuary?", kSoft,
      [](Dice& d) {
-         return echoing(held_chord(d, {50, 57, 62}, 1.8f).add(0.3f, chime(pitch_of(81)), 0.3f), 0.8f, 2);
+         Wave bells = chime(pitch_of(81), 0.7f).add(0.55f, chime(pitch_of(74), 0.8f), 0.8f);
+         bells.samples.resize(frames_in(kBellsSeconds));
+         return echoing(held_chord(d, {50, 57, 62}, 1.8f).add(0.3f, bells.faded(0.002f, kBellsSeconds / 2), 0.55f), 0.8f, 2);
      }},
     {"altar", kFaint, [](Dice& d) { return flames(d, 2.6f).swelled(0.4f).add(0.6f, chime(pitch_of(81)), 0.25f); }},
     {"recreation?", kFaint, [](Dice& d) { return bird(d).add(0, leaves(d, 2.4f).swelled(0.4f), 0.3f); }},
@@ -134,7 +139,7 @@ constexpr Recipe kCityRecipes[] = {
     {"bird?", 0.014f, bird},
     {"dove?", kFaint, dove},
     {"gull?", 0.014f, gull},
-    {"cricket?", 0.006f, [](Dice& d) { return cricket(d, 2.6f).swelled(0.4f); }},
+    {"cricket?", 0.009f, [](Dice& d) { return cricket(d, 2.6f).swelled(0.4f); }},
 
     {"rustling?", 0.014f, [](Dice& d) { return leaves(d, 3).swelled(0.4f); }},
     {"gust?", kFaint, [](Dice& d) { return wind(d, 4).swelled(0.45f); }},
@@ -144,10 +149,11 @@ constexpr Recipe kCityRecipes[] = {
     {"lava?", kSoft, [](Dice& d) { return bubbles(d, 2.8f, 160, 8).add(0, rumble(d, 3), 0.5f).swelled(0.4f); }},
 };
 
+// The ear is keenest at the pitch of chirps, so crickets and birds are set below the breeze and still sound as loud.
 constexpr Recipe kLoopRecipes[] = {
-    {"breeze?", kFaint, [](Dice& d) { return wind(d, kBedSeconds).add(0, leaves(d, kBedSeconds), 0.12f); }},
-    {"birdsong?", 0.012f, [](Dice& d) { return scattered(d, 7, kBedSeconds - 2, [&] { return bird(d); }); }},
-    {"crickets?", 0.005f, [](Dice& d) { return cricket(d, kBedSeconds).add(0.2f, cricket(d, kBedSeconds), 0.5f); }},
+    {"breeze?", 0.018f, [](Dice& d) { return wind(d, kBedSeconds).add(0, leaves(d, kBedSeconds), 0.12f); }},
+    {"birdsong?", 0.015f, [](Dice& d) { return scattered(d, 7, kBedSeconds - 2, [&] { return bird(d); }); }},
+    {"crickets?", 0.009f, [](Dice& d) { return cricket(d, kBedSeconds).add(0.2f, cricket(d, kBedSeconds), 0.5f); }},
 };
 
 }  // namespace

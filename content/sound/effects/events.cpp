@@ -71,8 +71,8 @@ Wave curse(Dice& d) {
 }
 
 constexpr Recipe kRecipes[] = {
-    // The button sounds at every click, so it is the merest tap.
-    {"button", 0.014f, [](Dice& d) { return wood(d, 640); }},
+    // The button sounds at every click, so it is the merest tap, though not one lost under the music.
+    {"button", 0.02f, [](Dice& d) { return wood(d, 640); }},
     {"place_building", kClear,
      [](Dice& d) { return thud(d, 125).add(0, wood(d, 330), 0.6f).add(0.08f, stone(d, 700), 0.3f); }},
     {"collapse", kLoud, [](Dice& d) { return falling_stones(d, 1.6f) + rumble(d, 1.9f).swelled(0.06f) * 0.8f; }},
@@ -87,13 +87,13 @@ constexpr Recipe kRecipes[] = {
     {"artisan? stonecutter?", kFaint, [](Dice& d) { return stone(d).add(0, bronze(d, 1700, 0.03f), 0.4f); }},
     {"*miner?", kFaint, [](Dice& d) { return stone(d, 800).add(0, bronze(d, 1100, 0.04f), 0.5f); }},
     {"treecutter?", kFaint, [](Dice& d) { return wood(d, 340).add(0, thud(d, 170), 0.6f); }},
-    {"plagued_faint", kSoft, [](Dice& d) { return fall(d, 150); }},
+    {"plagued_faint", kFirm, [](Dice& d) { return fall(d, 150); }},
 
     {"g_*_mat", kClear, appearing},
     {"g_*_demat", kClear, vanishing},
     {"g_*_sanctify", kClear, blessing},
     {"g_*_curse", kClear, curse},
-    {"g_miss", kSoft, [](Dice& d) { return rush(d, 0.5f, 1800, 350, 3).swelled(0.3f); }},
+    {"g_miss", kFirm, [](Dice& d) { return rush(d, 0.5f, 1800, 350, 3).swelled(0.3f); }},
     {"g_*_hit", kClear, [](Dice& d) { return bronze(d, 330, 0.2f).add(0, thud(d)); }},
     {"g_orvo_atk?", kLoud, [](Dice& d) { return thunder(d, 1.6f); }},
     {"g_poseidon_atk?", kLoud, [](Dice& d) { return splash(d, 1).add(0, thud(d, 70)); }},
@@ -111,16 +111,16 @@ constexpr Recipe kRecipes[] = {
     {"m_talos_*", kClear, [](Dice& d) { return blow(d, bronze(d, 190, 0.2f).add(0, thud(d, 80))); }},
     {"m_medusa_die m_hydra_die", kClear,
      [](Dice& d) { return slain(d, hiss(d, 1.2f).add(0, roar(d, 170, 1.2f, 0.5f), 0.6f)); }},
-    {"m_medusa_* m_hydra_*", kSoft, [](Dice& d) { return hiss(d, 0.55f).add(0, roar(d, 170, 0.4f), 0.4f); }},
+    {"m_medusa_* m_hydra_*", kFirm, [](Dice& d) { return hiss(d, 0.55f).add(0, roar(d, 170, 0.4f), 0.4f); }},
     {"m_dragon_atk?", kClear, [](Dice& d) { return flames(d, 1).swelled(0.3f).add(0, roar(d, 110, 0.7f), 0.6f); }},
     {"m_cerberus_atk?", kClear, [](Dice& d) { return repeated(d, 3, 0.19f, [&] { return roar(d, 210, 0.18f); }); }},
-    {"m_maenads_atk?", kSoft,
+    {"m_maenads_atk?", kFirm,
      [](Dice& d) {
          return blow(d, cry(d, {0.45f, d.about(520), 0.8f, kAh, 0.3f, 9}));
      }},
     {"m_hector_atk? h_*_atk?", kClear, [](Dice& d) { return clash(d, 620).add(0.11f, thud(d), 0.7f); }},
-    {"m_maenads_hit am_hit", kSoft, [](Dice& d) { return hurt(d, 290); }},
-    {"m_maenads_die am_*_die", kSoft, [](Dice& d) { return fall(d, 320); }},
+    {"m_maenads_hit am_hit", kFirm, [](Dice& d) { return hurt(d, 290); }},
+    {"m_maenads_die am_*_die", kFirm, [](Dice& d) { return fall(d, 320); }},
     {"m_hector_hit", kClear, [](Dice& d) { return hurt(d, 115); }},
     {"m_hector_die h_*_die", kClear, [](Dice& d) { return fall(d, 135).add(0.38f, bronze(d, 420, 0.15f), 0.5f); }},
     {"m_*_atk?", kClear, [](Dice& d) { return roar(d, 120, 0.7f).add(0.3f, thud(d, 80)); }},
@@ -131,35 +131,35 @@ constexpr Recipe kRecipes[] = {
      [](Dice& d) { return creak(d, 0.9f).add(0.5f, splash(d, 1.2f)).add(0.9f, bubbles(d, 1.4f, 320, 18), 0.5f); }},
     {"ship_hit tri_hit warship_hit", kClear,
      [](Dice& d) { return wood(d, 170).add(0.05f, wood(d, 260), 0.6f).add(0.1f, splash(d, 0.4f), 0.25f); }},
-    {"trans_*", kSoft,
+    {"trans_*", kFirm,
      [](Dice& d) { return repeated(d, 6, 0.17f, [&] { return wood(d, 190); }).add(0.6f, splash(d), 0.4f); }},
 
-    {"sheep_die goat_die", kSoft, [](Dice& d) { return bleat(d, 330, 0.7f, 0.6f); }},
-    {"sheep_hit goat_* satyr_hit", kSoft, [](Dice& d) { return bleat(d, 350, 0.3f, 0.9f).add(0, thud(d, 160), 0.7f); }},
+    {"sheep_die goat_die", kFirm, [](Dice& d) { return bleat(d, 330, 0.7f, 0.6f); }},
+    {"sheep_hit goat_* satyr_hit", kFirm, [](Dice& d) { return bleat(d, 350, 0.3f, 0.9f).add(0, thud(d, 160), 0.7f); }},
     {"horse_nay", kFaint, [](Dice& d) { return neigh(d, 0.9f); }},
-    {"horse_hit trade_donkey_hit", kSoft, [](Dice& d) { return neigh(d, 0.35f).add(0, thud(d)); }},
-    {"*horse*_die trade_donkey_die pers_cav_die", kSoft, [](Dice& d) { return slain(d, neigh(d, 0.7f) * 0.6f); }},
-    {"boar_attack boar_hit", kSoft, [](Dice& d) { return repeated(d, 2, 0.17f, [&] { return roar(d, 130, 0.15f); }); }},
-    {"boar_die", kSoft, [](Dice& d) { return slain(d, roar(d, 260, 0.55f, 0.5f)); }},
-    {"wolf_attack", kSoft, [](Dice& d) { return roar(d, 150, 0.45f, 1); }},
-    {"wolf_hit wolf_die", kSoft,
+    {"horse_hit trade_donkey_hit", kFirm, [](Dice& d) { return neigh(d, 0.35f).add(0, thud(d)); }},
+    {"*horse*_die trade_donkey_die pers_cav_die", kFirm, [](Dice& d) { return slain(d, neigh(d, 0.7f) * 0.6f); }},
+    {"boar_attack boar_hit", kFirm, [](Dice& d) { return repeated(d, 2, 0.17f, [&] { return roar(d, 130, 0.15f); }); }},
+    {"boar_die", kFirm, [](Dice& d) { return slain(d, roar(d, 260, 0.55f, 0.5f)); }},
+    {"wolf_attack", kFirm, [](Dice& d) { return roar(d, 150, 0.45f, 1); }},
+    {"wolf_hit wolf_die", kFirm,
      [](Dice& d) {
          return cry(d, {0.3f, d.about(760), 0.6f, kOh});
      }},
 
-    {"archer_impact", kSoft, [](Dice& d) { return wood(d, 280).add(0, thud(d, 160), 0.7f); }},
-    {"archer_special", kSoft,
+    {"archer_impact", kFirm, [](Dice& d) { return wood(d, 280).add(0, thud(d, 160), 0.7f); }},
+    {"archer_special", kFirm,
      [](Dice& d) {
          return shot(d).add(0.05f, cry(d, {0.7f, 140, 0.85f, kOo}), 0.8f);
      }},
-    {"*_volley? pers_missile?", kSoft, shot},
-    {"*_throw? *_hand? boar_hunter_attack", kSoft, [](Dice& d) { return swish(d, 0.28f); }},
-    {"rabble_rock?", kSoft, [](Dice& d) { return blow(d, stone(d, 600).add(0, thud(d, 160))); }},
-    {"*_attack satyr_atk?", kSoft, [](Dice& d) { return blow(d, thud(d, 170).add(0, wood(d), 0.4f)); }},
-    {"hop_spear?", kSoft, [](Dice& d) { return clash(d, 520); }},
-    {"*_sword? *_atk?", kSoft, [](Dice& d) { return clash(d, 1150); }},
-    {"*_hit gen_hit? pers_cav_", kSoft, [](Dice& d) { return hurt(d, 145); }},
-    {"*_die gen_die?", kSoft, [](Dice& d) { return fall(d, 165); }},
+    {"*_volley? pers_missile?", kFirm, shot},
+    {"*_throw? *_hand? boar_hunter_attack", kFirm, [](Dice& d) { return swish(d, 0.28f); }},
+    {"rabble_rock?", kFirm, [](Dice& d) { return blow(d, stone(d, 600).add(0, thud(d, 160))); }},
+    {"*_attack satyr_atk?", kFirm, [](Dice& d) { return blow(d, thud(d, 170).add(0, wood(d), 0.4f)); }},
+    {"hop_spear?", kFirm, [](Dice& d) { return clash(d, 520); }},
+    {"*_sword? *_atk?", kFirm, [](Dice& d) { return clash(d, 1150); }},
+    {"*_hit gen_hit? pers_cav_", kFirm, [](Dice& d) { return hurt(d, 145); }},
+    {"*_die gen_die?", kFirm, [](Dice& d) { return fall(d, 165); }},
 };
 
 }  // namespace

@@ -8,10 +8,12 @@
 
 namespace sound {
 
-// Mean levels of the loudest moment of an effect.
+// Mean levels of the loudest moment of an effect. The sounds of the town keep well below the music; the blows of a
+// fight and what the player does come nearer to it.
 constexpr float kFaint = 0.022f;
 constexpr float kSoft = 0.04f;
-constexpr float kClear = 0.07f;
+constexpr float kFirm = 0.05f;
+constexpr float kClear = 0.085f;
 constexpr float kLoud = 0.12f;
 
 // How the files are made whose names, in small letters, fit one of the blank-separated patterns. The dice are seeded

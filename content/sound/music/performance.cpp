@@ -18,10 +18,11 @@ constexpr float kLastChordSeconds = 4;
 constexpr float kEchoSeconds = 2.1f;
 constexpr float kEchoGain = 0.36f;
 
-// Every piece is brought to one level, taken over its loudest stretch, unless a peak would then be too high.
-constexpr float kLoudness = 0.17f;
+// Every piece is brought to one level, taken over its loudest stretch, unless a peak would then be too high. The
+// music stays under the effects of the player's own doing, and its peaks below the point where the mixer bends sums.
+constexpr float kLoudness = 0.11f;
 constexpr float kLoudnessStretch = 3;
-constexpr float kHighestPeak = 0.85f;
+constexpr float kHighestPeak = 0.7f;
 
 // How loud a player is, and where they sit.
 struct Seat {
