@@ -1,5 +1,8 @@
 #include "game/shell/app/frame.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/map/construction/tool.h"
 #include "game/map/terrain/heights.h"
 #include "game/shell/app/hot_keys.h"
@@ -148,6 +151,19 @@ TEST_F(Frame, AModalBoxTakesAClickButNoKeyAndStopsTheCity) {
                                                                {.kind = EventKind::MouseMove, .x = 380, .y = 330}});
     EXPECT_EQ(answer, ModalAnswer::Yes);
     EXPECT_EQ(std::tuple(current_screen, screen_width, tick_counter), std::tuple(ScreenId::City, 800, ticks));
+}
+
+// A box that follows another at once must not show over what is left of the first.
+TEST_F(Frame, AModalBoxPutsBackWhatItCovered) {
+    const std::size_t pixels = static_cast<std::size_t>(screen_width) * screen_height;
+    for (std::size_t i = 0; i < pixels; ++i) back_buffer[i] = static_cast<std::uint16_t>(i * 7);
+    const std::vector<std::uint16_t> before(back_buffer, back_buffer + pixels);
+    EXPECT_EQ(box_given(ModalButtons::YesNo, {{.kind = EventKind::MouseMove, .x = 380, .y = 330},
+                                              {.kind = EventKind::ButtonDown, .x = 380, .y = 330},
+                                              {.kind = EventKind::ButtonUp, .x = 380, .y = 330},
+                                              {.kind = EventKind::MouseMove, .x = 380, .y = 330}}),
+              ModalAnswer::Yes);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), back_buffer));
 }
 
 TEST_F(Frame, ClosingTheProgramDeclinesAModalQuestion) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "game/shell/app/display_mode.h"
 #include "game/shell/app/frame.h"
@@ -81,11 +82,18 @@ void run_message_loop() {
 ModalAnswer run_modal_message_box(std::string_view title, std::string_view body, ModalButtons buttons) {
     std::optional<ModalAnswer> answer = modal_box_responder ? modal_box_responder(title, buttons) : std::nullopt;
     const ScreenId covered = current_screen;
+    // The box is drawn over the last frame. What it covers comes back when it closes, so that a box which follows at
+    // once is not drawn over the remains of this one.
+    const std::size_t pixels = back_buffer ? static_cast<std::size_t>(screen_width) * screen_height : 0;
+    const std::vector<std::uint16_t> covered_pixels(back_buffer, back_buffer + pixels);
     open_modal_box();
     while (!answer && !quit_requested && platform::input_can_arrive()) {
         const std::uint32_t start = clock_ms();
         if (!is_display_paused()) answer = run_modal_box_frame(title, body, buttons);
         if (!answer) finish_frame(start, kFrameMs);
+    }
+    if (back_buffer && static_cast<std::size_t>(screen_width) * screen_height == pixels) {
+        std::ranges::copy(covered_pixels, back_buffer);
     }
     open_screen(covered);
     return answer.value_or(declining_answer(buttons));
