@@ -57,7 +57,8 @@ void make_plain() {
     scenario.exit_point.set({62, 7});
     scenario.river_entry.set(sea_edge_near({68, 97}));
     scenario.river_exit.set(sea_edge_near({42, 96}));
-    finish_map({56, 56});
+    // The view opens where the western road ends, so that a newcomer sees where to build first.
+    finish_map({38, 60});
 }
 
 }  // namespace orvo::maps
