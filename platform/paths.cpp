@@ -252,4 +252,24 @@ std::vector<FolderEntry> list_folder(std::string_view pattern) {
     return entries;
 }
 
+std::optional<std::string> find_program(std::string_view name) {
+    const char* search_path = std::getenv("PATH");
+    if (name.empty() || name.find('/') != name.npos || !search_path) return std::nullopt;
+    std::string_view folders = search_path;
+    while (true) {
+        const std::size_t colon = folders.find(':');
+        const std::string_view folder = folders.substr(0, colon);
+        // An empty entry is the current folder, which is no place to take a program from.
+        if (!folder.empty()) {
+            const fs::path candidate = fs::path(folder) / name;
+            std::error_code error;
+            if (fs::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0) {
+                return candidate.string();
+            }
+        }
+        if (colon == folders.npos) return std::nullopt;
+        folders.remove_prefix(colon + 1);
+    }
+}
+
 }  // namespace platform

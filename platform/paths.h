@@ -59,4 +59,7 @@ struct FolderEntry {
 // The entries of all roots that match a path whose last part may hold `*` and `?`, each name once, sorted.
 std::vector<FolderEntry> list_folder(std::string_view pattern);
 
+// The machine's path of a program in one of the folders of the PATH, the first that holds it.
+std::optional<std::string> find_program(std::string_view name);
+
 }  // namespace platform

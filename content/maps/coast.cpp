@@ -87,7 +87,8 @@ void make_coast() {
     place_points();
     set_friendly_gods({GOD_POSEIDON, GOD_ARTEMIS, GOD_HEPHAISTOS, GOD_APHRODITE, GOD_ARES, GOD_HADES}, 3);
     make_coast_world();
-    finish_map(open_land_near({64, 90}));
+    // The view opens on the bend of the road from the west, with the meadows of the valley beside it.
+    finish_map(open_land_near({50, 84}));
 }
 
 }  // namespace orvo::maps

@@ -1,8 +1,11 @@
 #include "content/maps/map_kit.h"
 #include "content/maps/maps.h"
+#include "content/maps/world_kit.h"
 #include "game/scenario/scenario_settings.h"
 
 namespace orvo::maps {
+
+constexpr Point kArgosOnWorldMap = {644, 693};
 
 // A wide, level plain with farmland on its east side, wooded hills behind it and the sea in front.
 void make_plain() {
@@ -14,6 +17,7 @@ void make_plain() {
                .start_year = -800,
                .own_goods = {GOOD_WHEAT, GOOD_ONIONS, GOOD_CARROTS, GOOD_GOAT_PRODUCE, GOOD_TIMBER, GOOD_FOUNDRY_METAL,
                              GOOD_MARBLE, GOOD_GRAPES, GOOD_OLIVES, GOOD_FLEECE, GOOD_HORSES, GOOD_MINT_PRODUCT}});
+    place_player_city("Argos", kArgosOnWorldMap);
 
     // The town's ground stays level and clear, and so does the way from it to the harbour.
     const Region town = box({36, 36, 76, 76});
@@ -57,7 +61,8 @@ void make_plain() {
     scenario.exit_point.set({62, 7});
     scenario.river_entry.set(sea_edge_near({68, 97}));
     scenario.river_exit.set(sea_edge_near({42, 96}));
-    finish_map({56, 56});
+    // The view opens where the western road ends, so that a newcomer sees where to build first.
+    finish_map({38, 60});
 }
 
 }  // namespace orvo::maps

@@ -20,6 +20,9 @@ namespace {
 
 enum Tutorial { TUTORIAL_HOUSING, TUTORIAL_FOOD };
 constexpr int kLessonFunds = 5000;
+// Where each lesson's view opens: on the end of the road in the first, on the hamlet and its meadow in the second.
+constexpr TilePos kHousingLessonView = {52, 58};
+constexpr TilePos kFoodLessonView = {56, 56};
 
 // The plain without gods, neighbours or industries.
 void begin_lesson(Tutorial tutorial, int first_message) {
@@ -63,6 +66,7 @@ void make_housing_lesson() {
     add_goal(GOAL_HOUSING, BUILD_HOUSE2, 96);
     start_lesson(kFirstMessage);
     build(BUILD_ROAD, {35, 62}, {56, 62});
+    center_view_on_tile(tile_index(kHousingLessonView));
     save_tutorial(TUTORIAL_HOUSING);
 }
 
@@ -82,6 +86,7 @@ void make_food_lesson() {
     build(BUILD_NO_ACCESS, {43, 62});
     for (int tick = 0; tick < kMonthsToSettle * kDaysPerMonth * kTicksPerDay; ++tick) run_tick();
     drop_queued_messages();
+    center_view_on_tile(tile_index(kFoodLessonView));
     save_tutorial(TUTORIAL_FOOD);
 }
 

@@ -75,8 +75,10 @@ DialogAnswer show_dialog(std::string_view title, std::string_view text, DialogBu
 }
 
 bool open_document(std::string_view path) {
+    // SDL hands the address to this program and reports success even when it is not installed.
+    constexpr std::string_view kDesktopOpener = "xdg-open";
     const auto file = find_file(path);
-    return file && SDL_OpenURL(file_url(*file).c_str()) == 0;
+    return file && find_program(kDesktopOpener) && SDL_OpenURL(file_url(*file).c_str()) == 0;
 }
 
 bool claim_single_instance() {

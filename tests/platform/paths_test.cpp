@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "tests/support/scratch_roots.h"
@@ -85,6 +86,20 @@ TEST_F(Paths, ReadsASliceThatMayRunPastTheEnd) {
     disk.put("data/f", "abcdef");
     EXPECT_EQ(read_file("f", 4, 10), (Bytes{'e', 'f'}));
     EXPECT_EQ(read_file("f", 9, 10), Bytes());
+}
+
+TEST_F(Paths, FindsAProgramOnlyWhereThePathLetsItRun) {
+    disk.put("disc/plain/viewer", "not a program");
+    disk.put("disc/tools/viewer", "#!/bin/sh");
+    std::filesystem::permissions(disk.path("disc/tools/viewer"), std::filesystem::perms::owner_all);
+    const char* kept = std::getenv("PATH");
+    const std::string previous = kept ? kept : "";
+    setenv("PATH", (disk.path("disc/none") + "::" + disk.path("disc/plain") + ":" + disk.path("disc/tools")).c_str(), 1);
+    EXPECT_EQ(find_program("viewer"), disk.path("disc/tools/viewer"));
+    EXPECT_EQ(find_program("absent"), std::nullopt);
+    EXPECT_EQ(find_program("tools/viewer"), std::nullopt);
+    EXPECT_EQ(find_program(""), std::nullopt);
+    setenv("PATH", previous.c_str(), 1);
 }
 
 }  // namespace

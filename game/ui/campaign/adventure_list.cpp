@@ -18,6 +18,7 @@
 #include "game/ui/front_end/page.h"
 #include "game/ui/kit/message_box.h"
 #include "game/ui/kit/panels.h"
+#include "game/ui/messages/rich_text.h"
 
 namespace orvo {
 namespace {
@@ -92,13 +93,19 @@ const char* list_title() {
                                        : "";
 }
 
+// The lines of the description that fit between its title and the foot of its panel.
+constexpr int kDescriptionLines = 10;
+
 void draw_selected_adventure(int x, int y) {
     const std::string_view title = message_text_title(adventure.list_message);
     draw_framed_panel(x + 284, y - 48, 26, 36);
     draw_image(kPictures[kPictures.holds(adventure.picture) ? adventure.picture : 0], 0, x + 300, y - 32);
     draw_text_centered(clip_text(title.empty() ? current_adventure_name() : title, 380, Font::Large), x + 302, y + 315,
                        380, Font::Large);
-    draw_text_wrapped(message_text_body(adventure.list_message), x + 304, y + 350, 380, Font::Body);
+    // The body is a briefing, with its breaks and links written in markup.
+    RichText body;
+    body.visible_lines = kDescriptionLines;
+    layout_rich_text(body, message_text_body(adventure.list_message), x + 304, y + 350, 380, false);
 }
 
 class AdventureListScreen final : public ScreenWindow {
