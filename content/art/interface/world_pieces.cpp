@@ -92,8 +92,18 @@ Image voyage(int width, int height) {
 
 void paint_frame(Gallery& gallery) {
     gallery.paint(ImageGroup::WorldSidePanel, [](int) {
+        constexpr int kWidth = 186, kHeight = 768;
         constexpr Rect kVoyage{10, 606, 166, 150};
-        Image panel = framed_slab(186, 768);
+        // The buttons reach to within four pixels of the right side, where the screen ends: that side has a narrow
+        // rim of terracotta and gold in place of the key, which they would cover.
+        constexpr int kRim = 4;
+        const Image keyed = framed_slab(kWidth + kMeanderWidth + 1, kHeight);
+        Image panel = Image::from(kWidth, kHeight, [&](int x, int y) {
+            const int into_rim = x - (kWidth - kRim);
+            if (into_rim < 0) return keyed.get(x, y);
+            if (into_rim == 0 || into_rim == kRim - 1 || y == 0 || y == kHeight - 1) return Pixel{kPanelEdge, 1};
+            return Pixel{mix(rgb(0xA8482A), kGold, into_rim == 1 ? 0.8f : 0), 1};
+        });
         panel.draw(slab(166, 56, kButtonStone), {10, 30});
         panel.draw(slab(166, 278, kInsetStone, Relief::Sunk), {10, 178});
         panel.draw(centred_on(framed_slab(kVoyage.width, kVoyage.height),
