@@ -173,6 +173,27 @@ TEST_F(World, AWeakPlayerIsInvadedOverLandOrByTheSeaButNotByARivalWithGoodwill) 
     }
 }
 
+TEST_F(World, ARivalSendsNoSecondArmyWhileOneIsUnderWay) {
+    WorldCity& rival = world_cities[RIVAL];
+    rival.strength = 100;
+    city.peak_military_strength = 1000;
+    run_world_cities_monthly();
+    ASSERT_EQ(event_list.count, 1);
+    ScenarioEvent& invasion = event_list.events[0];
+    invasion.runtime_flag |= NOTICE_ANNOUNCED;
+    run_world_cities_monthly();
+    EXPECT_EQ(event_list.count, 1);  // announced and not yet landed
+
+    invasion.flags |= EVENT_FLAG_DONE;
+    rival.army_steps = 1;
+    run_world_cities_monthly();
+    EXPECT_EQ(event_list.count, 1);  // landed and still in the player's land
+
+    rival.army_steps = 0;
+    run_world_cities_monthly();
+    EXPECT_EQ(event_list.count, 2);  // gone home
+}
+
 TEST_F(World, SurrenderSendsTheInvadersHomeAndASecondOneLosesTheGame) {
     ScenarioEvent& invasion = schedule(EVENT_INVASION, 0, 1, 1, 16);
     invasion.target = RIVAL;

@@ -154,11 +154,21 @@ bool would_rescue(WorldCity& place) {
            place.favour >= kNeutralFavour && !place.no_rescue;
 }
 
-// A rival pounces on a player who was once strong and has let the army run down.
+// An army of this city is on its way or already in the player's land. Its strength is not lowered for it, so a
+// second one would field the same soldiers twice.
+bool city_army_under_way(const WorldCity& place) {
+    if (place.army_steps != 0) return true;
+    return std::ranges::any_of(listed_events(), [&place](const ScenarioEvent& event) {
+        return event.kind == EVENT_INVASION && event.target == world_cities.id_of(place) && !event.has(EVENT_FLAG_DONE) &&
+               (event.runtime_flag & NOTICE_ANNOUNCED) && is_event_time_left(event);
+    });
+}
+
+// A rival pounces on a player who was once strong and has let the army run down, unless its army is under way.
 bool would_pounce(const WorldCity& place, int player_strength) {
     const int army = city_army_available(place);
     return is_active_rival(place) && player_strength < 0.4 * army && army <= 0.75 * city.peak_military_strength &&
-           place.goodwill == 0;
+           place.goodwill == 0 && !city_army_under_way(place);
 }
 
 }  // namespace
