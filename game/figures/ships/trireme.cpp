@@ -61,7 +61,8 @@ void heed_circumstances(Figure& ship) {
         ship.action = TRIREME_GOING_TO_LAY_UP;
     } else if (hull <= kCrippledHullPercent && ship.full_hull > 0) {
         if (ship.action != TRIREME_GOING_TO_REPAIR) ship_return_to_dock(id);
-    } else if (city.war_footing && invasion_in_progress(false) && ship.action != TRIREME_HUNTING && hull >= kWholeHullPercent) {
+    } else if (city.war_footing && invasion_in_progress(false) && ship.action != TRIREME_HUNTING &&
+               hull >= kWholeHullPercent) {
         ship_start_hunting(id);
     }
 }

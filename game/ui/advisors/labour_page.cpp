@@ -85,43 +85,75 @@ constinit auto industry_rows = [] {
     return rows;
 }();
 
+// The table of categories: its headings, then a row for each with its priority, name, and workers needed and had.
+struct LabourColumns {
+    int priority;
+    int category;
+    int needed;
+    int have;
+};
+constexpr LabourColumns kHeadColumns{70, 172, 366, 426};
+constexpr LabourColumns kRowColumns{80, 172, 372, 430};
+constexpr int kHeadRow = 46;
+constexpr int kFirstRow = 72;
+constexpr Point kTableInset{32, 60};
+constexpr int kTableInsetColumns = 28;
+constexpr int kTableInsetRows = 11;
+
 void draw_labour_rows(const AdvisorPanel& panel) {
-    panel.text(kPriorityHead, 70, 46);
-    panel.text(kCategoryHead, 172, 46);
-    panel.text(kNeededHead, 366, 46);
-    panel.text(kHaveHead, 426, 46);
-    panel.inset(32, 60, 28, 11);
+    panel.text(kPriorityHead, kHeadColumns.priority, kHeadRow);
+    panel.text(kCategoryHead, kHeadColumns.category, kHeadRow);
+    panel.text(kNeededHead, kHeadColumns.needed, kHeadRow);
+    panel.text(kHaveHead, kHeadColumns.have, kHeadRow);
+    panel.inset(kTableInset.x, kTableInset.y, kTableInsetColumns, kTableInsetRows);
     draw_image_buttons(panel.corner.x + kArrowsCorner.x, panel.corner.y + kArrowsCorner.y, priority_arrows);
     for (int i = 0; i < kSharedLaborRows; ++i) {
         const LaborRow& row = city.labor_rows[i];
-        const int y = 72 + kRowPitch * i;
+        const int y = kFirstRow + kRowPitch * i;
         const int priority = std::clamp(row.priority, 0, kHighestLaborPriority);
         const Font font = priority == 0                       ? Font::Panel
                           : priority <= kDefaultLaborPriority ? Font::PanelHeading
                                                               : Font::PanelWarning;
-        panel.text(kFirstPriority + priority, 80, y, font);
-        panel.text(kFirstCategory + i, 172, y, Font::Light);
-        panel.number(row.demand, 372, y, Font::Light);
-        panel.number(row.allocated, 430, y, row.allocated == row.demand ? Font::Light : Font::Warning);
+        panel.text(kFirstPriority + priority, kRowColumns.priority, y, font);
+        panel.text(kFirstCategory + i, kRowColumns.category, y, Font::Light);
+        panel.number(row.demand, kRowColumns.needed, y, Font::Light);
+        panel.number(row.allocated, kRowColumns.have, y, row.allocated == row.demand ? Font::Light : Font::Warning);
     }
 }
 
+// The list of industries below it, with the icon, the name and whether it runs.
+constexpr int kIndustriesTitleRow = 240;
+constexpr int kIndustriesHintRow = 265;
+constexpr int kIndustriesInsetRow = 278;
+constexpr int kIndustriesInsetColumns = 20;
+constexpr int kIndustriesInsetRows = 17;
+constexpr int kNoIndustryRow = 300;
+constexpr int kIndustryTextDrop = 3;
+constexpr int kIconX = 104;
+constexpr int kIconFileGap = 22;
+constexpr int kIconRise = 6;
+constexpr int kIndustryNameX = 160;
+constexpr int kRunningX = 320;
+
 void draw_industries(const AdvisorPanel& panel) {
-    panel.centred(kIndustriesTitle, 0, 240, panel.width(), Font::Large);
-    panel.centred(kIndustriesHint, 0, 265, panel.width(), Font::PanelGood);
-    panel.inset(kIndustriesCorner.x, 278, 20, 17);
+    panel.centred(kIndustriesTitle, 0, kIndustriesTitleRow, panel.width(), Font::Large);
+    panel.centred(kIndustriesHint, 0, kIndustriesHintRow, panel.width(), Font::PanelGood);
+    panel.inset(kIndustriesCorner.x, kIndustriesInsetRow, kIndustriesInsetColumns, kIndustriesInsetRows);
     const std::vector<int> listed = listed_industries();
-    if (listed.empty()) panel.centred(kNoIndustry, kIndustriesCorner.x, 300, kIndustriesWidth, Font::PanelWarning);
+    if (listed.empty()) {
+        panel.centred(kNoIndustry, kIndustriesCorner.x, kNoIndustryRow, kIndustriesWidth, Font::PanelWarning);
+    }
     for (int row = 0; row < std::ssize(listed); ++row) {
         const GoodType good = kIndustryOrder[listed[row]];
-        const int y = kIndustriesCorner.y + kIndustryPitch * row + 3;
+        const int y = kIndustriesCorner.y + kIndustryPitch * row + kIndustryTextDrop;
         // The icons are taller than the rows, so they stand in two files.
-        const Point icon = panel.corner + Point{104 + 22 * (row % 2), y - 6};
+        const Point icon = panel.corner + Point{kIconX + kIconFileGap * (row % 2), y - kIconRise};
         good == GOOD_MINT_PRODUCT ? draw_image(ImageGroup::MoneyIcon, 0, icon.x, icon.y)
                                   : draw_image(ImageGroup::GoodIcon, good, icon.x, icon.y);
-        panel.text(kFirstIndustry + listed[row], 160, y, hovered_button == row + 1 ? Font::Hover : Font::PanelHeading);
+        panel.text(kFirstIndustry + listed[row], kIndustryNameX, y,
+                   hovered_button == row + 1 ? Font::Hover : Font::PanelHeading);
         const bool stopped = city.production_off[good] != 0;
-        panel.text(stopped ? kStopped : kRunning, 320, y, stopped ? Font::PanelWarning : Font::PanelGood);
+        panel.text(stopped ? kStopped : kRunning, kRunningX, y, stopped ? Font::PanelWarning : Font::PanelGood);
     }
 }
 
@@ -137,7 +169,8 @@ void change_labour_priority(int row, int step) {
 }
 
 void draw_labour_advisor(const AdvisorPanel& panel) {
-    panel.centred(kTitle, 0, 14, panel.width(), Font::Large);
+    constexpr int kTitleRow = 14;
+    panel.centred(kTitle, 0, kTitleRow, panel.width(), Font::Large);
     draw_labour_rows(panel);
     draw_industries(panel);
 }

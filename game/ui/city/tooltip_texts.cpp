@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/economy/buildings/statistics.h"
 #include "game/economy/building.h"
+#include "game/economy/buildings/statistics.h"
 #include "game/economy/city.h"
 #include "game/figures/figure_types.h"
 #include "game/myth/army/war_footing.h"

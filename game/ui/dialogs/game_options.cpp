@@ -26,15 +26,19 @@ constexpr int kRightClickHint = 1;  // in TextGroup::Hints
 
 enum SpeedText { CANCEL = 1, GAME_SPEED, SCROLL_SPEED, OK };
 constexpr int kSpeedStep = 10;
+constexpr int kFastestSpeed = 100;  // percent
 
 int game_speed_at_opening = 0;
 int scroll_speed_at_opening = 0;
 
 void change_game_speed() {
-    if (!editor_active) settings.game_speed = stepped_by_arrow(settings.game_speed, kSpeedStep, kSpeedStep, 100);
+    if (!editor_active)
+        settings.game_speed = stepped_by_arrow(settings.game_speed, kSpeedStep, kSpeedStep, kFastestSpeed);
 }
 
-void change_scroll_speed() { settings.scroll_speed = stepped_by_arrow(settings.scroll_speed, kSpeedStep, 0, 100); }
+void change_scroll_speed() {
+    settings.scroll_speed = stepped_by_arrow(settings.scroll_speed, kSpeedStep, 0, kFastestSpeed);
+}
 
 void restore_speeds() {
     settings.game_speed = game_speed_at_opening;
@@ -46,9 +50,16 @@ UiButton speed_bars[] = {option_bar(128, 228, close_options), option_bar(128, 25
 UiImageButton speed_arrows[] = {down_arrow(248, 144, change_game_speed), up_arrow(268, 144, change_game_speed),
                                 down_arrow(248, 180, change_scroll_speed), up_arrow(268, 180, change_scroll_speed)};
 
+// A speed's label and its percentage, on the row of its arrows.
+constexpr int kSpeedLabelX = 132;
+constexpr int kSpeedValueX = 300;
+constexpr int kGameSpeedRow = 146;
+constexpr int kScrollSpeedRow = 182;
+
 void draw_speed(SpeedText label, int value, int y) {
-    draw_dialog_text_id(TextGroup::SpeedOptions, label, origin_x + 132, origin_y + y, Font::Body, 0, dialog_origin());
-    draw_percent(value, 300, y);
+    draw_dialog_text_id(TextGroup::SpeedOptions, label, origin_x + kSpeedLabelX, origin_y + y, Font::Body, 0,
+                        dialog_origin());
+    draw_percent(value, kSpeedValueX, y);
 }
 
 // ---- Difficulty ----
@@ -70,12 +81,21 @@ void cycle_message_setting() {
     mode = widget_param == kAlwaysShownCategory ? kMessageModes - 1 : (mode + 1) % kMessageModes;
 }
 
+// A button for each category, in two columns, that shows its mode; the category's name stands to its left.
+constexpr Point kFirstCategoryButton{167, 50};
+constexpr Point kCategoryPitch{272, 30};
+constexpr int kCategoryButtonWidth = 92;
+constexpr int kCategoryButtonHeight = 25;
+constexpr int kCategoryNameShift = -147;
+constexpr int kCategoryTextDrop = 7;
+
 std::array<UiButton, kMessageCategories> make_category_buttons() {
     std::array<UiButton, kMessageCategories> buttons;
     for (int category = 0; category < kMessageCategories; ++category) {
-        const int x = 167 - kMessagesShift + 272 * (category / kCategoriesPerColumn);
-        const int y = 50 + 30 * (category % kCategoriesPerColumn);
-        buttons[category] = {x, y, x + 92, y + 25, cycle_message_setting, category};
+        const int x = kFirstCategoryButton.x - kMessagesShift + kCategoryPitch.x * (category / kCategoriesPerColumn);
+        const int y = kFirstCategoryButton.y + kCategoryPitch.y * (category % kCategoriesPerColumn);
+        buttons[category] = {x,       y, x + kCategoryButtonWidth, y + kCategoryButtonHeight, cycle_message_setting,
+                             category};
     }
     return buttons;
 }
@@ -93,8 +113,8 @@ void draw_options_dialog_12() {
     constexpr int kLabels[] = {OK, CANCEL};
     draw_options_panel({96, 80, 18, 14}, TextGroup::SpeedOptions);
     draw_option_bars(speed_bars, TextGroup::SpeedOptions, kLabels);
-    draw_speed(GAME_SPEED, settings.game_speed, 146);
-    draw_speed(SCROLL_SPEED, settings.scroll_speed, 182);
+    draw_speed(GAME_SPEED, settings.game_speed, kGameSpeedRow);
+    draw_speed(SCROLL_SPEED, settings.scroll_speed, kScrollSpeedRow);
     draw_image_buttons(origin_x, origin_y, speed_arrows);
 }
 
@@ -132,17 +152,21 @@ void difficulty_dialog_input() {
 void open_message_settings() { open_options(ScreenId::MessageOptions); }
 
 void draw_option_list() {
-    constexpr int kColumns = 35, kWidth = kColumns * kPanelTile;
+    constexpr int kColumns = 35, kWidth = kColumns * kPanelTile, kRows = 24;
+    constexpr int kTitleRow = 18;
+    constexpr int kHintRow = 355;
     const Point origin = dialog_origin() - Point{kMessagesShift, 0};
-    draw_dialog_framed_panel(origin.x, origin.y, kColumns, 24, origin);
-    draw_text_id_centered(TextGroup::MessageCategories, kMessagesTitle, origin.x, origin.y + 18, kWidth, Font::Large);
+    draw_dialog_framed_panel(origin.x, origin.y, kColumns, kRows, origin);
+    draw_text_id_centered(TextGroup::MessageCategories, kMessagesTitle, origin.x, origin.y + kTitleRow, kWidth,
+                          Font::Large);
     for (const UiButton& button : category_buttons) {
         const int mode = std::min<int>(settings.message_category_modes[button.param], kMessageModes - 1);
         draw_button_frame(button, hovered_button == button.param + 1);
-        draw_text_id_in_rect(TextGroup::MessageCategories, button.param, button, Font::Body, 0, -147, 7);
-        draw_text_id_centered_in_rect(TextGroup::MessageModes, mode, button, Font::Light, 0, 0, 7);
+        draw_text_id_in_rect(TextGroup::MessageCategories, button.param, button, Font::Body, 0, kCategoryNameShift,
+                             kCategoryTextDrop);
+        draw_text_id_centered_in_rect(TextGroup::MessageModes, mode, button, Font::Light, 0, 0, kCategoryTextDrop);
     }
-    draw_text_id_centered(TextGroup::Hints, kRightClickHint, origin.x, origin.y + 355, kWidth, Font::Body);
+    draw_text_id_centered(TextGroup::Hints, kRightClickHint, origin.x, origin.y + kHintRow, kWidth, Font::Body);
 }
 
 void message_options_input() { options_input(category_buttons); }

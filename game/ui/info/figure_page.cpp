@@ -29,6 +29,16 @@ constexpr int kNameRow = 110;
 constexpr int kLabelRow = 139;
 constexpr int kSpeechRow = 160;
 constexpr int kIconPitch = 26;
+constexpr int kLineBelowLabel = 156;  // the first line below the label
+constexpr int kSecondLine = 179;
+constexpr int kThirdLine = 203;
+constexpr int kLinePitch = 18;
+
+// The box that holds the portrait and the lines beside it, taller for a cart.
+constexpr Point kBoxAt{24, 102};
+constexpr int kBoxHeight = 122;
+constexpr int kCartBoxHeight = 167;
+constexpr Point kPortraitAt{28, 108};
 constexpr int kWagonLabel = 6;  // of TextGroup::FigureTypes
 
 // Entries of TextGroup::Errands.
@@ -112,7 +122,7 @@ int mortal_portrait(const Figure& figure) {
 
 void draw_portrait(const Figure& figure) {
     const auto draw = [](ImageGroup group, int index, int count) {
-        page_image(group, std::min(index, count - 1), 28, 108);
+        page_image(group, std::min(index, count - 1), kPortraitAt.x, kPortraitAt.y);
     };
     switch (figure.type) {
         case FIG_GOD: return draw(ImageGroup::GodPortraits, figure.kind, GOD_COUNT);
@@ -184,13 +194,17 @@ void draw_cart_lines(const Figure& cart) {
     const char* label = text_get(TextGroup::FigureTypes, FIG_CART);
     draw_name_and_label(cart, cart.agent_for ? words({name_of_building(cart.agent_for), label}) : label);
     if (cart.amount > 0 && is_storable_good(cart.kind)) {
-        page_good_icon(cart.kind, kTextX, 156);
+        constexpr int kLoadX = kTextX + 28;  // beside the icon
+        constexpr int kLoadDrop = 7;
+        page_good_icon(cart.kind, kTextX, kLineBelowLabel);
         const std::string amount = counted(divide_up(cart.amount, load_size(cart.kind)),
                                            cart.kind == GOOD_MARBLE ? UNIT_SLAB : UNIT_CART_LOAD);
-        page_text(words({amount, text_get(TextGroup::Goods, cart.kind)}), kTextX + 28, 163);
+        page_text(words({amount, text_get(TextGroup::Goods, cart.kind)}), kLoadX, kLineBelowLabel + kLoadDrop);
     }
-    draw_speech(cart, 40, 196);
-    if (cart.agent_for) page_paragraph(cart_route(cart), 288, Font::Body, 48);
+    constexpr Point kSpeechAt{40, 196};
+    constexpr Point kRouteAt{48, 288};
+    draw_speech(cart, kSpeechAt.x, kSpeechAt.y);
+    if (cart.agent_for) page_paragraph(cart_route(cart), kRouteAt.y, Font::Body, kRouteAt.x);
 }
 
 // --- Traders ---
@@ -210,7 +224,8 @@ void draw_deals(ErrandText lead, const Slots<std::uint8_t, kGoodTableSize>& load
     for (int good = kFirstGood; good <= kLastStoredGood; ++good) {
         if (!loads[good]) continue;
         x = page_text(std::to_string(loads[good]), x, y);
-        page_good_icon(good, x - 4, y - 7);
+        constexpr Point kIconFromNumber{-4, -7};
+        page_good_icon(good, x + kIconFromNumber.x, y + kIconFromNumber.y);
         x += kIconPitch;
     }
 }
@@ -220,14 +235,14 @@ void draw_trader_lines(const Figure& trader) {
     const TraderLedger& ledger = trader_ledgers[trader.trade_ledger];
     const bool has_traded = ledger.purchases > 0 || ledger.sales > 0;
     draw_name_and_label(trader, words({label_of(trader), text_get(TextGroup::CityNames, home.name)}));
-    page_text(errand(trader_state(trader, has_traded)), kTextX, 156);
+    page_text(errand(trader_state(trader, has_traded)), kTextX, kLineBelowLabel);
     if (has_traded) {
         // A list with nothing in it is left out.
-        if (ledger.purchases > 0) draw_deals(kBought, ledger.bought, 179);
-        if (ledger.sales > 0) draw_deals(kSold, ledger.sold, 203);
+        if (ledger.purchases > 0) draw_deals(kBought, ledger.bought, kSecondLine);
+        if (ledger.sales > 0) draw_deals(kSold, ledger.sold, kThirdLine);
     } else {
-        draw_goods_line(kBuys, kTextX, 179, [&](int good) { return city_in_buy_list(home, good); });
-        draw_goods_line(kSells, kTextX, 203, [&](int good) { return city_in_sell_list(home, good); });
+        draw_goods_line(kBuys, kTextX, kSecondLine, [&](int good) { return city_in_buy_list(home, good); });
+        draw_goods_line(kSells, kTextX, kThirdLine, [&](int good) { return city_in_sell_list(home, good); });
     }
 }
 
@@ -261,7 +276,7 @@ void draw_trireme_lines(const Figure& ship) {
     const int hull = trireme_damage_band(ship.id());
     page_text(words({text(kHull), text(hull)}), kTextX, kSpeechRow, hull == kNearlySunk ? Font::Warning : Font::Body);
     if (const int status = trireme_status_text(ship.id()); status >= 0) {
-        page_text(words({text(kOrders), text(status)}), kTextX, kSpeechRow + 18);
+        page_text(words({text(kOrders), text(status)}), kTextX, kSpeechRow + kLinePitch);
     }
 }
 
@@ -269,8 +284,10 @@ void draw_god_lines(const Figure& god) {
     draw_name(text_get(TextGroup::Gods, god.kind));
     page_text(text_get(TextGroup::GodTitles, god.kind), kTextX, kLabelRow - 3, Font::Gold);
     const bool hostile = gods[god.kind].hostile != 0;
-    page_text(text_get(TextGroup::GodSides, hostile), kTextX, 152, hostile ? Font::Warning : Font::PanelGood);
-    draw_speech(god, 40, 172);
+    constexpr int kSideRow = 152;
+    constexpr Point kGodSpeechAt{40, 172};
+    page_text(text_get(TextGroup::GodSides, hostile), kTextX, kSideRow, hostile ? Font::Warning : Font::PanelGood);
+    draw_speech(god, kGodSpeechAt.x, kGodSpeechAt.y);
 }
 
 void draw_usual_lines(const Figure& figure) {
@@ -305,7 +322,8 @@ bool draw_figure_page(int id) {
     const int leader = figures[id].type == FIG_VAN_FOLLOWER ? caravan_of_follower(id) : 0;
     const Figure& figure = figures[leader ? leader : id];
     const bool is_cart = is_carrier_type(figure.type);
-    draw_colour_box(info.corner.x + 24, info.corner.y + 102, page_width() - 48, is_cart ? 167 : 122, false);
+    draw_colour_box(info.corner.x + kBoxAt.x, info.corner.y + kBoxAt.y, page_width() - 2 * kBoxAt.x,
+                    is_cart ? kCartBoxHeight : kBoxHeight, false);
     draw_portrait(figure);
 
     if (is_cart) {
@@ -317,7 +335,9 @@ bool draw_figure_page(int id) {
     } else if (figure.type == FIG_TRIREME) {
         draw_trireme_lines(figure);
     } else if (is_player_soldier_type(figure.type) || figure.type == FIG_STANDARD) {
-        draw_company_card(figure.company, info.corner.x + 84, info.corner.y + 102, page_width() - 108);
+        constexpr int kCardX = 84;  // beside the portrait
+        draw_company_card(figure.company, info.corner.x + kCardX, info.corner.y + kBoxAt.y,
+                          page_width() - kBoxAt.x - kCardX);
     } else {
         figure.type == FIG_GOD ? draw_god_lines(figure) : draw_usual_lines(figure);
         return true;

@@ -33,6 +33,28 @@ enum PlotText { kPlotTitle, kPlotWaits, kPlotHasNoRoad };
 
 constexpr TextId kHouseOnFire{TextGroup::Fire, 1};
 constexpr int kStatusRow = 44;
+constexpr int kAdviceRow = kStatusRow + 16;  // below a nuisance's name
+
+// The lines in the inset at the page's foot.
+constexpr int kInsetRow = 148;
+constexpr int kInsetRows = 10;
+constexpr int kPeopleRow = 154;
+constexpr int kTaxRow = 194;
+constexpr int kUnrestRow = 214;
+constexpr int kForagesRow = 234;
+constexpr int kLineX = 36;
+constexpr int kWorkerIconX = 32;
+constexpr int kWorkerIconDrop = 8;
+constexpr int kPeopleX = 60;
+constexpr int kPeopleDrop = 14;
+
+// The goods, in rows of three; a single row stands lower.
+constexpr int kGoodsPitchX = 136;
+constexpr int kGoodsPitchY = 24;
+constexpr int kTwoRowsTop = 98;
+constexpr int kOneRowTop = 116;
+constexpr int kGoodTextX = 28;  // beside the icon
+constexpr int kGoodTextDrop = 7;
 constexpr int kCommonGoods = 3;
 constexpr GoodType kHouseGoods[] = {GOOD_ANY_FOOD, GOOD_FLEECE, GOOD_OIL, GOOD_WINE, GOOD_ARMOUR, GOOD_HORSES};
 
@@ -51,22 +73,22 @@ void draw_vacant_house_page() {
 }
 
 void house_line_people(const Building& house, int y) {
-    page_image(ImageGroup::WorkerIcon, 0, 32, y + 8);
+    page_image(ImageGroup::WorkerIcon, 0, kWorkerIconX, y + kWorkerIconDrop);
     std::string line = words({std::to_string(house.pop), house_text(kOccupants)});
     if (house.spare_room < 0) line += ", " + words({std::to_string(-house.spare_room), house_text(kTooMany)});
     if (house.spare_room > 0) line += ", " + words({house_text(kRoomFor), std::to_string(house.spare_room)});
-    page_text(line, 60, y + 14);
+    page_text(line, kPeopleX, y + kPeopleDrop);
 }
 
 void house_line_tax(const Building& house, int y) {
     const std::string paid = counted(house_amount_in_ten_thousands(info.building), UNIT_DRACHMA);
     page_text(house.tax_coverage ? words({house_text(kHasPaid), paid, house_text(kThisYear)}) : house_text(kUntaxed),
-              36, y);
+              kLineX, y);
 }
 
 void house_line_band(const Building& house, int y) {
     const auto band = std::ranges::lower_bound(kUnrestBands, house.house_value) - std::begin(kUnrestBands);
-    page_text(house_text(kFirstUnrest + static_cast<int>(band)), 36, y);
+    page_text(house_text(kFirstUnrest + static_cast<int>(band)), kLineX, y);
 }
 
 void draw_goods(const Building& house) {
@@ -76,10 +98,10 @@ void draw_goods(const Building& house) {
         const GoodType good = kHouseGoods[i];
         const int stock = good == GOOD_ANY_FOOD ? building_food_stock_total(info.building)
                                                 : building_stock_of_good(info.building, good);
-        const int x = kPageMargin + 136 * (i % kColumns);
-        const int y = (count > kColumns ? 98 : 116) + 24 * (i / kColumns);
+        const int x = kPageMargin + kGoodsPitchX * (i % kColumns);
+        const int y = (count > kColumns ? kTwoRowsTop : kOneRowTop) + kGoodsPitchY * (i / kColumns);
         page_good_icon(good, x, y);
-        page_text(words({std::to_string(stock), text_get(TextGroup::Goods, good)}), x + 28, y + 7);
+        page_text(words({std::to_string(stock), text_get(TextGroup::Goods, good)}), x + kGoodTextX, y + kGoodTextDrop);
     }
 }
 
@@ -90,7 +112,7 @@ void draw_nuisance() {
                            ? text_get(TextGroup::VacantPlot, kPlotTitle)
                            : text_get(TextGroup::HouseLevels, house_level_of_type(nuisance.type));
     page_text(name, page_text(house_text(kNuisance), kPageMargin, kStatusRow), kStatusRow, Font::Warning);
-    page_paragraph(house_text(kNuisanceAdvice), kStatusRow + 16);
+    page_paragraph(house_text(kNuisanceAdvice), kAdviceRow);
 }
 
 void draw_prospects(const Building& house) {
@@ -136,12 +158,12 @@ void draw_house_page() {
     draw_page({TextGroup::HouseLevels, level});
     draw_prospects(house);
     draw_goods(house);
-    page_inset(148, 10);
-    house_line_people(house, 154);
-    house_line_tax(house, 194);
-    house_line_band(house, 214);
+    page_inset(kInsetRow, kInsetRows);
+    house_line_people(house, kPeopleRow);
+    house_line_tax(house, kTaxRow);
+    house_line_band(house, kUnrestRow);
     if (is_common_house(house.type) && house_model_value(level, HOUSE_FOOD_KINDS) == 0) {
-        page_paragraph(house_text(kForages), 234, Font::Body, 36);
+        page_paragraph(house_text(kForages), kForagesRow, Font::Body, kLineX);
     }
 }
 

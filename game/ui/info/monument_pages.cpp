@@ -68,22 +68,28 @@ int draw_hindrances(int y) {
 }
 
 void draw_missing_materials(int y) {
+    constexpr int kListGap = 6;  // below the heading
+    constexpr int kIconX = 48;
+    constexpr int kNeedX = 80;
+    constexpr int kNeedDrop = 7;  // beside the icon's middle
+    constexpr int kMaterialPitch = 26;
     const MonumentSummary& work = info.monument;
     const bool lacks_any = work.marble_missing > 0 || work.timber_missing > 0 || work.sculpture_missing > 0;
-    y = page_paragraph(construction_text(lacks_any ? kStillNeeds : kAllDelivered), y) + 6;
+    y = page_paragraph(construction_text(lacks_any ? kStillNeeds : kAllDelivered), y) + kListGap;
     for (const Material& material : kMaterials) {
         if (work.*material.missing <= 0) continue;
         text_warning_amount = divide_up(work.*material.missing, load_size(material.good));
-        page_good_icon(material.good, 48, y);
-        page_text(construction_text(material.needed + (text_warning_amount > 1)), 80, y + 7);
-        y += 26;
+        page_good_icon(material.good, kIconX, y);
+        page_text(construction_text(material.needed + (text_warning_amount > 1)), kNeedX, y + kNeedDrop);
+        y += kMaterialPitch;
     }
 }
 
 void draw_construction_page() {
     text_percent_complete = info.monument.percent;
     draw_page(construction_text(kConstructionTitle));
-    int y = page_paragraph(construction_text(kProgress), 56, Font::Gold) + kParagraphGap;
+    constexpr int kProgressRow = 56;
+    int y = page_paragraph(construction_text(kProgress), kProgressRow, Font::Gold) + kParagraphGap;
     y = draw_hindrances(y);
     if (info.monument.parts_in_work > 0) {
         const int work = info.monument.category == WORK_OTHER ? WORK_FLOOR : info.monument.category;
@@ -181,17 +187,24 @@ void summon_shown_hero() {
 
 UiButton summon_button[] = {{0, 0, kSummonButtonWidth, kSummonButtonHeight, summon_shown_hero}};
 
-Point summon_button_corner() { return {48, page_height() - 36}; }
+// From the page's bottom left.
+constexpr Point kSummonButtonOffset{48, 36};
+
+Point summon_button_corner() { return {kSummonButtonOffset.x, page_height() - kSummonButtonOffset.y}; }
+
+// Below the title.
+constexpr int kFirstLineRow = 50;
 
 }  // namespace
 
 void draw_sanctuary_page() {
     if (info.monument.percent < kComplete) return draw_construction_page();
     draw_page(building_name(info.shown().type));
-    const int y = draw_status(sanctuary_status(), 50) + kParagraphGap;
+    constexpr int kEmploymentFromBottom = 108;
+    const int y = draw_status(sanctuary_status(), kFirstLineRow) + kParagraphGap;
     page_paragraph(words({god_text(kFirstDescription), god_text(kSecondDescription), god_text(kThirdDescription)}), y);
     draw_prayer_answer();
-    draw_employment_panel(page_height() - 108);
+    draw_employment_panel(page_height() - kEmploymentFromBottom);
 
     const int buttons = sanctuary_button_count();
     if (buttons >= 1) page_button(sanctuary_buttons[0], god_text(kPrayer), 1);
@@ -208,34 +221,52 @@ void draw_palace_page() {
     enum { kDescription = 1, kOnFire = 14, kCursed, kBlessed };
     constexpr TextGroup group = TextGroup::Palace;
     draw_page(building_name(BUILD_PALACE));
-    page_paragraph({group, kDescription}, 50);
+    constexpr int kStatusRow = 116;
+    page_paragraph({group, kDescription}, kFirstLineRow);
     draw_status(first_status({fire_status({group, kOnFire}), road_status(), curse_status({group, kCursed}),
                               blessing_status({group, kBlessed})}),
-                116);
+                kStatusRow);
 }
 
 void draw_heroes_hall_page() {
+    // The hall's state, the rule under it, and the two headings of the list of requirements.
+    constexpr int kStateRow = 42;
+    constexpr int kRuleRow = 58;
+    constexpr int kHeadRow = 64;
+    constexpr int kAskedX = 24;
     constexpr int kHadX = 380;
+    // The list: its inset, then a row for each requirement with a mark and the requirement.
+    constexpr int kInsetRow = 80;
+    constexpr int kInsetRows = 8;
+    constexpr int kFirstRequirementRow = 92;
+    constexpr int kRequirementPitch = 22;
+    constexpr int kMarkX = 27;
+    constexpr int kMarkRise = 4;
+    constexpr int kRequirementX = 54;
+    // Below it, the quest's progress and the hero's portrait.
+    constexpr int kQuestRow = 222;
+    constexpr int kPortraitRow = 256;
     const int hero = info.shown().sub_type;
     draw_page({TextGroup::Heroes, kFirstHallName + hero});
     if (info.road_access == RoadAccess::None) {
-        page_centred(text_get(work_text(WORK_NEEDS_ROAD)), 42, Font::Warning);
+        page_centred(text_get(work_text(WORK_NEEDS_ROAD)), kStateRow, Font::Warning);
     } else {
-        page_centred(hero_line(hero, hero_state_text(hero)), 42);
+        page_centred(hero_line(hero, hero_state_text(hero)), kStateRow);
     }
-    page_rule(58);
-    page_text(words({text_get(TextGroup::Heroes, kAskedHead), text_get(TextGroup::Heroes, hero)}), 24, 64, Font::Gold);
-    page_text(text_get(TextGroup::Heroes, kHadHead), kHadX, 64, Font::Gold);
+    page_rule(kRuleRow);
+    page_text(words({text_get(TextGroup::Heroes, kAskedHead), text_get(TextGroup::Heroes, hero)}), kAskedX, kHeadRow,
+              Font::Gold);
+    page_text(text_get(TextGroup::Heroes, kHadHead), kHadX, kHeadRow, Font::Gold);
 
-    page_inset(80, 8);
+    page_inset(kInsetRow, kInsetRows);
     for (int i = 0; i < kHeroRequirements; ++i) {
-        const int y = 92 + 22 * i;
+        const int y = kFirstRequirementRow + kRequirementPitch * i;
         page_image(heroes[hero].requirement_met[i] ? ImageGroup::RequestCanBeMet : ImageGroup::RequestCannotBeMet, 0,
-                   27, y - 4);
-        draw_hero_requirements(hero, info.corner.x + 54, info.corner.y + y, i, info.corner.x + kHadX);
+                   kMarkX, y - kMarkRise);
+        draw_hero_requirements(hero, info.corner.x + kRequirementX, info.corner.y + y, i, info.corner.x + kHadX);
     }
-    page_centred(hero_line(hero, heroes[hero].quest_value), 222, Font::Gold);
-    page_image(ImageGroup::HeroPortraits, hero, (page_width() - kPortraitSize) / 2, 256);
+    page_centred(hero_line(hero, heroes[hero].quest_value), kQuestRow, Font::Gold);
+    page_image(ImageGroup::HeroPortraits, hero, (page_width() - kPortraitSize) / 2, kPortraitRow);
 
     const Point button = info.corner + summon_button_corner();
     draw_summon_button(hero, button.x, button.y, info.hovered == 1);

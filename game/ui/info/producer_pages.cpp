@@ -31,7 +31,18 @@ enum ProducerText {
 };
 
 constexpr int kProgressRow = 44;
+constexpr int kStockRow = 60;  // the line below it
+constexpr int kSecondColumn = 225;
 constexpr int kInsetRow = 136;
+// The status line: right below the title on a page with no progress line, else below that line and the stock's.
+constexpr int kEarlyStatusRow = 48;
+constexpr int kFarmStatusRow = 70;
+constexpr int kStatusRow = 82;
+constexpr int kLodgeStatusRow = 86;
+constexpr int kEarlyDescriptionRow = 92;  // below the early status
+// A description above the employment panel leaves this much more room above the page's last lines.
+constexpr int kFarmDescriptionRise = 16;
+constexpr int kDescriptionRise = 24;
 constexpr int kFallowDays = 4;
 
 struct Producer {
@@ -134,9 +145,11 @@ void draw_wharf_lines(const Building& wharf) {
     } else if (!wharf.boat_slot) {
         page_text(text(kAwaitsMaterials), kPageMargin, kProgressRow);
     }
-    page_text(words({text(kTimberStock), loads(wharf.goods)}), kPageMargin, 60);
-    page_text(words({text(kArmourStock), counted(wharf.second_goods / kUnitsPerLoad, UNIT_SHIP_LOAD)}), 225, 60);
-    if (wharf.boat_slot && wharf.second_boat_slot) page_text(text(kSecondShip), kPageMargin, 116);
+    constexpr int kSecondShipRow = 116;
+    page_text(words({text(kTimberStock), loads(wharf.goods)}), kPageMargin, kStockRow);
+    page_text(words({text(kArmourStock), counted(wharf.second_goods / kUnitsPerLoad, UNIT_SHIP_LOAD)}), kSecondColumn,
+              kStockRow);
+    if (wharf.boat_slot && wharf.second_boat_slot) page_text(text(kSecondShip), kPageMargin, kSecondShipRow);
     if (has_hold_button()) {
         page_button(hold_button[0],
                     text(wharf.production_flags & kWharfProductionOff ? kResumeBuilding : kStopBuilding), 1);
@@ -155,7 +168,8 @@ void draw_output_lines(const Building& shop, TextGroup group) {
                                : shop.type == BUILD_HORSE_RANCH ? std::to_string(shop.figures_out)
                                                                 : loads(shop.goods);
     draw_between(group, kBeforeProgress, output, kProgressRow);
-    if (shop.type == BUILD_MINT && shop.goods > 0) draw_between(group, kBeforeStock, progress_of(kStrikeProgress), 60);
+    if (shop.type == BUILD_MINT && shop.goods > 0)
+        draw_between(group, kBeforeStock, progress_of(kStrikeProgress), kStockRow);
 }
 
 // --- Fishing ---
@@ -195,13 +209,13 @@ void draw_farm_page() {
                               curse_status(),
                               blessing_status(),
                               is_field ? staffing_status({group, kFirstStaffing}, 0) : tending}),
-                70);
+                kFarmStatusRow);
     if (is_field) {
         page_inset(kInsetRow, 4);
         farm_line_fertility(kInsetRow + 6);
     }
     draw_farm_harvest_line(group);
-    page_paragraph({group, kDescription}, description_row() - 16);
+    page_paragraph({group, kDescription}, description_row() - kFarmDescriptionRise);
 }
 
 void draw_workshop_page() {
@@ -219,9 +233,9 @@ void draw_workshop_page() {
              {works_raw_material(type) && industry_lacks_input(info.building), {group, kLacksInput}, Font::Warning},
              blessing_status(),
              staffing_status({group, kFirstStaffing}, 2)}),
-        82);
+        kStatusRow);
     draw_employment_panel(kInsetRow);
-    page_paragraph({group, kDescription}, description_row() - 24);
+    page_paragraph({group, kDescription}, description_row() - kDescriptionRise);
 }
 
 bool workshop_page_input() { return has_hold_button() && page_buttons_input(0, 0, hold_button); }
@@ -232,16 +246,20 @@ void draw_orchard_page() {
     const Building& lodge = info.shown();
     draw_page({group, kTitle});
     page_text(words({text_get(group, kOlives), loads(lodge.goods)}), kPageMargin, kProgressRow);
-    page_text(words({text_get(group, kGrapes), loads(lodge.second_goods)}), kPageMargin, 60);
+    page_text(words({text_get(group, kGrapes), loads(lodge.second_goods)}), kPageMargin, kStockRow);
     draw_status(first_status({fire_status({group, kOnFire}), road_status(), stopped_status({group, kIdle}),
                               unstaffed_status({group, kNoStaff}), curse_status({group, kCursed}),
                               blessing_status({group, kBlessed}), staffing_status({group, kStaffing})}),
-                82);
+                kStatusRow);
+    constexpr int kGrowersRow = 132;
+    constexpr int kEmploymentRow = 184;
+    constexpr int kDescriptionFromBottom = 94;
     const bool no_trees = type_count[BUILD_OLIVE_TREE] + type_count[BUILD_GRAPEVINE] == 0;
     draw_status(
-        first_status({{lodge.figures_out > 0, {group, kGrowersOut}, Font::Gold}, {no_trees, {group, kNoTrees}}}), 132);
-    draw_employment_panel(184);
-    page_paragraph({group, kDescription}, page_height() - 94);
+        first_status({{lodge.figures_out > 0, {group, kGrowersOut}, Font::Gold}, {no_trees, {group, kNoTrees}}}),
+        kGrowersRow);
+    draw_employment_panel(kEmploymentRow);
+    page_paragraph({group, kDescription}, page_height() - kDescriptionFromBottom);
 }
 
 void draw_fishery_page() {
@@ -251,8 +269,8 @@ void draw_fishery_page() {
     draw_status(first_status({fire_status({group, kOnFire}), road_status(), stopped_status({group, kNotFishing}),
                               curse_status({group, kCursed}), blessing_status({group, kBlessed}),
                               fishing_boat_status(info.shown())}),
-                48);
-    page_paragraph({group, kDescription}, 92);
+                kEarlyStatusRow);
+    page_paragraph({group, kDescription}, kEarlyDescriptionRow);
     draw_employment_panel(kInsetRow);
 }
 
@@ -270,8 +288,8 @@ void draw_urchin_quay_page() {
                               blessing_status({group, kBlessed}),
                               {quay.figures_out > 0, {group, kDiving}},
                               {true, {group, kAtQuay}}}),
-                48);
-    page_paragraph({group, kAbout}, 92);
+                kEarlyStatusRow);
+    page_paragraph({group, kAbout}, kEarlyDescriptionRow);
     draw_employment_panel(kInsetRow);
 }
 
@@ -280,8 +298,10 @@ void draw_hunting_lodge_page() {
     constexpr TextGroup group = TextGroup::HuntingLodge;
     const Building& lodge = info.shown();
     draw_page({group, kTitle});
-    page_good_icon(GOOD_GAME, kPageMargin, 52);
-    page_text(words({text_get(group, kGameStock), loads(lodge.goods)}), 60, 60);
+    constexpr Point kIconAt{kPageMargin, 52};
+    constexpr Point kStockAt{60, kStockRow};  // beside the icon
+    page_good_icon(GOOD_GAME, kIconAt.x, kIconAt.y);
+    page_text(words({text_get(group, kGameStock), loads(lodge.goods)}), kStockAt.x, kStockAt.y);
     draw_status(first_status({fire_status({group, kOnFire}),
                               road_status(),
                               stopped_status({group, kStopped}),
@@ -290,9 +310,9 @@ void draw_hunting_lodge_page() {
                               {lodge.goods < 1, {group, kNoGame}},
                               blessing_status({group, kBlessed}),
                               staffing_status({group, kFirstStaffing})}),
-                86);
+                kLodgeStatusRow);
     draw_employment_panel(kInsetRow);
-    page_paragraph({group, kDescription}, description_row() - 24);
+    page_paragraph({group, kDescription}, description_row() - kDescriptionRise);
 }
 
 }  // namespace orvo

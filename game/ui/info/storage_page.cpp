@@ -110,6 +110,15 @@ void draw_storage_status_line() {
     draw_status(partner_status(), kStatusRow + kStatusPitch);
 }
 
+// The hover numbers of a list's order buttons begin here, those of the exports at the second.
+constexpr int kFirstOrderHover = 100;
+constexpr int kFirstExportHover = 200;
+// Where the lists begin below the head row: one list of a store, or the imports of a trade building under their
+// heading; the exports follow under theirs.
+constexpr int kStoreListDrop = 42;
+constexpr int kImportsDrop = 56;
+constexpr int kExportsGap = 18;
+
 std::vector<GoodsSection> goods_sections() {
     const auto section = [](int mode, int y, auto& orders, auto& arrows, int first_hover) {
         GoodsList goods = list_building_goods(info.building, mode);
@@ -117,13 +126,16 @@ std::vector<GoodsSection> goods_sections() {
         return GoodsSection{goods, y, std::span(orders).first(goods.count),
                             std::span(arrows).first(kLimitButtonsPerRow * goods.count), first_hover};
     };
-    if (!is_trading()) return {section(LIST_BOTH, head_row() + 42, storage_order_rows, storage_limit_buttons, 100)};
+    if (!is_trading()) {
+        return {section(LIST_BOTH, head_row() + kStoreListDrop, storage_order_rows, storage_limit_buttons,
+                        kFirstOrderHover)};
+    }
 
-    const GoodsSection imports =
-        section(LIST_SECOND, head_row() + 56, trade_order_rows[LIST_SECOND], trade_limit_buttons[LIST_SECOND], 100);
-    const int exports_row = imports.y + kOrderRowHeight * std::max(imports.goods.count, 1) + 18;
-    return {imports,
-            section(LIST_FIRST, exports_row, trade_order_rows[LIST_FIRST], trade_limit_buttons[LIST_FIRST], 200)};
+    const GoodsSection imports = section(LIST_SECOND, head_row() + kImportsDrop, trade_order_rows[LIST_SECOND],
+                                         trade_limit_buttons[LIST_SECOND], kFirstOrderHover);
+    const int exports_row = imports.y + kOrderRowHeight * std::max(imports.goods.count, 1) + kExportsGap;
+    return {imports, section(LIST_FIRST, exports_row, trade_order_rows[LIST_FIRST], trade_limit_buttons[LIST_FIRST],
+                             kFirstExportHover)};
 }
 
 int stock_of(const Building& storage, int good) {
@@ -148,18 +160,25 @@ void draw_order(const StorageRecord& record, int good, const UiButton& area, int
                 trade_takes_goods(state) ? Font::PanelGood : Font::Warning);
 }
 
+// The parts of a good's row: its icon, the loads in store and its name; the text stands lower than the row's top.
+constexpr int kIconX = 18;
+constexpr int kIconRise = 2;
+constexpr int kLoadsX = 48;
+constexpr int kGoodNameX = 76;
+constexpr int kRowTextDrop = 5;
+
 void draw_storage_good_row(const GoodsSection& section, int row) {
     const Building& storage = info.shown();
     const StorageRecord& record = storage_of(storage);
     const GoodType good = section.goods[row];
     const int top = section.y + kOrderRowHeight * row;
-    const int y = top + 5;
+    const int y = top + kRowTextDrop;
     const Font font = storage_good_wanted(storage, good) ? Font::Body : Font::PanelNote;
     const Columns at = columns();
 
-    page_good_icon(good, 18, top - 2);
-    page_text(std::to_string(stock_of(storage, good) / load_size(good)), 48, y, font);
-    page_text(text_get(TextGroup::Goods, good), 76, y, font);
+    page_good_icon(good, kIconX, top - kIconRise);
+    page_text(std::to_string(stock_of(storage, good) / load_size(good)), kLoadsX, y, font);
+    page_text(text_get(TextGroup::Goods, good), kGoodNameX, y, font);
     draw_order(record, good, {at.order, top, at.order + section.orders[row].width(), top + kOrderRowHeight},
                section.first_hover + row);
     page_text(std::to_string(record.limit[good] / load_size(good)), at.limit, y);
@@ -169,31 +188,40 @@ void draw_storage_good_row(const GoodsSection& section, int row) {
         kTradedX, y);
 }
 
+// The headings of the lists, and the rule above them.
+constexpr int kHeadingsDrop = 26;  // below the head row
+constexpr int kRuleRise = 4;
+constexpr int kHeadingX = 24;
+constexpr int kOrderHeadIndent = 4;
+constexpr int kListHeadingRise = 14;  // above its list
+
 void draw_goods() {
-    const int y = head_row() + 26;
+    const int y = head_row() + kHeadingsDrop;
     const Columns at = columns();
-    page_rule(y - 4);
-    page_text(storage_text(kStockHead), 24, y, Font::Gold);
-    page_text(storage_text(is_trading() ? kTradeOrderHead : kOrderHead), at.order + 4, y, Font::Gold);
+    page_rule(y - kRuleRise);
+    page_text(storage_text(kStockHead), kHeadingX, y, Font::Gold);
+    page_text(storage_text(is_trading() ? kTradeOrderHead : kOrderHead), at.order + kOrderHeadIndent, y, Font::Gold);
     page_text(storage_text(is_trading() ? kTradeLimitHead : kLimitHead), at.limit, y, Font::Gold);
     if (is_trading()) page_text(storage_text(kTradedHead), kTradedX, y, Font::Gold);
 
     int heading = kImportsHead;
     for (const GoodsSection& section : goods_sections()) {
-        if (is_trading()) page_text(storage_text(heading++), 24, section.y - 14, Font::Gold);
-        if (section.goods.count == 0) page_text(storage_text(kNoGoods), 48, section.y + 5);
+        if (is_trading()) page_text(storage_text(heading++), kHeadingX, section.y - kListHeadingRise, Font::Gold);
+        if (section.goods.count == 0) page_text(storage_text(kNoGoods), kLoadsX, section.y + kRowTextDrop);
         for (int row = 0; row < section.goods.count; ++row) draw_storage_good_row(section, row);
     }
 }
 
 void draw_totals(const Building& storage) {
-    const int y = head_row() + 6;
-    page_rule(y - 4);
+    constexpr int kTotalsDrop = 6;  // below the head row
+    constexpr int kFreeX = 270;
+    const int y = head_row() + kTotalsDrop;
+    page_rule(y - kRuleRise);
     const int stored = storage_building_total_stock(info.building);
     const int room = std::max(storage_capacity(storage.type) - stored, 0);
     if (storage.type == BUILD_GRANARY && room == 0) return page_centred(storage_text(kGranaryFull), y, Font::Warning);
     page_text(words({storage_text(kStored), counted(stored / kUnitsPerLoad, UNIT_SPACE)}), kPageMargin, y);
-    page_text(words({storage_text(kFree), counted(room / kUnitsPerLoad, UNIT_SPACE)}), 270, y);
+    page_text(words({storage_text(kFree), counted(room / kUnitsPerLoad, UNIT_SPACE)}), kFreeX, y);
 }
 
 enum class CartState { Idle, Fetching, Delivering };
@@ -226,17 +254,28 @@ StorageText storage_cart_status(const Building& storage) {
     return is_trading() ? kTradeIdle : kStoreIdle;
 }
 
+// The workers' inset at the page's foot, with the carts' doings below it.
 void draw_workers(const Building& storage) {
-    const int y = (info.height - 6) * kPanelTile + 4;
+    constexpr int kTilesAboveFoot = 6;
+    constexpr int kInsetDrop = 4;
+    constexpr int kInsetX = 45;
+    constexpr int kInsetMarginTiles = 6;
+    constexpr int kInsetRows = 5;
+    constexpr Point kIconAt{52, 6};
+    constexpr Point kCountAt{78, 10};
+    constexpr int kShortageDrop = 26;
+    constexpr Point kCartsAt{56, 60};
+    const int y = (info.height - kTilesAboveFoot) * kPanelTile + kInsetDrop;
     const int employees = workplace().employees;
     const int needed = workers_needed(workplace());
-    draw_inset_panel(info.corner.x + 45, info.corner.y + y, info.width - 6, 5);
-    page_image(ImageGroup::WorkerIcon, 0, 52, y + 6);
-    page_text(employment_text(employees, needed), 78, y + 10);
+    draw_inset_panel(info.corner.x + kInsetX, info.corner.y + y, info.width - kInsetMarginTiles, kInsetRows);
+    page_image(ImageGroup::WorkerIcon, 0, kIconAt.x, y + kIconAt.y);
+    page_text(employment_text(employees, needed), kCountAt.x, y + kCountAt.y);
     if (employees < needed) {
-        page_paragraph(work_text(city.population == 0 ? WORK_NO_PEOPLE : WORK_SHORTAGE), y + 26, Font::Warning, 78);
+        page_paragraph(work_text(city.population == 0 ? WORK_NO_PEOPLE : WORK_SHORTAGE), y + kShortageDrop,
+                       Font::Warning, kCountAt.x);
     }
-    page_text(storage_text(storage_cart_status(storage)), 56, y + 60);
+    page_text(storage_text(storage_cart_status(storage)), kCartsAt.x, y + kCartsAt.y);
 }
 
 std::string title(const Building& storage) {

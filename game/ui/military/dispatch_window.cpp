@@ -82,6 +82,20 @@ struct Marks {
 constexpr Marks kLeftMarks{201, 257};
 constexpr Marks kRightMarks{163, 223};
 
+// The parts of a row, from its left edge and top: a company of the player's own has its standard first.
+struct CompanyColumns {
+    int icon;
+    int name;
+    int members;
+};
+constexpr CompanyColumns kOwnCompany{32, 60, 173};
+constexpr CompanyColumns kLentCompany{4, 34, 144};
+constexpr int kStandardX = 8;
+constexpr int kShipIconX = 8;
+constexpr int kNameX = 34;  // of a ship, a hero or a city
+constexpr int kIconDrop = 1;
+constexpr int kTextDrop = 4;
+
 class DispatchWindow final : public ScreenWindow {
 public:
     int event_index = -1;
@@ -193,20 +207,21 @@ int description_of(const ScenarioEvent& event) {
 
 void draw_company(int id, Point at, bool own, Font font) {
     const Company& company = companies[id];
-    if (own) draw_image(ImageGroup::CompanyStandards, company.name_index, at.x + 8, at.y + 1);
-    draw_image(ImageGroup::UnitIcons, company_kind_icon(id), at.x + (own ? 32 : 4), at.y + 1);
-    draw_text_id(TextGroup::Military, company.name_index, at.x + (own ? 60 : 34), at.y + 4, font);
-    draw_number(company.member_count, 0, "", at.x + (own ? 173 : 144), at.y + 4, font);
+    const CompanyColumns& columns = own ? kOwnCompany : kLentCompany;
+    if (own) draw_image(ImageGroup::CompanyStandards, company.name_index, at.x + kStandardX, at.y + kIconDrop);
+    draw_image(ImageGroup::UnitIcons, company_kind_icon(id), at.x + columns.icon, at.y + kIconDrop);
+    draw_text_id(TextGroup::Military, company.name_index, at.x + columns.name, at.y + kTextDrop, font);
+    draw_number(company.member_count, 0, "", at.x + columns.members, at.y + kTextDrop, font);
 }
 
 void draw_warship(const Row& row, Point at, Font font) {
-    draw_image(ImageGroup::UnitIcons, kTriremeIcon, at.x + 8, at.y + 1);
-    draw_text_id(TextGroup::MilitaryPage, warship_health_text(row.unit), at.x + 34, at.y + 4, font);
+    draw_image(ImageGroup::UnitIcons, kTriremeIcon, at.x + kShipIconX, at.y + kIconDrop);
+    draw_text_id(TextGroup::MilitaryPage, warship_health_text(row.unit), at.x + kNameX, at.y + kTextDrop, font);
     if (row.picked) return;
     const TextId status = is_nearly_sunk(row.unit)
                               ? TextId{TextGroup::Dispatch, kUnfit}
                               : TextId{TextGroup::MilitaryPage, warship_status_text(figures[row.unit].agent_for).text};
-    if (status.index >= 0) draw_text_id(status.group, status.index, at.x + kRightMarks.word, at.y + 4, font);
+    if (status.index >= 0) draw_text_id(status.group, status.index, at.x + kRightMarks.word, at.y + kTextDrop, font);
 }
 
 void draw_row(const Row& row, Point at) {
@@ -215,16 +230,18 @@ void draw_row(const Row& row, Point at) {
     const bool left = row.list == Horsemen || row.list == Hoplites;
     switch (row.list) {
         case Warships: draw_warship(row, at, font); break;
-        case Heroes: draw_text_id(TextGroup::Heroes, figures[row.unit].kind, at.x + 34, at.y + 4, font); break;
+        case Heroes:
+            draw_text_id(TextGroup::Heroes, figures[row.unit].kind, at.x + kNameX, at.y + kTextDrop, font);
+            break;
         case AlliedCities:
-            draw_text_id(TextGroup::CityNames, world_cities[row.unit].name, at.x + 34, at.y + 4, font);
+            draw_text_id(TextGroup::CityNames, world_cities[row.unit].name, at.x + kNameX, at.y + kTextDrop, font);
             break;
         default: draw_company(row.unit, at, left, font);
     }
     const Marks marks = left ? kLeftMarks : kRightMarks;
-    if (row.picked) draw_image(ImageGroup::CheckMark, 0, at.x + marks.tick, at.y + 1);
+    if (row.picked) draw_image(ImageGroup::CheckMark, 0, at.x + marks.tick, at.y + kIconDrop);
     if (row.picked || (abroad && row.list != Warships)) {
-        draw_text_id(TextGroup::Dispatch, row.picked ? kGoes : kAbroad, at.x + marks.word, at.y + 4, font);
+        draw_text_id(TextGroup::Dispatch, row.picked ? kGoes : kAbroad, at.x + marks.word, at.y + kTextDrop, font);
     }
 }
 
@@ -233,14 +250,21 @@ Rect DispatchWindow::area(List list) const {
     const auto whole_tiles = [](int pixels) { return pixels / kPanelTile * kPanelTile; };
     const bool room_to_spare = roster.count(Hoplites) < kPlayerCompanies.size();
     const int horse_rows = std::max<int>(roster.count(Horsemen), room_to_spare);
-    const int hoplite_height = whole_tiles(393 - horse_rows * kRowPitch);
+    constexpr int kLeftColumnRoom = 393;  // for both lists and the heading between them
+    constexpr int kHorsemenFrame = 33;    // the list's frame, beyond its rows
+    // The lists of the right-hand column, each below the last.
+    constexpr Rect kWarshipsArea{kRightX, kListsTop, kRightWidth, 144};
+    constexpr Rect kHeroesArea{kRightX, kPanel.y + 258, kRightWidth, 80};
+    constexpr Rect kGuardiansArea{kRightX, kPanel.y + 340, kRightWidth, 96};
+    constexpr Rect kCitiesArea{kRightX, kPanel.y + 438, kRightWidth, 64};
+    const int hoplite_height = whole_tiles(kLeftColumnRoom - horse_rows * kRowPitch);
     switch (list) {
-        case Horsemen: return {kLeftX, kListsTop, kLeftWidth, whole_tiles(horse_rows * kRowPitch + 33)};
+        case Horsemen: return {kLeftX, kListsTop, kLeftWidth, whole_tiles(horse_rows * kRowPitch + kHorsemenFrame)};
         case Hoplites: return {kLeftX, kListsBottom - hoplite_height, kLeftWidth, hoplite_height};
-        case Warships: return {kRightX, kListsTop, kRightWidth, 144};
-        case Heroes: return {kRightX, kPanel.y + 258, kRightWidth, 80};
-        case Guardians: return {kRightX, kPanel.y + 340, kRightWidth, 96};
-        default: return {kRightX, kPanel.y + 438, kRightWidth, 64};
+        case Warships: return kWarshipsArea;
+        case Heroes: return kHeroesArea;
+        case Guardians: return kGuardiansArea;
+        default: return kCitiesArea;
     }
 }
 

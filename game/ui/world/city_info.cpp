@@ -22,6 +22,47 @@ namespace {
 constexpr int kFieldWidth = 151;
 constexpr int kMarkerTextSize = 100;
 
+// The panel's columns, from its left edge.
+constexpr int kFieldX = 18;
+constexpr int kBoardX = 24;
+constexpr int kGoodIconX = 29;
+constexpr int kGoodIconRise = 6;  // above the row's text
+constexpr int kGoodNameX = 54;
+constexpr int kQuotaX = 129;
+constexpr int kQuotaWidth = 37;
+constexpr int kStoryX = 14;
+constexpr int kStoryWidth = 162;
+constexpr int kTributeIconX = 12;
+constexpr int kTributeTextX = 36;
+constexpr int kMarkerX = 21;
+constexpr int kMarkerWidth = 146;
+
+// Its rows, from the screen's top.
+constexpr int kStandingY = 34;
+constexpr int kPlayerHeadingY = 46;
+constexpr int kPlayerNameY = 65;
+constexpr int kNameY = 50;
+constexpr int kRulerY = 69;
+constexpr int kTradeHeadingY = 184;
+constexpr int kMarkerTextY = 202;
+constexpr int kDebugFiguresY = 247;
+constexpr int kDebugPitch = 16;
+constexpr int kStoryY = 412;
+constexpr int kTributeIconY = 424;
+constexpr int kTributeTextY = 428;
+constexpr int kTributeNoteY = 444;
+
+// How the lists of goods are spaced: where they begin, the room under a heading, between rows and after a list.
+struct GoodsSpacing {
+    int top;
+    int heading;
+    int row;
+    int after;
+};
+constexpr GoodsSpacing kRoomyGoodsSpacing{247, 24, 20, 4};
+constexpr GoodsSpacing kTightGoodsSpacing{232, 18, 17, 0};
+constexpr int kBoardDrop = 16;  // below the heading
+
 // Entries of TextGroup::WorldMap. That of an army is followed by its wording for a fleet.
 enum WorldText {
     kYourCity = 0,
@@ -62,7 +103,7 @@ enum CityText {
 int panel_x() { return get_worldmap_panel_origin().x; }
 
 void draw_centred(std::string_view text, int y, Font font = Font::Body) {
-    draw_text_centered(text, panel_x() + 18, y, kFieldWidth, font);
+    draw_text_centered(text, panel_x() + kFieldX, y, kFieldWidth, font);
 }
 
 void draw_name(const WorldCity& place, int y) {
@@ -72,23 +113,23 @@ void draw_name(const WorldCity& place, int y) {
 }
 
 void draw_standing(const WorldCity& place) {
-    if (place.kind == CITY_PARENT) return draw_centred(text_get(TextGroup::CityKinds, CITY_PARENT), 34);
-    draw_centred(text_get(TextGroup::CityStatus, place.status), 34);
+    if (place.kind == CITY_PARENT) return draw_centred(text_get(TextGroup::CityKinds, CITY_PARENT), kStandingY);
+    draw_centred(text_get(TextGroup::CityStatus, place.status), kStandingY);
     draw_centred(
-        std::string(text_get(TextGroup::Editor, kRuledBy)) + " " + text_get(TextGroup::Leaders, place.character), 69,
-        Font::PanelGood);
+        std::string(text_get(TextGroup::Editor, kRuledBy)) + " " + text_get(TextGroup::Leaders, place.character),
+        kRulerY, Font::PanelGood);
 }
 
 void draw_debug_figures(const WorldCity& place) {
-    int y = 247;
+    int y = kDebugFiguresY;
     const auto line = [&](CityText label, int value) {
         draw_centred(std::string(text_get(TextGroup::Editor, label)) + " " + std::to_string(value),
-                     std::exchange(y, y + 16));
+                     std::exchange(y, y + kDebugPitch));
     };
     line(kFavour, place.favour);
     line(kGoodwill, place.goodwill);
     line(kGrievance, place.grievance);
-    draw_centred(text_get(TextGroup::TributeModes, place.tribute_mode), std::exchange(y, y + 16));
+    draw_centred(text_get(TextGroup::TributeModes, place.tribute_mode), std::exchange(y, y + kDebugPitch));
     line(kWealth, place.wealth);
     line(kMilitary, place.military);
     line(kSoldiers, place.strength);
@@ -102,12 +143,12 @@ std::vector<int> traded_goods(const WorldCity& place, const Slots<std::uint8_t, 
 }
 
 void draw_good_row(const WorldCity& place, int good, int y) {
-    draw_sprite(item_icon_image(good), panel_x() + 29, y - 6);
-    draw_text_id(TextGroup::Goods, good, panel_x() + 54, y, Font::PanelHeading);
+    draw_sprite(item_icon_image(good), panel_x() + kGoodIconX, y - kGoodIconRise);
+    draw_text_id(TextGroup::Goods, good, panel_x() + kGoodNameX, y, Font::PanelHeading);
     if (!can_trade_with_world_city(place)) return;
     const int quota = std::max(place.quantity[good], place.traded[good]);
-    draw_text_centered(std::to_string(place.traded[good]) + "/" + std::to_string(quota), panel_x() + 129, y, 37,
-                       Font::PanelHeading);
+    draw_text_centered(std::to_string(place.traded[good]) + "/" + std::to_string(quota), panel_x() + kQuotaX, y,
+                       kQuotaWidth, Font::PanelHeading);
 }
 
 void draw_goods(const WorldCity& place) {
@@ -115,30 +156,34 @@ void draw_goods(const WorldCity& place) {
     const std::vector<int> lists[] = {traded_goods(place, place.buy_list), traded_goods(place, place.sell_list)};
     // A city with many goods has its rows closer together, and no board behind them, to leave room for its tribute.
     const bool roomy = std::ssize(lists[0]) + std::ssize(lists[1]) <= kRoomyGoods;
-    int y = roomy ? 247 : 232;
+    const GoodsSpacing& spacing = roomy ? kRoomyGoodsSpacing : kTightGoodsSpacing;
+    int y = spacing.top;
     for (int sold = 0; sold < 2; ++sold) {
         const std::vector<int>& goods = lists[sold];
         if (goods.empty()) continue;
         draw_centred(text_get(TextGroup::WorldMap, (can_trade_with_world_city(place) ? kBuys : kWouldBuy) + sold), y);
-        if (roomy) draw_image(ImageGroup::WorldGoodsBoard, static_cast<int>(goods.size()) - 1, panel_x() + 24, y + 16);
-        y += roomy ? 24 : 18;
-        for (const int good : goods) draw_good_row(place, good, std::exchange(y, y + (roomy ? 20 : 17)));
-        y += roomy ? 4 : 0;
+        if (roomy) {
+            draw_image(ImageGroup::WorldGoodsBoard, static_cast<int>(goods.size()) - 1, panel_x() + kBoardX,
+                       y + kBoardDrop);
+        }
+        y += spacing.heading;
+        for (const int good : goods) draw_good_row(place, good, std::exchange(y, y + spacing.row));
+        y += spacing.after;
     }
 }
 
-void draw_story(CityText text, int y = 412, Font font = Font::PanelHeading) {
-    draw_text_id_wrapped(TextGroup::Editor, text, panel_x() + 14, y, 162, font);
+void draw_story(CityText text, int y = kStoryY, Font font = Font::PanelHeading) {
+    draw_text_id_wrapped(TextGroup::Editor, text, panel_x() + kStoryX, y, kStoryWidth, font);
 }
 
 void draw_tribute_amount(const WorldCity& place) {
     const bool demanded = place.tribute_mode == TRIBUTE_DEMANDS;
     const int item = demanded ? int{ITEM_MONEY} : place.tribute_item;
     const int amount = demanded ? demanded_tribute_amount(place) : place.tribute_amount;
-    draw_sprite(item_icon_image(item), panel_x() + 12, 424);
+    draw_sprite(item_icon_image(item), panel_x() + kTributeIconX, kTributeIconY);
     draw_text(
         std::to_string(amount) + " " + text_get(TextGroup::Goods, item) + " " + text_get(TextGroup::Editor, kEveryYear),
-        panel_x() + 36, 428, Font::PanelHeading);
+        panel_x() + kTributeTextX, kTributeTextY, Font::PanelHeading);
 }
 
 void draw_tribute(const WorldCity& place) {
@@ -155,7 +200,8 @@ void draw_tribute(const WorldCity& place) {
             draw_story(kPaysTribute);
             draw_tribute_amount(place);
             if (!flows)
-                draw_story(place.in_rebellion() ? kTributeWithheld : kTributeSuspended, 444, Font::PanelWarning);
+                draw_story(place.in_rebellion() ? kTributeWithheld : kTributeSuspended, kTributeNoteY,
+                           Font::PanelWarning);
             return;
     }
 }
@@ -173,13 +219,13 @@ int marker_text(const ScenarioEvent& event, bool lent) {
 
 void draw_selected_city_info(const WorldCity& place) {
     if (place.kind == CITY_PLAYER) {
-        draw_centred(text_get(TextGroup::WorldMap, kYourCity), 46);
-        return draw_name(place, 65);
+        draw_centred(text_get(TextGroup::WorldMap, kYourCity), kPlayerHeadingY);
+        return draw_name(place, kPlayerNameY);
     }
-    draw_name(place, 50);
+    draw_name(place, kNameY);
     if (is_world_city_active(place)) draw_standing(place);
     if (place.kind > CITY_DISTANT) return;
-    draw_centred(text_get(TextGroup::WorldMap, kTradeHeading), 184);
+    draw_centred(text_get(TextGroup::WorldMap, kTradeHeading), kTradeHeadingY);
     world_map_debug ? draw_debug_figures(place) : draw_goods(place);
     draw_tribute(place);
 }
@@ -192,7 +238,7 @@ void draw_worldmap_marker_info(const WorldMapMarkerHit& marker) {
     if (is_request_event(*event)) context.city = get_event_other_city_index(*event);
     if (marker.lent) context.rival_city = event->lending_city;
     draw_text_wrapped(substitute_text_tokens_with(text_get(TextGroup::WorldMap, text), context, kMarkerTextSize),
-                      panel_x() + 21, 202, 146, Font::Body);
+                      panel_x() + kMarkerX, kMarkerTextY, kMarkerWidth, Font::Body);
 }
 
 }  // namespace orvo
