@@ -88,12 +88,14 @@ void write_story(const Neighbours& cities) {
 
 }  // namespace
 
+// Sized to the valley: its two quarters of apartments hold about 2,500 people at the most, and a city keeps some
+// 2,100 of them while its vines feed four wineries.
 void make_coast_world() {
     write_story(found_cities());
-    add_goal(GOAL_POPULATION, 2500);
+    add_goal(GOAL_POPULATION, 2000);
     add_goal(GOAL_HOUSING, BUILD_HOUSE6, 600);
-    add_goal(GOAL_PRODUCTION, GOOD_WINE, 16);
-    add_goal(GOAL_PROFIT, 2000);
+    add_goal(GOAL_PRODUCTION, GOOD_WINE, 14);
+    add_goal(GOAL_PROFIT, 1800);
 }
 
 }  // namespace orvo::maps

@@ -73,6 +73,18 @@ constexpr std::string_view kGoodNames[] = {"",       "urchins", "fish",      "ga
                                            "wheat",  "timber",  "bronze",    "marble", "grapes", "olives",  "fleece",
                                            "horses", "armour",  "sculpture", "oil",    "wine"};
 
+// How far the mission's goal of that number has come: the people, the profit or the count that it measures.
+int goal_progress() {
+    const int index = parse_int(argument);
+    if (index < 0 || index >= goal_list.size()) throw ScriptError("no such goal: " + argument);
+    const ScenarioGoal& goal = goal_list.goals[index];
+    switch (goal.kind) {
+        case GOAL_POPULATION: return city.population;
+        case GOAL_PROFIT: return goal.p2;
+        default: return goal.p3;
+    }
+}
+
 // In units, of which a load has 100.
 int stored_goods() {
     const auto name = std::ranges::find(kGoodNames, argument);
@@ -174,6 +186,7 @@ const Value kValues[] = {
     {"message_shown", shown_message_type},
     {"edited", [] { return edited_value(argument); }},
     {"outcome", [] { return mission_outcome; }},
+    {"goal", goal_progress},
     {"digest", saved_game_digest},
     {"missing", missing_count},
 };
