@@ -127,8 +127,12 @@ void draw_goods(const WorldCity& place) {
     }
 }
 
+// Inside the inset at the foot of the panel, as far in from its rim as the centred lines above.
+constexpr int kStoryX = 18;
+constexpr int kStoryWidth = 154;
+
 void draw_story(CityText text, int y = 412, Font font = Font::PanelHeading) {
-    draw_text_id_wrapped(TextGroup::Editor, text, panel_x() + 14, y, 162, font);
+    draw_text_id_wrapped(TextGroup::Editor, text, panel_x() + kStoryX, y, kStoryWidth, font);
 }
 
 void draw_tribute_amount(const WorldCity& place) {
