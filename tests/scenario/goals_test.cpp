@@ -40,6 +40,28 @@ TEST_F(Goals, TimeLimitsAndSurvivalDecideWhateverTheOrder) {
     }
 }
 
+// A time limit is ticked while there is still time, as the victory window shows it; the others as they are met.
+TEST_F(Goals, TheListTicksATimeLimitWhileTimeRemains) {
+    struct Case {
+        GoalKind kind;
+        int years;
+        bool kept;
+    };
+    for (const Case& c : {Case{GOAL_TIME_LIMIT, 9, true},
+                          {GOAL_TIME_LIMIT, 10, false},
+                          {GOAL_SURVIVE, 9, false},
+                          {GOAL_SURVIVE, 10, true}}) {
+        calendar.year = scenario.start_year + c.years;
+        ScenarioGoal clock = goal(c.kind, 10);
+        EXPECT_EQ(goal_is_kept(clock), c.kept) << c.kind << " after " << c.years;
+    }
+    city.population = 999;
+    ScenarioGoal population = goal(GOAL_POPULATION, 1000);
+    EXPECT_FALSE(goal_is_kept(population));
+    city.population = 1000;
+    EXPECT_TRUE(goal_is_kept(population));
+}
+
 TEST_F(Goals, NoGoalsNeverWinButDebtArmsADefeat) {
     check_scenario_outcome();
     EXPECT_EQ(mission_outcome, GOALS_OPEN);

@@ -158,6 +158,11 @@ bool goal_is_met(ScenarioGoal& goal) {
     }
 }
 
+bool goal_is_kept(ScenarioGoal& goal) {
+    const bool reached = goal_is_met(goal);
+    return goal.kind == GOAL_TIME_LIMIT ? !reached : reached;
+}
+
 int military_class_count(int military_class) { return soldier_count_of_type(military_class); }
 
 const char* military_class_name(int military_class) {

@@ -72,6 +72,8 @@ struct GoalList {
 extern GoalList goal_list;
 
 bool goal_is_met(ScenarioGoal& goal);
+// What the goal list ticks: as goal_is_met, except that a time limit is kept while its year is not reached.
+bool goal_is_kept(ScenarioGoal& goal);
 int military_class_count(int military_class);
 const char* military_class_name(int military_class);
 int count_trade_partners();

@@ -206,7 +206,7 @@ private:
         for (int i = 0; i < goal_list.size(); ++i) {
             ScenarioGoal& goal = goal_list.goals[i];
             const Point row = goal_row_corner(corner + kGoalBox, i);
-            const bool met = goal_is_met(goal);
+            const bool met = goal_is_kept(goal);
             const std::string status = goal_status_line(goal);
             const Font font = text_width(status, Font::Body) > kStatusWidth ? Font::Plain : Font::Body;
             draw_goal_row(goal_briefing_line(goal), met, row, kGoalColumnWidth - 4);

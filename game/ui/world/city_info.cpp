@@ -30,8 +30,9 @@ constexpr int kGoodIconRise = 6;  // above the row's text
 constexpr int kGoodNameX = 54;
 constexpr int kQuotaX = 129;
 constexpr int kQuotaWidth = 37;
-constexpr int kStoryX = 14;
-constexpr int kStoryWidth = 162;
+// Inside the inset at the foot of the panel, as far in from its rim as the centred lines above.
+constexpr int kStoryX = 18;
+constexpr int kStoryWidth = 154;
 constexpr int kTributeIconX = 12;
 constexpr int kTributeTextX = 36;
 constexpr int kMarkerX = 21;
