@@ -16,6 +16,7 @@
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero.h"
 #include "game/myth/monuments/monument.h"
+#include "game/scenario/goals/goal.h"
 #include "game/scenario/goals/outcome.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/world/world_city.h"
@@ -73,7 +74,8 @@ constexpr std::string_view kGoodNames[] = {"",       "urchins", "fish",      "ga
                                            "wheat",  "timber",  "bronze",    "marble", "grapes", "olives",  "fleece",
                                            "horses", "armour",  "sculpture", "oil",    "wine"};
 
-// How far the mission's goal of that number has come: the people, the profit or the count that it measures.
+// How far the mission's goal of that number has come: the people, the profit, the treasury, the partners or the count
+// that it measures.
 int goal_progress() {
     const int index = parse_int(argument);
     if (index < 0 || index >= goal_list.size()) throw ScriptError("no such goal: " + argument);
@@ -81,6 +83,8 @@ int goal_progress() {
     switch (goal.kind) {
         case GOAL_POPULATION: return city.population;
         case GOAL_PROFIT: return goal.p2;
+        case GOAL_TREASURY: return city.treasury;
+        case GOAL_TRADE_PARTNERS: return count_trade_partners();
         default: return goal.p3;
     }
 }
