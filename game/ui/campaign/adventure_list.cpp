@@ -93,19 +93,29 @@ const char* list_title() {
                                        : "";
 }
 
+// The panel beside the list, from the dialog's origin: its frame in tiles, the picture, the title and the description.
+constexpr Point kPanelCorner = {284, -48};
+constexpr int kPanelColumns = 26;
+constexpr int kPanelRows = 36;
+constexpr Point kPictureCorner = {300, -32};
+constexpr Point kTitleCorner = {302, 315};
+constexpr Point kDescriptionCorner = {304, 350};
+constexpr int kTextWidth = 380;
 // The lines of the description that fit between its title and the foot of its panel.
 constexpr int kDescriptionLines = 10;
 
 void draw_selected_adventure(int x, int y) {
     const std::string_view title = message_text_title(adventure.list_message);
-    draw_framed_panel(x + 284, y - 48, 26, 36);
-    draw_image(kPictures[kPictures.holds(adventure.picture) ? adventure.picture : 0], 0, x + 300, y - 32);
-    draw_text_centered(clip_text(title.empty() ? current_adventure_name() : title, 380, Font::Large), x + 302, y + 315,
-                       380, Font::Large);
+    draw_framed_panel(x + kPanelCorner.x, y + kPanelCorner.y, kPanelColumns, kPanelRows);
+    draw_image(kPictures[kPictures.holds(adventure.picture) ? adventure.picture : 0], 0, x + kPictureCorner.x,
+               y + kPictureCorner.y);
+    draw_text_centered(clip_text(title.empty() ? current_adventure_name() : title, kTextWidth, Font::Large),
+                       x + kTitleCorner.x, y + kTitleCorner.y, kTextWidth, Font::Large);
     // The body is a briefing, with its breaks and links written in markup.
     RichText body;
     body.visible_lines = kDescriptionLines;
-    layout_rich_text(body, message_text_body(adventure.list_message), x + 304, y + 350, 380, false);
+    layout_rich_text(body, message_text_body(adventure.list_message), x + kDescriptionCorner.x,
+                     y + kDescriptionCorner.y, kTextWidth, false);
 }
 
 class AdventureListScreen final : public ScreenWindow {

@@ -118,6 +118,15 @@ std::string employment_text(int employees, int needed) {
     return counted(employees, UNIT_EMPLOYEE) + " (" + std::to_string(needed) + " " + text_get(work_text(WORK_NEEDED));
 }
 
+// The employment line, from its row: the worker icon, the count beside it (higher when a reason follows), the reason.
+constexpr int kWorkerIconX = 32;
+constexpr int kWorkerIconDrop = 10;
+constexpr int kCountX = 60;
+constexpr int kCountDrop = 16;
+constexpr int kCountDropAboveReason = 6;
+constexpr int kReasonDrop = 22;
+constexpr int kReasonIndent = 60;
+
 void draw_employment_line(int y) {
     const Building& building = info.shown();
     const bool is_agora = is_agora_type(building.type);
@@ -128,9 +137,9 @@ void draw_employment_line(int y) {
     const bool stood_down = building.type == BUILD_TOWER && !city.towers_manned;
     const WorkText reason = employees < needed && !stood_down ? shortage_reason(building) : WORK_NEEDED;
     const bool is_short = reason != WORK_NEEDED;
-    page_image(ImageGroup::WorkerIcon, 0, 32, y + 10);
-    page_text(employment_text(employees, needed), 60, y + (is_short ? 6 : 16));
-    if (is_short) page_paragraph(work_text(reason), y + 22, Font::Warning, 60);
+    page_image(ImageGroup::WorkerIcon, 0, kWorkerIconX, y + kWorkerIconDrop);
+    page_text(employment_text(employees, needed), kCountX, y + (is_short ? kCountDropAboveReason : kCountDrop));
+    if (is_short) page_paragraph(work_text(reason), y + kReasonDrop, Font::Warning, kReasonIndent);
 }
 
 void draw_employment_panel(int y, int rows) {
