@@ -8,6 +8,7 @@
 #include "game/shell/base/display.h"
 #include "game/shell/base/file_list.h"
 #include "game/shell/base/model_files.h"
+#include "game/shell/base/scratch_buffer.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/string_utils.h"
 #include "platform/headless/headless.h"
@@ -85,6 +86,17 @@ TEST_F(Files, AModelWithTooFewRecordsLoadsOnlyIfThePlayerAgrees) {
     ASSERT_TRUE(load_tax_sentiment_model());
     EXPECT_THAT(tax_sentiment_model[0].items, ElementsAre(1, -2, 3, 4, 5, 6));
     EXPECT_EQ(tax_sentiment_model[1][0], before[1][0]);
+}
+
+TEST_F(Files, AModelLongerThanTheScratchBufferIsNotRead) {
+    std::string file;
+    for (int row = 0; row < 7; ++row) file += "{ 1, 2, 3, 4, 5, 6, }\n";
+    disk.put("home/Model/Tax_Sentiment_Model.txt", file + std::string(scratch_buffer().size() - file.size(), ' '));
+    answer = DialogAnswer::No;
+    EXPECT_TRUE(load_tax_sentiment_model());
+    disk.put("home/Model/Tax_Sentiment_Model.txt", file + std::string(scratch_buffer().size() - file.size() + 1, ' '));
+    EXPECT_FALSE(load_tax_sentiment_model());
+    EXPECT_THAT(boxes, ElementsAre());
 }
 
 TEST(Strings, NumbersAndNames) {
