@@ -48,7 +48,8 @@ bool write_compressed_block(Bytes& file, ConstByteSpan data) {
     ImplodeOutput out{scratch_buffer().first(data.size())};
     const Bytes imploded = platform::implode(data);
     for (std::size_t at = 0; at < imploded.size(); at += kImplodeOutputPiece) {
-        take_imploded_piece(out, ConstByteSpan(imploded).subspan(at, std::min(kImplodeOutputPiece, imploded.size() - at)));
+        take_imploded_piece(out,
+                            ConstByteSpan(imploded).subspan(at, std::min(kImplodeOutputPiece, imploded.size() - at)));
     }
     if (!out.error) {
         append_value(file, static_cast<std::uint32_t>(out.position));
