@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "game/shell/base/scratch_buffer.h"
+#include "game/shell/base/screen.h"
 #include "game/shell/save/compressed_block.h"
 
 namespace orvo {
@@ -32,6 +34,54 @@ TEST(CompressedBlock, NoiseIsStoredRawAndAZeroHeaderStandsForZeros) {
     EXPECT_TRUE(read_compressed_block(reader, noise));
     EXPECT_EQ(noise, Bytes(500));
     EXPECT_EQ(reader.rest().size(), 1u);
+}
+
+TEST(CompressedBlock, ABlockThatDoesNotShrinkIsLoggedAndStoredRaw) {
+    struct Case {
+        std::size_t length;
+        const char* overflow;  // what the compressor's output ran into
+    };
+    const Case cases[] = {
+        {0, "ERR:COMP2 Out of buffer space."},  // no stream fits in no bytes
+        {500, "ERR:COMP1 Corrupt."},            // noise grows by more than the room left
+    };
+    for (const Case& c : cases) {
+        Bytes noise(c.length);
+        std::ranges::generate(noise, std::mt19937());
+        testing::internal::CaptureStderr();
+        const Bytes file = written_block(noise);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(file, block(0x80000000, noise));
+        EXPECT_THAT(log, testing::HasSubstr(c.overflow));
+        EXPECT_THAT(log, testing::HasSubstr("ERR:COMP Error occurred while compressing."));
+    }
+
+    testing::internal::CaptureStderr();
+    EXPECT_LT(written_block(Bytes(5000)).size(), 100u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(CompressedBlock, AnImplodedLengthIsBoundByTheScratchBuffer) {
+    // At 1024 x 768 the scratch buffer holds a screen, more than the largest block.
+    const int width = screen_width, height = screen_height;
+    screen_width = 1024;
+    screen_height = 768;
+    allocate_scratch_buffer();
+    ASSERT_GT(scratch_buffer().size(), kLargestBlock);
+    Bytes stream = written_block(Bytes(100));
+    stream.erase(stream.begin(), stream.begin() + 4);
+    const std::size_t inside = scratch_buffer().size();
+    for (const std::size_t length : {kLargestBlock + 1, inside, inside + 1}) {
+        Bytes padded = stream;
+        padded.resize(length);
+        const Bytes file = block(static_cast<std::uint32_t>(length), padded);
+        ByteReader reader(file);
+        Bytes buffer(100, 1);
+        EXPECT_EQ(read_compressed_block(reader, buffer), length <= inside) << length;
+    }
+    screen_width = width;
+    screen_height = height;
+    free_scratch_buffer();
 }
 
 TEST(CompressedBlock, RefusesWhatDoesNotFillTheBufferExactly) {

@@ -8,8 +8,10 @@
 #include "game/shell/base/display.h"
 #include "game/shell/base/file_list.h"
 #include "game/shell/base/model_files.h"
+#include "game/shell/base/scratch_buffer.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/string_utils.h"
+#include "game/shell/save/scenario_start.h"
 #include "platform/headless/headless.h"
 #include "tests/support/city_test.h"
 #include "tests/support/scratch_roots.h"
@@ -85,6 +87,32 @@ TEST_F(Files, AModelWithTooFewRecordsLoadsOnlyIfThePlayerAgrees) {
     ASSERT_TRUE(load_tax_sentiment_model());
     EXPECT_THAT(tax_sentiment_model[0].items, ElementsAre(1, -2, 3, 4, 5, 6));
     EXPECT_EQ(tax_sentiment_model[1][0], before[1][0]);
+}
+
+TEST_F(Files, AModelLongerThanTheScratchBufferIsNotRead) {
+    std::string file;
+    for (int row = 0; row < 7; ++row) file += "{ 1, 2, 3, 4, 5, 6, }\n";
+    disk.put("home/Model/Tax_Sentiment_Model.txt", file + std::string(scratch_buffer().size() - file.size(), ' '));
+    answer = DialogAnswer::No;
+    EXPECT_TRUE(load_tax_sentiment_model());
+    disk.put("home/Model/Tax_Sentiment_Model.txt", file + std::string(scratch_buffer().size() - file.size() + 1, ' '));
+    EXPECT_FALSE(load_tax_sentiment_model());
+    EXPECT_THAT(boxes, ElementsAre());
+}
+
+TEST_F(Files, TheMapSheetIsDrawnOnlyWhenItFitsItsBuffer) {
+    // A sheet of 1000 x 1000 pixels after a 54-byte header, and one a byte larger than the sheet buffer.
+    constexpr std::size_t kPixels = 54;
+    for (const std::size_t size : {kPixels + 1000 * 1000, std::size_t{1'500'001}}) {
+        Bytes sheet(size);
+        sheet[0] = 'B';
+        sheet[1] = 'M';
+        sheet[10] = kPixels;
+        write_whole_file("Orvomaps.bmp", sheet);
+        write_map_sheet_thumbnail(0);
+        const Bytes after = *read_file("Orvomaps.bmp");
+        EXPECT_EQ(after == sheet, size > 1'500'000) << size;
+    }
 }
 
 TEST(Strings, NumbersAndNames) {

@@ -82,6 +82,8 @@ TEST_F(TextDrawing, WrappingGivesAWordThatIsTooWideItsOwnLine) {
     const int one_word = text_width("www w", Font::Body);
     EXPECT_EQ(draw_text_wrapped("www www", 0, 20, one_word, Font::Body), 0);
     EXPECT_EQ(text_pen.height, 2 * kBodyLine);
+    // The second line opens with the blank that separated the words.
+    EXPECT_EQ(text_pen.max_line_width, draw_text(" www", 0, 20, Font::Body));
     EXPECT_EQ(draw_text_wrapped("www wwwwwwwwwwww www", 0, 20, one_word, Font::Body), 0);
     EXPECT_EQ(text_pen.height, 3 * kBodyLine);
 

@@ -5,6 +5,7 @@
 
 #include "game/shell/base/files.h"
 #include "game/shell/base/log.h"
+#include "game/shell/base/scratch_buffer.h"
 #include "game/shell/base/settings.h"
 #include "game/shell/base/string_utils.h"
 #include "platform/dialogs.h"
@@ -24,6 +25,14 @@ constexpr int kMostRecordsCounted = 299;
 
 std::string file_of_difficulty(const std::string& stem) {
     return stem + kDifficultyNames[std::clamp(settings.difficulty, 0, kDifficultyCount - 1)] + ".txt";
+}
+
+// The models are read in the scratch buffer, so a file longer than it is not read.
+std::optional<std::string> read_model_file(std::string_view name) {
+    const std::size_t room = scratch_buffer().size();
+    const auto bytes = read_file(name, 0, room + 1);
+    if (!bytes || bytes->size() > room) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 // A title that does not occur counts as found at the start.
@@ -62,7 +71,7 @@ bool ask_to_use_miscounted_file(std::string_view caption, const std::string& com
 }
 
 bool load_building_model() {
-    const auto file = read_text_file(file_of_difficulty("Model\\Orvo_Model_"));
+    const auto file = read_model_file(file_of_difficulty("Model\\Orvo_Model_"));
     if (!file) {
         log_line("ERR:No Orvo_model.txt file");
         return false;
@@ -77,7 +86,7 @@ bool load_building_model() {
 }
 
 bool load_figure_model() {
-    const auto file = read_text_file(file_of_difficulty("Model\\Figure_model_"));
+    const auto file = read_model_file(file_of_difficulty("Model\\Figure_model_"));
     if (!file) {
         log_line("ERR:No Figure_model.txt file");
         return false;
@@ -92,7 +101,7 @@ bool load_figure_model() {
 }
 
 bool load_tax_sentiment_model() {
-    const auto file = read_text_file("Model\\Tax_Sentiment_Model.txt");
+    const auto file = read_model_file("Model\\Tax_Sentiment_Model.txt");
     if (!file) return false;
     const int expected = TaxSentimentModel::size();
     if (!accept_record_count(*file, expected, "Tax sentiment", "tax sentiment model files out of sync")) return false;

@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* kSheetFile = "Orvomaps.bmp";
 constexpr int kSheetWidth = 1000;
+// The sheet is worked on in a buffer of this size; a larger file is left alone.
+constexpr std::size_t kSheetBufferBytes = 1'500'000;
 
 // clang-format off
 constexpr Slots<Point, 34> kPlaces = {{
@@ -44,7 +46,8 @@ SheetColour colour_of(int tile) {
 }  // namespace
 
 void write_map_sheet_thumbnail(int slot) {
-    auto sheet = read_file(kSheetFile);
+    auto sheet = read_file(kSheetFile, 0, kSheetBufferBytes + 1);
+    if (sheet && sheet->size() > kSheetBufferBytes) return;
     const auto pixels = sheet ? bmp_pixel_offset(*sheet) : std::nullopt;
     if (!pixels || !kPlaces.holds(slot)) return;
     for_each_tile(whole_map(), [&](int x, int y, int tile) {

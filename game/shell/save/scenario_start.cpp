@@ -113,6 +113,7 @@ void start_adventure_city() {
 bool start_scenario(std::string_view map_name, bool adventure) {
     const SettingsBlock before = settings;
     const PlayMode mode = play_mode;
+    clear_view_bookmarks();
     if (adventure || !settings.custom_game) {
         start_adventure_city();
     } else if (!start_single_map(map_name)) {
@@ -128,7 +129,6 @@ bool start_scenario(std::string_view map_name, bool adventure) {
 }
 
 void set_up_mission() {
-    clear_view_bookmarks();
     const bool in_campaign = !settings.custom_game;
     mission_features = {
         .first_episode_over = !in_campaign || settings.campaign_episode != 0, .unlocked = {}, .pages = {}};

@@ -102,9 +102,8 @@ int draw_paragraph(std::string_view text, int x, int y, int width, Font font, in
                           {static_cast<int>(done), text_pen.height});
         text_pen.max_line_width = std::max(text_pen.max_line_width, text_pen.width);
         text_pen.height += text_pen.line_height + kLineGap;
+        // The blank at which the line broke belongs to the word that opens the next line.
         done += line.size();
-        // The blank at which the line broke would indent the next one.
-        if (text.substr(done).starts_with(' ')) ++done;
         if (done == text.size()) return 0;
     }
     return kTooManyLines;

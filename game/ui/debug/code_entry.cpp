@@ -27,7 +27,7 @@ namespace {
 constexpr char kScramble = 0x5A;
 constexpr int kRichTreasury = 15000;
 constexpr int kGift = 1000;
-enum CodeText { kPrompt = 0, kTurnOff = 1 };
+constexpr int kTurnOff = 1;  // the button's label
 
 // Scrambled while compiling, so that the program's file does not give the names away.
 class CodeName {
@@ -100,7 +100,6 @@ void open_code_entry() {
 
 void draw_code_entry() {
     draw_framed_panel(origin_x + 10, origin_y + 160, 24, 8);
-    draw_text_id(TextGroup::Codes, kPrompt, origin_x + 44, origin_y + 182, Font::Body);
     draw_button_frame(off_button[0], hovered_button == 1);
     draw_text_id_centered_in_rect(TextGroup::Codes, kTurnOff, off_button[0], Font::Body, 0, 0, 9);
     draw_inset_panel(origin_x + 42, origin_y + 208, 20, 2);
