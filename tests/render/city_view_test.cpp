@@ -71,6 +71,26 @@ TEST_P(CityViewTest, EveryPixelInsideADiamondPicksItsTile) {
     EXPECT_EQ(tile_at_screen_point(10, city_view.view_y - 1), 0);
 }
 
+// On the diagonal between two diamonds the pick takes the lower one where the edge falls to the right, and the upper
+// one where it rises.
+TEST_P(CityViewTest, APointOnTheEdgeBetweenTwoDiamondsPicksByTheEdgesSlope) {
+    struct Case {
+        Point offset;  // from the view's corner
+        Cell cell;     // from the view's origin
+    };
+    const Case cases[] = {
+        {{44, 7}, {1, 1}},  // rising edge: the lower diamond from a + b = 14 on
+        {{44, 6}, {0, 0}},
+        {{14, 7}, {0, 0}},  // falling edge: the upper diamond while b = a
+        {{14, 8}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        const int expected = city_view.cells[view_origin().row + c.cell.row][view_origin().column + c.cell.column];
+        EXPECT_EQ(tile_at_screen_point(city_view.view_x + c.offset.x, city_view.view_y + c.offset.y), expected)
+            << c.offset.x << ", " << c.offset.y;
+    }
+}
+
 TEST_P(CityViewTest, TurningKeepsTheCentreAndScrollingStaysInTheLimits) {
     rotate_view_button(ViewTurn::ToNorth);
     EXPECT_EQ(view_orientation(), 0);
