@@ -8,7 +8,9 @@
 #include "game/render/city/overlay.h"
 #include "game/scenario/events/event_list.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/app/display_mode.h"
 #include "game/shell/base/mouse.h"
+#include "game/shell/base/settings.h"
 #include "game/shell/base/sprite_groups.h"
 #include "game/shell/save/scenario_start.h"
 #include "game/ui/construction/view_rotation.h"
@@ -67,6 +69,26 @@ TEST_P(CityViewTest, EveryPixelInsideADiamondPicksItsTile) {
     const TilePos origin = tile_at_view_origin();
     EXPECT_EQ(tile_to_screen(origin.x, origin.y), (Point{city_view.view_x, city_view.view_y - 15}));
     EXPECT_EQ(tile_at_screen_point(10, city_view.view_y - 1), 0);
+}
+
+// On the diagonal between two diamonds the pick takes the lower one where the edge falls to the right, and the upper
+// one where it rises.
+TEST_P(CityViewTest, APointOnTheEdgeBetweenTwoDiamondsPicksByTheEdgesSlope) {
+    struct Case {
+        Point offset;  // from the view's corner
+        Cell cell;     // from the view's origin
+    };
+    const Case cases[] = {
+        {{44, 7}, {1, 1}},  // rising edge: the lower diamond from a + b = 14 on
+        {{44, 6}, {0, 0}},
+        {{14, 7}, {0, 0}},  // falling edge: the upper diamond while b = a
+        {{14, 8}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        const int expected = city_view.cells[view_origin().row + c.cell.row][view_origin().column + c.cell.column];
+        EXPECT_EQ(tile_at_screen_point(city_view.view_x + c.offset.x, city_view.view_y + c.offset.y), expected)
+            << c.offset.x << ", " << c.offset.y;
+    }
 }
 
 TEST_P(CityViewTest, TurningKeepsTheCentreAndScrollingStaysInTheLimits) {
@@ -191,6 +213,39 @@ TEST_P(CityViewTest, TheMinimapFindsTheTileThatItPlotted) {
         mouse.x = place % screen_width + dx;
         EXPECT_EQ(minimap_tile_at_mouse(100, 50, 71, 109) == tile, dx == 0 || dx == 1);
     }
+}
+
+// The city screen's view fills the screen below the top bar at every resolution, with the side panel open or not.
+class CityViewSizeTest : public CityTest {
+protected:
+    void TearDown() override { switch_resolution(starting_mode_); }
+
+    // Columns of the view's last screen row that the view left unpainted.
+    static int unpainted_in_bottom_row() {
+        std::ranges::fill(screen_pixels(), kColourKey);
+        center_view_on_tile(tile_index(kMiddle));
+        scroll_view_to_current();
+        int unpainted = 0;
+        for (int x = city_view.view_x; x < city_view.view_right; ++x)
+            unpainted += pixel_at(x, screen_height - 1) == kColourKey;
+        return unpainted;
+    }
+
+    int starting_mode_ = settings.screen_mode;
+};
+
+TEST_F(CityViewSizeTest, TheViewRunsToTheBottomOfTheScreen) {
+    for (const int mode : {SCREEN_640X480, SCREEN_800X600, SCREEN_1024X768}) {
+        switch_resolution(mode);
+        for (const bool collapsed : {false, true}) {
+            side_panel_collapsed = collapsed;
+            setup_viewport();
+            EXPECT_EQ(city_view.view_bottom, screen_height) << screen_width;
+            EXPECT_EQ(unpainted_in_bottom_row(), 0) << screen_width << (collapsed ? ", panel collapsed" : "");
+        }
+    }
+    side_panel_collapsed = false;
+    setup_viewport();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/render/draw/shapes.h"
 
+#include "game/render/draw/blitter.h"
 #include "game/render/draw/pictures.h"
 #include "game/shell/base/files.h"
 #include "platform/jpeg.h"
@@ -51,6 +52,44 @@ TEST_F(ShapesTest, ClippingDoesNotShiftTheDashes) {
     EXPECT_TRUE(std::equal(whole.begin(), whole.end(), pixel_address(7, 0)));
     EXPECT_EQ(std::ranges::count(whole, whole[1]), 12);
     EXPECT_EQ(pixel_at(5, 0), kBlack);
+}
+
+// Images are drawn in the columns and rows from the clip rectangle's left and top up to, not including, its right and
+// bottom; a point is in it on all four edges.
+TEST_F(ShapesTest, ImagesStopShortOfTheClipRectanglesFarEdges) {
+    const ScopedClip clip({10, 20, 110, 220});
+    struct Case {
+        Rect image;
+        Rect visible;
+    };
+    const Case cases[] = {
+        {{0, 50, 10, 5}, {}},                    // ends where the clip rectangle begins
+        {{110, 50, 10, 5}, {}},                  // begins at its right edge
+        {{50, 220, 10, 5}, {}},                  // and at its bottom edge
+        {{100, 215, 10, 5}, {100, 215, 10, 5}},  // fits into the corner
+        {{5, 50, 10, 5}, {10, 50, 5, 5}},        // cut at the left
+        {{105, 50, 10, 5}, {105, 50, 5, 5}},     // at the right
+        {{0, 0, 200, 300}, {10, 20, 100, 200}},  // larger than the clip rectangle: cut on all sides
+    };
+    for (const Case& c : cases) {
+        const Rect visible = clip_blit(c.image);
+        EXPECT_EQ((std::array{visible.x, visible.y, visible.width, visible.height}),
+                  (std::array{c.visible.x, c.visible.y, c.visible.width, c.visible.height}))
+            << c.image.x << ", " << c.image.y;
+    }
+    EXPECT_TRUE(point_in_clip_rect(110, 220));
+    EXPECT_TRUE(point_in_clip_rect(10, 20));
+    EXPECT_FALSE(point_in_clip_rect(9, 100));
+    EXPECT_FALSE(point_in_clip_rect(50, 221));
+}
+
+TEST_F(ShapesTest, DashesStayOutOfTheBottomRowsOfTheScreen) {
+    draw_marching_outline(0, 400, 640, 80);
+    const auto painted_rows = [](int from, int to) {
+        return std::count_if(pixel_address(0, from), pixel_address(0, to), [](Pixel p) { return p != kBlack; });
+    };
+    EXPECT_GT(painted_rows(400, 448), 0);
+    EXPECT_EQ(painted_rows(448, 480), 0);
 }
 
 TEST_F(ShapesTest, APictureIsCroppedEvenlyAndStaysOnTheScreen) {

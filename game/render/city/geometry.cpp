@@ -146,6 +146,13 @@ void turn_view(int eighths, Cell nudge) {
 // Even rows lie half a cell further right.
 int origin_half_column() { return 2 * city_view.draw_column + (city_view.draw_row % 2 == 0 ? 1 : 0); }
 
+// The city screen's view runs to the bottom of the screen. Under the top bar, 738 pixels are no whole number of rows,
+// so at 1024 x 768 the last row of cells is cut three pixels into its lower half rather than left black.
+void set_city_screen_view_geometry(int columns) {
+    set_view_geometry(0, kTopBarHeight, columns, screen_layout().rows);
+    city_view.view_bottom = screen_height;
+}
+
 }  // namespace
 
 int view_orientation() { return map_settings.map_orientation & 6; }
@@ -167,11 +174,9 @@ void set_view_geometry(int x, int y, int columns, int rows) {
     city_view.view_bottom = y + kRowHeight * (rows - 1);
 }
 
-void setup_viewport_mode1() {
-    set_view_geometry(0, kTopBarHeight, screen_layout().collapsed_columns, screen_layout().rows);
-}
+void setup_viewport_mode1() { set_city_screen_view_geometry(screen_layout().collapsed_columns); }
 
-void setup_viewport_mode2() { set_view_geometry(0, kTopBarHeight, screen_layout().open_columns, screen_layout().rows); }
+void setup_viewport_mode2() { set_city_screen_view_geometry(screen_layout().open_columns); }
 
 void setup_viewport_small() { set_view_geometry(0, kTopBarHeight, kSmallColumns, kSmallRows); }
 

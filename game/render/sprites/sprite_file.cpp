@@ -181,7 +181,11 @@ SpriteSet read_sprite_set(std::string_view name, int slot) {
     SpriteSet set;
     set.name = name;
     set.bitmap_names = bitmap_names(*header);
-    const bool drop_system = slot != SLOT_SYSTEM && !set.bitmap_names.empty() && set.bitmap_names[0] == kSystemBitmap;
+    // The first bitmap record is asked even of a set that counts no bitmaps.
+    const char* first_bitmap = header->bitmaps[0];
+    const std::string_view first_name(first_bitmap,
+                                      std::find(first_bitmap, first_bitmap + sizeof(header->bitmaps[0]), '\0'));
+    const bool drop_system = slot != SLOT_SYSTEM && first_name == kSystemBitmap;
     const int dropped = drop_system ? kSystemImages : 0;
     for (const int first_record : header->groups) {
         if (first_record > dropped) set.groups.push_back(first_record - dropped - 1);
