@@ -181,7 +181,7 @@ void dispatch_choose_good() {
 UiButton commands[] = {
     {5, 480, 125, 500, dispatch_cancel},
     {153, 480, 273, 500, [] { window.roster.dispatch_select_all(); }},
-    {290, 480, 409, 500, [] { window.roster.dispatch_clear_all(); }},
+    {290, 480, 410, 500, [] { window.roster.dispatch_clear_all(); }},
     {409, 480, 529, 500, dispatch_confirm},
     {346, 5, 486, 25, dispatch_choose_good},
 };
