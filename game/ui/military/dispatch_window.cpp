@@ -359,7 +359,7 @@ void DispatchWindow::draw_commands() {
                 event().loot_item ? TextId{TextGroup::Goods, event().loot_item} : TextId{TextGroup::Dispatch, kAnyGood};
         }
         draw_button_frame(button, hovered_command_ == index + 1);
-        draw_text_id_centered_in_rect(caption.group, caption.index, button, Font::Body, 0, 0, 3);
+        draw_text_id_centered_in_rect(caption.group, caption.index, button, Font::PanelGood, 0, 0, 3);
     }
 }
 
