@@ -181,7 +181,7 @@ void edit_label() {
 }
 
 Field label_fields[] = {
-    {{22, 220, 192, 242, edit_label}, [](int) { return text_in(TextGroup::MapLabels, edited_slot().target); }},
+    {{22, 220, 192, 240, edit_label}, [](int) { return text_in(TextGroup::MapLabels, edited_slot().target); }},
 };
 
 // ---- The boxes of goods ----

@@ -84,7 +84,7 @@ std::string type_text(int) {
     }
 }
 
-Field type_field[] = {{{22, 220, 192, 242, switch_type}, type_text}};
+Field type_field[] = {{{22, 220, 192, 240, switch_type}, type_text}};
 
 }  // namespace
 
