@@ -133,16 +133,14 @@ void refresh_bookkeeping() {
     rebuild_world_trade_tables(false);
 }
 
-// A click on another object selects it, so that a city is never dropped on its neighbour.
+// The new or the selected object goes where the mouse is; then the object under the mouse is the selected one.
 void click_on_map() {
-    const int slot = find_worldmap_slot_at_mouse() - 1;
     if (world_editor.tool == WorldTool::Placing) {
         place_world_map_object(world_map.slot_count);
-    } else if (slot >= 0 && (world_editor.tool != WorldTool::Selected || slot != world_editor.slot)) {
-        select_world_map_slot(slot);
     } else if (world_editor.tool == WorldTool::Selected) {
         place_world_map_object(world_editor.slot);
     }
+    if (const int slot = find_worldmap_slot_at_mouse() - 1; slot >= 0) select_world_map_slot(slot);
 }
 
 // A button that is only losing its light must not swallow a click on the map.
