@@ -21,6 +21,7 @@ namespace orvo {
 namespace {
 
 constexpr int kMostWarships = 6;  // what the window has room for
+constexpr int kAnySoldiers = -1;
 
 // Of TextGroup::MessageBoxes.
 enum {
@@ -77,8 +78,7 @@ DispatchRoster::DispatchRoster(const ScenarioEvent& event) : event_open_(!event.
         const int figure = hero < 0 ? 0 : hero_record_figure(hero);
         if (figure && myth_find_hero_role(hero) == role) rows_.push_back({Heroes, figure});
     }
-    add_companies(Guardians, kArtemisGuardians.first, kArtemisGuardians.last, FIG_RABBLE);
-    add_companies(Guardians, kAresGuardians.first, kAresGuardians.last, FIG_HOPLITE);
+    add_companies(Guardians, kArtemisGuardians.first, kAresGuardians.last, kAnySoldiers);
     for (int place = 0; ally_cities_allowed_ && place < kWorldCities; ++place) {
         const WorldCity& ally = world_cities[place];
         if (ally.used && place != event.city && request_availability(ally, ITEM_STRIKE) == ASK_ALLOWED) {
@@ -89,7 +89,7 @@ DispatchRoster::DispatchRoster(const ScenarioEvent& event) : event_open_(!event.
 
 void DispatchRoster::add_companies(List list, int first, int last, int soldier_type) {
     for_each_company({first, last}, [&](const Company& company) {
-        if (company.soldier_type == soldier_type && company.member_count > 0)
+        if ((soldier_type == kAnySoldiers || company.soldier_type == soldier_type) && company.member_count > 0)
             rows_.push_back({list, company_id_of(company)});
     });
 }
