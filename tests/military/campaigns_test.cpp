@@ -202,7 +202,7 @@ TEST_F(Campaigns, TheDispatchWindowWeighsTheTroopsPickedAgainstTheCall) {
         int objection;
     };
     const Case cases[] = {
-        {false, 100, 3, kTooFew},      {false, 16, 1, kPickMore},         {false, 16, 2, kNone},
+        {false, 100, 3, kTooFew},      {false, 16, 1, kPickMore},        {false, 16, 2, kNone},
         {true, 100, 3, kArmyTooSmall}, {true, 16, 1, kPickMoreSoldiers}, {true, 16, 2, kNone},
     };
     for (const Case& c : cases) {

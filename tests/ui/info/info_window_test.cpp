@@ -330,7 +330,8 @@ TEST_F(InfoWindowTest, WorkersTalkOfTheirWorkOnlyWhereTheyKnowIt) {
 TEST_F(InfoWindowTest, ComplainersNameTheCitysWorstWorry) {
     // Those without mood lines speak after their idle line.
     const int emigrant = add_figure(FIG_EMMIGRANT);
-    const std::pair<int, int> cases[] = {{0, 4}, {1, 1}, {2, 0}, {3, 2}, {4, 3}, {5, 6}, {6, 5}, {7, 4}, {9, 4}, {-1, 4}};
+    const std::pair<int, int> cases[] = {{0, 4}, {1, 1}, {2, 0}, {3, 2}, {4, 3},
+                                         {5, 6}, {6, 5}, {7, 4}, {9, 4}, {-1, 4}};
     for (const auto& [complaint, line] : cases) {
         city.complaint_shown = static_cast<Complaint>(complaint);
         compute_speech_line(emigrant);

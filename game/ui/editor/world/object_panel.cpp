@@ -170,9 +170,9 @@ Field city_fields[] = {
 constexpr int kPlayerCityFields = 6;
 
 constexpr Caption kCityCaptions[] = {
-    {kLeader, {0, 270}, is_peopled},    {kMilitary, {0, 314}, is_abroad},   {kWealth, {0, 336}, is_peopled},
+    {kLeader, {0, 270}, is_peopled},    {kMilitary, {0, 314}, is_abroad},    {kWealth, {0, 336}, is_peopled},
     {kDemand, {10, 380}, has_dealings}, {kTribute, {10, 402}, has_dealings}, {kFavour, {0, 446}, has_dealings},
-    {kBuys, {0, 470}, shows_trade},     {kSells, {0, 500}, shows_trade},    {kProduces, {6, 290}, is_player},
+    {kBuys, {0, 470}, shows_trade},     {kSells, {0, 500}, shows_trade},     {kProduces, {6, 290}, is_player},
 };
 
 void edit_label() {
