@@ -250,4 +250,6 @@ std::vector<BuildingSoundFile> building_sound_files() {
     return files;
 }
 
+std::vector<BuildingSoundFile> building_alternate_sound_files() { return {{BUILD_ALTAR, city_sound_path("altar")}}; }
+
 }  // namespace orvo

@@ -28,5 +28,7 @@ struct BuildingSoundFile {
 std::vector<UiEffectFile> ui_effect_files();
 std::vector<FigureEffectFile> figure_effect_files();
 std::vector<BuildingSoundFile> building_sound_files();
+// Further sounds of a building type, kept beside its own.
+std::vector<BuildingSoundFile> building_alternate_sound_files();
 
 }  // namespace orvo

@@ -22,6 +22,7 @@ constexpr float kPanSteps = 128;
 std::map<UiEffect, int> ui_effects;
 std::map<std::pair<int, FigureSound>, int> figure_effects;
 std::map<int, int> building_sounds;
+std::multimap<int, int> building_alternates;
 
 template <class Key>
 void play_effect(const std::map<Key, int>& table, const Key& key, int pan = kCentrePan) {
@@ -37,6 +38,9 @@ void sound_setup() {
     load_music_playlists();
     for (const auto& file : ui_effect_files()) ui_effects[file.effect] = register_sound_file(file.path);
     for (const auto& file : building_sound_files()) building_sounds[file.type] = register_sound_file(file.path);
+    for (const auto& file : building_alternate_sound_files()) {
+        building_alternates.emplace(file.type, register_sound_file(file.path));
+    }
     for (const auto& file : figure_effect_files()) {
         figure_effects[{file.sound_class, file.sound}] = register_sound_file(file.path);
     }

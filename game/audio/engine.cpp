@@ -44,11 +44,10 @@ struct VoiceBank {
         return std::nullopt;
     }
 
-    // The slot that holds the sample, else an empty one, else the first that no voice is playing. There is one as long
-    // as a voice is free.
+    // The slot that holds the sample, else the first that no voice is playing, empty or not. There is one as long as a
+    // voice is free.
     int slot_for(int sample) const {
         auto slot = std::ranges::find(slots, sample, &LoadedSampleSlot::sample);
-        if (slot == slots.end()) slot = std::ranges::find(slots, kNoSample, &LoadedSampleSlot::sample);
         if (slot == slots.end()) {
             slot = std::ranges::find_if(slots, [this](const auto& held) { return !voice_playing(held.sample); });
         }

@@ -23,23 +23,41 @@ void play_walker_voice(const std::string& path) {
     audio_stream_open(path, SoundStream::Voice, 1);
 }
 
-std::string speech_path(int figure_type, int portrait, int line) {
+constexpr int kNoPortrait = -1;
+constexpr int kSpeechKinds = 51;
+constexpr int kSpeechLines = 20;
+
+int first_portrait_of(int figure_type) {
     switch (figure_type) {
-        case FIG_GOD: return god_speech(portrait - kGodPortraits, line);
-        case FIG_HERO: return hero_speech(portrait - kHeroPortraits, line);
+        case FIG_GOD: return kGodPortraits;
+        case FIG_HERO: return kHeroPortraits;
         case FIG_MONSTER:
-        case FIG_PIPER_FOLLOWER: return monster_speech(portrait - kMonsterPortraits);
-        default: return walker_speech(portrait - kWalkerPortraits, line);
+        case FIG_PIPER_FOLLOWER: return kMonsterPortraits;
+        default: return kWalkerPortraits;
+    }
+}
+
+void play_walker_speech_line(int kind, int line, const Figure& figure) {
+    if (kind < 1 || kind > kSpeechKinds || line < 0 || line >= kSpeechLines) return;
+    switch (figure.type) {
+        case FIG_GOD: play_walker_voice(god_speech(kind, line)); break;
+        case FIG_HERO: play_walker_voice(hero_speech(kind, line)); break;
+        case FIG_MONSTER: play_walker_voice(monster_speech(kind)); break;
+        case FIG_PIPER_FOLLOWER: play_walker_voice(monster_speech(1)); break;
+        default: play_walker_voice(walker_speech(kind, line)); break;
     }
 }
 
 }  // namespace
 
 void speak_walker_line(int figure_id) {
+    if (figure_id <= 0) return;
     const Figure& figure = figures[figure_id];
-    if (figure_id <= 0 || figure.speech < 0) return;
     if (figure.type == FIG_RABBLE && kArtemisGuardians.holds(figure.company)) return;
-    play_walker_voice(speech_path(figure.type, figure_portrait_id(figure_id), figure.speech));
+    const int portrait = figure_portrait_id(figure_id);
+    const int kind = portrait - first_portrait_of(figure.type);
+    if (portrait == kNoPortrait || kind < 0) return;
+    play_walker_speech_line(kind, figure.speech, figure);
 }
 
 }  // namespace orvo

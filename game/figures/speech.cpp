@@ -21,6 +21,8 @@
 #include "game/myth/monsters/monster.h"
 #include "game/myth/monuments/monument.h"
 #include "game/myth/myth_table.h"
+#include "game/scenario/events/event_list.h"
+#include "game/scenario/events/event_places.h"
 #include "game/scenario/events/requests.h"
 #include "game/scenario/world/world_city.h"
 #include "game/shell/base/hooks/sound.h"
@@ -51,6 +53,8 @@ constexpr int kNoTopic = 0;
 constexpr int kSickHealth = 20;
 constexpr int kPoorHealth = 30;
 constexpr int kFairHealth = 40;
+// At or below this, a healer has work to speak of.
+constexpr int kHealerWorkHealth = 39;
 // Above these percentages of jobless, they speak of work.
 constexpr int kManyJobless = 17;
 constexpr int kSomeJobless = 10;
@@ -87,11 +91,20 @@ int count_world_cities(Test test) {
                                           [&](const WorldCity& place) { return place.used && test(place); }));
 }
 
-int count_coming_invasions() {
-    return static_cast<int>(std::ranges::count_if(listed_events(), [](const ScenarioEvent& event) {
-        return event.kind == EVENT_INVASION && (event.runtime_flag & NOTICE_ANNOUNCED) &&
-               !(event.flags & EVENT_FLAG_DONE);
-    }));
+// An invasion whose army, sent by a rival foreign city that is not hidden, is in the land.
+bool is_invasion_on_the_march(const ScenarioEvent& invasion) {
+    const WorldCity* attacker = get_event_world_city(invasion);
+    return attacker && attacker->kind == CITY_FOREIGN && attacker->status == STATUS_RIVAL && !attacker->is_hidden() &&
+           attacker->army_steps != 0;
+}
+
+int count_invasions_on_the_march() {
+    int marching = 0;
+    for (const ScenarioEvent* event = find_next_invasion_event(nullptr, false); event;
+         event = find_next_invasion_event(event, false)) {
+        marching += is_invasion_on_the_march(*event);
+    }
+    return marching;
 }
 
 TopicScores city_mood_scores() {
@@ -135,7 +148,7 @@ int city_mood_line() {
     mood_scores = city_mood_scores();
     if (std::ranges::max(mood_scores) <= kNoWorry && city.sentiment >= kContentSentiment) return MOOD_ALL_WELL;
     const int topic = pick_topic(mood_scores);
-    return mood_scores[topic] <= kNoWorry ? MOOD_FAIR : topic;
+    return mood_scores[topic] == kNoWorry && topic <= MOOD_JOBS ? MOOD_FAIR : topic;
 }
 
 // Traders talk of goodwill, of grievances and of war.
@@ -149,7 +162,7 @@ int trade_mood_line() {
         return static_cast<int>(std::ranges::count_if(kSharesThatCount, [&](int least) { return share > least; }));
     };
     const TopicScores scores{share_score(&WorldCity::goodwill), share_score(&WorldCity::grievance), 0, 0,
-                             std::min(count_coming_invasions(), kMostInvasionsTalkedOf)};
+                             std::min(count_invasions_on_the_march(), kMostInvasionsTalkedOf)};
     if (std::ranges::max(scores) == 0) return kSilent;
     const int topic = pick_topic(scores);
     return scores[topic] ? topic : kSilent;
@@ -183,9 +196,17 @@ constexpr ActionLine when(Action action, int line, bool always = false) {
     return {static_cast<int>(action), line, always};
 }
 
+// By what people complain of most.
 int complaint_line() {
-    constexpr Slots<int, 8> kLines{{4, 1, 0, 2, 3, 6, 5, 4}};
-    return kLines[city.complaint_shown];
+    switch (city.complaint_shown) {
+        case 1: return 1;
+        case 2: return 0;
+        case 3: return 2;
+        case 4: return 3;
+        case 5: return 6;
+        case 6: return 5;
+        default: return 4;
+    }
 }
 
 int carrier_line(const Figure& cart) {
@@ -201,14 +222,15 @@ int carrier_line(const Figure& cart) {
 
 int soldier_line() {
     const int enemies = enemy_soldiers_on_map();
-    if (enemies == 0) return count_coming_invasions() > 0 ? 1 : 0;
+    if (enemies == 0) return count_invasions_on_the_march() > 0 ? 1 : 0;
     return enemies <= kSmallEnemyForce ? 2 : enemies <= kLargeEnemyForce ? 3 : kSilent;
 }
 
 int trader_line(const Figure& trader) {
     if (const int line = trade_mood_line(); line != kSilent) return line;
     using enum TraderAction;
-    return trader.action.is_any(CaravanLeaving, ShipLeaving) ? 6 : trader.action == ToMarket ? 5 : kSilent;
+    const TraderAction leaving = trader.type == FIG_CARAVAN ? CaravanLeaving : ShipLeaving;
+    return trader.action == leaving ? 6 : trader.action == ToMarket ? 5 : kSilent;
 }
 
 int contestant_line(const Figure& contestant) {
@@ -269,12 +291,13 @@ int god_line(const Figure& god) {
         case GOD_ATHENA: return does(kStrikeLeap) ? 3 : does(AthenaPlant, AthenaDeliver) ? 2 : otherwise;
         case GOD_HEPHAISTOS: return !hostile && monster_validate(MONSTER_TALOS) ? 2 : otherwise;
         case GOD_DIONYSUS: return does(DionysusDeliver) ? 2 : otherwise;
-        default: return otherwise;
+        case GOD_POSEIDON:
+        case GOD_HADES: return otherwise;
+        default: return kSilent;
     }
 }
 
 int figure_situation_line(Figure& figure) {
-    constexpr int kPoorHealth = 39;
     switch (figure.type) {
         case FIG_IMMIGRANT:
         case FIG_VENDOR_ASSISTANT: return cycle(figure, 0, 2);
@@ -313,7 +336,7 @@ int figure_situation_line(Figure& figure) {
         case FIG_MILKER:
             return line_of_action(
                 figure, {{HERDER_WATCHING, 0}, {HERDER_GOING_TO_PICK, 1}, {HERDER_PICKING, 2}, {HERDER_CARRYING, 3}});
-        case FIG_HEALER: return city.health <= kPoorHealth ? 0 : kSilent;
+        case FIG_HEALER: return city.health <= kHealerWorkHealth ? 0 : kSilent;
         case FIG_AGORAVENDOR:
             return line_of_action(figure,
                                   {when(BuyerAction::ToSource, 0, true), when(BuyerAction::GoingHome, 1, true)});
@@ -369,9 +392,13 @@ bool has_further_mood_line(int figure_id) { return next_topic(figures[figure_id]
 
 void next_mood_line(int figure_id) {
     Figure& figure = figures[figure_id];
-    if (const int topic = next_topic(figure); topic >= 0) {
+    if (figure.speech >= 0 && figure.speech <= MOOD_REBELS) {
         mood_scores[figure.speech] = 0;
-        figure.speech = static_cast<std::int8_t>(topic);
+        const auto weightiest = std::ranges::max_element(mood_scores);
+        if (*weightiest > kNoWorry) {
+            *weightiest = 0;
+            figure.speech = static_cast<std::int8_t>(weightiest - mood_scores.begin());
+        }
     }
     request_redraw();
 }

@@ -6,6 +6,7 @@
 #include "game/scenario/world/world_routes.h"
 #include "game/shell/base/keyboard.h"
 #include "game/shell/base/mouse.h"
+#include "game/ui/military/dispatch_roster.h"
 #include "game/ui/military/dispatch_window.h"
 #include "game/ui/military/military_advisor.h"
 #include "game/ui/military/military_input.h"
@@ -186,6 +187,35 @@ TEST_F(Campaigns, EachRowOfTheDispatchWindowPicksItsOwnCompany) {
     EXPECT_EQ(current_screen, ScreenId::City);
     EXPECT_EQ(call.state, REQUEST_ARMY_OUT);
     EXPECT_TRUE(!companies[1].is_lent() && companies[2].is_lent() && !companies[3].is_lent());
+}
+
+TEST_F(Campaigns, TheDispatchWindowWeighsTheTroopsPickedAgainstTheCall) {
+    enum { kNone = 0, kTooFew = 157, kPickMore = 159, kArmyTooSmall = 161, kPickMoreSoldiers = 163 };
+    build_palace();
+    levy(24);
+    ScenarioEvent& call = add_call_for_troops();
+    call.subtype_spec.first = ITEM_TROOPS;
+    struct Case {
+        bool finished;
+        int wanted;
+        int companies_picked;
+        int objection;
+    };
+    const Case cases[] = {
+        {false, 100, 3, kTooFew},      {false, 16, 1, kPickMore},        {false, 16, 2, kNone},
+        {true, 100, 3, kArmyTooSmall}, {true, 16, 1, kPickMoreSoldiers}, {true, 16, 2, kNone},
+    };
+    for (const Case& c : cases) {
+        call.flags = c.finished ? call.flags | EVENT_FLAG_DONE : call.flags & ~EVENT_FLAG_DONE;
+        call.amount = c.wanted;
+        DispatchRoster roster(call);
+        int picked = 0;
+        for (DispatchRoster::Row& row : roster.rows()) {
+            if (row.list == DispatchRoster::Hoplites && picked < c.companies_picked) row.picked = true, ++picked;
+        }
+        ASSERT_EQ(picked, c.companies_picked);
+        EXPECT_EQ(roster.quest_objection(call), c.objection) << c.finished << " " << c.wanted << " " << picked;
+    }
 }
 
 TEST_F(Campaigns, TheAdvisorCallsACompanyOut) {

@@ -21,6 +21,7 @@ namespace orvo {
 namespace {
 
 constexpr int kMostWarships = 6;  // what the window has room for
+constexpr int kAnySoldiers = -1;
 
 // Of TextGroup::MessageBoxes.
 enum {
@@ -37,11 +38,12 @@ bool is_company_list(DispatchRoster::List list) {
     return list == DispatchRoster::Horsemen || list == DispatchRoster::Hoplites || list == DispatchRoster::Guardians;
 }
 
-// While the event is open, triremes and the soldiers who are abroad count too.
+int player_strength() { return rank_world_cities()[find_player_world_city()].soldiers; }
+
+// While the event is open, the soldiers who are abroad count too.
 bool city_has_enough_troops(const ScenarioEvent& event) {
-    int troops = rank_world_cities()[find_player_world_city()].soldiers;
+    int troops = player_strength();
     if (!event.has(EVENT_FLAG_DONE)) {
-        troops += military.triremes_at_disposal;
         for_each_company(kFriendlyCompanies, [&](const Company& company) {
             if (company.is_lent()) troops += company.member_count;
         });
@@ -49,18 +51,16 @@ bool city_has_enough_troops(const ScenarioEvent& event) {
     return troops >= event.amount;
 }
 
-// The figure of the hero whom the event asks for, or 0.
-int wanted_hero(const ScenarioEvent& event) {
-    const int hero = myth_role_hero(event.god);
-    return hero < 0 ? 0 : hero_record_figure(hero);
-}
+// The hero whom the event asks for, or -1.
+int wanted_hero(const ScenarioEvent& event) { return myth_role_hero(event.god); }
 
 }  // namespace
 
 bool event_military_ready(const ScenarioEvent& event) {
     if (event_has_choice(event, ITEM_TROOPS) && !city_has_enough_troops(event)) return false;
     if (!event_has_choice(event, ITEM_HERO)) return true;
-    return wanted_hero(event) && figures[wanted_hero(event)].unit_number < 0;
+    const int hero = wanted_hero(event);
+    return hero >= 0 && hero_figure_alive(hero) && figures[hero_record_figure(hero)].unit_number < 0;
 }
 
 DispatchRoster::DispatchRoster(const ScenarioEvent& event) : event_open_(!event.has(EVENT_FLAG_DONE)) {
@@ -78,8 +78,7 @@ DispatchRoster::DispatchRoster(const ScenarioEvent& event) : event_open_(!event.
         const int figure = hero < 0 ? 0 : hero_record_figure(hero);
         if (figure && myth_find_hero_role(hero) == role) rows_.push_back({Heroes, figure});
     }
-    add_companies(Guardians, kArtemisGuardians.first, kArtemisGuardians.last, FIG_RABBLE);
-    add_companies(Guardians, kAresGuardians.first, kAresGuardians.last, FIG_HOPLITE);
+    add_companies(Guardians, kArtemisGuardians.first, kAresGuardians.last, kAnySoldiers);
     for (int place = 0; ally_cities_allowed_ && place < kWorldCities; ++place) {
         const WorldCity& ally = world_cities[place];
         if (ally.used && place != event.city && request_availability(ally, ITEM_STRIKE) == ASK_ALLOWED) {
@@ -90,7 +89,7 @@ DispatchRoster::DispatchRoster(const ScenarioEvent& event) : event_open_(!event.
 
 void DispatchRoster::add_companies(List list, int first, int last, int soldier_type) {
     for_each_company({first, last}, [&](const Company& company) {
-        if (company.soldier_type == soldier_type && company.member_count > 0)
+        if ((soldier_type == kAnySoldiers || company.soldier_type == soldier_type) && company.member_count > 0)
             rows_.push_back({list, company_id_of(company)});
     });
 }
@@ -137,18 +136,26 @@ bool DispatchRoster::any_unit_picked() const {
 
 int DispatchRoster::quest_objection(const ScenarioEvent& event) const {
     if (event_has_choice(event, ITEM_TROOPS)) {
-        int troops = picked(Warships);
+        int soldiers = 0;
         for (const Row& row : rows_) {
-            if (row.picked && is_company_list(row.list)) troops += companies[row.unit].member_count;
+            if (row.picked && is_company_list(row.list)) soldiers += companies[row.unit].member_count;
         }
-        if (!city_has_enough_troops(event)) return event_open_ ? kForcesTooFew : kArmyTooSmall;
-        if (troops < event.amount) return event_open_ ? kPickMoreForces : kPickMoreSoldiers;
+        // An open event may be met with warships too; a finished one wants soldiers.
+        if (event_open_) {
+            if (!city_has_enough_troops(event)) return kForcesTooFew;
+            if (soldiers + picked(Warships) < event.amount) return kPickMoreForces;
+        } else {
+            if (player_strength() < event.amount) return kArmyTooSmall;
+            if (soldiers < event.amount) return kPickMoreSoldiers;
+        }
     }
     if (!event_has_choice(event, ITEM_HERO)) return 0;
     const int hero = wanted_hero(event);
-    if (!hero) return kHeroNotHere;
-    const auto is_that_hero = [&](const Row& row) { return row.picked && row.list == Heroes && row.unit == hero; };
+    const auto is_that_hero = [&](const Row& row) {
+        return row.picked && row.list == Heroes && hero >= 0 && figures[row.unit].kind == hero;
+    };
     if (std::ranges::none_of(rows_, is_that_hero)) return kPickTheHero;
+    if (!hero_figure_alive(hero)) return kHeroNotHere;
     return picked(Heroes) > 1 ? kOneHeroOnly : 0;
 }
 

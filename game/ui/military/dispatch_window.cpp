@@ -181,7 +181,7 @@ void dispatch_choose_good() {
 UiButton commands[] = {
     {5, 480, 125, 500, dispatch_cancel},
     {153, 480, 273, 500, [] { window.roster.dispatch_select_all(); }},
-    {290, 480, 409, 500, [] { window.roster.dispatch_clear_all(); }},
+    {290, 480, 410, 500, [] { window.roster.dispatch_clear_all(); }},
     {409, 480, 529, 500, dispatch_confirm},
     {346, 5, 486, 25, dispatch_choose_good},
 };
@@ -359,7 +359,7 @@ void DispatchWindow::draw_commands() {
                 event().loot_item ? TextId{TextGroup::Goods, event().loot_item} : TextId{TextGroup::Dispatch, kAnyGood};
         }
         draw_button_frame(button, hovered_command_ == index + 1);
-        draw_text_id_centered_in_rect(caption.group, caption.index, button, Font::Body, 0, 0, 3);
+        draw_text_id_centered_in_rect(caption.group, caption.index, button, Font::PanelGood, 0, 0, 3);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "game/ui/editor/world/route_editor.h"
 #include "game/ui/editor/world/side_panels.h"
 #include "game/ui/editor/world_editor.h"
+#include "game/ui/kit/list_box.h"
 #include "game/ui/world/world_view.h"
 #include "tests/support/city_test.h"
 
@@ -272,6 +273,31 @@ TEST_F(EditorTest, CitiesStayNearTheMiddleAndWithinTheirNumber) {
     EXPECT_FALSE(place(SLOT_CITY, {0, 100}));
     EXPECT_EQ(count_world_map_slots(), kWorldCities + 1);
     EXPECT_EQ(current_screen, ScreenId::MessageBox);
+}
+
+TEST_F(EditorTest, AClickOnTheMapMovesTheSelectedCityThereAndSelectsWhatLiesThere) {
+    ScreenWindow& window = get_worldmap_editor_window();
+    window.open();
+    place(SLOT_CITY, {-100, 0});
+    place(SLOT_CITY, {100, 0});
+    ASSERT_EQ(world_editor.tool, WorldTool::Selected);
+    ASSERT_EQ(world_editor.slot, 1);
+    world_map.scroll_x = world_map.width / 2 - 200;
+    world_map.scroll_y = world_map.height / 2 - 100;
+    world_editor_input_delay = 0;
+    const Point first{world_slots[0].x, world_slots[0].y};
+    const Point at = world_to_screen(first);
+    mouse.x = at.x;
+    mouse.y = at.y;
+    for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+        clear_mouse_clicks();
+        *edge = true;
+        window.handle_input();
+    }
+    EXPECT_EQ(world_slots[1].x, first.x);
+    EXPECT_EQ(world_slots[1].y, first.y);
+    EXPECT_EQ(world_editor.tool, WorldTool::Selected);
+    EXPECT_EQ(world_editor.slot, find_worldmap_slot_at_mouse() - 1);
 }
 
 TEST_F(EditorTest, ARouteFollowsItsCityAndKeepsTwoToFiftyNodes) {

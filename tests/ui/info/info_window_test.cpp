@@ -10,6 +10,7 @@
 #include "game/economy/people/labor.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/speech.h"
+#include "game/figures/trades/trade_actions.h"
 #include "game/map/grids.h"
 #include "game/render/city/geometry.h"
 #include "game/shell/base/mouse.h"
@@ -19,7 +20,9 @@
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero.h"
 #include "game/myth/monsters/monster.h"
+#include "game/scenario/events/event_list.h"
 #include "game/scenario/events/requests.h"
+#include "game/scenario/world/world_city.h"
 #include "game/scenario/messages/advice.h"
 #include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/missing.h"
@@ -321,6 +324,57 @@ TEST_F(InfoWindowTest, WorkersTalkOfTheirWorkOnlyWhereTheyKnowIt) {
         } else {
             EXPECT_EQ(figures[contestant].speech, kIdle + 1 + line) << outcome;
         }
+    }
+}
+
+TEST_F(InfoWindowTest, ComplainersNameTheCitysWorstWorry) {
+    // Those without mood lines speak after their idle line.
+    const int emigrant = add_figure(FIG_EMMIGRANT);
+    const std::pair<int, int> cases[] = {{0, 4}, {1, 1}, {2, 0}, {3, 2}, {4, 3},
+                                         {5, 6}, {6, 5}, {7, 4}, {9, 4}, {-1, 4}};
+    for (const auto& [complaint, line] : cases) {
+        city.complaint_shown = static_cast<Complaint>(complaint);
+        compute_speech_line(emigrant);
+        EXPECT_EQ(figures[emigrant].speech, 1 + line) << complaint;
+    }
+}
+
+TEST_F(InfoWindowTest, SoldiersAndTradersSpeakOfAnArmyOnTheMarch) {
+    enum { kIdle = 1 };
+    constexpr int kAttacker = 3;
+    const int hoplite = add_figure(FIG_HOPLITE);
+    const int caravan = add_figure(FIG_CARAVAN);
+    const int ship = add_figure(FIG_TRADESHIP);
+    figures[caravan].action = figures[ship].action = TraderAction::CaravanLeaving;
+    ScenarioEvent& invasion = *add_runtime_event(EVENT_INVASION);
+    invasion.target = kAttacker;
+    struct Case {
+        WorldCityKind kind;
+        WorldCityStatus status;
+        std::uint8_t flags;
+        std::uint8_t army;
+        bool marching;
+    };
+    const Case cases[] = {
+        {CITY_FOREIGN, STATUS_RIVAL, 0, 1, true},
+        {CITY_FOREIGN, STATUS_RIVAL, CITY_FLAG_REBELLION, 4, true},
+        {CITY_FOREIGN, STATUS_RIVAL, CITY_FLAG_HIDDEN, 1, false},
+        {CITY_FOREIGN, STATUS_RIVAL, 0, 0, false},
+        {CITY_FOREIGN, STATUS_ALLY, 0, 1, false},
+        {CITY_COLONY, STATUS_RIVAL, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        WorldCity& place = world_cities[kAttacker];
+        place.used = 1;
+        place.kind = c.kind;
+        place.status = c.status;
+        place.flags = c.flags;
+        place.army_steps = c.army;
+        for (const int id : {hoplite, caravan, ship}) compute_speech_line(id);
+        EXPECT_EQ(figures[hoplite].speech, kIdle + (c.marching ? 1 : 0)) << int{c.kind} << c.status << +c.flags;
+        // A trader talks of the war; else a caravan on its way out says farewell, and a ship in that state is silent.
+        EXPECT_EQ(figures[caravan].speech, kIdle + (c.marching ? 4 : 6)) << int{c.kind} << c.status << +c.flags;
+        EXPECT_EQ(figures[ship].speech, c.marching ? kIdle + 4 : -1) << int{c.kind} << c.status << +c.flags;
     }
 }
 

@@ -137,42 +137,42 @@ std::string text_in(TextGroup group, int index) { return text_peek(group, index)
 Field city_fields[] = {
     {{22, 420, 200, 440, [] { world_editor.player_trade_shown = !world_editor.player_trade_shown; }},
      [](int) { return editor_text(world_editor.player_trade_shown ? kHideTrade : kShowTrade); }},
-    {{124, 244, 162, 264, jump_to_city}, [](int) { return std::to_string(edited_slot().target); }},
+    {{123, 244, 161, 264, jump_to_city}, [](int) { return std::to_string(edited_slot().target); }},
     {{22, 220, 122, 242, edit_kind}, [](int) { return text_in(TextGroup::CityKinds, place().kind); }},
     {{22, 244, 122, 264, edit_name}, [](int) { return city_name_within(place(), 100); }},
-    {{124, 220, 200, 242, cycle_name_style},
+    {{123, 220, 183, 242, cycle_name_style},
      [](int) { return text_in(TextGroup::NamePositions, edited_slot().style); }},
-    {{83, 529, 200, 549, [] { place().no_rescue = !place().no_rescue; }},
+    {{83, 529, 183, 549, [] { place().no_rescue = !place().no_rescue; }},
      [](int) { return editor_text(place().no_rescue ? kNoRescue : kMayRescue); }},
-    {{72, 266, 200, 286, edit_leader}, [](int) { return text_in(TextGroup::Leaders, place().character); }, is_peopled},
-    {{22, 288, 110, 308, edit_people}, [](int) { return text_in(people_names(), place().picture); }, is_peopled},
-    {{112, 288, 200, 308, open_city_attribute_dialog, kQuantities}, editor_text, is_peopled},
-    number_field<&WorldCity::military, 1, kUnbeatableMilitary>(72, 310, 38, is_abroad),
-    number_field<&WorldCity::wealth, 1, kHighestWealth>(72, 332, 38, is_peopled),
+    {{100, 266, 200, 286, edit_leader}, [](int) { return text_in(TextGroup::Leaders, place().character); }, is_peopled},
+    {{22, 288, 100, 308, edit_people}, [](int) { return text_in(people_names(), place().picture); }, is_peopled},
+    {{122, 288, 192, 308, open_city_attribute_dialog, kQuantities}, editor_text, is_peopled},
+    number_field<&WorldCity::military, 1, kUnbeatableMilitary>(100, 310, 30, is_abroad),
+    number_field<&WorldCity::wealth, 1, kHighestWealth>(100, 332, 30, is_peopled),
     {{22, 354, 92, 374, cycle_status},
      [](int) { return text_in(TextGroup::CityStatus, place().status); },
      has_dealings},
-    {{94, 354, 200, 374, toggle_demand},
+    {{93, 354, 193, 374, toggle_demand},
      [](int) { return text_in(TextGroup::TributeModes, place().tribute_mode); },
      kind_in<CITY_FOREIGN, CITY_FOREIGN>},
     number_field<&WorldCity::demand_base>(72, 376, 38, has_dealings),
     number_field<&WorldCity::tribute_amount>(72, 398, 38, has_dealings),
     item_field<&WorldCity::demand_item>(376),
     item_field<&WorldCity::tribute_item>(398),
-    number_field<&WorldCity::favour, 0, kMaxFavour>(72, 442, 38, has_dealings),
-    {{112, 420, 200, 440, [] { place().shown = !place().shown; }},
+    number_field<&WorldCity::favour, 0, kMaxFavour>(80, 442, 30, has_dealings),
+    {{123, 420, 193, 440, [] { place().shown = !place().shown; }},
      [](int) { return editor_text(place().shown ? kActive : kInactive); },
      is_abroad},
-    {{112, 442, 200, 462, [] { place().set_flag(CITY_FLAG_HIDDEN, !place().is_hidden()); }},
+    {{112, 442, 193, 462, [] { place().set_flag(CITY_FLAG_HIDDEN, !place().is_hidden()); }},
      [](int) { return editor_text(place().is_hidden() ? kHidden : kVisible); },
      kind_in<CITY_FOREIGN, CITY_LANDMARK>},
 };
 constexpr int kPlayerCityFields = 6;
 
 constexpr Caption kCityCaptions[] = {
-    {kLeader, {6, 269}, is_peopled},   {kMilitary, {6, 313}, is_abroad},   {kWealth, {6, 335}, is_peopled},
-    {kDemand, {6, 379}, has_dealings}, {kTribute, {6, 401}, has_dealings}, {kFavour, {6, 445}, has_dealings},
-    {kBuys, {6, 471}, shows_trade},    {kSells, {6, 501}, shows_trade},    {kProduces, {6, 290}, is_player},
+    {kLeader, {0, 270}, is_peopled},    {kMilitary, {0, 314}, is_abroad},    {kWealth, {0, 336}, is_peopled},
+    {kDemand, {10, 380}, has_dealings}, {kTribute, {10, 402}, has_dealings}, {kFavour, {0, 446}, has_dealings},
+    {kBuys, {0, 470}, shows_trade},     {kSells, {0, 500}, shows_trade},     {kProduces, {6, 290}, is_player},
 };
 
 void edit_label() {
@@ -181,7 +181,7 @@ void edit_label() {
 }
 
 Field label_fields[] = {
-    {{22, 220, 192, 242, edit_label}, [](int) { return text_in(TextGroup::MapLabels, edited_slot().target); }},
+    {{22, 220, 192, 240, edit_label}, [](int) { return text_in(TextGroup::MapLabels, edited_slot().target); }},
 };
 
 // ---- The boxes of goods ----

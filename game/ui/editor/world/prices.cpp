@@ -49,10 +49,10 @@ void draw_prices(std::span<const Field> fields, Point origin, Point icon_offset)
 
 Point place_in_panel(int good) {
     constexpr int kGoodsInColumn = 6;
-    return {34 + (good - 1) / kGoodsInColumn * 64, 395 + (good - 1) % kGoodsInColumn * 22};
+    return {30 + (good - 1) / kGoodsInColumn * 58, 395 + (good - 1) % kGoodsInColumn * 22};
 }
 
-std::vector<Field> panel_prices = price_fields(place_in_panel, {16, 530, 186, 550});
+std::vector<Field> panel_prices = price_fields(place_in_panel, {6, 530, 176, 550});
 
 void step_picture() {
     world_map.picture_number = (world_map.picture_number - 1 + widget_param + kWorldPictures) % kWorldPictures + 1;
@@ -89,12 +89,12 @@ void reset_goods_prices() {
 void draw_picture_and_price_panel() {
     const Point origin = world_editor_panel_origin();
     const int picture = std::clamp(world_map.picture_number, 1, kWorldPictures);
-    draw_image(ImageGroup::WorldPreview, 0, origin.x + 12, origin.y + 250);
+    draw_image(ImageGroup::WorldPreview, 0, origin.x + 6, origin.y + 250);
     draw_text_buttons(origin.x, origin.y, picture_buttons);
     draw_fields(apply_field, origin);
-    draw_fitted_text(text_get(TextGroup::WorldPictures, picture), {origin.x + 12, origin.y + 372, 181, 20},
+    draw_fitted_text(text_get(TextGroup::WorldPictures, picture), {origin.x + 6, origin.y + 380, 181, 20},
                      Font::PanelGood);
-    draw_prices(panel_prices, origin, {-kIconSide - 2, -2});
+    draw_prices(panel_prices, origin, {-kIconSide, 0});
 }
 
 bool picture_and_price_panel_input() {

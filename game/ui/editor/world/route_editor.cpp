@@ -77,11 +77,14 @@ void switch_type() {
 }
 
 std::string type_text(int) {
-    if (!selected_route().used) return editor_text(kNoRoute);
-    return editor_text(selected_route().route_type == WORLD_ROUTE_SEA ? kSeaRoute : kLandRoute);
+    switch (selected_route().route_type) {
+        case WORLD_ROUTE_LAND: return editor_text(kLandRoute);
+        case WORLD_ROUTE_SEA: return editor_text(kSeaRoute);
+        default: return editor_text(kNoRoute);
+    }
 }
 
-Field type_field[] = {{{22, 220, 192, 242, switch_type}, type_text}};
+Field type_field[] = {{{22, 220, 192, 240, switch_type}, type_text}};
 
 }  // namespace
 
@@ -104,7 +107,7 @@ void draw_route_panel() {
     const Point origin = world_editor_panel_origin();
     draw_fields(type_field, origin);
     if (!is_editable(selected_route())) return;
-    int y = 248;
+    int y = 250;
     for (const int end : {selected_route().city_a, selected_route().city_b}) {
         draw_fitted_text(city_name_within(world_cities[end], kNameWidth), {origin.x + 22, y, kNameWidth, 20});
         y += 22;

@@ -5,7 +5,6 @@
 #include "game/render/draw/sprites.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/shell/base/frame_clock.h"
-#include "game/shell/base/hooks/message_boxes.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/text/draw_text.h"
 #include "game/ui/city/city_frame.h"
@@ -15,7 +14,6 @@
 #include "game/ui/editor/world/side_panels.h"
 #include "game/ui/editor/world_editor.h"
 #include "game/ui/kit/panels.h"
-#include "game/ui/messages/message_window.h"
 #include "game/ui/world/world_screens.h"
 #include "game/ui/world/world_view.h"
 
@@ -26,14 +24,9 @@ enum EditorText {
     kAddCity = 9,
     kAddLabel = 10,
     kTitle = 225,
-    kFirstToolHint = 350,  // by WorldTool
-    kViewHint = 354,
-    kPictureHint = 355,
-    kFirstButtonHint = 356,  // the modes, then the bottom row
 };
 
-constexpr int kClearWorldBox = 36;
-constexpr int kHelpPage = 88;
+constexpr Point kTitleAt{15, -116};  // from the screen's bottom left corner
 constexpr int kScrollStep = 20;
 constexpr int kStates = 4;  // the images of one button
 
@@ -42,15 +35,6 @@ void select_editor_mode() {
     world_editor.dragged_node = -1;
     if (world_editor.mode == WorldMode::View) return;
     world_editor.tool = world_editor.mode == WorldMode::Routes ? WorldTool::Routes : WorldTool::None;
-}
-
-void ask_to_clear_world() {
-    open_message_box(
-        kClearWorldBox,
-        [] {
-            if (message_box_answer) clear_world_map();
-        },
-        2);
 }
 
 void leave_worldmap_editor() {
@@ -64,7 +48,7 @@ constexpr UiTextButton mode_button(WorldMode mode) {
 }
 
 constexpr UiTextButton bottom_button(int index, Handler on_click) {
-    return {18 + 58 * index, 552, 54, 44, ImageGroup::WorldEditorActions, kStates * index, on_click};
+    return {12 + 58 * index, 552, 54, 44, ImageGroup::WorldEditorActions, kStates * index, on_click};
 }
 
 UiTextButton panel_buttons[] = {
@@ -73,16 +57,8 @@ UiTextButton panel_buttons[] = {
     mode_button(WorldMode::Routes),
     mode_button(WorldMode::Picture),
     bottom_button(0, delete_selected_map_object),
-    bottom_button(1, ask_to_clear_world),
+    bottom_button(1, clear_world_map),
     bottom_button(2, leave_worldmap_editor),
-    {176, 28, 24, 24, ImageGroup::HelpCloseButtons, kHelpImage, [] { open_message_window(kHelpPage, false, false); }},
-};
-
-void step_selection() { select_world_map_slot(world_editor.slot + widget_param); }
-
-UiTextButton selection_buttons[] = {
-    {92, 152, 18, 24, ImageGroup::EditorArrowButtons, 0, step_selection, -1},
-    {128, 152, 18, 24, ImageGroup::EditorArrowButtons, kStates, step_selection, 1},
 };
 
 Field object_fields[] = {
@@ -90,22 +66,11 @@ Field object_fields[] = {
     {{61, 107, 177, 141, [] { start_placing_object(SLOT_LABEL); }, kAddLabel}, editor_text},
 };
 
-int hint_text() {
-    for (int index = 0; index < std::ssize(panel_buttons); ++index) {
-        if (panel_buttons[index].hover) return kFirstButtonHint + index;
-    }
-    if (world_editor.mode == WorldMode::View) return kViewHint;
-    if (world_editor.mode == WorldMode::Picture) return kPictureHint;
-    return kFirstToolHint + static_cast<int>(world_editor.tool);
-}
-
-void draw_hint_panel() {
+void draw_title_panel() {
     const Rect view = world_map_view();
     const int top = view.y + view.height;
-    const int width = screen_width - kWorldEditorPanelWidth;
-    draw_tiled_panel(0, top, width, screen_height - top);
-    draw_text_id(TextGroup::Editor, kTitle, 28, screen_height - 126, Font::Large);
-    draw_text_id_wrapped(TextGroup::Editor, hint_text(), 28, screen_height - 96, width - 56, Font::Body);
+    draw_tiled_panel(0, top, screen_width - kWorldEditorPanelWidth, screen_height - top);
+    draw_text_id(TextGroup::Editor, kTitle, kTitleAt.x, screen_height + kTitleAt.y, Font::Large);
 }
 
 void draw_selection_mark() {
@@ -129,7 +94,6 @@ void draw_editor_mode_panel() {
         case WorldMode::Objects:
             if (world_editor.tool == WorldTool::Selected) draw_map_object_panel();
             draw_fields(object_fields, origin);
-            draw_text_buttons(origin.x, origin.y, selection_buttons);
             break;
         case WorldMode::View: break;
         case WorldMode::Routes: draw_route_panel(); break;
@@ -169,16 +133,14 @@ void refresh_bookkeeping() {
     rebuild_world_trade_tables(false);
 }
 
-// A click on another object selects it, so that a city is never dropped on its neighbour.
+// The new or the selected object goes where the mouse is; then the object under the mouse is the selected one.
 void click_on_map() {
-    const int slot = find_worldmap_slot_at_mouse() - 1;
     if (world_editor.tool == WorldTool::Placing) {
         place_world_map_object(world_map.slot_count);
-    } else if (slot >= 0 && (world_editor.tool != WorldTool::Selected || slot != world_editor.slot)) {
-        select_world_map_slot(slot);
     } else if (world_editor.tool == WorldTool::Selected) {
         place_world_map_object(world_editor.slot);
     }
+    if (const int slot = find_worldmap_slot_at_mouse() - 1; slot >= 0) select_world_map_slot(slot);
 }
 
 // A button that is only losing its light must not swallow a click on the map.
@@ -188,7 +150,7 @@ bool panel_buttons_input(std::span<UiTextButton> buttons) {
 }
 
 void objects_input() {
-    if (handle_fields(object_fields, world_editor_panel_origin()) || panel_buttons_input(selection_buttons)) return;
+    if (handle_fields(object_fields, world_editor_panel_origin())) return;
     if (world_editor.tool == WorldTool::Selected) {
         if (world_editor_input_delay > 0 && world_editor_input_delay-- > 0) return;
         if (map_object_panel_input()) return;
@@ -228,7 +190,7 @@ public:
     void draw() override {
         draw_worldmap_screen_frame();
         draw_map();
-        draw_hint_panel();
+        draw_title_panel();
         draw_top_bar(true);
         draw_panel();
     }
