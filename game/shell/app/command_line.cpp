@@ -22,13 +22,14 @@ struct Option {
     std::string_view prefix;
     std::string_view extension;
     CommandKind kind;
+    std::string_view log_prefix;  // both map options log as the editor's
 };
 
 // The first that is present and valid wins.
 constexpr Option kOptions[] = {
-    {"/rq=", "sav", CommandKind::LoadGame},
-    {"/map=", "map", CommandKind::EditMap},
-    {"/custom=", "map", CommandKind::PlayMap},
+    {"/rq=", "sav", CommandKind::LoadGame, "/rq="},
+    {"/map=", "map", CommandKind::EditMap, "/map="},
+    {"/custom=", "map", CommandKind::PlayMap, "/map="},
 };
 
 constexpr std::size_t kLongestPath = 259;
@@ -64,7 +65,7 @@ void parse_command_line(std::string_view command_line) {
         const std::size_t position = command_line.find(option.prefix);
         if (position == command_line.npos) continue;
         const std::string path(command_line.substr(position + option.prefix.size(), kLongestPath));
-        log_line(std::string(option.prefix) + ' ' + path);
+        log_line(std::string(option.log_prefix) + ' ' + path);
         const bool valid = !folder_of(path).empty() && equal_ignoring_case(file_extension(path), option.extension) &&
                            file_exists_with_disc_fallback(path);
         if (!valid) continue;
