@@ -31,6 +31,7 @@
 #include "game/ui/city/city_frame.h"
 #include "game/ui/kit/dialog_layout.h"
 #include "platform/single_instance.h"
+#include "platform/window.h"
 
 namespace orvo {
 namespace {
@@ -160,13 +161,26 @@ void shut_down() {
     destroy_main_window();
 }
 
+namespace {
+
+// A fault that nothing caught: the window gets out of the way and the fault goes on to the system, without a
+// shutdown, so that settings taken from a broken run are not written.
+void crash_filter() { platform::minimise_window(); }
+
+}  // namespace
+
 int run_program(std::string_view command_line, Intro intro) {
-    const StartResult result = start_up(command_line);
-    if (result != StartResult::Started) return result == StartResult::Failed ? EXIT_FAILURE : EXIT_SUCCESS;
-    if (intro == Intro::Play && !has_pending_command()) play_intro();
-    run_message_loop();
-    shut_down();
-    return EXIT_SUCCESS;
+    try {
+        const StartResult result = start_up(command_line);
+        if (result != StartResult::Started) return result == StartResult::Failed ? EXIT_FAILURE : EXIT_SUCCESS;
+        if (intro == Intro::Play && !has_pending_command()) play_intro();
+        run_message_loop();
+        shut_down();
+        return EXIT_SUCCESS;
+    } catch (...) {
+        crash_filter();
+        throw;
+    }
 }
 
 }  // namespace orvo
