@@ -5,6 +5,7 @@
 #include "game/shell/base/files.h"
 #include "game/shell/base/fixed_text.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/log.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
@@ -50,7 +51,9 @@ std::string player_of(std::string_view path) {
 
 bool carry_out(const PendingCommand& command) {
     switch (command.kind) {
-        case CommandKind::LoadGame: return resume_saved_game(command.path);
+        case CommandKind::LoadGame:
+            audio_stream_close(SoundStream::Music);  // the saved city brings its own music
+            return resume_saved_game(command.path);
         case CommandKind::EditMap: return edit_single_map(file_name_part(command.path));
         case CommandKind::PlayMap: return play_single_map(file_name_part(command.path));
     }
