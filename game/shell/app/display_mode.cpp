@@ -67,9 +67,8 @@ bool try_mode(int mode) {
 bool set_display_mode() {
     const int wanted = settings.screen_mode;
     const bool set = try_mode(wanted) ||
-                     (settings.full_screen &&
-                      (try_mode(wanted == SCREEN_800X600 ? SCREEN_1024X768 : SCREEN_800X600) ||
-                       try_mode(SCREEN_640X480)));
+                     (settings.full_screen && (try_mode(wanted == SCREEN_800X600 ? SCREEN_1024X768 : SCREEN_800X600) ||
+                                               try_mode(SCREEN_640X480)));
     if (!set) {
         if (settings.full_screen) log_line("ERR:DD SetMode failed err :");
         return false;
