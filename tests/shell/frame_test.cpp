@@ -48,6 +48,26 @@ TEST_F(Frame, ATickIsDueByTheGameSpeed) {
     EXPECT_FALSE(time_to_next_tick());
 }
 
+TEST_F(Frame, AScrollStepIsDueByTheScrollSpeed) {
+    for (const auto& [speed, interval] : {std::pair{100, 2}, {60, 50}, {10, 110}}) {
+        settings.scroll_speed = speed;
+        advance_clock(1000);
+        ASSERT_TRUE(scroll_step_due());
+        advance_clock(interval - 1);
+        EXPECT_FALSE(scroll_step_due()) << speed;
+        advance_clock(1);
+        EXPECT_TRUE(scroll_step_due()) << speed;
+    }
+    // Above the fastest, every call steps, even with no time between.
+    settings.scroll_speed = 110;
+    advance_clock(1000);
+    ASSERT_TRUE(scroll_step_due());
+    EXPECT_TRUE(scroll_step_due());
+    settings.scroll_speed = 0;
+    advance_clock(1000);
+    EXPECT_FALSE(scroll_step_due());
+}
+
 TEST_F(Frame, TheSimulationWaitsForThePlayer) {
     EXPECT_EQ(ticks_in_frames(4), 4);
     on_character('p');

@@ -174,6 +174,8 @@ constexpr Command kCommands[] = {
     {"click", [](const Line& line) { click(point_at(line, 1), MouseButton::Left); }},
     {"rclick", [](const Line& line) { click(point_at(line, 1), MouseButton::Right); }},
     {"drag", [](const Line& line) { drag(point_at(line, 1), point_at(line, 3)); }},
+    {"press", [](const Line& line) { press(point_at(line, 1)); }},
+    {"release", [](const Line& line) { release(point_at(line, 1)); }},
     {"wheel", [](const Line& line) { turn_wheel(line.integer(1)); }},
     {"key", [](const Line& line) { press_key(line.word(1)); }},
     {"type", [](const Line& line) { type_text(line.rest); }},

@@ -77,6 +77,16 @@ void drag(orvo::Point from, orvo::Point to) {
     wait_frames(2);
 }
 
+void press(orvo::Point at) {
+    move_mouse(at);
+    mouse_frame(EventKind::ButtonDown, at);
+}
+
+void release(orvo::Point at) {
+    mouse_frame(EventKind::ButtonUp, at);
+    wait_frames(2);
+}
+
 void turn_wheel(int notches) {
     frame_with({{.kind = EventKind::Wheel, .notches = notches}});
     wait_frames(1);

@@ -12,6 +12,9 @@ void wait_frames(int count);
 void move_mouse(orvo::Point to);
 void click(orvo::Point at, platform::MouseButton button);
 void drag(orvo::Point from, orvo::Point to);
+// The two halves of a click, for what a player does while the button is held.
+void press(orvo::Point at);
+void release(orvo::Point at);
 void turn_wheel(int notches);
 
 // A name such as "Escape", "F6", "p" or "Ctrl+1".

@@ -11,6 +11,7 @@
 #include "game/economy/games.h"
 #include "game/figures/figure.h"
 #include "game/figures/figure_table.h"
+#include "game/map/construction/tool.h"
 #include "game/map/disasters/disasters.h"
 #include "game/myth/army/company_pass.h"
 #include "game/myth/gods/god.h"
@@ -21,6 +22,7 @@
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/world/world_city.h"
 #include "game/shell/base/display.h"
+#include "game/shell/base/frame_clock.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/missing.h"
 #include "game/shell/base/screen.h"
@@ -150,6 +152,8 @@ const Value kValues[] = {
     {"mission", [] { return settings.campaign_episode + 1; }},
     {"year", [] { return calendar.year; }},
     {"month", [] { return calendar.month; }},
+    {"tick", [] { return tick_counter; }},
+    {"dragging", [] { return construction.press_active; }},
     {"population", [] { return city.population; }},
     {"treasury", [] { return city.treasury; }},
     {"months_in_debt", [] { return city.months_in_debt; }},

@@ -129,7 +129,6 @@ void load_ambient_set(int number) {
 }
 
 void update_ambient_sounds() {
-    update_city_sound_channels();
     const bool in_city = current_screen == ScreenId::City;
     if (in_city && fires(ambient_sounds.layer2_frequency)) ambient_play_layer2();
     if (!settings.ambient_on) return;

@@ -5,6 +5,7 @@
 #include "game/shell/base/files.h"
 #include "game/shell/base/fixed_text.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/log.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
@@ -22,13 +23,14 @@ struct Option {
     std::string_view prefix;
     std::string_view extension;
     CommandKind kind;
+    std::string_view log_prefix;  // both map options log as the editor's
 };
 
 // The first that is present and valid wins.
 constexpr Option kOptions[] = {
-    {"/rq=", "sav", CommandKind::LoadGame},
-    {"/map=", "map", CommandKind::EditMap},
-    {"/custom=", "map", CommandKind::PlayMap},
+    {"/rq=", "sav", CommandKind::LoadGame, "/rq="},
+    {"/map=", "map", CommandKind::EditMap, "/map="},
+    {"/custom=", "map", CommandKind::PlayMap, "/map="},
 };
 
 constexpr std::size_t kLongestPath = 259;
@@ -49,7 +51,9 @@ std::string player_of(std::string_view path) {
 
 bool carry_out(const PendingCommand& command) {
     switch (command.kind) {
-        case CommandKind::LoadGame: return resume_saved_game(command.path);
+        case CommandKind::LoadGame:
+            audio_stream_close(SoundStream::Music);  // the saved city brings its own music
+            return resume_saved_game(command.path);
         case CommandKind::EditMap: return edit_single_map(file_name_part(command.path));
         case CommandKind::PlayMap: return play_single_map(file_name_part(command.path));
     }
@@ -64,7 +68,7 @@ void parse_command_line(std::string_view command_line) {
         const std::size_t position = command_line.find(option.prefix);
         if (position == command_line.npos) continue;
         const std::string path(command_line.substr(position + option.prefix.size(), kLongestPath));
-        log_line(std::string(option.prefix) + ' ' + path);
+        log_line(std::string(option.log_prefix) + ' ' + path);
         const bool valid = !folder_of(path).empty() && equal_ignoring_case(file_extension(path), option.extension) &&
                            file_exists_with_disc_fallback(path);
         if (!valid) continue;

@@ -1,5 +1,7 @@
 #include "game/shell/app/display_mode.h"
 
+#include <algorithm>
+
 #include "game/render/draw/canvas.h"
 #include "game/scenario/messages/advice.h"
 #include "game/shell/base/display.h"
@@ -9,13 +11,15 @@
 #include "game/shell/base/scratch_buffer.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
+#include "game/shell/base/string_utils.h"
 #include "game/ui/city/city_frame.h"
 #include "platform/display.h"
 
 namespace orvo {
 namespace {
 
-constexpr int kLeastWindowedDepth = 16;
+// The desktop depths that a window can show; any other forces full-screen mode.
+constexpr int kWindowedDepths[] = {16, 24, 32};
 
 struct DisplayMode {
     int screen_mode = SCREEN_800X600;
@@ -46,7 +50,8 @@ void leave_window_if_unfit() {
     const platform::Desktop desktop = platform::desktop();
     settings.color_depth = desktop.bits_per_pixel;
     const bool too_wide = screen_width >= desktop.width;
-    if (settings.full_screen || (!too_wide && settings.color_depth >= kLeastWindowedDepth)) return;
+    const bool depth_shown = std::ranges::count(kWindowedDepths, settings.color_depth) > 0;
+    if (settings.full_screen || (!too_wide && depth_shown)) return;
     settings.full_screen = 1;
     show_popup_message(ADVICE_WINDOW_UNAVAILABLE);
     log_line(too_wide ? "Window wider than display" : "OK :DD 256 cols switching to full screen.");
@@ -58,20 +63,33 @@ bool try_mode(int mode) {
     return platform::set_display_mode(screen_width, screen_height, settings.full_screen);
 }
 
+// A full screen that refuses the size falls back to the other large one, then to the smallest.
 bool set_display_mode() {
     const int wanted = settings.screen_mode;
-    if (try_mode(wanted)) return true;
-    if (!settings.full_screen) return false;
-    return try_mode(wanted == SCREEN_800X600 ? SCREEN_1024X768 : SCREEN_800X600) || try_mode(SCREEN_640X480);
+    const bool set = try_mode(wanted) ||
+                     (settings.full_screen && (try_mode(wanted == SCREEN_800X600 ? SCREEN_1024X768 : SCREEN_800X600) ||
+                                               try_mode(SCREEN_640X480)));
+    if (!set) {
+        if (settings.full_screen) log_line("ERR:DD SetMode failed err :");
+        return false;
+    }
+    log_line(settings.full_screen ? "OK :DD Set resolution." : "OK :DD Kept resolution.");
+    return true;
 }
 
 bool create_display() {
     if (set_display_mode()) return true;
+    log_line("ERR:GFX couldn't create flipping surface.");
     log_line("ERR:Trying default display mode");
     platform::release_display();
     settings.screen_mode = last_good_mode.screen_mode;
     settings.full_screen = last_good_mode.full_screen;
-    return set_display_mode();
+    set_window_client_size(settings.screen_mode);
+    log_line("Old res=" + format_int(screen_width) + "," + format_int(screen_height) +
+             "; Color mode=" + format_int(settings.color_depth));
+    if (set_display_mode()) return true;
+    platform::release_display();
+    return false;
 }
 
 }  // namespace
@@ -81,6 +99,7 @@ bool enter_display_mode() {
         log_line("ERR:GFX DirectDraw not enabled.");
         return false;
     }
+    log_line("OK :GFX DirectDraw enabled.");
     last_good_mode = {settings.screen_mode, settings.full_screen != 0};
     request_redraw();
     top_bar_dirty = true;

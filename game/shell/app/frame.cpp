@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/audio/ambient/ambient.h"
 #include "game/economy/building_types.h"
 #include "game/economy/calendar.h"
 #include "game/figures/figure_table.h"
@@ -113,6 +114,7 @@ void run_frame() {
     text_field_confirmed = false;
     draw_over_screen();
     present_frame();
+    update_city_sound_channels();
     set_cursor_kind(cursor_of_screen());
     if (frame_counter % kFramesPerMusicStep == 1 && settings.music_on) music_update();
     update_ambient_sounds();

@@ -84,6 +84,11 @@ void turn_view(ViewTurn turn) {
     if (is_city_screen(current_screen)) rotate_view_button(turn);
 }
 
+// The editor turns its map only from the plain city view.
+void turn_view_by_page(ViewTurn turn) {
+    if (on_screen(ScreenId::City) || !editor_active) turn_view(turn);
+}
+
 void on_arrow(Direction direction, bool& scroll_request) {
     const bool vertical = direction == DIR_N || direction == DIR_S;
     const bool forward = direction == DIR_E || direction == DIR_S;
@@ -163,10 +168,10 @@ void on_key(Key key) {
         case Key::Tab: toggle_panel_tab(); break;
         case Key::Escape: ask_to_quit(); break;
         case Key::PageUp:
-            if (!scroll_list(false, true)) turn_view(ViewTurn::Forward);
+            if (!scroll_list(false, true)) turn_view_by_page(ViewTurn::Forward);
             break;
         case Key::PageDown:
-            if (!scroll_list(true, true)) turn_view(ViewTurn::Back);
+            if (!scroll_list(true, true)) turn_view_by_page(ViewTurn::Back);
             break;
         case Key::Left: on_arrow(DIR_W, keyboard.scroll_left); break;
         case Key::Right: on_arrow(DIR_E, keyboard.scroll_right); break;

@@ -83,7 +83,7 @@ void draw_letter(char character, int x, int y) {
 
 }  // namespace
 
-void load_sprite_sets_with_progress() {
+bool load_sprite_sets_with_progress(bool scratch_buffer_ready) {
     reset_sprite_manager();
     clear_back_buffer();
     int text = kFirstProgressText;
@@ -93,7 +93,9 @@ void load_sprite_sets_with_progress() {
         load_frontend_picture(stage.picture, (screen_width - kPictureWidth) / 2, (screen_height - kPictureHeight) / 2);
         draw_startup_message(text_get(TextGroup::Loading, text++));
         present_frame(true);
+        if (!scratch_buffer_ready) return false;
     }
+    return true;
 }
 
 void draw_startup_message(std::string_view text) {

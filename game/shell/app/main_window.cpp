@@ -39,6 +39,11 @@ void show_again() {
     present_now = true;
 }
 
+void unpause_display() {
+    log_line("OK :UnPaused.  ");
+    show_again();
+}
+
 void on_mouse(const Event& event) {
     pointer_input.position = {event.x, event.y};
     if (event.kind == EventKind::MouseMove) return;
@@ -63,6 +68,7 @@ void track_modifier(Key key, bool down) {
 
 bool create_main_window() {
     minimised = in_background = false;
+    log_line("Debug and status report on ");
     if (!platform::open_window(text_get(TextGroup::Defaults, kWindowTitleText))) return false;
     load_cursors_and_icon();
     if (!enter_display_mode()) return false;
@@ -89,16 +95,17 @@ void main_window_proc(const Event& event) {
             pause_display();
             break;
         case EventKind::FocusLost:
+            log_line("OK :Kill Focus.  ");
             in_background = true;
             pause_display();
             break;
         case EventKind::Restored:
             minimised = false;
-            show_again();
+            unpause_display();
             break;
         case EventKind::FocusGained:
             minimised = in_background = false;
-            show_again();
+            unpause_display();
             break;
         case EventKind::Exposed: show_again(); break;
         case EventKind::KeyDown:

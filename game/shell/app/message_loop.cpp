@@ -15,6 +15,7 @@
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/text_store.h"
+#include "game/ui/construction/construction_cursor.h"
 #include "game/ui/kit/modal_box.h"
 
 namespace orvo {
@@ -80,6 +81,9 @@ void run_message_loop() {
 }
 
 ModalAnswer run_modal_message_box(std::string_view title, std::string_view body, ModalButtons buttons) {
+    // The box takes the mouse, so a drag under way ends here: its button comes up over the box, and a drag left
+    // open would hold the city still until the next click.
+    clear_construction_drag();
     std::optional<ModalAnswer> answer = modal_box_responder ? modal_box_responder(title, buttons) : std::nullopt;
     const ScreenId covered = current_screen;
     // The box is drawn over the last frame. What it covers comes back when it closes, so that a box which follows at

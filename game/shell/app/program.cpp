@@ -31,6 +31,7 @@
 #include "game/ui/city/city_frame.h"
 #include "game/ui/kit/dialog_layout.h"
 #include "platform/single_instance.h"
+#include "platform/window.h"
 
 namespace orvo {
 namespace {
@@ -76,14 +77,14 @@ bool load_settings_and_texts(std::string_view command_line) {
     return true;
 }
 
-void load_startup_data() {
+bool load_startup_data() {
     load_map_settings();
     settings.label_grid_selector = kDefaultLabelGrid;
     create_folder("Save");
     create_folder(text_get(TextGroup::FileNames, kAdventureFolderText));
-    allocate_scratch_buffer();
-    load_sprite_sets_with_progress();
+    if (!load_sprite_sets_with_progress(allocate_scratch_buffer())) return false;
     log_line("OK :Setup loaded DAT files.");
+    return true;
 }
 
 bool load_models() {
@@ -122,15 +123,24 @@ StartResult start_up(std::string_view command_line) {
     construct_records();
     if (!load_settings_and_texts(command_line)) return StartResult::Failed;
     random_seed();
-    if (!platform::claim_single_instance()) return StartResult::AlreadyRunning;
-    if (!create_main_window()) {
+    // A second copy has brought the first one to the front, and leaves as quietly as a failed window would.
+    const bool first_copy = platform::claim_single_instance();
+    if (!first_copy || !create_main_window()) {
         log_line("ERR:Exited Orvo, couldn't start direct draw.");
-        destroy_main_window();
-        return StartResult::Failed;
+        if (first_copy) destroy_main_window();
+        return first_copy ? StartResult::Failed : StartResult::AlreadyRunning;
+    }
+    if (quit_requested) {
+        shut_down();
+        return StartResult::Ended;
     }
     log_line("OK :Direct draw initialised.");
 
-    load_startup_data();
+    if (!load_startup_data()) {
+        log_line("ERR:Exited Orvo, insufficient memory to run.");
+        shut_down();
+        return StartResult::Failed;
+    }
     log_line("OK :Orvo setup.");
     if (!load_models()) {
         shut_down();
@@ -151,13 +161,26 @@ void shut_down() {
     destroy_main_window();
 }
 
+namespace {
+
+// A fault that nothing caught: the window gets out of the way and the fault goes on to the system, without a
+// shutdown, so that settings taken from a broken run are not written.
+void crash_filter() { platform::minimise_window(); }
+
+}  // namespace
+
 int run_program(std::string_view command_line, Intro intro) {
-    const StartResult result = start_up(command_line);
-    if (result != StartResult::Started) return result == StartResult::AlreadyRunning ? EXIT_SUCCESS : EXIT_FAILURE;
-    if (intro == Intro::Play && !has_pending_command()) play_intro();
-    run_message_loop();
-    shut_down();
-    return EXIT_SUCCESS;
+    try {
+        const StartResult result = start_up(command_line);
+        if (result != StartResult::Started) return result == StartResult::Failed ? EXIT_FAILURE : EXIT_SUCCESS;
+        if (intro == Intro::Play && !has_pending_command()) play_intro();
+        run_message_loop();
+        shut_down();
+        return EXIT_SUCCESS;
+    } catch (...) {
+        crash_filter();
+        throw;
+    }
 }
 
 }  // namespace orvo

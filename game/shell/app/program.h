@@ -4,7 +4,8 @@
 
 namespace orvo {
 
-enum class StartResult { Started, AlreadyRunning, Failed };
+// Ended: the program was asked to end before it had loaded anything, and has shut down again.
+enum class StartResult { Started, AlreadyRunning, Ended, Failed };
 
 // Brings every subsystem up. Unless it has started, all that was begun has been taken down again.
 StartResult start_up(std::string_view command_line);

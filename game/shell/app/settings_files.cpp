@@ -79,6 +79,7 @@ void pass_volumes_to_audio() {
 
 bool load_settings() {
     settings = default_settings();
+    read_ini_limits();
     progress_init(campaign_progress);
     phrase_store.load();
     if (!load_message_categories()) {
@@ -86,7 +87,7 @@ bool load_settings() {
         return false;
     }
     read_saved_settings();
-    read_ini_limits();
+    read_ini_limits();  // the machine's values win over those saved at the last exit
     if (settings.categories_marker < kCategoriesInitialised) {
         settings.message_category_modes = phrase_categories.default_setting;
         settings.categories_marker = kCategoriesInitialised;

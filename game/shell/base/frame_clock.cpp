@@ -32,9 +32,10 @@ constexpr int kSpeedPerStep = 10;
 
 int slowness_of_speed(int speed) { return (kFastestSpeed - std::clamp(speed, 0, kFastestSpeed)) / kSpeedPerStep; }
 
+// A scroll speed above the fastest waits less than nothing, so it steps on every call.
 bool scroll_step_due() {
-    const int slowness = slowness_of_speed(settings.scroll_speed);
-    if (slowness == kStandstill || elapsed_since(last_scroll_time) < slowness * kScrollMsPerStep + kShortestStepMs) {
+    const int slowness = (kFastestSpeed - settings.scroll_speed) / kSpeedPerStep;
+    if (slowness >= kStandstill || elapsed_since(last_scroll_time) < slowness * kScrollMsPerStep + kShortestStepMs) {
         return false;
     }
     last_scroll_time = clock_ms();

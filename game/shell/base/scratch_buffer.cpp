@@ -1,6 +1,7 @@
 #include "game/shell/base/scratch_buffer.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "game/shell/base/screen.h"
@@ -19,7 +20,15 @@ std::span<std::uint8_t> scratch_buffer() {
     return buffer;
 }
 
-void allocate_scratch_buffer() { buffer.assign(std::max(screen_width * screen_height * 2, kLeastBytes), 0); }
+bool allocate_scratch_buffer() {
+    free_scratch_buffer();
+    try {
+        buffer.assign(std::max(screen_width * screen_height * 2, kLeastBytes), 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
 
 void free_scratch_buffer() { buffer = std::vector<std::uint8_t>(); }
 

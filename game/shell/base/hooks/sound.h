@@ -141,7 +141,8 @@ void audio_set_mix_fragments(int count);
 // Reads the ambient sounds of a scenario.
 void load_ambient_set(int number);
 
-// Once a frame, after the music: starts and moves the two ambient layers and runs the channel scheduler.
+// Once a frame, after the music: starts and moves the two ambient layers. The channel scheduler runs before the
+// cursor is chosen.
 void update_ambient_sounds();
 void ambient_stop_layer1();
 
