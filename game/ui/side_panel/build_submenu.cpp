@@ -16,23 +16,36 @@ namespace orvo {
 namespace {
 
 constexpr int kRowPitch = 24;
-constexpr int kTextDrop = 4;
+constexpr int kTextDrop = 3;
 constexpr int kLabelWidth = 176;
+constexpr int kTradeLabelWidth = 256;
 constexpr int kCostTiles = 7;
 constexpr int kEditorTiles = 10;
-constexpr int kIconWidth = 25;
+constexpr int kWideTiles = 18;  // the monuments and the heroes
 // Leftwards from the side panel.
 constexpr int kEditorBarX = 170;
-constexpr int kCostX = 70;
-constexpr int kMarbleX = 116;
+constexpr int kWideBarX = 298;
+constexpr int kWideLabelX = 266;
+constexpr int kCoinX = 82;
+constexpr int kCostX = 66;
+constexpr int kMarbleIconX = 130;
+constexpr int kMarbleX = 114;
+// Downwards from the row's bar.
+constexpr int kCoinDrop = -2;
+constexpr int kMarbleIconDrop = 2;
+constexpr int kCostDrop = 4;
 
 constexpr int kHallOfHeroOne = 6;  // in TextGroup::Heroes
+
+constexpr int kHoveredInk = 0xFAC1;
+constexpr int kPlainInk = 0x3EFA;
 
 struct Row {
     int y;
     bool hovered;
 
-    int ink() const { return hovered ? kHoveredBarInk : 0; }
+    int ink() const { return hovered ? kHoveredInk : kPlainInk; }
+    Font font() const { return hovered ? Font::Gold : Font::Body; }
 };
 
 // What is added to an entry to give its text in TextGroup::EditorTools.
@@ -54,42 +67,56 @@ void draw_bar(const Row& row, int x, int tiles) {
                          dialog_origin());
 }
 
+void draw_label(const Row& row, std::string_view label, int x, int width) {
+    draw_text_centered(label, x, row.y + kTextDrop, width, row.font(), row.ink());
+}
+
 void draw_editor_entry(const Row& row, BuildGroup group, int entry) {
     const int x = current_panel_x() - kEditorBarX;
     draw_bar(row, x, kEditorTiles);
-    draw_text_id_centered(TextGroup::EditorTools, entry + editor_text_offset(group, entry), x, row.y + kTextDrop,
-                          kEditorTiles * kPanelTile, Font::Body, row.ink());
+    draw_label(row, text_get(TextGroup::EditorTools, entry + editor_text_offset(group, entry)), x,
+               kEditorTiles * kPanelTile);
 }
 
-void draw_price(const Row& row, int icon, int amount, int from_panel) {
-    if (amount == 0) return;
-    const int x = current_panel_x() - from_panel;
-    draw_sprite(icon, x, row.y - 1);
-    draw_dialog_number_text(amount, 0, "", x + kIconWidth, row.y + kTextDrop, Font::Body, row.ink(), dialog_origin());
+// The monuments and the heroes cost nothing here.
+void draw_wide_entry(const Row& row, std::string_view label) {
+    draw_bar(row, current_panel_x() - kWideBarX, kWideTiles);
+    draw_label(row, label, current_panel_x() - kWideLabelX, kLabelWidth);
+}
+
+void draw_amount(const Row& row, int amount, int from_panel) {
+    draw_dialog_number_text(amount, 0, "", current_panel_x() - from_panel, row.y + kCostDrop, row.font(), 0,
+                            dialog_origin());
 }
 
 // `type` is the building whose price is shown.
-void draw_labelled_entry(const Row& row, std::string_view label, int type = BUILD_NOTHING) {
+void draw_labelled_entry(const Row& row, std::string_view label, int label_width, int type, bool sanctuary = false) {
     const int x = build_submenu_origin().x;
     draw_bar(row, x, dialog_label_units() + kCostTiles);
-    draw_text(label, x + kBuildLabelInset, row.y + kTextDrop, Font::Body, row.ink());
-    if (type == BUILD_NOTHING) return;
-    draw_price(row, first_image(ImageGroup::MoneyIcon), building_model_value(type, MODEL_COST), kCostX);
-    if (is_large_sanctuary_type(type)) {
-        draw_price(row, first_image(ImageGroup::GoodIcon) + GOOD_MARBLE, monument_cost(type) / kUnitsPerLoad, kMarbleX);
+    draw_label(row, label, x + kBuildLabelInset, label_width);
+    if (const int marble = sanctuary ? monument_cost(type) : 0; marble != 0) {
+        draw_image(ImageGroup::GoodIcon, GOOD_MARBLE, current_panel_x() - kMarbleIconX, row.y + kMarbleIconDrop);
+        draw_amount(row, marble / kUnitsPerLoad, kMarbleX);
+    }
+    if (const int cost = building_model_value(type, MODEL_COST); cost != 0) {
+        draw_image(ImageGroup::MoneyIcon, 0, current_panel_x() - kCoinX, row.y + kCoinDrop);
+        draw_amount(row, cost, kCostX);
     }
 }
 
 void draw_entry(const Row& row, BuildGroup group, int entry) {
     if (is_editor_group(group) && group != BuildGroup::EditorRocks) return draw_editor_entry(row, group, entry);
     switch (group) {
-        case BuildGroup::TradePartners:
-            return draw_labelled_entry(row, format_trade_partner_label(entry - 1, Font::Body, kLabelWidth),
-                                       city_trade_building_type(nth_trade_partner(entry - 1)));
-        case BuildGroup::Monuments: return draw_labelled_entry(row, text_get(TextGroup::Commemoratives, entry));
-        case BuildGroup::Heroes:
-            return draw_labelled_entry(row, text_get(TextGroup::Heroes, kHallOfHeroOne + entry - 1));
-        default: return draw_labelled_entry(row, text_get(TextGroup::Buildings, entry), entry);
+        case BuildGroup::TradePartners: {
+            const Font font = row.font();
+            return draw_labelled_entry(row, format_trade_partner_label(entry - 1, font, kTradeLabelWidth),
+                                       kTradeLabelWidth, city_trade_building_type(nth_trade_partner(entry - 1)));
+        }
+        case BuildGroup::Monuments: return draw_wide_entry(row, text_get(TextGroup::Commemoratives, entry));
+        case BuildGroup::Heroes: return draw_wide_entry(row, text_get(TextGroup::Heroes, kHallOfHeroOne + entry - 1));
+        default:
+            return draw_labelled_entry(row, text_get(TextGroup::Buildings, entry), kLabelWidth, entry,
+                                       group == BuildGroup::LargeSanctuaries);
     }
 }
 
