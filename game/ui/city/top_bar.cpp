@@ -16,7 +16,6 @@
 #include "game/ui/city/game_menus.h"
 #include "game/ui/dialogs/options_dialog.h"
 #include "game/ui/info/info_window.h"
-#include "game/ui/kit/panels.h"
 #include "game/ui/side_panel/build_buttons.h"
 
 namespace orvo {
@@ -103,7 +102,8 @@ void draw_city_figures() {
     draw_image(ImageGroup::TreasuryIcon, 0, treasury_x, 0);
     draw_number(city.treasury, 0, "", treasury_x + kIconWidth, kTextY, city.treasury < 0 ? Font::Warning : Font::Body);
     draw_image(ImageGroup::PopulationIcon, 0, population_x, 0);
-    draw_number(city.population, 0, "", population_x + kIconWidth, kTextY, Font::Body, kWhiteColour);
+    // In the font's own dark ink: white would not show on the light stone of the bar.
+    draw_number(city.population, 0, "", population_x + kIconWidth, kTextY, Font::Body);
     const int month_width = draw_text_id(TextGroup::Months, calendar.month, date_x, kTextY, Font::Body);
     draw_date(0, calendar.year, date_x + month_width, kTextY, Font::Body);
 }

@@ -26,13 +26,13 @@ constexpr int kWideTiles = 18;  // the monuments and the heroes
 constexpr int kEditorBarX = 170;
 constexpr int kWideBarX = 298;
 constexpr int kWideLabelX = 266;
-constexpr int kCoinX = 82;
-constexpr int kCostX = 66;
-constexpr int kMarbleIconX = 130;
-constexpr int kMarbleX = 114;
+// Our coin and marble pictures are wider than the 16 pixels that lie between an icon and its number, so the pair
+// stands further right.
+constexpr int kCoinX = 70;
+constexpr int kMarbleIconX = 116;
+constexpr int kIconWidth = 25;
 // Downwards from the row's bar.
-constexpr int kCoinDrop = -2;
-constexpr int kMarbleIconDrop = 2;
+constexpr int kIconDrop = -1;
 constexpr int kCostDrop = 4;
 
 constexpr int kHallOfHeroOne = 6;  // in TextGroup::Heroes
@@ -84,24 +84,25 @@ void draw_wide_entry(const Row& row, std::string_view label) {
     draw_label(row, label, current_panel_x() - kWideLabelX, kLabelWidth);
 }
 
-void draw_amount(const Row& row, int amount, int from_panel) {
-    draw_dialog_number_text(amount, 0, "", current_panel_x() - from_panel, row.y + kCostDrop, row.font(), 0,
-                            dialog_origin());
+void draw_price(const Row& row, ImageGroup icon, int image, int amount, int from_panel) {
+    if (amount == 0) return;
+    const int x = current_panel_x() - from_panel;
+    draw_image(icon, image, x, row.y + kIconDrop);
+    draw_dialog_number_text(amount, 0, "", x + kIconWidth, row.y + kCostDrop, row.font(), 0, dialog_origin());
 }
 
 // `type` is the building whose price is shown.
 void draw_labelled_entry(const Row& row, std::string_view label, int label_width, int type, bool sanctuary = false) {
     const int x = build_submenu_origin().x;
     draw_bar(row, x, dialog_label_units() + kCostTiles);
-    draw_label(row, label, x + kBuildLabelInset, label_width);
-    if (const int marble = sanctuary ? monument_cost(type) : 0; marble != 0) {
-        draw_image(ImageGroup::GoodIcon, GOOD_MARBLE, current_panel_x() - kMarbleIconX, row.y + kMarbleIconDrop);
-        draw_amount(row, marble / kUnitsPerLoad, kMarbleX);
+    if (sanctuary) {
+        // Centred, the longer names would run into the marble; they keep to the left instead.
+        draw_text(label, x + kBuildLabelInset, row.y + kTextDrop, row.font(), row.ink());
+    } else {
+        draw_label(row, label, x + kBuildLabelInset, label_width);
     }
-    if (const int cost = building_model_value(type, MODEL_COST); cost != 0) {
-        draw_image(ImageGroup::MoneyIcon, 0, current_panel_x() - kCoinX, row.y + kCoinDrop);
-        draw_amount(row, cost, kCostX);
-    }
+    if (sanctuary) draw_price(row, ImageGroup::GoodIcon, GOOD_MARBLE, monument_cost(type) / kUnitsPerLoad, kMarbleIconX);
+    draw_price(row, ImageGroup::MoneyIcon, 0, building_model_value(type, MODEL_COST), kCoinX);
 }
 
 void draw_entry(const Row& row, BuildGroup group, int entry) {
