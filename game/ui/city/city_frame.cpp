@@ -37,12 +37,8 @@ bool is_military_page(ScreenId screen) {
     return screen == ScreenId::CityFigureSelected || screen == ScreenId::CityCompanySelected;
 }
 
-// Only the widest screen has room for it beside the panel.
-constexpr int kEdgeStripScreenWidth = 1024;
-
-void draw_side_panel_edge_strip() {
-    if (screen_width == kEdgeStripScreenWidth) draw_image(ImageGroup::PanelEdgeStrip, 0, screen_width - kEdgeStripWidth, 0);
-}
+// Our panel's picture leaves the last 16 pixels of the screen uncovered at every width, not only at 1024.
+void draw_side_panel_edge_strip() { draw_image(ImageGroup::PanelEdgeStrip, 0, screen_width - kEdgeStripWidth, 0); }
 
 void draw_game_panel(PanelPart part) {
     const ScreenId screen = current_screen == ScreenId::DropDownMenu ? screen_under_menu : current_screen;

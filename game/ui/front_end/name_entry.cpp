@@ -48,10 +48,13 @@ auto picker_buttons = [] {
     return buttons;
 }();
 
+// The names stand a little right of their buttons.
+constexpr int kNameInset = 5;
+
 Font picker_font(int entry) {
-    if (is_heading(entry)) return Font::Gold;
+    if (is_heading(entry)) return Font::Body;
     if (hovered_button == entry + 1) return Font::Hover;
-    return text_of(settings.player_name) == text_get(TextGroup::PlayerNames, entry) ? Font::PanelGood : Font::Body;
+    return text_of(settings.player_name) == text_get(TextGroup::PlayerNames, entry) ? Font::Warning : Font::Body;
 }
 
 }  // namespace
@@ -85,7 +88,8 @@ void draw_name_picker() {
     draw_framed_panel(corner.x, corner.y, 26, 28);
     for (int entry = 0; entry < kPickerEntries; ++entry) {
         const UiButton& button = picker_buttons[entry];
-        draw_text_id(TextGroup::PlayerNames, entry, corner.x + button.x1, corner.y + button.y1, picker_font(entry));
+        draw_text_id(TextGroup::PlayerNames, entry, corner.x + button.x1 + kNameInset, corner.y + button.y1,
+                     picker_font(entry));
     }
     draw_framed_button(picker_buttons[kPickerEntries], text_get(kCloseLabel), hovered_button == kPickerEntries + 1,
                        corner);
