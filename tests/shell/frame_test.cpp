@@ -135,8 +135,8 @@ TEST_F(Frame, TheResolutionStaysWhileAPickerIsOpen) {
 }
 
 // Runs a modal box, and posts one event after each of its frames.
-ModalAnswer box_given(ModalButtons buttons, std::vector<platform::Event> events,
-                      std::string_view title = "A question", std::string_view body = "Is this the way to the harbour?") {
+ModalAnswer box_given(ModalButtons buttons, std::vector<platform::Event> events, std::string_view title = "A question",
+                      std::string_view body = "Is this the way to the harbour?") {
     platform::headless::set_event_source([&events] {
         post_event(events.empty() ? platform::Event{EventKind::CloseRequested} : events.front());
         if (!events.empty()) events.erase(events.begin());
@@ -199,7 +199,7 @@ TEST_F(Frame, AModalBoxIsSizedFromItsTexts) {
     const struct {
         int x;
         ModalAnswer answer;
-    } cases[] = {{265, ModalAnswer::Yes}, {354, ModalAnswer::Yes}, {355, ModalAnswer::No},
+    } cases[] = {{265, ModalAnswer::Yes}, {354, ModalAnswer::Yes},    {355, ModalAnswer::No},
                  {444, ModalAnswer::No},  {445, ModalAnswer::Cancel}, {534, ModalAnswer::Cancel}};
     for (const auto& c : cases) {
         EXPECT_EQ(box_given(ModalButtons::YesNoCancel, click_at(c.x, 330), title, body), c.answer) << c.x;

@@ -79,8 +79,13 @@ void draw_buttons(int top, int width) {
         draw_dialog_text_id_centered(TextGroup::Answers, shown_choices[i].label, x, top + kLabelY, width, Font::Body, 0,
                                      dialog_origin());
         draw_dialog_highlight_frame(x, top + kButtonY, width, kButtonHeight, hovered_button == i + 1, dialog_origin());
-        box_buttons[i] = {x,      top + kButtonY, x + width, top + kButtonY + kButtonHeight, on_modal_box_button,
-                          i,      0,              nullptr,   RightClick::OnPress};
+        box_buttons[i] = {.x1 = x,
+                          .y1 = top + kButtonY,
+                          .x2 = x + width,
+                          .y2 = top + kButtonY + kButtonHeight,
+                          .on_click = on_modal_box_button,
+                          .param = i,
+                          .right_click_mode = RightClick::OnPress};
     }
 }
 
