@@ -67,8 +67,16 @@ void begin_new_profile() {
 void redraw_profile_name_entry() { draw_frontend_background(FrontendPicture::Victory); }
 
 void draw_profile_name_entry() {
+    constexpr Point kPickFrame{295, 246};
+    constexpr int kPickFrameSide = 25;
+    constexpr Point kPickLabel{145, 256};
+    constexpr int kPickLabelWidth = 180;
     draw_name_panel(kEntryTitle, text_of(settings.player_name));
-    draw_framed_button(pick_name_button[0], text_get(kPickNameLabel), hovered_button == 1, dialog_origin());
+    const auto [x, y] = dialog_origin();
+    const bool hovered = hovered_button == 1;
+    draw_colour_box(x + kPickFrame.x, y + kPickFrame.y, kPickFrameSide, kPickFrameSide, hovered);
+    draw_text_centered(text_get(kPickNameLabel), x + kPickLabel.x, y + kPickLabel.y, kPickLabelWidth, Font::Body,
+                       hovered ? kRedColour : 0);
     draw_answer_buttons(dialog_origin(), accept_button);
 }
 
