@@ -52,7 +52,10 @@ void draw_game_panel(PanelPart part) {
 }
 
 void draw_editor_panel() {
+    constexpr Point kBlackenedFrom{6, 24};  // from the panel's corner
     if (is_model_editor_screen()) return get_adventure_editor_window().redraw();
+    const int left = side_panel_x + kBlackenedFrom.x;
+    fill_rect_and_mask(left, kBlackenedFrom.y, screen_width - left, screen_height - kBlackenedFrom.y, kBlack);
     scroll_view_to_current();
     draw_side_panel_background();
     draw_editor_side_panel();
