@@ -88,7 +88,9 @@ void draw_price(const Row& row, ImageGroup icon, int image, int amount, int from
     if (amount == 0) return;
     const int x = current_panel_x() - from_panel;
     draw_image(icon, image, x, row.y + kIconDrop);
-    draw_dialog_number_text(amount, 0, "", x + kIconWidth, row.y + kCostDrop, row.font(), 0, dialog_origin());
+    // The font's own ink would not show on the dark bar of the hovered row.
+    draw_dialog_number_text(amount, 0, "", x + kIconWidth, row.y + kCostDrop, row.font(), row.hovered ? row.ink() : 0,
+                            dialog_origin());
 }
 
 // `type` is the building whose price is shown.
@@ -125,8 +127,12 @@ void draw_entry(const Row& row, BuildGroup group, int entry) {
 }  // namespace
 
 void redraw_build_submenu() {
+    constexpr int kEntriesRedraw = 2;  // a redraw of this level also lays the entries afresh
+    constexpr int kEntriesPanel = 8;
     draw_side_panel();
     scroll_view_to_current();
+    if (redraw_request < kEntriesRedraw) return;
+    panel_open_stage[kEntriesPanel] = 0;
     draw_build_submenu();
 }
 
