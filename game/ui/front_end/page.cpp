@@ -42,7 +42,8 @@ Point page_origin() { return dialog_origin() - kPageMargin; }
 
 void draw_frontend_background(FrontendPicture picture) {
     clear_back_buffer();
-    load_frontend_picture(picture, std::max(page_origin().x, 0), std::max(page_origin().y, 0));
+    // Centred: at 640 x 480 the picture's edges lie off the screen.
+    load_frontend_picture(picture, page_origin().x, page_origin().y);
     mark_popup_panel_open();
 }
 
