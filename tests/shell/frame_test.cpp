@@ -1,6 +1,7 @@
 #include "game/shell/app/frame.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/map/construction/tool.h"
@@ -13,6 +14,7 @@
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
+#include "game/shell/text/font.h"
 #include "game/shell/text/text_field.h"
 #include "platform/headless/headless.h"
 #include "tests/support/city_test.h"
@@ -153,14 +155,36 @@ TEST_F(Frame, TheResolutionStaysWhileAPickerIsOpen) {
 }
 
 // Runs a modal box, and posts one event after each of its frames.
-ModalAnswer box_given(ModalButtons buttons, std::vector<platform::Event> events) {
+ModalAnswer box_given(ModalButtons buttons, std::vector<platform::Event> events, std::string_view title = "A question",
+                      std::string_view body = "Is this the way to the harbour?") {
     platform::headless::set_event_source([&events] {
         post_event(events.empty() ? platform::Event{EventKind::CloseRequested} : events.front());
         if (!events.empty()) events.erase(events.begin());
     });
-    const ModalAnswer answer = run_modal_message_box("A question", "Is this the way to the harbour?", buttons);
+    const ModalAnswer answer = run_modal_message_box(title, body, buttons);
     platform::headless::set_event_source(nullptr);
     return answer;
+}
+
+std::vector<platform::Event> click_at(int x, int y) {
+    return {{.kind = EventKind::MouseMove, .x = x, .y = y},
+            {.kind = EventKind::ButtonDown, .x = x, .y = y},
+            {.kind = EventKind::ButtonUp, .x = x, .y = y},
+            {.kind = EventKind::MouseMove, .x = x, .y = y}};
+}
+
+// A text of exactly `width` pixels, of two kinds of letter.
+std::string text_of_width(int width, Font font) {
+    for (const char wide : std::string_view("mwoa")) {
+        for (const char narrow : std::string_view("il.,")) {
+            for (std::string text; text_width(text, font) <= width; text += wide) {
+                for (std::string tail; text_width(text + tail, font) <= width; tail += narrow) {
+                    if (text_width(text + tail, font) == width) return text + tail;
+                }
+            }
+        }
+    }
+    return {};
 }
 
 TEST_F(Frame, AModalBoxTakesAClickButNoKeyAndStopsTheCity) {
@@ -184,6 +208,29 @@ TEST_F(Frame, AModalBoxPutsBackWhatItCovered) {
                                               {.kind = EventKind::MouseMove, .x = 380, .y = 330}}),
               ModalAnswer::Yes);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), back_buffer));
+}
+
+// The box is as wide as its wider text and 20 pixels, and its buttons a third of that: with a body of 250 pixels at
+// 800 x 600, three buttons 90 wide from x 265.
+TEST_F(Frame, AModalBoxIsSizedFromItsTexts) {
+    const std::string title = text_of_width(100, Font::Large);
+    const std::string body = text_of_width(250, Font::Body);
+    ASSERT_FALSE(title.empty() || body.empty());
+    const struct {
+        int x;
+        ModalAnswer answer;
+    } cases[] = {{265, ModalAnswer::Yes}, {354, ModalAnswer::Yes},    {355, ModalAnswer::No},
+                 {444, ModalAnswer::No},  {445, ModalAnswer::Cancel}, {534, ModalAnswer::Cancel}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(box_given(ModalButtons::YesNoCancel, click_at(c.x, 330), title, body), c.answer) << c.x;
+        quit_requested = false;
+    }
+    // Left and right of the buttons a click is no answer, and closing the program then declines.
+    for (const int x : {264, 535}) {
+        EXPECT_EQ(box_given(ModalButtons::YesNoCancel, click_at(x, 330), title, body), ModalAnswer::Cancel) << x;
+        EXPECT_TRUE(quit_requested);
+        quit_requested = false;
+    }
 }
 
 TEST_F(Frame, ClosingTheProgramDeclinesAModalQuestion) {

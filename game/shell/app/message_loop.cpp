@@ -55,6 +55,7 @@ void finish_frame(std::uint32_t start, int frame_ms) {
 std::optional<ModalAnswer> run_modal_box_frame(std::string_view title, std::string_view body, ModalButtons buttons) {
     restore_surfaces();
     update_mouse_state();
+    redraw_screen();  // the box has none of its own: it is painted over the picture it came up on
     const auto answer = draw_modal_message_box(title, body, buttons);
     handle_screen_input();
     present_frame();

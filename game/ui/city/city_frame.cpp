@@ -37,6 +37,7 @@ bool is_military_page(ScreenId screen) {
     return screen == ScreenId::CityFigureSelected || screen == ScreenId::CityCompanySelected;
 }
 
+// Our panel's picture leaves the last 16 pixels of the screen uncovered at every width, not only at 1024.
 void draw_side_panel_edge_strip() { draw_image(ImageGroup::PanelEdgeStrip, 0, screen_width - kEdgeStripWidth, 0); }
 
 void draw_game_panel(PanelPart part) {
@@ -51,7 +52,10 @@ void draw_game_panel(PanelPart part) {
 }
 
 void draw_editor_panel() {
+    constexpr Point kBlackenedFrom{6, 24};  // from the panel's corner
     if (is_model_editor_screen()) return get_adventure_editor_window().redraw();
+    const int left = side_panel_x + kBlackenedFrom.x;
+    fill_rect_and_mask(left, kBlackenedFrom.y, screen_width - left, screen_height - kBlackenedFrom.y, kBlack);
     scroll_view_to_current();
     draw_side_panel_background();
     draw_editor_side_panel();
@@ -76,10 +80,8 @@ bool is_model_editor_screen() {
 }
 
 void draw_panel_surround() {
-    // The view covers as much of the strip as it reaches, and other windows leave the view as it is.
-    const int top = std::max(screen_height - place.bottom_strip, city_view.view_bottom);
-    fill_rect(0, top, screen_width, screen_height - top, kBlack);
     draw_side_panel_edge_strip();
+    fill_rect(0, screen_height - place.bottom_strip, screen_width, place.bottom_strip, kBlack);
 }
 
 void draw_side_panel() {

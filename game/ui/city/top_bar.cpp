@@ -28,7 +28,11 @@ constexpr ScreenId kScreensWithoutBar[] = {MainMenu,      TutorialChooser, Timed
                                            AdventureList, ProfileList,     ContinueMenu};
 
 constexpr int kTextY = 5;
-constexpr int kIconWidth = 18;
+constexpr int kEditorTitleY = 4;
+constexpr int kIconWidth = 16;
+// At 640 x 480 the picture is drawn shifted left, so that its right end still meets the panel.
+constexpr int kNarrowScreenWidth = 640;
+constexpr int kNarrowBarX = -360;
 constexpr int kDateFromPanel = 110;
 constexpr int kWorldMapExtra = 16;  // the world map's panel stands further right
 constexpr int kChangedMarkX = 250;
@@ -70,18 +74,19 @@ ScreenId screen_of_bar() {
 void draw_top_bar_background() {
     const int extra = screen_of_bar() == WorldMap && screen_width == 800 ? kWorldMapExtra : 0;
     const int right = current_panel_x() + extra;
+    const int left = screen_width == kNarrowScreenWidth ? kNarrowBarX : 0;
     const ScopedClip clip({0, 0, right, screen_height});
-    draw_image(ImageGroup::TopBar, 0, 0, 0);
+    draw_image(ImageGroup::TopBar, 0, left, 0);
     // With the panel folded away the bar is longer than its picture, which is the same all along.
-    const int width = sprite_image_record(first_image(ImageGroup::TopBar)).width;
-    if (right <= width) return;
-    const ScopedClip rest({width, 0, right, screen_height});
-    draw_image(ImageGroup::TopBar, 0, right - width, 0);
+    const int end = left + sprite_image_record(first_image(ImageGroup::TopBar)).width;
+    if (right <= end) return;
+    const ScopedClip rest({end, 0, right, screen_height});
+    draw_image(ImageGroup::TopBar, 0, right - (end - left), 0);
 }
 
 void draw_edited_name(std::string_view name, bool changed, Font font) {
-    if (changed) draw_text("*", kChangedMarkX, kTextY, font);
-    draw_text(name, kEditedNameX, kTextY, font);
+    if (changed) draw_text("*", kChangedMarkX, kEditorTitleY, font);
+    draw_text(name, kEditedNameX, kEditorTitleY, font);
 }
 
 void draw_editor_title() {
@@ -97,6 +102,7 @@ void draw_city_figures() {
     draw_image(ImageGroup::TreasuryIcon, 0, treasury_x, 0);
     draw_number(city.treasury, 0, "", treasury_x + kIconWidth, kTextY, city.treasury < 0 ? Font::Warning : Font::Body);
     draw_image(ImageGroup::PopulationIcon, 0, population_x, 0);
+    // In the font's own dark ink: white would not show on the light stone of the bar.
     draw_number(city.population, 0, "", population_x + kIconWidth, kTextY, Font::Body);
     const int month_width = draw_text_id(TextGroup::Months, calendar.month, date_x, kTextY, Font::Body);
     draw_date(0, calendar.year, date_x + month_width, kTextY, Font::Body);

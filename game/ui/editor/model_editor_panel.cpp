@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game/myth/monuments/part_model.h"
+#include "game/render/draw/shapes.h"
 #include "game/render/monuments/monument_drawing.h"
 #include "game/shell/base/string_utils.h"
 #include "game/shell/text/draw_text.h"
@@ -14,6 +15,7 @@ namespace {
 enum Label { TITLE = 230, BUILDING, PART, FILE_NAME, PHASE, OF, STEP, LOOK, DISTANCE, ROTATION, NO_STEP };
 
 constexpr int kIndent = 11;
+constexpr int kPanelTop = 30;
 constexpr int kFirstLineY = 40;
 constexpr int kLinePitch = 20;
 
@@ -21,7 +23,7 @@ struct Lines {
     int y = kFirstLineY;
 
     void add(std::string_view text) {
-        draw_text(text, side_panel_x + kIndent, y, Font::Plain);
+        draw_text(text, side_panel_x + kIndent, y, Font::Plain, kWhite);
         y += kLinePitch;
     }
 };
@@ -44,7 +46,8 @@ void add_step(Lines& lines, const ModelPhase& path, int step) {
 
 void redraw_model_editor_panel() {
     draw_panel_surround();
-    draw_side_panel_background();
+    buttons_dirty = true;
+    fill_rect(side_panel_x, kPanelTop, screen_width - side_panel_x, screen_height - kPanelTop, kBlack);
     Lines lines;
     lines.add(label(TITLE));
     lines.add(label(BUILDING, model_editor.part));

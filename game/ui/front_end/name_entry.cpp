@@ -48,10 +48,13 @@ auto picker_buttons = [] {
     return buttons;
 }();
 
+// The names stand a little right of their buttons.
+constexpr int kNameInset = 5;
+
 Font picker_font(int entry) {
-    if (is_heading(entry)) return Font::Gold;
+    if (is_heading(entry)) return Font::Body;
     if (hovered_button == entry + 1) return Font::Hover;
-    return text_of(settings.player_name) == text_get(TextGroup::PlayerNames, entry) ? Font::PanelGood : Font::Body;
+    return text_of(settings.player_name) == text_get(TextGroup::PlayerNames, entry) ? Font::Warning : Font::Body;
 }
 
 }  // namespace
@@ -64,8 +67,16 @@ void begin_new_profile() {
 void redraw_profile_name_entry() { draw_frontend_background(FrontendPicture::Victory); }
 
 void draw_profile_name_entry() {
+    constexpr Point kPickFrame{295, 246};
+    constexpr int kPickFrameSide = 25;
+    constexpr Point kPickLabel{145, 256};
+    constexpr int kPickLabelWidth = 180;
     draw_name_panel(kEntryTitle, text_of(settings.player_name));
-    draw_framed_button(pick_name_button[0], text_get(kPickNameLabel), hovered_button == 1, dialog_origin());
+    const auto [x, y] = dialog_origin();
+    const bool hovered = hovered_button == 1;
+    draw_colour_box(x + kPickFrame.x, y + kPickFrame.y, kPickFrameSide, kPickFrameSide, hovered);
+    draw_text_centered(text_get(kPickNameLabel), x + kPickLabel.x, y + kPickLabel.y, kPickLabelWidth, Font::Body,
+                       hovered ? kRedColour : 0);
     draw_answer_buttons(dialog_origin(), accept_button);
 }
 
@@ -85,7 +96,8 @@ void draw_name_picker() {
     draw_framed_panel(corner.x, corner.y, 26, 28);
     for (int entry = 0; entry < kPickerEntries; ++entry) {
         const UiButton& button = picker_buttons[entry];
-        draw_text_id(TextGroup::PlayerNames, entry, corner.x + button.x1, corner.y + button.y1, picker_font(entry));
+        draw_text_id(TextGroup::PlayerNames, entry, corner.x + button.x1 + kNameInset, corner.y + button.y1,
+                     picker_font(entry));
     }
     draw_framed_button(picker_buttons[kPickerEntries], text_get(kCloseLabel), hovered_button == kPickerEntries + 1,
                        corner);

@@ -42,7 +42,8 @@ Point page_origin() { return dialog_origin() - kPageMargin; }
 
 void draw_frontend_background(FrontendPicture picture) {
     clear_back_buffer();
-    load_frontend_picture(picture, std::max(page_origin().x, 0), std::max(page_origin().y, 0));
+    // Centred: at 640 x 480 the picture's edges lie off the screen.
+    load_frontend_picture(picture, page_origin().x, page_origin().y);
     mark_popup_panel_open();
 }
 
@@ -98,8 +99,8 @@ void draw_text_entry(std::string_view text, Point at, int columns) {
 void draw_name_panel(TextId title, std::string_view name) {
     const auto [x, y] = dialog_origin();
     draw_framed_panel(x + 128, y + 160, 24, 8);
-    draw_text_centered(text_get(title), x + 128, y + 174, 384, Font::Large);
-    draw_text(text_get(kContinueHint), x + 382, y + 253, Font::Body);
+    draw_text_centered(text_get(title), x + 128, y + 172, 384, Font::Large);
+    draw_text(text_get(kContinueHint), x + 382, y + 255, Font::Body);
     draw_text_entry(name, {x + 160, y + 208}, 20);
 }
 

@@ -37,7 +37,13 @@ constexpr UiButton digit_key(int column, int row, int digit) {
     constexpr int kKeyPitch = 30;
     const int x = 5 + column * kKeyPitch;
     const int y = 35 + row * kKeyPitch;
-    return {x, y, x + kKeySide, y + kKeySide, [] { listbox_enter_digit(widget_param); }, digit};
+    return {.x1 = x,
+            .y1 = y,
+            .x2 = x + kKeySide,
+            .y2 = y + kKeySide,
+            .on_click = [] { listbox_enter_digit(widget_param); },
+            .param = digit,
+            .right_click_mode = RightClick::OnRelease};
 }
 
 UiButton keypad[] = {
@@ -51,8 +57,8 @@ UiButton keypad[] = {
     digit_key(1, 2, 8),
     digit_key(2, 2, 9),
     digit_key(0, 3, 0),
-    {35, 125, 90, 150, listbox_commit_number, kAcceptText},
-    {5, 155, 120, 180, listbox_cancel, kCancelText},
+    {35, 125, 90, 150, listbox_commit_number, kAcceptText, 0, nullptr, RightClick::OnRelease},
+    {5, 155, 120, 180, listbox_cancel, kCancelText, 0, nullptr, RightClick::OnRelease},
 };
 
 int rows_per_column() { return listbox.rows < 1 ? kDefaultRows : listbox.rows; }
@@ -130,8 +136,13 @@ void listbox_open_list(PickerTarget target) {
         if (!listbox.own_order) listbox.order[item] = item;
         const int x = item / rows * listbox.column_width;
         const int y = item % rows * kRowPitch;
-        item_buttons[item] = {x + 5, y + 14, x + listbox.column_width + 1, y + 32, [] { listbox_pick(widget_param); },
-                              item};
+        item_buttons[item] = {.x1 = x + 5,
+                              .y1 = y + 14,
+                              .x2 = x + listbox.column_width + 1,
+                              .y2 = y + 32,
+                              .on_click = [] { listbox_pick(widget_param); },
+                              .param = item,
+                              .right_click_mode = RightClick::OnRelease};
     }
     hold_world_editor_input(current_screen);
     open_picker(ScreenId::ListPicker, target);
@@ -151,11 +162,8 @@ void draw_listbox() {
 }
 
 void listbox_input() {
-    if (mouse.right_pressed) {
-        listbox_close();
-    } else {
-        handle_buttons(listbox.x, listbox.y, std::span(item_buttons).first(listbox.count));
-    }
+    if (mouse.right_pressed) listbox_close();
+    handle_buttons(listbox.x, listbox.y, std::span(item_buttons).first(listbox.count));
 }
 
 void listbox_pick(int item) {

@@ -35,9 +35,20 @@ constexpr Choice kAbort = {LABEL_ABORT, ModalAnswer::Abort};
 constexpr Choice kIgnore = {LABEL_IGNORE, ModalAnswer::Ignore};
 
 constexpr int kMostButtons = 3;
+constexpr int kPanelRows = 7;
+constexpr int kInsetRows = 2;
+constexpr int kTextMargin = 20;  // beside the wider of the two texts
+constexpr int kAboveCentre = 50;
+constexpr int kInsetX = 8;
+constexpr int kInsetY = 5;
+constexpr int kTitleX = 16;
+constexpr int kTitleY = 10;
+constexpr int kBodyX = 5;
+constexpr int kBodyY = 48;
+constexpr int kBodyInset = 10;
+constexpr int kButtonY = 70;
+constexpr int kLabelY = 78;
 constexpr int kButtonHeight = 25;
-constexpr int kTextMargin = 20;  // on each side
-constexpr int kLeastButtonWidth = 90;
 
 std::vector<Choice> choices_of(ModalButtons buttons) {
     switch (buttons) {
@@ -50,57 +61,69 @@ std::vector<Choice> choices_of(ModalButtons buttons) {
     }
 }
 
-UiButton box_buttons[kMostButtons];
-int button_count = 0;
 ModalButtons shown_buttons = ModalButtons::Ok;
-std::optional<ModalAnswer> clicked_answer;
+UiButton box_buttons[kMostButtons];
+std::vector<Choice> shown_choices;
+bool clicked = false;
+int clicked_button = 0;
 
-void on_modal_box_button() { clicked_answer = static_cast<ModalAnswer>(widget_param); }
+void on_modal_box_button() {
+    clicked = true;
+    clicked_button = widget_param;
+}
 
-void draw_buttons(const std::vector<Choice>& choices, int y, int width) {
-    button_count = choices.size();
-    int x = screen_width / 2 - width / 2 * button_count;
-    for (int i = 0; i < button_count; ++i, x += width) {
-        draw_dialog_text_id_centered(TextGroup::Answers, choices[i].label, x, y + 8, width, Font::Body, 0,
+void draw_buttons(int top, int width) {
+    const int count = std::ssize(shown_choices);
+    int x = screen_width / 2 - width / 2 * count;
+    for (int i = 0; i < count; ++i, x += width) {
+        draw_dialog_text_id_centered(TextGroup::Answers, shown_choices[i].label, x, top + kLabelY, width, Font::Body, 0,
                                      dialog_origin());
-        draw_dialog_highlight_frame(x, y, width, kButtonHeight, hovered_button == i + 1, dialog_origin());
-        box_buttons[i] = {x, y, x + width, y + kButtonHeight, on_modal_box_button, static_cast<int>(choices[i].answer)};
+        draw_dialog_highlight_frame(x, top + kButtonY, width, kButtonHeight, hovered_button == i + 1, dialog_origin());
+        box_buttons[i] = {.x1 = x,
+                          .y1 = top + kButtonY,
+                          .x2 = x + width,
+                          .y2 = top + kButtonY + kButtonHeight,
+                          .on_click = on_modal_box_button,
+                          .param = i,
+                          .right_click_mode = RightClick::OnPress};
     }
 }
 
 }  // namespace
 
 void open_modal_box() {
-    clicked_answer.reset();
+    clicked = false;
     take_text_confirmation();  // an Enter from before the box is not its answer
     hovered_button = 0;
     current_screen = ScreenId::ModalBox;
 }
 
 std::optional<ModalAnswer> draw_modal_message_box(std::string_view title, std::string_view body, ModalButtons buttons) {
-    // Whole tiles, with a margin on both sides, so that the longer text keeps clear of the frame.
-    const int text =
-        std::max({text_width(title, Font::Large), text_width(body, Font::Body), kMostButtons * kLeastButtonWidth});
-    const int columns = (text + 2 * kTextMargin + kPanelTile - 1) / kPanelTile;
-    const int width = columns * kPanelTile;
+    const int title_width = text_width(title, Font::Large);
+    const int body_width = text_width(body, Font::Body);
+    const int width = (title_width > body_width ? title_width : body_width) + kTextMargin;
     const int left = screen_width / 2 - width / 2;
-    const int top = screen_height / 2 - 50;
-    draw_dialog_framed_panel(left, top, columns, 7, dialog_origin());
-    draw_dialog_inset_panel(left + kPanelTile / 2, top + 5, columns - 1, 2, dialog_origin());
-    draw_text_centered(title, left, top + 10, width, Font::LargeLight);
-    draw_text_centered(body, left, top + 48, width, Font::Body);
+    const int top = screen_height / 2 - kAboveCentre;
+    const int columns = width / kPanelTile;
+    draw_dialog_framed_panel(left, top, columns + 1, kPanelRows, dialog_origin());
+    draw_dialog_inset_panel(left + kInsetX, top + kInsetY, columns, kInsetRows, dialog_origin());
     shown_buttons = buttons;
-    draw_buttons(choices_of(buttons), top + 70, (width - 2 * kTextMargin) / kMostButtons);
-    return clicked_answer;
+    shown_choices = choices_of(buttons);
+    draw_text_centered(title, left + kTitleX, top + kTitleY, width, Font::LargeLight);
+    draw_text_centered(body, left + kBodyX, top + kBodyY, width - kBodyInset, Font::Body);
+    draw_buttons(top, width / kMostButtons);
+    if (!clicked || clicked_button >= std::ssize(shown_choices)) return std::nullopt;
+    return shown_choices[clicked_button].answer;
 }
 
 // Enter takes the first button (Yes, OK or Retry), but never Abort.
 void modal_box_input() {
-    if (take_text_confirmation() && button_count > 0 && shown_buttons != ModalButtons::AbortRetryIgnore) {
-        clicked_answer = static_cast<ModalAnswer>(box_buttons[0].param);
+    if (take_text_confirmation() && !shown_choices.empty() && shown_buttons != ModalButtons::AbortRetryIgnore) {
+        clicked = true;
+        clicked_button = 0;
         return;
     }
-    handle_buttons(0, 0, std::span(box_buttons).first(button_count));
+    handle_buttons(0, 0, std::span(box_buttons).first(shown_choices.size()));
 }
 
 ModalAnswer declining_answer(ModalButtons buttons) {

@@ -47,7 +47,7 @@ void use_wheel(ScrollBar& bar) {
 }
 
 void drag_thumb(ScrollBar& bar) {
-    if (thumb_travel(bar) <= 0 || !mouse.left_held) return;
+    if (bar.track_length <= 0 || !mouse.left_held) return;
     if (!mouse_in_rect(bar.x, bar.track_top, kArrowWidth + 1, bar.track_length + 1)) return;
     bar.drag_offset = std::min(mouse.y - bar.track_top, thumb_travel(bar));
     const int percent = bar.drag_offset * 100 / thumb_travel(bar);

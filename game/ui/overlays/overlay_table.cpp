@@ -23,6 +23,10 @@ class DesirabilityOverlay : public StandardOverlay {
 
     bool shows_terrain(std::uint32_t terrain) const override { return !(terrain & TERRAIN_WALL); }
     bool shows_figure(int) const override { return false; }
+    // The houses are marked as by the service overlays, but their marker is the colour of the ground.
+    bool has_marker(int building_id, int tile) const override {
+        return is_house_type(buildings[building_id].type) && is_house_marker_tile(building_id, tile);
+    }
 
     std::optional<std::string> tooltip(int tile) const override {
         constexpr TooltipBand kBands[] = {{-kMaxDesirability, 91}, {-10, 92}, {0, 93}, {16, 94}, {41, 95}, {71, 96}};

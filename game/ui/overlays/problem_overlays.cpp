@@ -100,6 +100,7 @@ std::optional<std::string> cart_tooltip(int tile) {
 class ProblemsOverlay : public StandardOverlay {
 protected:
     bool concerns_building(int building_id) const override {
+        if (is_sanctuary(building_id) && buildings[monument_root(building_id)].unfinished_monument) return false;
         return buildings[building_id].burning != 0 || shown_problems(building_id) != 0;
     }
 

@@ -16,23 +16,36 @@ namespace orvo {
 namespace {
 
 constexpr int kRowPitch = 24;
-constexpr int kTextDrop = 4;
+constexpr int kTextDrop = 3;
 constexpr int kLabelWidth = 176;
+constexpr int kTradeLabelWidth = 256;
 constexpr int kCostTiles = 7;
 constexpr int kEditorTiles = 10;
-constexpr int kIconWidth = 25;
+constexpr int kWideTiles = 18;  // the monuments and the heroes
 // Leftwards from the side panel.
 constexpr int kEditorBarX = 170;
-constexpr int kCostX = 70;
-constexpr int kMarbleX = 116;
+constexpr int kWideBarX = 298;
+constexpr int kWideLabelX = 266;
+// Our coin and marble pictures are wider than the 16 pixels that lie between an icon and its number, so the pair
+// stands further right.
+constexpr int kCoinX = 70;
+constexpr int kMarbleIconX = 116;
+constexpr int kIconWidth = 25;
+// Downwards from the row's bar.
+constexpr int kIconDrop = -1;
+constexpr int kCostDrop = 4;
 
 constexpr int kHallOfHeroOne = 6;  // in TextGroup::Heroes
+
+constexpr int kHoveredInk = 0xFAC1;
+constexpr int kPlainInk = 0x3EFA;
 
 struct Row {
     int y;
     bool hovered;
 
-    int ink() const { return hovered ? kHoveredBarInk : 0; }
+    int ink() const { return hovered ? kHoveredInk : kPlainInk; }
+    Font font() const { return hovered ? Font::Gold : Font::Body; }
 };
 
 // What is added to an entry to give its text in TextGroup::EditorTools.
@@ -54,50 +67,72 @@ void draw_bar(const Row& row, int x, int tiles) {
                          dialog_origin());
 }
 
+void draw_label(const Row& row, std::string_view label, int x, int width) {
+    draw_text_centered(label, x, row.y + kTextDrop, width, row.font(), row.ink());
+}
+
 void draw_editor_entry(const Row& row, BuildGroup group, int entry) {
     const int x = current_panel_x() - kEditorBarX;
     draw_bar(row, x, kEditorTiles);
-    draw_text_id_centered(TextGroup::EditorTools, entry + editor_text_offset(group, entry), x, row.y + kTextDrop,
-                          kEditorTiles * kPanelTile, Font::Body, row.ink());
+    draw_label(row, text_get(TextGroup::EditorTools, entry + editor_text_offset(group, entry)), x,
+               kEditorTiles * kPanelTile);
 }
 
-void draw_price(const Row& row, int icon, int amount, int from_panel) {
+// The monuments and the heroes cost nothing here.
+void draw_wide_entry(const Row& row, std::string_view label) {
+    draw_bar(row, current_panel_x() - kWideBarX, kWideTiles);
+    draw_label(row, label, current_panel_x() - kWideLabelX, kLabelWidth);
+}
+
+void draw_price(const Row& row, ImageGroup icon, int image, int amount, int from_panel) {
     if (amount == 0) return;
     const int x = current_panel_x() - from_panel;
-    draw_sprite(icon, x, row.y - 1);
-    draw_dialog_number_text(amount, 0, "", x + kIconWidth, row.y + kTextDrop, Font::Body, row.ink(), dialog_origin());
+    draw_image(icon, image, x, row.y + kIconDrop);
+    // The font's own ink would not show on the dark bar of the hovered row.
+    draw_dialog_number_text(amount, 0, "", x + kIconWidth, row.y + kCostDrop, row.font(), row.hovered ? row.ink() : 0,
+                            dialog_origin());
 }
 
 // `type` is the building whose price is shown.
-void draw_labelled_entry(const Row& row, std::string_view label, int type = BUILD_NOTHING) {
+void draw_labelled_entry(const Row& row, std::string_view label, int label_width, int type, bool sanctuary = false) {
     const int x = build_submenu_origin().x;
     draw_bar(row, x, dialog_label_units() + kCostTiles);
-    draw_text(label, x + kBuildLabelInset, row.y + kTextDrop, Font::Body, row.ink());
-    if (type == BUILD_NOTHING) return;
-    draw_price(row, first_image(ImageGroup::MoneyIcon), building_model_value(type, MODEL_COST), kCostX);
-    if (is_large_sanctuary_type(type)) {
-        draw_price(row, first_image(ImageGroup::GoodIcon) + GOOD_MARBLE, monument_cost(type) / kUnitsPerLoad, kMarbleX);
+    if (sanctuary) {
+        // Centred, the longer names would run into the marble; they keep to the left instead.
+        draw_text(label, x + kBuildLabelInset, row.y + kTextDrop, row.font(), row.ink());
+    } else {
+        draw_label(row, label, x + kBuildLabelInset, label_width);
     }
+    if (sanctuary)
+        draw_price(row, ImageGroup::GoodIcon, GOOD_MARBLE, monument_cost(type) / kUnitsPerLoad, kMarbleIconX);
+    draw_price(row, ImageGroup::MoneyIcon, 0, building_model_value(type, MODEL_COST), kCoinX);
 }
 
 void draw_entry(const Row& row, BuildGroup group, int entry) {
     if (is_editor_group(group) && group != BuildGroup::EditorRocks) return draw_editor_entry(row, group, entry);
     switch (group) {
-        case BuildGroup::TradePartners:
-            return draw_labelled_entry(row, format_trade_partner_label(entry - 1, Font::Body, kLabelWidth),
-                                       city_trade_building_type(nth_trade_partner(entry - 1)));
-        case BuildGroup::Monuments: return draw_labelled_entry(row, text_get(TextGroup::Commemoratives, entry));
-        case BuildGroup::Heroes:
-            return draw_labelled_entry(row, text_get(TextGroup::Heroes, kHallOfHeroOne + entry - 1));
-        default: return draw_labelled_entry(row, text_get(TextGroup::Buildings, entry), entry);
+        case BuildGroup::TradePartners: {
+            const Font font = row.font();
+            return draw_labelled_entry(row, format_trade_partner_label(entry - 1, font, kTradeLabelWidth),
+                                       kTradeLabelWidth, city_trade_building_type(nth_trade_partner(entry - 1)));
+        }
+        case BuildGroup::Monuments: return draw_wide_entry(row, text_get(TextGroup::Commemoratives, entry));
+        case BuildGroup::Heroes: return draw_wide_entry(row, text_get(TextGroup::Heroes, kHallOfHeroOne + entry - 1));
+        default:
+            return draw_labelled_entry(row, text_get(TextGroup::Buildings, entry), kLabelWidth, entry,
+                                       group == BuildGroup::LargeSanctuaries);
     }
 }
 
 }  // namespace
 
 void redraw_build_submenu() {
+    constexpr int kEntriesRedraw = 2;  // a redraw of this level also lays the entries afresh
+    constexpr int kEntriesPanel = 8;
     draw_side_panel();
     scroll_view_to_current();
+    if (redraw_request < kEntriesRedraw) return;
+    panel_open_stage[kEntriesPanel] = 0;
     draw_build_submenu();
 }
 

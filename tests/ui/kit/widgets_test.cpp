@@ -6,6 +6,7 @@
 #include "game/shell/base/files.h"
 #include "game/shell/base/frame_clock.h"
 #include "game/shell/base/mouse.h"
+#include "game/shell/text/draw_text.h"
 #include "game/ui/kit/dialog_layout.h"
 #include "game/ui/kit/list_box.h"
 #include "game/ui/kit/menus.h"
@@ -236,6 +237,28 @@ TEST_F(Widgets, AHighlightFrameEnclosesExactlyItsSize) {
                           {{8, 0, 0}, {9, 16, 0}, {10, 24, 0}, {14, 0, 4}, {13, 16, 4}, {12, 24, 4}}));
     EXPECT_TRUE(drawn_by([] { draw_colour_box(0, 0, 10, 40, false); }) ==
                 pieces_of(ImageGroup::HighlightFrame, {{0, 0, 0}, {7, 0, 16}, {6, 0, 24}}));
+}
+
+// The caret of a text field is shown for 400 ms and hidden for 200, as an underline of the character under it.
+TEST_F(Widgets, TheCaretBlinks) {
+    text_pen.cursor_x = 10;
+    text_pen.cursor_y = 0;
+    text_pen.cursor_width = 4;
+    const std::vector<Pixel> blank = drawn_by([] {});
+    const auto shown_at = [&](std::uint32_t time) {
+        frame_time = time;
+        return drawn_by([] { draw_text_caret(100, 100, kWhiteColour); }) != blank;
+    };
+    std::uint32_t shown_from = 1'000'000;
+    while (!shown_at(shown_from)) ++shown_from;
+    const Pixel* underline = back_buffer + 114 * screen_width + 110;
+    EXPECT_EQ(std::vector<Pixel>(underline, underline + 5),
+              (std::vector<Pixel>{kWhiteColour, kWhiteColour, kWhiteColour, kWhiteColour, 0}));
+    EXPECT_EQ(underline[screen_width], kWhiteColour);
+    EXPECT_TRUE(shown_at(shown_from + 399));
+    EXPECT_FALSE(shown_at(shown_from + 400));
+    EXPECT_FALSE(shown_at(shown_from + 599));
+    EXPECT_TRUE(shown_at(shown_from + 600));
 }
 
 TEST_F(Widgets, ASegmentedButtonIsARowOfPieces) {

@@ -90,6 +90,22 @@ TEST_F(OverlayTest, AWorkshopHasOneStaffProblemBesideItsOthers) {
     EXPECT_TRUE(overlay_table(OverlayId::Industry).shows_building(1, tile));
 }
 
+// A sanctuary that is still being built is no problem yet, not even when it burns; nor is it on the desirability
+// overlay, which marks the houses alone and draws nothing over them.
+TEST_F(OverlayTest, OnlyAFinishedSanctuaryCanBeAProblem) {
+    Building& sanctuary = place(BUILD_LARGE_SANC_ORVO);
+    sanctuary.burning = 1;
+    sanctuary.unfinished_monument = true;
+    EXPECT_FALSE(overlay_table(OverlayId::Problems).shows_building(1, tile));
+    sanctuary.unfinished_monument = false;
+    EXPECT_TRUE(overlay_table(OverlayId::Problems).shows_building(1, tile));
+
+    EXPECT_FALSE(overlay_table(OverlayId::Desirability).has_marker(1, tile));
+    place(BUILD_HOUSE3);
+    EXPECT_TRUE(overlay_table(OverlayId::Desirability).has_marker(1, tile));
+    EXPECT_FALSE(overlay_table(OverlayId::Desirability).shows_building(1, tile));
+}
+
 TEST_F(OverlayTest, EachQuarterOfAnEstateTellsOfItsOwnRecruits) {
     Building& estate = place(BUILD_ELITE_HOUSE4);
     estate.pop = 100;
