@@ -108,6 +108,16 @@ TEST(AnimatedSpriteTest, EachPlayModeEndsInItsOwnWay) {
     }
 }
 
+TEST(AnimatedSpriteTest, AnUnknownPlayModeStandsStill) {
+    constexpr auto kUnknownMode = static_cast<PlayMode>(5);
+    const AnimationSet set{three_frames(kUnknownMode)};
+    AnimatedSprite sprite(set, [] { return 0.0f; });
+    sprite.set_speed_factor(100);
+    for (int step = 0; step < 10; ++step) EXPECT_FALSE(sprite.update_animation());
+    EXPECT_EQ(sprite.frame_index(), 0);
+    EXPECT_FALSE(sprite.holding());
+}
+
 TEST(AnimatedSpriteTest, HalfACircleOfDirectionsIsFlippedForTheOtherHalf) {
     Animation animation = three_frames(PlayMode::Loop, 5);
     animation.mirrored_directions = true;
