@@ -158,7 +158,7 @@ bool plot_figures(int tile, Point at) {
     if (first == FIG_AMBIENT) return false;
     const FighterStatus status = fighter_status(tile);
     const ShipKind ship = ship_kind(tile);
-    if (!tile_has_minimap_figure(tile) && ship == ShipKind::None && status == FighterStatus::None) return false;
+    if (status == FighterStatus::None && ship == ShipKind::None && !tile_has_minimap_figure(tile)) return false;
     if (is_mythic_type(first)) {
         plot_minimap_image(first_image(ImageGroup::MinimapGod + (first - FIG_GOD)), at);
     } else {
