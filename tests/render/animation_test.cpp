@@ -93,7 +93,8 @@ TEST_F(BuildingAnimationTest, EachTypeWorksByItsOwnSign) {
         buildings[kPart] = {};
         buildings[kPart].type = test.type;
         test.setup(building, buildings[kPart]);
-        EXPECT_EQ(building_is_working(1), test.working) << "type " << test.type << ", " << test.employees << " employees";
+        EXPECT_EQ(building_is_working(1), test.working)
+            << "type " << test.type << ", " << test.employees << " employees";
     }
 }
 

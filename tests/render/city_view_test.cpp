@@ -235,7 +235,8 @@ TEST_P(CityViewTest, TheFirstFighterOnATileDecidesItsMinimapColour) {
         for (std::size_t i = 0; i < bare.size(); ++i) {
             if (screen_pixels()[i] != bare[i]) changed.push_back(screen_pixels()[i]);
         }
-        const std::vector<Pixel> expected = test.colour ? std::vector{*test.colour, *test.colour} : std::vector<Pixel>{};
+        const std::vector<Pixel> expected =
+            test.colour ? std::vector{*test.colour, *test.colour} : std::vector<Pixel>{};
         EXPECT_EQ(changed, expected) << test.chain.size() << " figures, the first of type " << test.chain.front();
         for (const int id : placed) {
             unlink_figure_from_tile(id);
