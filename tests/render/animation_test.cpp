@@ -42,6 +42,62 @@ TEST_F(BuildingAnimationTest, FramesGoRoundOrBackAndForthWhileTheBuildingIsStaff
     EXPECT_EQ(frames_of(2, false), (std::vector{0, 0}));
 }
 
+// A fire counts as work; each type has its own sign of life, read from its own record or from the one it belongs to.
+TEST_F(BuildingAnimationTest, EachTypeWorksByItsOwnSign) {
+    constexpr int kPart = 2;
+    struct Case {
+        BuildingType type;
+        int employees;
+        void (*setup)(Building& building, Building& other);
+        bool working;
+    };
+    const auto none = [](Building&, Building&) {};
+    const Case cases[] = {
+        {BUILD_STOREHOUSE, 0, none, false},
+        {BUILD_STOREHOUSE, 1, none, true},
+        {BUILD_STOREHOUSE, 0, [](Building& b, Building&) { b.burning = 3; }, true},
+        {BUILD_FOUNDRY, 8, none, false},
+        {BUILD_REC_AREA_18, 0, none, true},
+        {BUILD_ELITE_HOUSE2, 0, none, false},
+        {BUILD_ELITE_HOUSE2, 0, [](Building& b, Building&) { b.store[SLOT_HORSES] = 1; }, true},
+        {BUILD_ELITE_HOUSE2, 0, [](Building& b, Building&) { b.store[SLOT_ARMOUR] = 1; }, true},
+        {BUILD_THEATRE, 4, none, false},
+        {BUILD_THEATRE, 4, [](Building& b, Building&) { b.show_days = 1; }, true},
+        {BUILD_THEATRE, 0, [](Building& b, Building&) { b.show_days = 1; }, false},
+        // The dock house and the stadium's second half go by the part that they belong to.
+        {BUILD_DOCK_HOUSE, 5, [](Building& b, Building&) { b.parent_part = kPart; }, false},
+        {BUILD_DOCK_HOUSE, 0,
+         [](Building& b, Building& dock) {
+             b.parent_part = kPart;
+             dock.employees = 1;
+         },
+         true},
+        {BUILD_STADIUM, 3,
+         [](Building& b, Building& root) {
+             b.parent_part = kPart;
+             b.show_days = 1;
+             root.employees = 0;
+             root.show_days = 1;
+         },
+         false},
+        {BUILD_STADIUM, 0,
+         [](Building& b, Building& root) {
+             b.parent_part = kPart;
+             root.employees = 1;
+             root.show_days = 1;
+         },
+         true},
+    };
+    for (const Case& test : cases) {
+        Building& building = place(test.type, test.employees);
+        buildings[kPart] = {};
+        buildings[kPart].type = test.type;
+        test.setup(building, buildings[kPart]);
+        EXPECT_EQ(building_is_working(1), test.working)
+            << "type " << test.type << ", " << test.employees << " employees";
+    }
+}
+
 TEST_F(BuildingAnimationTest, ARecreationAreaPlaysAQuarterOfTheTime) {
     place(BUILD_REC_AREA, 0);
     EXPECT_EQ(std::ranges::count(frames_of(400, false), 0), 300);
@@ -106,6 +162,16 @@ TEST(AnimatedSpriteTest, EachPlayModeEndsInItsOwnWay) {
                   std::tuple(c.steps, c.frame, c.animation, c.stopped));
         EXPECT_TRUE(sprite.holding());
     }
+}
+
+TEST(AnimatedSpriteTest, AnUnknownPlayModeStandsStill) {
+    constexpr auto kUnknownMode = static_cast<PlayMode>(5);
+    const AnimationSet set{three_frames(kUnknownMode)};
+    AnimatedSprite sprite(set, [] { return 0.0f; });
+    sprite.set_speed_factor(100);
+    for (int step = 0; step < 10; ++step) EXPECT_FALSE(sprite.update_animation());
+    EXPECT_EQ(sprite.frame_index(), 0);
+    EXPECT_FALSE(sprite.holding());
 }
 
 TEST(AnimatedSpriteTest, HalfACircleOfDirectionsIsFlippedForTheOtherHalf) {

@@ -3,6 +3,7 @@
 #include "game/economy/building.h"
 #include "game/figures/tile_chains.h"
 #include "game/map/disasters/disasters.h"
+#include "game/myth/army/company.h"
 #include "game/render/city/figure_order.h"
 #include "game/render/city/minimap.h"
 #include "game/render/city/overlay.h"
@@ -199,8 +200,9 @@ TEST_P(CityViewTest, LavaTintsTheMoltenFlowButNotTheCliffAtItsRim) {
     EXPECT_LT(std::abs(tinted_above_rim() - before_the_flow), kChurn);
 }
 
+// A tile well inside the view, away from the view's outline on the minimap.
 TEST_P(CityViewTest, TheMinimapFindsTheTileThatItPlotted) {
-    const int tile = tile_index(kMiddle + TilePos{7, -3});
+    const int tile = tile_index(kMiddle + TilePos{2, -1});
     create_figure(kPlayerRuler, FIG_ENEMY_INFANTRY, tile_x(tile), tile_y(tile), 0, true);
     std::ranges::fill(screen_pixels(), kBlack);
     draw_minimap(100, 50, 71, 109);
@@ -246,6 +248,56 @@ TEST_F(CityViewSizeTest, TheViewRunsToTheBottomOfTheScreen) {
     }
     side_panel_collapsed = false;
     setup_viewport();
+}
+
+// The first fighter on a tile decides its colour: our soldiers and wild beasts in black, enemies in the enemy colour;
+// a soldier of a company lent abroad counts as none, and so hides what follows it.
+TEST_P(CityViewTest, TheFirstFighterOnATileDecidesItsMinimapColour) {
+    constexpr Pixel kEnemy = 0x181F;
+    constexpr int kLentCompany = 1, kHomeCompany = 2;
+    companies[kLentCompany].lent_to_army = 0;
+    companies[kHomeCompany].lent_to_army = kNoArmy;
+    struct Case {
+        std::vector<FigureType> chain;
+        int company;
+        std::optional<Pixel> colour;
+    };
+    const Case cases[] = {
+        {{FIG_BOAR}, 0, kBlack},
+        {{FIG_TRADESHIP}, 0, kBlack},
+        {{FIG_ENEMY_WARSHIP}, 0, kEnemy},
+        {{FIG_HOPLITE}, kHomeCompany, kBlack},
+        {{FIG_HOPLITE}, kLentCompany, std::nullopt},
+        {{FIG_HOPLITE, FIG_ENEMY_INFANTRY}, kHomeCompany, kBlack},
+        {{FIG_HOPLITE, FIG_ENEMY_INFANTRY}, kLentCompany, std::nullopt},
+        {{FIG_HOPLITE, FIG_ENEMY_WARSHIP}, kLentCompany, kEnemy},
+        {{FIG_ENEMY_INFANTRY, FIG_TRIREME}, 0, kEnemy},
+    };
+    const int tile = tile_index(kMiddle + TilePos{2, -1});
+    std::ranges::fill(screen_pixels(), kColourKey);
+    draw_minimap(100, 50, 71, 109);
+    const std::vector<Pixel> bare(screen_pixels().begin(), screen_pixels().end());
+    for (const Case& test : cases) {
+        std::vector<int> placed;
+        for (const FigureType type : test.chain) {
+            placed.push_back(create_figure(kPlayerRuler, type, tile_x(tile), tile_y(tile), 0, true));
+            figures[placed.back()].company = static_cast<std::int16_t>(test.company);
+        }
+        ASSERT_EQ(figures[grids.first_figure[tile]].type, test.chain.front());
+        std::ranges::fill(screen_pixels(), kColourKey);
+        draw_minimap(100, 50, 71, 109);
+        std::vector<Pixel> changed;
+        for (std::size_t i = 0; i < bare.size(); ++i) {
+            if (screen_pixels()[i] != bare[i]) changed.push_back(screen_pixels()[i]);
+        }
+        const std::vector<Pixel> expected =
+            test.colour ? std::vector{*test.colour, *test.colour} : std::vector<Pixel>{};
+        EXPECT_EQ(changed, expected) << test.chain.size() << " figures, the first of type " << test.chain.front();
+        for (const int id : placed) {
+            unlink_figure_from_tile(id);
+            figures[id] = {};
+        }
+    }
 }
 
 }  // namespace

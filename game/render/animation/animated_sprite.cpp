@@ -62,6 +62,11 @@ void AnimatedSprite::set_animation(int index, int start) {
 bool AnimatedSprite::update_animation() {
     if (animations_.empty()) return false;
     const Animation& playing = animation();
+    if (playing.mode > PlayMode::LoopTwiceAsLong) {
+        // A mode that this engine does not know plays nothing.
+        holding_ = false;
+        return false;
+    }
     if (playing.mode == PlayMode::Hold) return step_and_hold();
     const bool ended = step_by_time();
     if (ended && playing.mode == PlayMode::Stop) stopped_ = true;

@@ -1,7 +1,6 @@
 #include "game/render/city/minimap.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "game/figures/tile_chains.h"
@@ -119,44 +118,53 @@ Pixel enemy_colour() {
     return kByClimate[std::min<std::size_t>(scenario.climate, std::size(kByClimate) - 1)];
 }
 
-// Each gives the figure's colour, when it is of the kind that the function looks for.
-std::optional<Pixel> fighter_colour(const Figure& figure) {
-    if (is_enemy_soldier_type(figure.type)) return enemy_colour();
-    const bool soldier = is_player_soldier_type(figure.type) && !companies[figure.company].is_lent();
-    if (soldier || figure.type == FIG_BOAR || figure.type == FIG_WOLF) return kBlack;
-    return std::nullopt;
-}
+// What the first fighter on a tile makes of it.
+enum class FighterStatus { None, Soldier, Enemy, Beast };
+enum class ShipKind { None, Ours, Enemy };
 
-std::optional<Pixel> ship_colour(const Figure& figure) {
-    if (is_enemy_ship_type(figure.type)) return enemy_colour();
-    if (figure.type == FIG_TRIREME || figure.type == FIG_FISHING_BOAT || figure.type == FIG_TRADESHIP) return kBlack;
-    return std::nullopt;
-}
-
-std::optional<Pixel> walker_colour(const Figure& figure) {
-    const bool shown = current_overlay_id == OverlayId::None ? is_criminal_type(figure.type)
-                                                             : current_overlay().shows_figure(figure.id());
-    return shown ? std::optional(kBlack) : std::nullopt;
-}
-
-std::optional<Pixel> figure_colour(int tile) {
-    for (const auto colour_of : {fighter_colour, ship_colour, walker_colour}) {
-        for (const Figure& figure : figures_on_tile(tile)) {
-            if (const auto colour = colour_of(figure)) return colour;
+FighterStatus fighter_status(int tile) {
+    for (const Figure& figure : figures_on_tile(tile)) {
+        if (is_player_soldier_type(figure.type)) {
+            return companies[figure.company].is_lent() ? FighterStatus::None : FighterStatus::Soldier;
         }
+        if (is_enemy_soldier_type(figure.type)) return FighterStatus::Enemy;
+        if (figure.type == FIG_BOAR || figure.type == FIG_WOLF) return FighterStatus::Beast;
     }
-    return std::nullopt;
+    return FighterStatus::None;
+}
+
+ShipKind ship_kind(int tile) {
+    for (const Figure& figure : figures_on_tile(tile)) {
+        if (figure.type == FIG_TRIREME || figure.type == FIG_FISHING_BOAT || figure.type == FIG_TRADESHIP) {
+            return ShipKind::Ours;
+        }
+        if (is_enemy_ship_type(figure.type)) return ShipKind::Enemy;
+    }
+    return ShipKind::None;
+}
+
+bool tile_has_minimap_figure(int tile) {
+    for (const Figure& figure : figures_on_tile(tile)) {
+        const bool shown = current_overlay_id == OverlayId::None ? is_criminal_type(figure.type)
+                                                                 : current_overlay().shows_figure(figure.id());
+        if (shown) return true;
+    }
+    return false;
 }
 
 bool plot_figures(int tile, Point at) {
     if (grids.first_figure[tile] == 0) return false;
     const FigureType first = figures[grids.first_figure[tile]].type;
-    const auto colour = first == FIG_AMBIENT ? std::nullopt : figure_colour(tile);
-    if (!colour) return false;
+    if (first == FIG_AMBIENT) return false;
+    const FighterStatus status = fighter_status(tile);
+    const ShipKind ship = ship_kind(tile);
+    if (status == FighterStatus::None && ship == ShipKind::None && !tile_has_minimap_figure(tile)) return false;
     if (is_mythic_type(first)) {
         plot_minimap_image(first_image(ImageGroup::MinimapGod + (first - FIG_GOD)), at);
     } else {
-        plot_pixels(at, *colour, *colour);
+        const bool enemy = status == FighterStatus::Enemy || (status == FighterStatus::None && ship == ShipKind::Enemy);
+        const Pixel colour = enemy ? enemy_colour() : kBlack;
+        plot_pixels(at, colour, colour);
     }
     return true;
 }
@@ -185,8 +193,8 @@ int terrain_colour_image(int tile) {
     if (terrain == TERRAIN_SCRUB) {
         return first_image(MinimapScrub) + (random & 1) + std::max(grids.scrub_amount[tile] / kScrubPerShade - 1, 0);
     }
-    if (is_bridge_tile(tile)) return first_image(MinimapRoad);
     if (terrain & TERRAIN_WATER) {
+        if (terrain & TERRAIN_ROAD && grids.structure_piece[tile] != BRIDGE_NONE) return first_image(MinimapRoad);
         return first_image(terrain & TERRAIN_DEEP_WATER ? MinimapDeepWater : MinimapWater) + (random & 3);
     }
     if (terrain & TERRAIN_TREES) return first_image(MinimapTrees) + (random & 3);
@@ -250,8 +258,9 @@ bool is_within_scroll_limits(Cell cell) {
 }
 
 void plot_cell(Cell cell, Point at) {
+    if (cell.column < 0 || cell.column >= kCellColumns) return;
     const int tile = city_view.tile_at(cell.column, cell.row);
-    if (!is_within_scroll_limits(cell) || terrain_has(tile, TERRAIN_OUTSIDE_MAP)) {
+    if (!is_within_scroll_limits(cell) || tile == kNoTile || terrain_has(tile, TERRAIN_OUTSIDE_MAP)) {
         return plot_minimap_image(first_image(ImageGroup::MinimapBackground), at);
     }
     const int step = current_overlay_id == OverlayId::Desirability ? minimap_desirability_index(tile) : -1;
@@ -271,6 +280,7 @@ void draw_minimap(int x, int y, int width, int height) {
     set_clip_rect({x, y, x + last_area.width, y + height});
     const Cell origin = compute_minimap_origin(width, height);
     for (int row = 0; row < height; ++row) {
+        if (origin.row + row < 0 || origin.row + row >= kCellRows) continue;
         for (int column = 0; column < width; ++column) {
             plot_cell({origin.column + column, origin.row + row}, {x + kPixelsPerCell * column - row % 2, y + row});
         }
