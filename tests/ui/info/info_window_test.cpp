@@ -7,6 +7,7 @@
 #include "game/economy/buildings/type_info.h"
 #include "game/economy/city.h"
 #include "game/economy/games.h"
+#include "game/economy/models.h"
 #include "game/economy/people/labor.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/speech.h"
@@ -151,6 +152,39 @@ TEST_F(InfoWindowTest, AStageNamesACurseBeforeItsMissingStaffButTheStadiumTheOth
         walker_ban_days[type] = 0;
         EXPECT_EQ(venue_status().text.index, kUnstaffed) << type;
     }
+}
+
+TEST_F(InfoWindowTest, TheSanctuarysPrayerButtonSpansItsOwnAreaAndTroubleHidesIt) {
+    info.building = add_building(BUILD_LARGE_SANC_HERMES, kSpot);
+    Building& sanctuary = buildings[info.building];
+    sanctuary.employees = static_cast<std::int16_t>(workers_needed(sanctuary));
+    sanctuary.offering_level = 0;
+    info.monument.percent = 100;
+    info.road_access = RoadAccess::Good;
+    info.corner = {40, 30};
+    const auto press = [](int x, int y) {
+        info.answer = PrayerAnswer::None;
+        mouse.x = info.corner.x + x;
+        mouse.y = info.corner.y + y;
+        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+            clear_mouse_clicks();
+            *edge = true;
+            sanctuary_page_input();
+        }
+        clear_mouse_clicks();
+        return info.answer;
+    };
+    // The area runs from (75, 340) to (375, 370), its right and bottom edges left out; no offering: refused.
+    const std::tuple<int, int, PrayerAnswer> cases[] = {
+        {75, 340, PrayerAnswer::Refused},  {374, 369, PrayerAnswer::Refused}, {74, 350, PrayerAnswer::None},
+        {375, 350, PrayerAnswer::None},    {200, 339, PrayerAnswer::None},    {200, 370, PrayerAnswer::None},
+    };
+    for (const auto& [x, y, answer] : cases) EXPECT_EQ(press(x, y), answer) << x << ", " << y;
+    info.road_access = RoadAccess::None;
+    EXPECT_EQ(press(200, 350), PrayerAnswer::None);
+    info.road_access = RoadAccess::Good;
+    info.monument.percent = 99;
+    EXPECT_EQ(press(200, 350), PrayerAnswer::None);
 }
 
 TEST_F(InfoWindowTest, AnAgoraWhoseStallsRowIsGivenNobodyIsNotSaidToLackWorkers) {
