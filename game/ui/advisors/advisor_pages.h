@@ -59,5 +59,9 @@ void draw_finance_advisor(const AdvisorPanel& panel);
 int mythology_advisor_rows();
 void draw_mythology_advisor(const AdvisorPanel& panel);
 void advisor_myth_page_input(const AdvisorPanel& panel);
+// What a row of the gods' and heroes' lists stands for; rows count from 1.
+enum MythRowKind { kGodRow, kSanctuaryRow, kFriendlyGodRow, kMonsterRow, kHeroRow };
+// Centres the city view on it, closing the advisor window; nothing when there is nothing to go to.
+void locate_myth_row(int row, int kind);
 
 }  // namespace orvo

@@ -20,6 +20,7 @@
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero.h"
 #include "game/myth/monsters/monster.h"
+#include "game/myth/myth_table.h"
 #include "game/scenario/events/requests.h"
 #include "game/scenario/messages/advice.h"
 #include "game/shell/base/hooks/sound.h"
@@ -363,6 +364,42 @@ using AdvisorTest = CityTest;
 TEST_F(AdvisorTest, GraphScaleDoublesAndStops) {
     const std::pair<int, int> cases[] = {{0, 100}, {100, 100}, {101, 200}, {51200, 51200}, {90000, 51200}};
     for (const auto& [most, scale] : cases) EXPECT_EQ(choose_graph_scale(most), scale) << most;
+}
+
+TEST_F(AdvisorTest, TheMythologyPageIsAsHighAsItsRowsAddUpTo) {
+    struct Case {
+        int hostile, sanctuaries, limit, wooing;
+        bool hero;
+        int rows;
+    };
+    // 82, or 99 + 20 a shown god; + 16 (others + 1); + 39 + 32 a hero; + 16 (hostile + 1); + 10 with heroes or
+    // hostile gods; in tiles, + 2.
+    const Case cases[] = {
+        {0, 0, 4, 0, false, 7},  {2, 2, 4, 3, true, 22},  {0, 2, 1, 3, false, 14},
+        {0, 0, 0, 2, false, 10}, {1, 0, 4, 0, false, 9},  {0, 4, 4, 0, false, 13},
+    };
+    for (const Case& c : cases) {
+        myth_table_clear();
+        myth_table.sanctuary_limit = static_cast<std::uint8_t>(c.limit);
+        int god = 0;
+        for (int i = 0; i < c.hostile; ++i) myth_set_position(god++, i);
+        int position = kFirstFriendlyPosition;
+        for (int i = 0; i < c.sanctuaries; ++i, ++god) {
+            myth_set_position(god, position++);
+            const int id = building_create(god_sanctuary_type(god), 10 + 12 * i, 90);
+            buildings[id].state = BuildingState::InUse;
+            gods[god].sanctuary = id;
+        }
+        for (int i = 0; i < c.wooing; ++i) myth_set_position(god++, position++);
+        for (HeroState& hero : heroes) hero.announced = 0;
+        const int hero = myth_role_hero(0);
+        if (c.hero) {
+            ASSERT_GE(hero, 0);
+            heroes[hero].announced = 1;
+        }
+        EXPECT_EQ(mythology_advisor_rows(), c.rows) << c.hostile << " " << c.sanctuaries << " " << c.wooing;
+        for (GodState& record : gods) record.sanctuary = 0;
+    }
 }
 
 TEST_F(AdvisorTest, PrioritiesStayInRange) {
