@@ -40,6 +40,7 @@ constexpr int kWagonLabel = 6;  // of TextGroup::FigureTypes
 
 // Entries of TextGroup::Errands.
 enum ErrandText {
+    kNoLead = -1,
     kBuys = 2,
     kSells = 3,
     kBought = 4,
@@ -164,12 +165,12 @@ bool draw_speech(const Figure& figure) { return draw_speech(figure, kSpeechX, kS
 
 // A word, and the icon of each good that passes the test.
 template <class Test>
-void draw_goods_line(ErrandText lead, int x, int y, Test shown) {
-    x = page_text(errand(lead), x, y);
+void draw_goods_line(ErrandText lead, int x, int y, Test shown, int pitch = kIconPitch) {
+    if (lead != kNoLead) x = page_text(errand(lead), x, y);
     for (int good = kFirstGood; good <= GOOD_ANY_FOOD; ++good) {
         if (!shown(good)) continue;
         page_good_icon(good, x, y - 7);
-        x += kIconPitch;
+        x += pitch;
     }
 }
 
@@ -263,12 +264,22 @@ void draw_trader_lines(const Figure& trader) {
 
 // --- The agora's people ---
 
+// The food that the stall holds comes first, then its other goods.
 void draw_peddler_goods(const Figure& peddler, int x) {
-    draw_goods_line(kSells, x, kLabelRow, [&](int good) {
-        if (good == GOOD_ANY_FOOD) return building_food_stock_total(peddler.agent_for) > 0;
-        return !is_food(good) && stock_slot_of_good(good) != SLOT_NONE &&
-               building_stock_of_good(peddler.agent_for, good) > 0;
-    });
+    constexpr int kPeddlerIconPitch = 32;
+    const bool has_food = building_food_stock_total(peddler.agent_for) > 0;
+    x = page_text(errand(kSells), x, kLabelRow);
+    if (has_food) {
+        page_good_icon(GOOD_ANY_FOOD, x, kLabelRow - 7);
+        x += kPeddlerIconPitch;
+    }
+    draw_goods_line(
+        kNoLead, x, kLabelRow,
+        [&](int good) {
+            return good != GOOD_ANY_FOOD && !is_food(good) && stock_slot_of_good(good) != SLOT_NONE &&
+                   building_stock_of_good(peddler.agent_for, good) > 0;
+        },
+        kPeddlerIconPitch);
 }
 
 void draw_vendor_goods(const Figure& vendor, int x) {
@@ -341,6 +352,18 @@ void draw_usual_lines(const Figure& figure) {
     } else if (figure.type == FIG_ENEMY_TRANSPORT || figure.type == FIG_ENEMY_WARSHIP) {
         constexpr int kEnemyShipX = 28;
         page_text(label_of(figure), kEnemyShipX, kNameRow, Font::Gold);
+    } else if (figure.type == FIG_PIPER_FOLLOWER) {
+        // A follower of a monster takes the name of its kind; one who follows a god is only a follower.
+        constexpr int kSatyr = 13;  // of TextGroup::MonsterNames
+        int head = figure.leader;
+        for (int steps = 0; head && figures[head].type == FIG_PIPER_FOLLOWER && steps < kMaxFigures; ++steps) {
+            head = figures[head].leader;
+        }
+        if (head && figures[head].type == FIG_MONSTER) {
+            draw_name(text_get(TextGroup::MonsterNames, kSatyr));
+        } else {
+            page_text(label_of(figure), kTextX, kLabelRow, Font::Gold);
+        }
     } else if (figure.type >= FIG_SHIPWRECK && figure.type <= FIG_BOAR) {
         constexpr int kAnimalRow = 118;
         page_text(label_of(figure), kTextX, kAnimalRow, Font::Gold);
