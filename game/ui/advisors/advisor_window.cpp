@@ -158,12 +158,13 @@ void advisor_window_input() {
     // On the smallest screen a page covers a part of the side panel.
     const bool on_page = mouse_in_rect(panel.corner.x, panel.corner.y, panel.width(), panel.rows * kPanelTile);
     if (!on_page && side_panel_input()) return request_redraw();
+    if (page) {
+        const Point at = place_window_buttons(panel);
+        text_button_index_at_mouse(at.x, at.y, window_buttons, ADVISOR_TIP_HELP);
+        if (process_text_buttons(at.x, at.y, window_buttons)) return;
+    }
     if (mouse.right_released) return close_advisor_window();
-    if (!page) return;
-
-    const Point at = place_window_buttons(panel);
-    text_button_index_at_mouse(at.x, at.y, window_buttons, ADVISOR_TIP_HELP);
-    if (!process_text_buttons(at.x, at.y, window_buttons) && page->input) page->input(panel);
+    if (page && page->input) page->input(panel);
 }
 
 void close_advisor_window() {
