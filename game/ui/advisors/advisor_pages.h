@@ -19,7 +19,7 @@ struct AdvisorPanel {
     // These take an entry of the page's group. The result is the x at which more text may follow.
     int text(int entry, int x, int y, Font font = Font::Body) const;
     void centred(int entry, int x, int y, int width, Font font = Font::Body) const;
-    void title(int entry) const { text(entry, 30, 14, Font::Large); }
+    void title(int entry) const { text(entry, 30, 12, Font::Large); }
 
     int write(std::string_view text, int x, int y, Font font = Font::Body) const;
     int number(int value, int x, int y, Font font = Font::Body) const;
@@ -44,6 +44,8 @@ void change_labour_priority(int row, int step);
 
 void draw_population_advisor(const AdvisorPanel& panel);
 void advisor_population_input(const AdvisorPanel& panel);
+// The frame of the page's button, lit while the mouse is on it.
+void draw_population_graph_button(const AdvisorPanel& panel);
 // The value at the top of a graph whose highest bar is `most`.
 int choose_graph_scale(int most);
 
@@ -57,5 +59,9 @@ void draw_finance_advisor(const AdvisorPanel& panel);
 int mythology_advisor_rows();
 void draw_mythology_advisor(const AdvisorPanel& panel);
 void advisor_myth_page_input(const AdvisorPanel& panel);
+// What a row of the gods' and heroes' lists stands for; rows count from 1.
+enum MythRowKind { kGodRow, kSanctuaryRow, kFriendlyGodRow, kMonsterRow, kHeroRow };
+// Centres the city view on it, closing the advisor window; nothing when there is nothing to go to.
+void locate_myth_row(int row, int kind);
 
 }  // namespace orvo

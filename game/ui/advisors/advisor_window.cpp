@@ -30,6 +30,7 @@ struct AdvisorPage {
     int (*rows)();
     PageRoutine draw;
     PageRoutine input = nullptr;
+    PageRoutine extra = nullptr;  // drawn every frame after the window's buttons
 };
 
 template <int count>
@@ -62,7 +63,8 @@ constexpr AdvisorPage kPages[] = {
      plain<draw_military_advisor_page>,
      plain<advisor_military_page_input>},
     {6, TextGroup::Trade, {-80, 0}, 37, rows<27>, draw_trade_advisor, trade_advisor_input},
-    {7, TextGroup::HousingPage, {-55, 50}, 35, rows<22>, draw_population_advisor, advisor_population_input},
+    {7, TextGroup::HousingPage, {-55, 50}, 35, rows<22>, draw_population_advisor, advisor_population_input,
+     draw_population_graph_button},
     {8, TextGroup::HygienePage, {-80, 50}, 36, rows<25>, draw_safety_advisor},
     {9, TextGroup::FoodPage, {-30, 0}, 32, rows<24>, draw_food_advisor},
     {10, TextGroup::CulturePage, {-40, 50}, 32, [] { return scenario.has_games() ? 18 : 13; }, draw_culture_advisor},
@@ -147,6 +149,7 @@ void draw_advisor_window_buttons() {
     const Point at = place_window_buttons(panel_of(*page));
     buttons_dirty = true;
     draw_text_buttons(at.x, at.y, window_buttons);
+    if (page->extra) page->extra(panel_of(*page));
 }
 
 void advisor_window_input() {
@@ -155,12 +158,13 @@ void advisor_window_input() {
     // On the smallest screen a page covers a part of the side panel.
     const bool on_page = mouse_in_rect(panel.corner.x, panel.corner.y, panel.width(), panel.rows * kPanelTile);
     if (!on_page && side_panel_input()) return request_redraw();
+    if (page) {
+        const Point at = place_window_buttons(panel);
+        text_button_index_at_mouse(at.x, at.y, window_buttons, ADVISOR_TIP_HELP);
+        if (process_text_buttons(at.x, at.y, window_buttons)) return;
+    }
     if (mouse.right_released) return close_advisor_window();
-    if (!page) return;
-
-    const Point at = place_window_buttons(panel);
-    text_button_index_at_mouse(at.x, at.y, window_buttons, ADVISOR_TIP_HELP);
-    if (!process_text_buttons(at.x, at.y, window_buttons) && page->input) page->input(panel);
+    if (page && page->input) page->input(panel);
 }
 
 void close_advisor_window() {

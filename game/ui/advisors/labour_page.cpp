@@ -37,8 +37,10 @@ constexpr int kRowPitch = 20;
 constexpr int kMostIndustries = 16;
 constexpr int kIndustryPitch = 16;
 constexpr Point kArrowsCorner{40, 68};
-constexpr Point kIndustriesCorner{98, 286};
-constexpr int kIndustriesWidth = 320;
+// The click rows of the industries, from the panel's corner.
+constexpr Point kIndustriesCorner{98, 290};
+constexpr int kIndustriesWidth = 324;
+constexpr int kIndustryRowHeight = 15;
 
 constexpr GoodType kIndustryOrder[] = {GOOD_ARMOUR, GOOD_SCULPTURE, GOOD_OIL,           GOOD_WINE,        GOOD_URCHIN,
                                        GOOD_FISH,   GOOD_GAME,      GOOD_GOAT_PRODUCE,  GOOD_CARROTS,     GOOD_ONIONS,
@@ -79,8 +81,8 @@ constinit auto priority_arrows = [] {
 constinit auto industry_rows = [] {
     std::array<UiButton, kMostIndustries> rows;
     for (int row = 0; row < kMostIndustries; ++row) {
-        rows[row] = {0,  kIndustryPitch * row, kIndustriesWidth, kIndustryPitch * (row + 1), toggle_good_production,
-                     row};
+        const int top = kIndustryPitch * row;
+        rows[row] = {0, top, kIndustriesWidth, top + kIndustryRowHeight, toggle_good_production, row};
     }
     return rows;
 }();
@@ -92,10 +94,11 @@ struct LabourColumns {
     int needed;
     int have;
 };
-constexpr LabourColumns kHeadColumns{70, 172, 366, 426};
-constexpr LabourColumns kRowColumns{80, 172, 372, 430};
+constexpr LabourColumns kHeadColumns{70, 172, 376, 426};
+constexpr LabourColumns kRowColumns{78, 160, 372, 422};
 constexpr int kHeadRow = 46;
-constexpr int kFirstRow = 72;
+constexpr int kFirstRow = 70;
+constexpr int kPriorityDrop = 4;  // the smaller font's line on the row's
 constexpr Point kTableInset{32, 60};
 constexpr int kTableInsetColumns = 28;
 constexpr int kTableInsetRows = 11;
@@ -114,7 +117,7 @@ void draw_labour_rows(const AdvisorPanel& panel) {
         const Font font = priority == 0                       ? Font::Panel
                           : priority <= kDefaultLaborPriority ? Font::PanelHeading
                                                               : Font::PanelWarning;
-        panel.text(kFirstPriority + priority, kRowColumns.priority, y, font);
+        panel.text(kFirstPriority + priority, kRowColumns.priority, y + kPriorityDrop, font);
         panel.text(kFirstCategory + i, kRowColumns.category, y, Font::Light);
         panel.number(row.demand, kRowColumns.needed, y, Font::Light);
         panel.number(row.allocated, kRowColumns.have, y, row.allocated == row.demand ? Font::Light : Font::Warning);
@@ -122,18 +125,20 @@ void draw_labour_rows(const AdvisorPanel& panel) {
 }
 
 // The list of industries below it, with the icon, the name and whether it runs.
-constexpr int kIndustriesTitleRow = 240;
+constexpr int kIndustriesTitleRow = 244;
+// Higher than the heading's spacing would put it, so that the inset below leaves the line whole.
 constexpr int kIndustriesHintRow = 265;
 constexpr int kIndustriesInsetRow = 278;
 constexpr int kIndustriesInsetColumns = 20;
 constexpr int kIndustriesInsetRows = 17;
-constexpr int kNoIndustryRow = 300;
-constexpr int kIndustryTextDrop = 3;
-constexpr int kIconX = 104;
-constexpr int kIconFileGap = 22;
-constexpr int kIconRise = 6;
-constexpr int kIndustryNameX = 160;
-constexpr int kRunningX = 320;
+constexpr int kNoIndustryRow = 284;
+constexpr int kNoIndustryX = 100;
+constexpr int kNoIndustryWidth = 320;
+constexpr int kFirstIndustryRow = 292;
+constexpr int kIconX = 100;
+constexpr int kIconRise = 3;
+constexpr int kIndustryNameX = 126;
+constexpr int kRunningX = 208;
 
 void draw_industries(const AdvisorPanel& panel) {
     panel.centred(kIndustriesTitle, 0, kIndustriesTitleRow, panel.width(), Font::Large);
@@ -141,19 +146,17 @@ void draw_industries(const AdvisorPanel& panel) {
     panel.inset(kIndustriesCorner.x, kIndustriesInsetRow, kIndustriesInsetColumns, kIndustriesInsetRows);
     const std::vector<int> listed = listed_industries();
     if (listed.empty()) {
-        panel.centred(kNoIndustry, kIndustriesCorner.x, kNoIndustryRow, kIndustriesWidth, Font::PanelWarning);
+        panel.centred(kNoIndustry, kNoIndustryX, kNoIndustryRow, kNoIndustryWidth, Font::PanelWarning);
     }
     for (int row = 0; row < std::ssize(listed); ++row) {
         const GoodType good = kIndustryOrder[listed[row]];
-        const int y = kIndustriesCorner.y + kIndustryPitch * row + kIndustryTextDrop;
-        // The icons are taller than the rows, so they stand in two files.
-        const Point icon = panel.corner + Point{kIconX + kIconFileGap * (row % 2), y - kIconRise};
+        const int y = kFirstIndustryRow + kIndustryPitch * row;
+        const Point icon = panel.corner + Point{kIconX, y - kIconRise};
         good == GOOD_MINT_PRODUCT ? draw_image(ImageGroup::MoneyIcon, 0, icon.x, icon.y)
                                   : draw_image(ImageGroup::GoodIcon, good, icon.x, icon.y);
-        panel.text(kFirstIndustry + listed[row], kIndustryNameX, y,
-                   hovered_button == row + 1 ? Font::Hover : Font::PanelHeading);
+        panel.text(kFirstIndustry + listed[row], kIndustryNameX, y, Font::PanelHeading);
         const bool stopped = city.production_off[good] != 0;
-        panel.text(stopped ? kStopped : kRunning, kRunningX, y, stopped ? Font::PanelWarning : Font::PanelGood);
+        panel.text(stopped ? kStopped : kRunning, kRunningX, y, stopped ? Font::PanelWarning : Font::PanelHeading);
     }
 }
 
@@ -169,7 +172,7 @@ void change_labour_priority(int row, int step) {
 }
 
 void draw_labour_advisor(const AdvisorPanel& panel) {
-    constexpr int kTitleRow = 14;
+    constexpr int kTitleRow = 12;
     panel.centred(kTitle, 0, kTitleRow, panel.width(), Font::Large);
     draw_labour_rows(panel);
     draw_industries(panel);

@@ -27,7 +27,7 @@ enum PopulationText {
     kRichest
 };
 
-constexpr Point kGraphCorner{66, 62};
+constexpr Point kGraphCorner{64, 64};
 constexpr int kGraphWidth = 400;
 constexpr int kGraphHeight = 200;
 constexpr int kSmallestScale = 100;
@@ -35,33 +35,53 @@ constexpr int kLargestScale = 51200;
 constexpr int kHistoryWindows[] = {20, 40, 100, 200, 400};  // months
 constexpr int kHouseLevels = house_level_of_type(BUILD_ELITE_HOUSE4) + 1;
 constexpr int kCensusBarWidth = 30;
-constexpr int kLabelRow = kGraphCorner.y + kGraphHeight + 10;
-constexpr Pixel kBarColour = pixel_from_rgb(0xC8, 0x48, 0x30);
+constexpr Pixel kBarColour = kRed;
+constexpr int kWidestUnframedBar = 4;
+// The scale, half of it and 0 beside the graph, each centred in this width from this far left of it.
+constexpr int kAxisLabelX = -66;
+constexpr int kAxisLabelWidth = 60;
+constexpr int kAxisLabelRows[] = {-3, 96, 196};
+// The dates under the history graph, and the two ends of the census graph.
+constexpr int kDateRow = kGraphHeight + 10;
+constexpr int kFirstDateX = -20;
+constexpr int kLastDateX = 380;
+// Under the census graph, where the history graph has its dates: beside the graph's top, where the ends of the scale
+// would take them, they would stand outside the panel and over the scale.
+constexpr Point kPoorestAt{kFirstDateX, kDateRow};
+constexpr Point kRichestAt{kLastDateX, kDateRow};
 
 void toggle_housing_advisor_option() { population_graph_mode = !population_graph_mode; }
 
-UiButton mode_button[] = {{49, 314, 481, 336, toggle_housing_advisor_option}};
+UiButton mode_button[] = {{49, 310, 481, 330, toggle_housing_advisor_option}};
+// The button's frame stands a little higher than its click area.
+constexpr int kModeFrameRow = 304;
+constexpr int kModeFrameHeight = 20;
 
-void draw_bars(const AdvisorPanel& panel, const std::vector<int>& values, int bar_width) {
+void draw_bars(const AdvisorPanel& panel, const std::vector<int>& values, int bar_width, bool census) {
     const Point corner = panel.corner + kGraphCorner;
     const int scale = choose_graph_scale(std::ranges::max(values));
-    for (int halves = 0; halves <= 2; ++halves) {
-        draw_number_right(scale * halves / 2, 0, "", panel.corner.x, corner.y + kGraphHeight * (2 - halves) / 2 - 6, 52,
-                          Font::Body);
+    for (int i = 0; i < 3; ++i) {
+        draw_number_centered(scale * (2 - i) / 2, '@', " ", corner.x + kAxisLabelX, corner.y + kAxisLabelRows[i],
+                             kAxisLabelWidth, Font::Body);
     }
+    ClipRect clip = clip_rect();
+    clip.bottom = corner.y + kGraphHeight;
+    const ScopedClip bottom(clip);
     const int count = static_cast<int>(values.size());
     for (int i = 0; i < count; ++i) {
-        const int height = std::min(values[i], scale) * kGraphHeight / scale;
-        if (height <= 0) continue;
-        const Point top = corner + Point{kGraphWidth * i / count, kGraphHeight - height};
-        fill_rect(top.x, top.y, bar_width, height, kBarColour);
-        if (bar_width > 4) draw_rect_outline(top.x, top.y, bar_width, height, kBlack);
+        const int height = std::min(values[i] * kGraphHeight / scale, kGraphHeight);
+        if (values[i] <= 0 || height <= 0) continue;
+        const int x = corner.x + (census ? kGraphWidth * i / count : bar_width * i);
+        const int top = corner.y + kGraphHeight - height;
+        fill_rect(x, top, bar_width, height, kBarColour);
+        // A narrow bar would be all outline.
+        if (bar_width > kWidestUnframedBar) draw_rect_outline(x, top, bar_width, height, kBlack);
     }
 }
 
 void draw_month(const AdvisorPanel& panel, MonthAndYear date, int x) {
-    x = panel.write(text_get(TextGroup::Months, date.month), x, kLabelRow);
-    draw_date(0, date.year, panel.corner.x + x, panel.corner.y + kLabelRow, Font::Body);
+    x = panel.write(text_get(TextGroup::Months, date.month), kGraphCorner.x + x, kGraphCorner.y + kDateRow);
+    draw_date(0, date.year, panel.corner.x + x, panel.corner.y + kGraphCorner.y + kDateRow, Font::Body);
 }
 
 void draw_population_history_graph(const AdvisorPanel& panel) {
@@ -70,18 +90,19 @@ void draw_population_history_graph(const AdvisorPanel& panel) {
     const int months = *window;
     std::vector<int> values(months);
     for (int i = 0; i < months; ++i) values[i] = population_history_value(months, i);
-    draw_bars(panel, values, kGraphWidth / months);
+    draw_bars(panel, values, kGraphWidth / months, false);
 
     const MonthAndYear first = population_history_start_date(months);
     const int last = first.month + months - 1;
-    draw_month(panel, first, 49);
-    draw_month(panel, {last % kMonthsPerYear, first.year + last / kMonthsPerYear}, 400);
+    draw_month(panel, first, kFirstDateX);
+    draw_month(panel, {last % kMonthsPerYear, first.year + last / kMonthsPerYear}, kLastDateX);
 }
 
 void draw_population_census_graph(const AdvisorPanel& panel) {
-    draw_bars(panel, {city.residents_by_type.begin(), city.residents_by_type.begin() + kHouseLevels}, kCensusBarWidth);
-    panel.text(kPoorest, kGraphCorner.x, kLabelRow);
-    panel.text(kRichest, kGraphCorner.x + 240, kLabelRow);
+    draw_bars(panel, {city.residents_by_type.begin(), city.residents_by_type.begin() + kHouseLevels}, kCensusBarWidth,
+              true);
+    panel.text(kPoorest, kGraphCorner.x + kPoorestAt.x, kGraphCorner.y + kPoorestAt.y);
+    panel.text(kRichest, kGraphCorner.x + kRichestAt.x, kGraphCorner.y + kRichestAt.y);
 }
 
 }  // namespace
@@ -95,14 +116,17 @@ int choose_graph_scale(int most) {
 void draw_population_advisor(const AdvisorPanel& panel) {
     const bool census = population_graph_mode != 0;
     panel.title(census ? kCensusTitle : kHistoryTitle);
-    panel.inset(54, 57, 27, 13);
+    panel.inset(49, 59, 27, 13);
     census ? draw_population_census_graph(panel) : draw_population_history_graph(panel);
-    panel.centred(census ? kCensusCaption : kHistoryCaption, kGraphCorner.x, 293, kGraphWidth, Font::Gold);
-
+    panel.centred(census ? kCensusCaption : kHistoryCaption, 60, 280, kGraphWidth);
     const UiButton& button = mode_button[0];
-    draw_dialog_highlight_frame(panel.corner.x + button.x1, panel.corner.y + button.y1, button.width(), button.height(),
-                                hovered_button == 1, dialog_origin());
-    panel.centred(census ? kShowHistory : kShowCensus, button.x1, button.y1 + 6, button.width());
+    panel.centred(census ? kShowHistory : kShowCensus, button.x1, button.y1, button.width());
+}
+
+void draw_population_graph_button(const AdvisorPanel& panel) {
+    const UiButton& button = mode_button[0];
+    draw_dialog_highlight_frame(panel.corner.x + button.x1, panel.corner.y + kModeFrameRow, button.width(),
+                                kModeFrameHeight, hovered_button == 1, dialog_origin());
 }
 
 void advisor_population_input(const AdvisorPanel& panel) {

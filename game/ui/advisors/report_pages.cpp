@@ -52,25 +52,25 @@ void draw_hygiene(const AdvisorPanel& panel) {
         sick_people += house.plague ? house.pop : 0;
     });
 
-    constexpr int kHealthY = 52;
+    constexpr int kHealthY = 54;
     constexpr int kInsetY = 72;
     constexpr int kInsetRows = 3;
-    constexpr int kHealerY = 82;
+    constexpr int kInsetLineX = 40;
+    constexpr int kHealerY = 84;
     constexpr int kSickY = 100;
     constexpr int kDiseaseY = 134;
-    constexpr int kOutbreaksY = 152;
-    constexpr int kPlagueY = 168;
+    constexpr int kOutbreaksY = 166;
+    constexpr int kPlagueY = 182;
     panel.text(kHealth + tenths(city.health), kInsetX, kHealthY,
                city.health < kPoorHealth ? Font::PanelAlert : Font::PanelGood);
     panel.inset(kInsetX, kInsetY, panel.columns - kInsetMargin, kInsetRows);
-    panel.text(kHealerReach + tenths(percent_share(city.population_healed, city.population)), kLineX, kHealerY,
+    panel.text(kHealerReach + tenths(percent_share(city.population_healed, city.population)), kInsetLineX, kHealerY,
                Font::PanelHeading);
     const int sick_share = sick_people ? std::max(tenths(percent_share(sick_people, city.population)), 1) : 0;
-    panel.text(kSickShare + sick_share, kLineX, kSickY, Font::PanelHeading);
+    panel.text(kSickShare + sick_share, kInsetLineX, kSickY, Font::PanelHeading);
     panel.text(kDiseaseHead, kLineX, kDiseaseY, Font::PanelNote);
-    panel.text(kOutbreaks + frequency(city.disease_count_month), kLineX, kOutbreaksY,
-               city.disease_count_month ? Font::Warning : Font::PanelGood);
-    const Font font = sick_houses ? Font::Warning : Font::PanelGood;
+    panel.text(kOutbreaks + frequency(city.disease_count_month), kLineX, kOutbreaksY, Font::PanelGood);
+    constexpr Font font = Font::PanelGood;
     draw_count(panel, sick_houses, kHouses, panel.text(kPlagueIn, kLineX, kPlagueY, font), kPlagueY, font);
 }
 
@@ -78,27 +78,28 @@ void draw_safety(const AdvisorPanel& panel) {
     enum { kSafetyTitle = 71, kOffices, kWatchposts = 74, kCrimeHead = 76, kFirstCrime, kHowOften = 80 };
     constexpr Point kTitleAt{30, 202};
     constexpr int kInsetY = 240;
+    constexpr int kInsetLeft = 40;
     constexpr int kInsetRows = 3;
-    constexpr int kOfficesY = 250;
+    constexpr int kOfficesY = 252;
     constexpr int kWatchpostsY = 268;
-    constexpr int kCrimeHeadY = 304;
-    constexpr int kFirstCrimeY = 322;
+    constexpr int kCrimeHeadY = 312;
+    constexpr int kFirstCrimeY = 328;
     panel.text(kSafetyTitle, kTitleAt.x, kTitleAt.y, Font::Large);
-    panel.inset(kInsetX, kInsetY, panel.columns - kInsetMargin, kInsetRows);
+    panel.inset(kInsetLeft, kInsetY, panel.columns - kInsetMargin, kInsetRows);
     draw_count(panel, type_active[BUILD_SUPER_OFFICE], kOffices, kLineX, kOfficesY, Font::PanelHeading);
     draw_count(panel, type_active[BUILD_GUARDPOST], kWatchposts, kLineX, kWatchpostsY, Font::PanelHeading);
     panel.text(kCrimeHead, kNoteX, kCrimeHeadY, Font::PanelNote);
     const int crimes[] = {city.vandal_attacks, city.muggings, city.thefts};
     for (int i = 0; i < std::ssize(crimes); ++i) {
         const int y = kFirstCrimeY + kLinePitch * i;
-        const Font font = crimes[i] ? Font::Warning : Font::PanelGood;
+        constexpr Font font = Font::PanelGood;
         panel.text(kFirstCrime + i, panel.text(kHowOften + frequency(crimes[i]), kNoteX, y, font), y, font);
     }
 }
 
 // The food page's columns: the count of producers, the food's name, the loads a year and the people fed.
-constexpr int kProducersX = 32;
-constexpr int kFoodX = 56;
+constexpr int kProducersX = 25;
+constexpr int kFoodX = 50;
 constexpr int kLoadsX = 200;
 constexpr int kPeopleX = 350;
 constexpr int kFoodColumnWidth = 140;
@@ -126,7 +127,7 @@ void draw_games(const AdvisorPanel& panel) {
     constexpr int kProspectsPerGames = 5;
     constexpr int kMonthUnit = 4;
     constexpr int kRow = 182;
-    constexpr int kProspectsGap = 22;  // below the row
+    constexpr int kProspectsGap = 24;  // below the row
     const int kind = games_current_kind();
     const bool under_way = calendar.month == kOpeningMonth || calendar.month == kOpeningMonth + 1;
 
@@ -146,8 +147,8 @@ void draw_games(const AdvisorPanel& panel) {
     // The prospects of the great games come last.
     constexpr int kGamesKinds = GAMES_DRAMA + 1;
     const int prospects = kFirstProspect + kProspectsPerGames * ((kind + kGamesKinds - 1) % kGamesKinds);
-    draw_text_id_wrapped(panel.group, prospects + games_grade(games_score(kind)), panel.corner.x + kInsetX,
-                         panel.corner.y + kRow + kProspectsGap, panel.width() - 2 * kInsetX, Font::Body);
+    draw_text_lines(text_get(panel.group, prospects + games_grade(games_score(kind))), panel.corner.x + kInsetX,
+                    panel.corner.y + kRow + kProspectsGap, panel.width() - 2 * kInsetX, Font::Body);
 }
 
 struct AccountRow {
@@ -191,17 +192,15 @@ void draw_safety_advisor(const AdvisorPanel& panel) {
 
 void draw_food_advisor(const AdvisorPanel& panel) {
     enum { kSourceHead = 29, kLoadsHead, kPeopleHead, kImported = 39, kTotal, kNoFood = 42 };
-    constexpr int kFirstRow = 84;
-    constexpr int kHeadY = 58;
-    constexpr Point kInsetAt{20, 74};
-    constexpr int kInsetMarginColumns = 2;
-    constexpr int kInsetRows = 16;
-    constexpr int kTotalGap = 4;  // above the total
+    constexpr int kFirstRow = 100;
+    constexpr int kHeadY = 45;
+    constexpr int kHeadWidth = 150;  // the two column heads are broken into lines this wide
     panel.title(kTitle);
-    panel.text(kSourceHead, kFoodX, kHeadY, Font::Gold);
-    panel.centred(kLoadsHead, kLoadsX, kHeadY, kFoodColumnWidth, Font::Gold);
-    panel.centred(kPeopleHead, kPeopleX, kHeadY, kFoodColumnWidth, Font::Gold);
-    panel.inset(kInsetAt.x, kInsetAt.y, panel.columns - kInsetMarginColumns, kInsetRows);
+    panel.text(kSourceHead, kFoodX, kHeadY);
+    for (const auto& [head, x] : {std::pair{kLoadsHead, kLoadsX}, {kPeopleHead, kPeopleX}}) {
+        draw_text_wrapped(text_get(panel.group, head), panel.corner.x + x, panel.corner.y + kHeadY, kHeadWidth,
+                          Font::Body);
+    }
 
     FoodTable table;
     const int total = compute_goods_figures(&table);
@@ -219,24 +218,25 @@ void draw_food_advisor(const AdvisorPanel& panel) {
         draw_food_figures(panel, table[good].imports, y);
         y += kLinePitch;
     }
-    panel.text(y == kFirstRow ? kNoFood : kTotal, kFoodX, y + kTotalGap, Font::Gold);
-    if (y > kFirstRow) draw_food_figures(panel, total, y + kTotalGap);
+    if (y == kFirstRow) return panel.centred(kNoFood, kFoodX, kFirstRow, kFoodColumnWidth);
+    panel.text(kTotal, kFoodX, y);
+    draw_food_figures(panel, total, y);
 }
 
 void draw_culture_advisor(const AdvisorPanel& panel) {
-    enum { kVenuesHead = 25, kReachHead, kFirstVenue, kStadium = 33, kNoStadium = 56 };
+    enum { kVenuesHead = 25, kReachHead, kFirstVenue, kStadium = 33 };
     const std::pair<BuildingType, int> venues[] = {{BUILD_PODIUM, coverage_ratings.philosopher},
                                                    {BUILD_GYMNASIUM, coverage_ratings.athlete},
                                                    {BUILD_THEATRE, coverage_ratings.actor}};
     constexpr int kHeadY = 54;
-    constexpr int kReachX = 320;
-    constexpr int kReachWidth = 130;
+    constexpr int kReachX = 335;
+    constexpr int kReachWidth = 100;
     constexpr int kInsetY = 70;
     constexpr int kInsetRows = 6;
     constexpr int kFirstRow = 86;
     panel.title(kTitle);
-    panel.text(kVenuesHead, kLineX, kHeadY);
-    panel.centred(kReachHead, kReachX, kHeadY, kReachWidth);
+    panel.text(kVenuesHead, kInsetX, kHeadY);
+    panel.text(kReachHead, kReachX, kHeadY);
     panel.inset(kInsetX, kInsetY, panel.columns - kInsetMargin, kInsetRows);
     int y = kFirstRow;
     for (int row = 0; row < std::ssize(venues); ++row, y += kLinePitch) {
@@ -244,42 +244,35 @@ void draw_culture_advisor(const AdvisorPanel& panel) {
         panel.centred(coverage_text(venues[row].second), kReachX, y, kReachWidth, Font::Light);
     }
     // A stadium is two buildings.
-    if (type_active[BUILD_STADIUM] > 0) {
-        panel.text(kStadium, panel.number(1, kLineX, y, Font::Light), y, Font::Light);
-    } else {
-        panel.text(kNoStadium, kLineX, y, Font::Light);
-    }
+    const int stadiums = type_active[BUILD_STADIUM] > 0 ? 1 : 0;
+    panel.text(kStadium, panel.number(stadiums, kLineX, y, Font::Light), y, Font::Light);
     if (scenario.has_games()) draw_games(panel);
 }
 
 void draw_finance_advisor(const AdvisorPanel& panel) {
     enum { kLastYearHead = 6, kThisYearHead, kIncomeHead = 10, kExpensesHead = 17 };
     constexpr int kColumnX[] = {250, 390};
-    constexpr int kColumnWidth = 70;
+    constexpr int kHeadX[] = {230, 360};
+    constexpr int kRuleWidth = 70;
     constexpr int kSumRules[] = {160, 293};
-    constexpr int kHeadIndent = 8;  // of a column's heading
     constexpr int kYearHeadY = 57;
-    constexpr int kSectionX = 30;
-    constexpr int kIncomeY = 70;
-    constexpr int kExpensesY = 203;
-    constexpr int kLabelX = 46;
-    panel.title(kTitle);
-    panel.text(kLastYearHead, kColumnX[0] + kHeadIndent, kYearHeadY, Font::Gold);
-    panel.text(kThisYearHead, kColumnX[1] + kHeadIndent, kYearHeadY, Font::Gold);
-    panel.text(kIncomeHead, kSectionX, kIncomeY, Font::Gold);
-    panel.text(kExpensesHead, kSectionX, kExpensesY, Font::Gold);
+    constexpr int kSectionX = 20;
+    constexpr int kIncomeY = 72;
+    constexpr int kExpensesY = 205;
+    constexpr int kLabelX = 40;
+    panel.text(kTitle, kSectionX, 12, Font::Large);
+    panel.text(kLastYearHead, kHeadX[0], kYearHeadY);
+    panel.text(kThisYearHead, kHeadX[1], kYearHeadY);
+    panel.text(kIncomeHead, kSectionX, kIncomeY);
+    panel.text(kExpensesHead, kSectionX, kExpensesY);
     for (const AccountRow& row : kAccounts) {
         panel.text(row.label, kLabelX, row.y);
-        for (const int column : {0, 1}) {
-            const int amount = city.*(column ? row.this_year : row.last_year);
-            draw_text_right(std::to_string(amount), panel.corner.x + kColumnX[column], panel.corner.y + row.y,
-                            kColumnWidth, amount < 0 ? Font::Warning : Font::Body);
-        }
+        for (const int column : {0, 1}) panel.number(city.*(column ? row.this_year : row.last_year), kColumnX[column], row.y);
     }
     for (const int y : kSumRules) {
         for (const int x : kColumnX) {
-            const Point left = panel.corner + Point{x, y + 1};
-            draw_line(left.x, left.y, left.x + kColumnWidth, left.y, kBlack);
+            const Point left = panel.corner + Point{x, y};
+            draw_line(left.x, left.y, left.x + kRuleWidth, left.y, kBlack);
         }
     }
 }

@@ -25,24 +25,22 @@ namespace orvo {
 namespace {
 
 constexpr int kTextX = 92;
-constexpr int kNameRow = 110;
+constexpr int kNameX = 90;
+constexpr int kNameRow = 108;
 constexpr int kLabelRow = 139;
 constexpr int kSpeechRow = 160;
 constexpr int kIconPitch = 26;
-constexpr int kLineBelowLabel = 156;  // the first line below the label
-constexpr int kSecondLine = 179;
-constexpr int kThirdLine = 203;
-constexpr int kLinePitch = 18;
 
 // The box that holds the portrait and the lines beside it, taller for a cart.
 constexpr Point kBoxAt{24, 102};
 constexpr int kBoxHeight = 122;
 constexpr int kCartBoxHeight = 167;
-constexpr Point kPortraitAt{28, 108};
+constexpr Point kPortraitAt{28, 112};
 constexpr int kWagonLabel = 6;  // of TextGroup::FigureTypes
 
 // Entries of TextGroup::Errands.
 enum ErrandText {
+    kNoLead = -1,
     kBuys = 2,
     kSells = 3,
     kBought = 4,
@@ -138,7 +136,7 @@ const char* label_of(const Figure& figure) {
     return text_get(TextGroup::FigureTypes, is_led_horse(figure) ? FIG_HORSE : figure.type);
 }
 
-void draw_name(std::string_view name) { page_text(name, kTextX, kNameRow, Font::Large); }
+void draw_name(std::string_view name, int x = kNameX) { page_text(name, x, kNameRow, Font::Large); }
 
 // The result is the x at which more may follow on the label's line.
 int draw_name_and_label(const Figure& figure, std::string_view label) {
@@ -151,22 +149,28 @@ int draw_name_and_label(const Figure& figure, std::string_view label) {
     return page_text(label, kTextX, kLabelRow, Font::Gold);
 }
 
+// Most figures speak beside the portrait, in the box's width less this much.
+constexpr int kSpeechX = 90;
+constexpr int kSpeechCut = 9 * kPanelTile;
+
 // False for a figure with nothing to say.
-bool draw_speech(const Figure& figure, int x, int y) {
+bool draw_speech(const Figure& figure, int x, int y, int width) {
     const int group = figure_portrait_id(figure.id());
     if (group < 0 || figure.speech < 0) return false;
-    page_paragraph("\"" + std::string(text_get(static_cast<TextGroup>(group), figure.speech)) + "\"", y, Font::Body, x);
+    const std::string line = "\"" + std::string(text_get(static_cast<TextGroup>(group), figure.speech)) + "\"";
+    draw_text_wrapped(line, info.corner.x + x, info.corner.y + y, width, Font::Body);
     return true;
 }
+bool draw_speech(const Figure& figure) { return draw_speech(figure, kSpeechX, kSpeechRow, page_width() - kSpeechCut); }
 
 // A word, and the icon of each good that passes the test.
 template <class Test>
-void draw_goods_line(ErrandText lead, int x, int y, Test shown) {
-    x = page_text(errand(lead), x, y);
+void draw_goods_line(ErrandText lead, int x, int y, Test shown, int pitch = kIconPitch) {
+    if (lead != kNoLead) x = page_text(errand(lead), x, y);
     for (int good = kFirstGood; good <= GOOD_ANY_FOOD; ++good) {
         if (!shown(good)) continue;
         page_good_icon(good, x, y - 7);
-        x += kIconPitch;
+        x += pitch;
     }
 }
 
@@ -194,17 +198,23 @@ void draw_cart_lines(const Figure& cart) {
     const char* label = text_get(TextGroup::FigureTypes, FIG_CART);
     draw_name_and_label(cart, cart.agent_for ? words({name_of_building(cart.agent_for), label}) : label);
     if (cart.amount > 0 && is_storable_good(cart.kind)) {
-        constexpr int kLoadX = kTextX + 28;  // beside the icon
-        constexpr int kLoadDrop = 7;
-        page_good_icon(cart.kind, kTextX, kLineBelowLabel);
+        constexpr int kIconRow = 155;
+        constexpr int kLoadX = 110;  // beside the icon
+        constexpr int kLoadDrop = 2;
+        page_good_icon(cart.kind, kTextX, kIconRow);
         const std::string amount = counted(divide_up(cart.amount, load_size(cart.kind)),
                                            cart.kind == GOOD_MARBLE ? UNIT_SLAB : UNIT_CART_LOAD);
-        page_text(words({amount, text_get(TextGroup::Goods, cart.kind)}), kLoadX, kLineBelowLabel + kLoadDrop);
+        page_text(words({amount, text_get(TextGroup::Goods, cart.kind)}), kLoadX, kIconRow + kLoadDrop);
     }
-    constexpr Point kSpeechAt{40, 196};
-    constexpr Point kRouteAt{48, 288};
-    draw_speech(cart, kSpeechAt.x, kSpeechAt.y);
-    if (cart.agent_for) page_paragraph(cart_route(cart), kRouteAt.y, Font::Body, kRouteAt.x);
+    constexpr Point kSpeechAt{40, 210};
+    constexpr int kSpeechCartCut = 64;
+    constexpr Point kRouteAt{60, 295};
+    constexpr int kRouteCut = 6 * kPanelTile;
+    draw_speech(cart, kSpeechAt.x, kSpeechAt.y, page_width() - kSpeechCartCut);
+    if (cart.agent_for) {
+        draw_text_wrapped(cart_route(cart), info.corner.x + kRouteAt.x, info.corner.y + kRouteAt.y,
+                          page_width() - kRouteCut, Font::Body);
+    }
 }
 
 // --- Traders ---
@@ -219,8 +229,8 @@ ErrandText trader_state(const Figure& trader, bool has_traded) {
     }
 }
 
-void draw_deals(ErrandText lead, const Slots<std::uint8_t, kGoodTableSize>& loads, int y) {
-    int x = page_text(errand(lead), kTextX, y);
+void draw_deals(ErrandText lead, const Slots<std::uint8_t, kGoodTableSize>& loads, int x, int y) {
+    x = page_text(errand(lead), x, y);
     for (int good = kFirstGood; good <= kLastStoredGood; ++good) {
         if (!loads[good]) continue;
         x = page_text(std::to_string(loads[good]), x, y);
@@ -234,26 +244,42 @@ void draw_trader_lines(const Figure& trader) {
     const WorldCity& home = world_cities[trader.trade_city];
     const TraderLedger& ledger = trader_ledgers[trader.trade_ledger];
     const bool has_traded = ledger.purchases > 0 || ledger.sales > 0;
-    draw_name_and_label(trader, words({label_of(trader), text_get(TextGroup::CityNames, home.name)}));
-    page_text(errand(trader_state(trader, has_traded)), kTextX, kLineBelowLabel);
+    // Beside the portrait and below it: who it is, what it does, and its dealings.
+    constexpr int kTraderX = 40;
+    constexpr int kTraderRow = 110;
+    constexpr int kStateRow = 150;
+    constexpr int kFirstDealRow = 170;
+    constexpr int kSecondDealRow = 200;
+    page_text(words({label_of(trader), text_get(TextGroup::CityNames, home.name)}), kTraderX, kTraderRow, Font::Large);
+    page_text(errand(trader_state(trader, has_traded)), kTraderX, kStateRow);
     if (has_traded) {
         // A list with nothing in it is left out.
-        if (ledger.purchases > 0) draw_deals(kBought, ledger.bought, kSecondLine);
-        if (ledger.sales > 0) draw_deals(kSold, ledger.sold, kThirdLine);
+        if (ledger.purchases > 0) draw_deals(kBought, ledger.bought, kTraderX, kFirstDealRow);
+        if (ledger.sales > 0) draw_deals(kSold, ledger.sold, kTraderX, kSecondDealRow);
     } else {
-        draw_goods_line(kBuys, kTextX, kSecondLine, [&](int good) { return city_in_buy_list(home, good); });
-        draw_goods_line(kSells, kTextX, kThirdLine, [&](int good) { return city_in_sell_list(home, good); });
+        draw_goods_line(kBuys, kTraderX, kFirstDealRow, [&](int good) { return city_in_buy_list(home, good); });
+        draw_goods_line(kSells, kTraderX, kSecondDealRow, [&](int good) { return city_in_sell_list(home, good); });
     }
 }
 
 // --- The agora's people ---
 
+// The food that the stall holds comes first, then its other goods.
 void draw_peddler_goods(const Figure& peddler, int x) {
-    draw_goods_line(kSells, x, kLabelRow, [&](int good) {
-        if (good == GOOD_ANY_FOOD) return building_food_stock_total(peddler.agent_for) > 0;
-        return !is_food(good) && stock_slot_of_good(good) != SLOT_NONE &&
-               building_stock_of_good(peddler.agent_for, good) > 0;
-    });
+    constexpr int kPeddlerIconPitch = 32;
+    const bool has_food = building_food_stock_total(peddler.agent_for) > 0;
+    x = page_text(errand(kSells), x, kLabelRow);
+    if (has_food) {
+        page_good_icon(GOOD_ANY_FOOD, x, kLabelRow - 7);
+        x += kPeddlerIconPitch;
+    }
+    draw_goods_line(
+        kNoLead, x, kLabelRow,
+        [&](int good) {
+            return good != GOOD_ANY_FOOD && !is_food(good) && stock_slot_of_good(good) != SLOT_NONE &&
+                   building_stock_of_good(peddler.agent_for, good) > 0;
+        },
+        kPeddlerIconPitch);
 }
 
 void draw_vendor_goods(const Figure& vendor, int x) {
@@ -270,24 +296,41 @@ void draw_vendor_goods(const Figure& vendor, int x) {
 // --- Others ---
 
 void draw_trireme_lines(const Figure& ship) {
-    enum { kHull = 2, kNearlySunk = 7, kOrders = 8 };
+    enum { kHull = 2, kNearlySunk = 7, kOrders = 8, kWarship = 57 };
+    constexpr int kShipNameRow = 109;
+    constexpr int kKindRow = 121;
+    constexpr int kHullRow = 141;
+    constexpr int kBandX = 242;
+    constexpr int kOrdersRow = 160;
+    constexpr int kOrderX = 172;
     const auto text = [](int entry) { return text_get(TextGroup::Ships, entry); };
-    draw_name_and_label(ship, label_of(ship));
+    int x = kTextX;
+    if (const int group = figure_name_group(ship.id()); group >= 0) {
+        constexpr int kAfterName = 8;
+        x = page_text(text_get(static_cast<TextGroup>(group), ship.name), kTextX, kShipNameRow, Font::Large) +
+            kAfterName;
+    }
+    page_text(text(kWarship), x, kKindRow, Font::Gold);
     const int hull = trireme_damage_band(ship.id());
-    page_text(words({text(kHull), text(hull)}), kTextX, kSpeechRow, hull == kNearlySunk ? Font::Warning : Font::Body);
+    page_text(text(kHull), kTextX, kHullRow);
+    page_text(text(hull), kBandX, kHullRow, hull == kNearlySunk ? Font::Warning : Font::Body);
     if (const int status = trireme_status_text(ship.id()); status >= 0) {
-        page_text(words({text(kOrders), text(status)}), kTextX, kSpeechRow + kLinePitch);
+        page_text(text(kOrders), kTextX, kOrdersRow);
+        draw_text_wrapped(text(status), info.corner.x + kOrderX, info.corner.y + kOrdersRow, page_width() - kOrderX - 32,
+                          Font::Body);
     }
 }
 
 void draw_god_lines(const Figure& god) {
     draw_name(text_get(TextGroup::Gods, god.kind));
-    page_text(text_get(TextGroup::GodTitles, god.kind), kTextX, kLabelRow - 3, Font::Gold);
+    constexpr int kTitleRow = 138;
+    page_text(text_get(TextGroup::GodTitles, god.kind), kNameX, kTitleRow, Font::Gold);
     const bool hostile = gods[god.kind].hostile != 0;
-    constexpr int kSideRow = 152;
-    constexpr Point kGodSpeechAt{40, 172};
-    page_text(text_get(TextGroup::GodSides, hostile), kTextX, kSideRow, hostile ? Font::Warning : Font::PanelGood);
-    draw_speech(god, kGodSpeechAt.x, kGodSpeechAt.y);
+    constexpr int kSideRow = 158;
+    constexpr Point kGodSpeechAt{90, 178};
+    constexpr int kGodSpeechWidth = 346;
+    page_text(text_get(TextGroup::GodSides, hostile), kNameX, kSideRow, hostile ? Font::Warning : Font::PanelGood);
+    draw_speech(god, kGodSpeechAt.x, kGodSpeechAt.y, kGodSpeechWidth);
 }
 
 void draw_usual_lines(const Figure& figure) {
@@ -296,10 +339,35 @@ void draw_usual_lines(const Figure& figure) {
         draw_name(text_get(TextGroup::MonsterNames, figure.kind));
     } else if (figure.type == FIG_HERO) {
         draw_name(text_get(TextGroup::Heroes, figure.kind));
-        page_text(label_of(figure), kTextX, kLabelRow, Font::Gold);
+        page_text(label_of(figure), kNameX, kLabelRow, Font::Gold);
     } else if (is_enemy_soldier_type(figure.type)) {
-        draw_name_and_label(
-            figure, text_get(TextGroup::Nationalities, kFirstSoldierName + companies[figure.company].enemy_kind));
+        // Beneath the portrait's corner, as the enemy has no face to show.
+        constexpr int kEnemyX = 28;
+        constexpr int kNationRow = 149;
+        if (const int group = figure_name_group(figure.id()); group >= 0) {
+            draw_name(text_get(static_cast<TextGroup>(group), figure.name), kEnemyX);
+        }
+        page_text(text_get(TextGroup::Nationalities, kFirstSoldierName + companies[figure.company].enemy_kind),
+                  kEnemyX, kNationRow, Font::Gold);
+    } else if (figure.type == FIG_ENEMY_TRANSPORT || figure.type == FIG_ENEMY_WARSHIP) {
+        constexpr int kEnemyShipX = 28;
+        page_text(label_of(figure), kEnemyShipX, kNameRow, Font::Gold);
+    } else if (figure.type == FIG_PIPER_FOLLOWER) {
+        // A follower of a monster takes the name of its kind; one who follows a god is only a follower.
+        constexpr int kSatyr = 13;  // of TextGroup::MonsterNames
+        int head = figure.leader;
+        for (int steps = 0; head && figures[head].type == FIG_PIPER_FOLLOWER && steps < kMaxFigures; ++steps) {
+            head = figures[head].leader;
+        }
+        if (head && figures[head].type == FIG_MONSTER) {
+            draw_name(text_get(TextGroup::MonsterNames, kSatyr));
+        } else {
+            page_text(label_of(figure), kTextX, kLabelRow, Font::Gold);
+        }
+    } else if (figure.type >= FIG_SHIPWRECK && figure.type <= FIG_BOAR) {
+        constexpr int kAnimalRow = 118;
+        page_text(label_of(figure), kTextX, kAnimalRow, Font::Gold);
+        return;
     } else {
         const int x = draw_name_and_label(figure, label_of(figure)) + 8;
         if (figure.type == FIG_PEDDLER) draw_peddler_goods(figure, x);
@@ -312,7 +380,7 @@ void draw_usual_lines(const Figure& figure) {
             draw_goods_line(kBringing, x, kLabelRow, [](int good) { return good == GOOD_GAME; });
         }
     }
-    draw_speech(figure, kTextX, kSpeechRow);
+    draw_speech(figure);
 }
 
 }  // namespace
@@ -342,7 +410,8 @@ bool draw_figure_page(int id) {
         figure.type == FIG_GOD ? draw_god_lines(figure) : draw_usual_lines(figure);
         return true;
     }
-    return !draw_speech(figure, kPageMargin, description_row());
+    constexpr int kShipSpeechX = 36;
+    return !draw_speech(figure, kShipSpeechX, description_row(), page_width() - 2 * kShipSpeechX);
 }
 
 }  // namespace orvo

@@ -79,13 +79,13 @@ void render_figure_thumbnails() {
 bool draw_figure_section() {
     page_inset(40, info.figure() && is_carrier_type(figures[info.figure()].type) ? 15 : 12);
     if (info.figures.empty()) {
-        page_centred(text_get(TextGroup::Land, kNobodyHere), 128);
+        page_centred(text_get(TextGroup::Land, kNobodyHere), 120);
         return true;
     }
     for (int i = 0; i < std::ssize(info.figures); ++i) {
         const Point at = info.corner + Point{27 + kThumbnailPitch * i, 47};
-        put_screen_block({at.x, at.y, kThumbnailSide, kThumbnailSide}, thumbnails[i]);
         draw_colour_box(at.x - 2, at.y - 2, kThumbnailSide + 4, kThumbnailSide + 4, i == info.selected_figure);
+        put_screen_block({at.x, at.y, kThumbnailSide, kThumbnailSide}, thumbnails[i]);
     }
     return draw_figure_page(info.figure());
 }

@@ -13,7 +13,7 @@
 namespace orvo {
 namespace {
 
-constexpr int kTitleRow = 14;
+constexpr int kTitleRow = 10;
 constexpr int kRightClickHint = 1;
 constexpr Pixel kRuleColour = pixel_from_rgb(0xA8, 0x8C, 0x60);
 

@@ -140,11 +140,7 @@ void draw_background() {
 }
 
 void play_opening_sound() {
-    if (info.mode == InfoMode::Building) {
-        play_building_sound(info.shown().type);
-    } else if (info.land_kind == LandKind::Park) {
-        play_ui_effect(UiEffect::Recreation);
-    }
+    if (info.mode == InfoMode::Building) play_building_sound(info.shown().type);
 }
 
 bool handle_buttons_of_window() {

@@ -92,10 +92,13 @@ int request_icon(const ScenarioEvent& event) {
     return first_image(ImageGroup::GoodIcon) + (is_good_item(event.subtype) ? event.subtype : kAnyFoodIcon);
 }
 
+// A god's icon stands a little further in than a good's.
+constexpr int kQuestIconShift = 4;
+
 void draw_request_icons(const ScenarioEvent& event, Rect row, int icon_x) {
     draw_image(can_answer(event) ? ImageGroup::RequestCanBeMet : ImageGroup::RequestCannotBeMet, 0, row.x + 1,
                row.y + 1);
-    draw_sprite(request_icon(event), row.x + icon_x, row.y - 1);
+    draw_sprite(request_icon(event), row.x + icon_x + (is_quest(event) ? kQuestIconShift : 0), row.y - 1);
 }
 
 const char* asker_name(const ScenarioEvent& event, Font font, int room) {
@@ -124,8 +127,8 @@ constexpr int kQuestX = 166;
 constexpr int kGodX = 423;
 
 void draw_page_request(const ScenarioEvent& event, int months_left, int x, int y) {
-    const Font font = can_answer(event) ? Font::Light : Font::Body;
-    const Font city_font = is_from_rival(event) ? Font::Warning : Font::Body;
+    const Font font = can_answer(event) ? Font::Light : Font::Gold;
+    const Font city_font = is_from_rival(event) ? Font::Warning : Font::Gold;
     if (!asks_for_troops(event)) draw_number(event.amount, 0, "", x + kAmountX, y, font);
     if (event.subtype != ITEM_MONEY) draw_text_id(TextGroup::Goods, event.subtype, x + kGoodX, y, font);
     draw_text(asker_name(event, font, kAskerRoom), x + kAskerX, y, can_answer(event) ? font : city_font);
@@ -144,20 +147,32 @@ void draw_page_request(const ScenarioEvent& event, int months_left, int x, int y
         : draw_signed_number_and_text_id(TextGroup::Units, kMonthText, months_left, x + kTimeLeftX, y, Font::Panel);
 }
 
+// The line that names a god's quest, its placeholders filled in and cut to the longest line kept.
+std::string format_event_line(const ScenarioEvent& event) {
+    std::string line = substitute_text_tokens(text_get(TextGroup::GodQuests, quest_god(event)));
+    if (line.size() >= kLongTextSize) line.resize(kLongTextSize - 1);
+    return line;
+}
+
 void draw_page_quest(const ScenarioEvent& event, int x, int y) {
-    const Font font = can_answer(event) ? Font::Light : Font::Body;
+    const Font font = can_answer(event) ? Font::Light : Font::Gold;
     if (const int hero = myth_role_hero(event.god); hero >= 0)
         draw_text_id(TextGroup::Heroes, hero, x + kHeroX, y, font);
-    draw_text_id(TextGroup::GodQuests, quest_god(event), x + kQuestX, y, Font::Panel);
+    draw_text(format_event_line(event), x + kQuestX, y, font);
     draw_text_id(TextGroup::Gods, quest_god(event), x + kGodX, y, font);
 }
 
 void draw_page_requests(Point corner) {
     const RequestList list = page_requests();
-    const int width = draw_text_id(TextGroup::AdministrationPage, REQUESTS, corner.x + 35, corner.y + 303, Font::Large);
-    if (list.shown() > 0)
-        draw_text_id(TextGroup::AdministrationPage, CLICK_TO_ANSWER, corner.x + 45 + width, corner.y + 310, Font::Body);
-    draw_inset_panel(corner.x + 32, corner.y + 331, 33, 13);
+    constexpr int kHeadRow = 299;
+    constexpr int kNoteDrop = 7;  // the smaller font's line on the heading's
+    const int width = draw_text_id(TextGroup::AdministrationPage, REQUESTS, corner.x + 35, corner.y + kHeadRow,
+                                   Font::Large);
+    if (active_requests.count > 0) {
+        draw_text_id(TextGroup::AdministrationPage, CLICK_TO_ANSWER, corner.x + 35 + width, corner.y + kHeadRow + kNoteDrop,
+                     Font::Body);
+    }
+    draw_inset_panel(corner.x + 35, corner.y + 331, 33, 12);
     for (int index = 0; index < list.shown(); ++index) {
         const ScenarioEvent* event = event_of_row(index);
         if (!event) continue;
@@ -165,8 +180,9 @@ void draw_page_requests(Point corner) {
         if (hovered_text_button == list.first_id + index)
             draw_colour_box(row.x, row.y, row.width - 6, row.height, true);
         draw_request_icons(*event, row, 22);
-        is_quest(*event) ? draw_page_quest(*event, row.x, row.y + 5)
-                         : draw_page_request(*event, active_requests.rows[index].months_left, row.x, row.y + 5);
+        constexpr int kTextDrop = 3;
+        is_quest(*event) ? draw_page_quest(*event, row.x, row.y + kTextDrop)
+                         : draw_page_request(*event, active_requests.rows[index].months_left, row.x, row.y + kTextDrop);
     }
     if (active_requests.count <= list.rows) return;
     draw_text_id_centered(TextGroup::AdministrationPage, MORE_REQUESTS, list.first_row.x, list.row(list.rows).y, 130,
@@ -174,8 +190,8 @@ void draw_page_requests(Point corner) {
 }
 
 void draw_page_aspect(Text label, const StatusText& status, Point at) {
-    constexpr int kStatusX = 165, kStatusWidth = 392, kLinePitch = 18;
-    const Font font = status.tone == Tone::Warning ? Font::Warning : Font::Body;
+    constexpr int kStatusX = 189, kStatusWidth = 37 * kPanelTile - 198, kLinePitch = 18;
+    const Font font = status.tone == Tone::Warning ? Font::Warning : Font::Gold;
     draw_image(ImageGroup::ListBullet, 0, at.x + 40, at.y + 1);
     draw_text_id(TextGroup::AdministrationPage, label, at.x + 55, at.y, Font::Light);
     draw_text_wrapped(status_text(status), at.x + kStatusX, at.y, kStatusWidth, font);
@@ -198,8 +214,9 @@ void write_aspect(PageWriter& page, Text label, const StatusText& status) {
 
 void write_employment(PageWriter& page) {
     const StatusText status = choose_status_text_employment(Wording::Panel);
-    const std::string value =
-        !status.value ? "" : format_int(*status.value) + (city.unemployment_percent > 0 ? "%" : "");
+    // The jobless share, or the workers wanted.
+    const bool is_share = city.unemployment_percent > 0;
+    const std::string value = !status.value ? "" : (is_share ? "@" : "") + format_int(*status.value) + (is_share ? "%" : "");
     page.pair(status_text(status), panel_font(status), value, panel_font(status));
 }
 
@@ -256,7 +273,7 @@ void draw_overview_page() {
                                   choose_status_text_gods(),
                                   choose_status_text_threats(kWording)};
     const Point corner = page_corner();
-    draw_text_id(TextGroup::AdministrationPage, TITLE, corner.x + 32, corner.y + 14, Font::Large);
+    draw_text_id(TextGroup::AdministrationPage, TITLE, corner.x + 32, corner.y + 12, Font::Large);
     draw_inset_panel(corner.x + 32, corner.y + 40, 33, 16);
     for (int row = 0; row < std::ssize(aspects); ++row) {
         draw_page_aspect(static_cast<Text>(POPULARITY + row), aspects[row], corner + Point{0, kRowY[row]});

@@ -23,7 +23,8 @@ constexpr int kFieldWidth = 151;
 constexpr int kMarkerTextSize = 100;
 
 // The panel's columns, from its left edge.
-constexpr int kFieldX = 18;
+constexpr int kFieldX = 16;
+constexpr int kListFieldX = 20;  // the trade heading and the lists' headings
 constexpr int kBoardX = 24;
 constexpr int kGoodIconX = 29;
 constexpr int kGoodIconRise = 6;  // above the row's text
@@ -103,8 +104,8 @@ enum CityText {
 
 int panel_x() { return get_worldmap_panel_origin().x; }
 
-void draw_centred(std::string_view text, int y, Font font = Font::Body) {
-    draw_text_centered(text, panel_x() + kFieldX, y, kFieldWidth, font);
+void draw_centred(std::string_view text, int y, Font font = Font::Body, int x = kFieldX) {
+    draw_text_centered(text, panel_x() + x, y, kFieldWidth, font);
 }
 
 void draw_name(const WorldCity& place, int y) {
@@ -162,7 +163,8 @@ void draw_goods(const WorldCity& place) {
     for (int sold = 0; sold < 2; ++sold) {
         const std::vector<int>& goods = lists[sold];
         if (goods.empty()) continue;
-        draw_centred(text_get(TextGroup::WorldMap, (can_trade_with_world_city(place) ? kBuys : kWouldBuy) + sold), y);
+        draw_centred(text_get(TextGroup::WorldMap, (can_trade_with_world_city(place) ? kBuys : kWouldBuy) + sold), y,
+                     Font::Body, kListFieldX);
         if (roomy) {
             draw_image(ImageGroup::WorldGoodsBoard, static_cast<int>(goods.size()) - 1, panel_x() + kBoardX,
                        y + kBoardDrop);
@@ -226,7 +228,7 @@ void draw_selected_city_info(const WorldCity& place) {
     draw_name(place, kNameY);
     if (is_world_city_active(place)) draw_standing(place);
     if (place.kind > CITY_DISTANT) return;
-    draw_centred(text_get(TextGroup::WorldMap, kTradeHeading), kTradeHeadingY);
+    draw_centred(text_get(TextGroup::WorldMap, kTradeHeading), kTradeHeadingY, Font::Body, kListFieldX);
     world_map_debug ? draw_debug_figures(place) : draw_goods(place);
     draw_tribute(place);
 }

@@ -14,7 +14,6 @@ namespace {
 
 constexpr Pixel kLabelColour = 0xAB0A;
 constexpr Pixel kNameColour = 0xFE59;
-constexpr Pixel kShadowColour = pixel_from_rgb(40, 24, 16);
 constexpr int kLabelWidth = 90;
 constexpr int kNodeImage = 5;
 constexpr int kMarkLevels = 5;
@@ -35,8 +34,9 @@ void draw_trade_routes() {
     }
 }
 
+// Once in the font's own dark colour, then a pixel up and to the left in the given one.
 void draw_shadowed(const char* text, Point at, Pixel colour) {
-    draw_text(text, at.x, at.y, Font::Plain, kShadowColour);
+    draw_text(text, at.x, at.y, Font::Plain);
     draw_text(text, at.x - 1, at.y - 1, Font::Plain, colour);
 }
 
@@ -114,7 +114,7 @@ void draw_world_city_name(const WorldMapSlot& slot, const WorldCity& place, Rect
         case NAME_LEFT: at.x = sprite.x - width - kGap; break;
         default: at.y = sprite.y + sprite.height + kGap; break;
     }
-    draw_shadowed(name, at, kNameColour);
+    draw_text(name, at.x, at.y, Font::Plain, kNameColour);
 }
 
 void draw_world_route(const WorldRoute& route, bool show_nodes) {

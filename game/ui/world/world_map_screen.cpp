@@ -51,8 +51,6 @@ void select_neighbour_city(int step) {
         if (!place.used || !place.is_visible()) continue;
         world_map.selected_slot = place.slot + 1;
         selected_world_marker = -1;
-        const WorldMapSlot& slot = world_slots[place.slot];
-        if (!world_picture_area().contains(world_to_screen({slot.x, slot.y}))) centre_view_on(slot);
         return request_redraw();
     }
 }
@@ -127,9 +125,11 @@ void draw_worldmap_panel_frame(Point origin, const WorldCity* place) {
 }
 
 void draw_caption(Point origin, Button which, TextGroup group, int text) {
+    constexpr int kBackCaptionDrop = 8;
     const UiTextButton& button = buttons[which];
     if (button.state != ButtonState::Enabled) return;
-    const int top = button.y + (button.height - font_metrics(Font::Body).line_height) / 2 + 2;
+    const int top = button.y + (which == BACK ? kBackCaptionDrop
+                                              : (button.height - font_metrics(Font::Body).line_height) / 2 + 2);
     draw_text_id_centered(group, text, origin.x + button.x, origin.y + top, button.width, Font::Body);
 }
 
@@ -194,7 +194,7 @@ void world_map_input() {
 
     const WorldMapHit hit = find_worldmap_objects_at_mouse();
     const bool on_slot = hit.slot != 0 && world_slots[hit.slot - 1].kind != SLOT_LABEL;
-    if (on_slot || hit.marker >= 0) hovered_text_button = kMapObjectTooltip;
+    if (on_slot) hovered_text_button = kMapObjectTooltip;
     if (mouse.left_pressed) select_object(hit);
 }
 

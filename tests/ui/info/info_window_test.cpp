@@ -7,6 +7,7 @@
 #include "game/economy/buildings/type_info.h"
 #include "game/economy/city.h"
 #include "game/economy/games.h"
+#include "game/economy/models.h"
 #include "game/economy/people/labor.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/speech.h"
@@ -20,6 +21,7 @@
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero.h"
 #include "game/myth/monsters/monster.h"
+#include "game/myth/myth_table.h"
 #include "game/scenario/events/event_list.h"
 #include "game/scenario/events/requests.h"
 #include "game/scenario/world/world_city.h"
@@ -154,6 +156,39 @@ TEST_F(InfoWindowTest, AStageNamesACurseBeforeItsMissingStaffButTheStadiumTheOth
         walker_ban_days[type] = 0;
         EXPECT_EQ(venue_status().text.index, kUnstaffed) << type;
     }
+}
+
+TEST_F(InfoWindowTest, TheSanctuarysPrayerButtonSpansItsOwnAreaAndTroubleHidesIt) {
+    info.building = add_building(BUILD_LARGE_SANC_HERMES, kSpot);
+    Building& sanctuary = buildings[info.building];
+    sanctuary.employees = static_cast<std::int16_t>(workers_needed(sanctuary));
+    sanctuary.offering_level = 0;
+    info.monument.percent = 100;
+    info.road_access = RoadAccess::Good;
+    info.corner = {40, 30};
+    const auto press = [](int x, int y) {
+        info.answer = PrayerAnswer::None;
+        mouse.x = info.corner.x + x;
+        mouse.y = info.corner.y + y;
+        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+            clear_mouse_clicks();
+            *edge = true;
+            sanctuary_page_input();
+        }
+        clear_mouse_clicks();
+        return info.answer;
+    };
+    // The area runs from (75, 340) to (375, 370), its right and bottom edges left out; no offering: refused.
+    const std::tuple<int, int, PrayerAnswer> cases[] = {
+        {75, 340, PrayerAnswer::Refused},  {374, 369, PrayerAnswer::Refused}, {74, 350, PrayerAnswer::None},
+        {375, 350, PrayerAnswer::None},    {200, 339, PrayerAnswer::None},    {200, 370, PrayerAnswer::None},
+    };
+    for (const auto& [x, y, answer] : cases) EXPECT_EQ(press(x, y), answer) << x << ", " << y;
+    info.road_access = RoadAccess::None;
+    EXPECT_EQ(press(200, 350), PrayerAnswer::None);
+    info.road_access = RoadAccess::Good;
+    info.monument.percent = 99;
+    EXPECT_EQ(press(200, 350), PrayerAnswer::None);
 }
 
 TEST_F(InfoWindowTest, AnAgoraWhoseStallsRowIsGivenNobodyIsNotSaidToLackWorkers) {
@@ -383,6 +418,42 @@ using AdvisorTest = CityTest;
 TEST_F(AdvisorTest, GraphScaleDoublesAndStops) {
     const std::pair<int, int> cases[] = {{0, 100}, {100, 100}, {101, 200}, {51200, 51200}, {90000, 51200}};
     for (const auto& [most, scale] : cases) EXPECT_EQ(choose_graph_scale(most), scale) << most;
+}
+
+TEST_F(AdvisorTest, TheMythologyPageIsAsHighAsItsRowsAddUpTo) {
+    struct Case {
+        int hostile, sanctuaries, limit, wooing;
+        bool hero;
+        int rows;
+    };
+    // 82, or 99 + 20 a shown god; + 16 (others + 1); + 39 + 32 a hero; + 16 (hostile + 1); + 10 with heroes or
+    // hostile gods; in tiles, + 2.
+    const Case cases[] = {
+        {0, 0, 4, 0, false, 7},  {2, 2, 4, 3, true, 22},  {0, 2, 1, 3, false, 14},
+        {0, 0, 0, 2, false, 10}, {1, 0, 4, 0, false, 9},  {0, 4, 4, 0, false, 13},
+    };
+    for (const Case& c : cases) {
+        myth_table_clear();
+        myth_table.sanctuary_limit = static_cast<std::uint8_t>(c.limit);
+        int god = 0;
+        for (int i = 0; i < c.hostile; ++i) myth_set_position(god++, i);
+        int position = kFirstFriendlyPosition;
+        for (int i = 0; i < c.sanctuaries; ++i, ++god) {
+            myth_set_position(god, position++);
+            const int id = building_create(god_sanctuary_type(god), 10 + 12 * i, 90);
+            buildings[id].state = BuildingState::InUse;
+            gods[god].sanctuary = id;
+        }
+        for (int i = 0; i < c.wooing; ++i) myth_set_position(god++, position++);
+        for (HeroState& hero : heroes) hero.announced = 0;
+        const int hero = myth_role_hero(0);
+        if (c.hero) {
+            ASSERT_GE(hero, 0);
+            heroes[hero].announced = 1;
+        }
+        EXPECT_EQ(mythology_advisor_rows(), c.rows) << c.hostile << " " << c.sanctuaries << " " << c.wooing;
+        for (GodState& record : gods) record.sanctuary = 0;
+    }
 }
 
 TEST_F(AdvisorTest, PrioritiesStayInRange) {

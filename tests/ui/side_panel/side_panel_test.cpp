@@ -1,7 +1,9 @@
 #include "game/ui/side_panel/side_panel.h"
 
 #include "game/economy/city.h"
+#include "game/figures/figure_table.h"
 #include "game/map/grids.h"
+#include "game/myth/gods/god.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/shell/base/hooks/windows.h"
 #include "game/shell/base/screen.h"
@@ -110,6 +112,27 @@ TEST_F(SidePanelTest, StatusLinesCopeWithTheExtremes) {
     city.sentiment = 0;
     EXPECT_EQ(choose_status_text_mood(Wording::Page).text, 14);
     EXPECT_GT(choose_status_text_mood(Wording::Page).second_line, 0);
+}
+
+TEST_F(SidePanelTest, TheGodsLineCountsAngryGodsUpToFour) {
+    // Five or more angry gods keep the line of four, where a count past the table would say that none troubles the
+    // city.
+    constexpr int kExpected[] = {175, 168, 167, 166, 165, 165, 165};
+    for (int count = 0; count < std::ssize(kExpected); ++count) {
+        for (int god = 0; god < GOD_COUNT; ++god) {
+            gods[god].hostile = 1;
+            gods[god].active = GOD_ACTIVE;
+            gods[god].figure = 0;
+            if (god < count) {
+                const int id = create_figure(kPlayerRuler, FIG_GOD, 40 + 2 * god, 40, 0, true);
+                figures[id].kind = static_cast<std::uint8_t>(god);
+                gods[god].figure = id;
+            }
+        }
+        const StatusText status = choose_status_text_gods();
+        EXPECT_EQ(status.text, kExpected[count]) << count;
+        EXPECT_EQ(status.tone, count == 0 ? Tone::Plain : Tone::Warning) << count;
+    }
 }
 
 TEST_F(SidePanelTest, HousingPageBlamesFullHousesOnlyWhenThereAreHouses) {
