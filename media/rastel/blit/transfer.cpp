@@ -2,6 +2,8 @@
 // passes them through the key, the depth test and the conversion to the loops that write them.
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "media/base/heap.h"
 #include "media/rastel/bitmap/access.h"
@@ -52,6 +54,7 @@ public:
         const bool drawable = to_format_ == QV_FORMAT_1BIT || whole_bytes_per_pixel(to_format_) > 0;
         if (blit_.to.empty() || !drawable) return QV_OK;
         if (blit_.to.width != blit_.from.width || blit_.to.height != blit_.from.height) return draw_scaled();
+        if (is_plain_copy() && !is_packed(*blit_.src)) return copy_rows();
         for (int y = 0; y < blit_.to.height; ++y) {
             for_each_run(*blit_.src, blit_.from.x, blit_.from.y + y, blit_.from.width,
                          [&](const Run& run) { draw_run(y, run); });
@@ -69,6 +72,25 @@ private:
 
     // Whether source pixels go to the writing loops untouched, and so in spans of any length.
     bool is_direct() const { return rules_.path == BlitPath::SameFormat && !blit_.z_buffer; }
+
+    bool is_plain_copy() const { return is_direct() && !blit_.transparent && !blit_.blends(); }
+
+    // Row by row, as the spans would, or as one block where the rows lie end to end in both bitmaps and apart.
+    int copy_rows() {
+        const Bitmap &from = *blit_.src, &to = *blit_.dst;
+        const std::ptrdiff_t row_bytes = std::ptrdiff_t{blit_.to.width} * from_bytes_;
+        const std::uint8_t* in = row_of(from, blit_.from.y) + std::ptrdiff_t{blit_.from.x} * from_bytes_;
+        std::uint8_t* out = row_of(to, blit_.to.y) + std::ptrdiff_t{blit_.to.x} * from_bytes_;
+        const std::ptrdiff_t block = row_bytes * blit_.to.height;
+        const auto start_in = reinterpret_cast<std::uintptr_t>(in), start_out = reinterpret_cast<std::uintptr_t>(out);
+        const bool apart = start_in + block <= start_out || start_out + block <= start_in;
+        if (from.pitch == row_bytes && to.pitch == row_bytes && apart) {
+            std::memcpy(out, in, block);
+            return QV_OK;
+        }
+        for (int y = 0; y < blit_.to.height; ++y, in += from.pitch, out += to.pitch) std::memmove(out, in, row_bytes);
+        return QV_OK;
+    }
 
     void draw_run(int y, const Run& run) {
         if (blit_.transparent && rules_.path != BlitPath::Mixed && run.repeats_zero(from_format_)) return;
@@ -95,7 +117,7 @@ private:
             unpacked = allocate_zeroed<std::uint8_t>(std::int64_t{src.width} * std::max(from_bytes_, 1));
             if (!unpacked) return QV_OutOfMemory;
         }
-        const bool plain_copy = is_direct() && !blit_.transparent && !blit_.blends();
+        const bool plain_copy = is_plain_copy();
         const std::int64_t step_y = fixed(blit_.from.height) / blit_.to.height;
         for (int y = 0, previous = -1; y < blit_.to.height; ++y) {
             const int from_y = blit_.from.y + static_cast<int>(y * step_y >> kFractionBits);
