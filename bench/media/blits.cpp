@@ -4,9 +4,13 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <vector>
+
+#include "bench/game/frame_unit.h"
 
 #include "rastel.h"
 
@@ -48,16 +52,35 @@ pixman_image_t* as_image(Bitmap* frame) {
                                     reinterpret_cast<uint32_t*>(frame->pixels), frame->pitch);
 }
 
+double median(std::vector<double>& values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// Each draw is followed by a frame copy between buffers of their own, so that the counter F, the median draw in
+// median copies, sees both under the same load of the machine.
 template <class Draw>
 void add(const char* name, Draw draw) {
     benchmark::RegisterBenchmark(name, [=](benchmark::State& state) {
+        static const std::vector<uint16_t> copied(kWidth * kHeight, 1);
+        static std::vector<uint16_t> copy(copied.size());
+        std::vector<double> draws, copies;
         for (auto _ : state) {
-            draw();
-            benchmark::ClobberMemory();
+            draws.push_back(orvo::seconds_of([&] {
+                draw();
+                benchmark::ClobberMemory();
+            }));
+            copies.push_back(orvo::seconds_of([&] {
+                std::memcpy(copy.data(), copied.data(), copied.size() * sizeof copied[0]);
+                benchmark::ClobberMemory();
+            }));
+            state.SetIterationTime(draws.back());
         }
         state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+        state.counters["F"] = median(draws) / median(copies);
     })
         ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime()
         ->Repetitions(kRepetitions)
         ->MinTime(kSecondsPerRepetition)
         ->ReportAggregatesOnly(true);
