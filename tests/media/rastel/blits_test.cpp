@@ -222,6 +222,17 @@ TEST_F(Blits, WholeRowsEqualTheReference) {
     }
 }
 
+// Plain scaled copies within one format sample whole stretches of a row at once, which every scale must agree with.
+TEST_F(Blits, ScaledCopiesEqualTheReferenceAtAnyScale) {
+    constexpr int kWidth = 300, kScales = 20;
+    for (uint32_t format = QV_FORMAT_GREY; format <= QV_FORMAT_24BIT; ++format) {
+        for (const uint32_t from : {format, format | QV_PACKED}) {
+            for (int i = 0; i < kScales; ++i)
+                ASSERT_NO_FATAL_FAILURE(expect_reference(export_named("bltStretch"), from, format, kWidth));
+        }
+    }
+}
+
 TEST_F(Blits, BadArgumentsGiveTheirCodeAndDrawNothing) {
     const TestBitmap tiny = make_bitmap(1, 1, QV_FORMAT_GREY), paletted = make_bitmap(40, 4, QV_FORMAT_PALETTED);
     const auto both_out_of_range = [](Arguments& a) { a.alpha = a.z = 256; };
