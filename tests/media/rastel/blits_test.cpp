@@ -180,6 +180,11 @@ protected:
     void expect_reference(const Export& blit, uint32_t from, uint32_t to, int width, bool whole_rows = false) {
         Arguments a = random_arguments(from, to, width, blit.has("Stretch"), whole_rows);
         if (blit.has("ZMap")) a.z -= 100;
+        expect_reference(blit, a);
+    }
+
+    void expect_reference(const Export& blit, const Arguments& a) {
+        const int from = a.src->format, to = a.dst->format;
         const Picture expected = reference(blit, a);
         ASSERT_EQ(blit.call(a), QV_OK);
         ASSERT_TRUE(picture_of(a) == expected) << blit.name << " from format " << from << " to " << to;
@@ -229,6 +234,17 @@ TEST_F(Blits, ScaledCopiesEqualTheReferenceAtAnyScale) {
         for (const uint32_t from : {format, format | QV_PACKED}) {
             for (int i = 0; i < kScales; ++i)
                 ASSERT_NO_FATAL_FAILURE(expect_reference(export_named("bltStretch"), from, format, kWidth));
+        }
+    }
+}
+
+TEST_F(Blits, ConstantBlendsEqualTheReferenceAtEveryWeight) {
+    for (uint32_t format = QV_FORMAT_GREY; format <= QV_FORMAT_24BIT; ++format) {
+        if (format == QV_FORMAT_PALETTED) continue;
+        for (int alpha = 0; alpha <= UINT8_MAX; ++alpha) {
+            Arguments a = random_arguments(format, format, 37, false);
+            a.alpha = alpha;
+            ASSERT_NO_FATAL_FAILURE(expect_reference(export_named("bltCopyAlpha"), a)) << "alpha " << alpha;
         }
     }
 }
