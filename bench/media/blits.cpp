@@ -60,25 +60,28 @@ double median(std::vector<double>& values) {
 // Each draw is followed by a frame copy between buffers of their own, so that the counter F, the median draw in
 // median copies, sees both under the same load of the machine.
 template <class Draw>
+void measure(benchmark::State& state, Draw draw) {
+    static const std::vector<uint16_t> copied(kWidth * kHeight, 1);
+    static std::vector<uint16_t> copy(copied.size());
+    std::vector<double> draws, copies;
+    for (auto _ : state) {
+        draws.push_back(orvo::seconds_of([&] {
+            draw();
+            benchmark::ClobberMemory();
+        }));
+        copies.push_back(orvo::seconds_of([&] {
+            std::memcpy(copy.data(), copied.data(), copied.size() * sizeof copied[0]);
+            benchmark::ClobberMemory();
+        }));
+        state.SetIterationTime(draws.back());
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+    state.counters["F"] = median(draws) / median(copies);
+}
+
+template <class Draw>
 void add(const char* name, Draw draw) {
-    benchmark::RegisterBenchmark(name, [=](benchmark::State& state) {
-        static const std::vector<uint16_t> copied(kWidth * kHeight, 1);
-        static std::vector<uint16_t> copy(copied.size());
-        std::vector<double> draws, copies;
-        for (auto _ : state) {
-            draws.push_back(orvo::seconds_of([&] {
-                draw();
-                benchmark::ClobberMemory();
-            }));
-            copies.push_back(orvo::seconds_of([&] {
-                std::memcpy(copy.data(), copied.data(), copied.size() * sizeof copied[0]);
-                benchmark::ClobberMemory();
-            }));
-            state.SetIterationTime(draws.back());
-        }
-        state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
-        state.counters["F"] = median(draws) / median(copies);
-    })
+    benchmark::RegisterBenchmark(name, [=](benchmark::State& state) { measure(state, draw); })
         ->Unit(benchmark::kMicrosecond)
         ->UseManualTime()
         ->Repetitions(kRepetitions)

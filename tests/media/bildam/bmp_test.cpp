@@ -85,7 +85,8 @@ TEST_F(Bmp, RefusesDamagedAndUnknownFiles) {
         {headers({.bits = 32, .compression = 3}) + u32(0xFF) + u32(0xFF00) + u32(0xFF0000), QV_ColorFormatNotSupported},
         {headers({.bits = 32, .compression = 3}) + u32(0x3FF00000) + u32(0xFFC00) + u32(0x3FF),
          QV_ColorFormatNotSupported},
-        {headers({.bits = 32, .compression = 3, .size = 108}) + u32(0xFF000000) + u32(0xFF0000) + u32(0xFF00) + Bytes(56),
+        {headers({.bits = 32, .compression = 3, .size = 108}) + u32(0xFF000000) + u32(0xFF0000) + u32(0xFF00) +
+             Bytes(56),
          QV_ColorFormatNotSupported},
         {headers({.bits = 24, .compression = 4}), QV_ColorFormatNotSupported},
         {headers({.bits = 4, .compression = 2}), QV_ColorFormatNotSupported},
