@@ -8,7 +8,7 @@ GAME_PACKAGES=(
 )
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
-    xvfb xauth xdotool imagemagick
+    xvfb xauth xdotool imagemagick qemu-user
 )
 # Only for tests/fuzz/run.
 FUZZ_PACKAGES=(clang libclang-rt-dev)

@@ -4,8 +4,13 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <random>
+#include <vector>
+
+#include "bench/game/frame_unit.h"
 
 #include "rastel.h"
 
@@ -14,6 +19,10 @@ namespace {
 constexpr int kWidth = 1024, kHeight = 768;
 constexpr int kSmallWidth = 640, kSmallHeight = 480;  // what is stretched to the whole frame
 constexpr int kAlpha = 100;
+// Each blit runs as often as this, briefly each time, and is judged by the median of the runs, which a busy machine
+// disturbs less than the mean.
+constexpr int kRepetitions = 15;
+constexpr double kSecondsPerRepetition = 0.05;
 
 // Noise, with a third of it transparent in runs of a few pixels.
 Bitmap* make_frame(uint32_t format) {
@@ -43,19 +52,49 @@ pixman_image_t* as_image(Bitmap* frame) {
                                     reinterpret_cast<uint32_t*>(frame->pixels), frame->pitch);
 }
 
+double median(std::vector<double>& values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// Each draw is followed by a frame copy between buffers of their own, so that the counter F, the median draw in
+// median copies, sees both under the same load of the machine.
 template <class Draw>
-void add(const char* name, Draw draw) {
-    benchmark::RegisterBenchmark(name, [=](benchmark::State& state) {
-        for (auto _ : state) {
+void measure(benchmark::State& state, Draw draw) {
+    static const std::vector<uint16_t> copied(kWidth * kHeight, 1);
+    static std::vector<uint16_t> copy(copied.size());
+    std::vector<double> draws, copies;
+    for (auto _ : state) {
+        draws.push_back(orvo::seconds_of([&] {
             draw();
             benchmark::ClobberMemory();
-        }
-        state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
-    })->Unit(benchmark::kMicrosecond);
+        }));
+        copies.push_back(orvo::seconds_of([&] {
+            std::memcpy(copy.data(), copied.data(), copied.size() * sizeof copied[0]);
+            benchmark::ClobberMemory();
+        }));
+        state.SetIterationTime(draws.back());
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+    state.counters["F"] = median(draws) / median(copies);
+}
+
+template <class Draw>
+void add(const char* name, Draw draw) {
+    benchmark::RegisterBenchmark(name, [=](benchmark::State& state) { measure(state, draw); })
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime()
+        ->Repetitions(kRepetitions)
+        ->MinTime(kSecondsPerRepetition)
+        ->ReportAggregatesOnly(true);
 }
 
 void add_sdl(const char* name, SDL_Surface* from) {
     add(name, [from, to = as_surface(dst)] { SDL_BlitSurface(from, nullptr, to, nullptr); });
+}
+
+void add_sdl_stretch(const char* name, SDL_Surface* from) {
+    add(name, [from, to = as_surface(dst)] { SDL_BlitScaled(from, nullptr, to, nullptr); });
 }
 
 void add_pixman(const char* name, pixman_op_t operation, pixman_image_t* from, pixman_image_t* weights) {
@@ -67,6 +106,8 @@ void add_pixman(const char* name, pixman_op_t operation, pixman_image_t* from, p
 bool add_blits() {
     add("copy/Rastel", [] { QV_bltCopy(dst, 0, 0, src, 0, 0, kWidth, kHeight); });
     add("copy/memcpy", [] { std::memcpy(dst->pixels, src->pixels, src->pitch * kHeight); });
+    add_sdl("copy/SDL", as_surface(src));
+    add_pixman("copy/pixman", PIXMAN_OP_SRC, as_image(src), nullptr);
 
     add("keyed/Rastel", [] { QV_bltCopyTransparent(dst, 0, 0, src, 0, 0, kWidth, kHeight); });
     SDL_Surface* keyed = as_surface(src);
@@ -78,6 +119,10 @@ bool add_blits() {
     SDL_SetSurfaceBlendMode(blended, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceAlphaMod(blended, SDL_ALPHA_OPAQUE - kAlpha);
     add_sdl("blended/SDL", blended);
+    // The weight of the fresh pixels, in pixman's 16-bit levels.
+    constexpr int kFreshWeight = (UINT8_MAX - kAlpha) * UINT16_MAX / UINT8_MAX;
+    const pixman_color_t fresh_weight{0, 0, 0, kFreshWeight};
+    add_pixman("blended/pixman", PIXMAN_OP_OVER, as_image(src), pixman_image_create_solid_fill(&fresh_weight));
 
     add("masked/Rastel", [] { QV_bltCopyAlphamap(dst, 0, 0, src, 0, 0, kWidth, kHeight, mask); });
     add_pixman("masked/pixman", PIXMAN_OP_OVER, as_image(src), as_image(mask));
@@ -90,6 +135,8 @@ bool add_blits() {
     pixman_image_set_transform(stretched, &scale);
     pixman_image_set_filter(stretched, PIXMAN_FILTER_NEAREST, nullptr, 0);
     add_pixman("stretched/pixman", PIXMAN_OP_SRC, stretched, nullptr);
+    add_sdl_stretch("stretched/SDL", SDL_CreateRGBSurfaceWithFormatFrom(src->pixels, kSmallWidth, kSmallHeight, 16,
+                                                                        src->pitch, SDL_PIXELFORMAT_RGB565));
     return true;
 }
 

@@ -12,9 +12,8 @@ namespace {
 constexpr std::uint16_t kSignature = 0x4D42;  // "BM"
 constexpr int kRowAlignment = 4;
 constexpr int kColourEntryBytes = 4;  // blue, green, red, 0
-constexpr std::uint32_t kGreenMask555 = 0x03E0;
 
-enum Compression : std::uint32_t { kPlain = 0, kRunLength8 = 1, kBitFields = 3 };
+enum Compression : std::uint32_t { kPlain = 0, kRunLength8 = 1, kBitFields = 3, kEmbeddedJpeg = 4 };
 
 struct [[gnu::packed]] FileHeader {
     std::uint16_t signature;
@@ -52,7 +51,13 @@ struct ColourMasks {
 
 static_assert(sizeof(FileHeader) == 14 && sizeof(CoreHeader) == 12 && sizeof(InfoHeader) == 40);
 
+constexpr ColourMasks kMasks555{0x7C00, 0x03E0, 0x001F};
 constexpr ColourMasks kMasks565{0xF800, 0x07E0, 0x001F};
+constexpr ColourMasks kMasks888{0xFF0000, 0x00FF00, 0x0000FF};
+
+bool operator==(const ColourMasks& a, const ColourMasks& b) {
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
 
 // An OS/2 header is widened to a Windows one, with zeros for what it lacks.
 struct Headers {
@@ -88,11 +93,25 @@ int read_headers(FileReader& reader, Headers& headers) {
     return packed ? QV_PackerTypeNotSupported : QV_OK;
 }
 
+// Bit fields are read only where they name a layout of our own; any other would pass for one and give noise.
+std::optional<std::uint8_t> format_of_bit_fields(std::optional<std::uint8_t> plain, const ColourMasks& masks) {
+    if (plain == QV_IMAGE_555) {
+        if (masks == kMasks555) return QV_IMAGE_555;
+        if (masks == kMasks565) return QV_IMAGE_565;
+        return std::nullopt;
+    }
+    if (plain == QV_IMAGE_32BIT && masks != kMasks888) return std::nullopt;
+    return plain;
+}
+
 std::optional<std::uint8_t> pixel_format_of(const Headers& headers) {
     const bool is_15_bit = headers.info.bits == 15 && !headers.is_os2();
     const auto format = is_15_bit ? QV_IMAGE_555 : plain_format_of(headers.info.bits);
-    const bool other_masks = headers.info.compression == kBitFields && headers.masks.green != kGreenMask555;
-    return format == QV_IMAGE_555 && other_masks ? QV_IMAGE_565 : format;
+    switch (headers.info.compression) {
+        case kBitFields: return format_of_bit_fields(format, headers.masks);
+        case kEmbeddedJpeg: return format == QV_IMAGE_24BIT ? std::nullopt : format;
+        default: return format;
+    }
 }
 
 std::int64_t bare_row_bytes(const ImageHeader& header) {
@@ -151,7 +170,8 @@ int read_data(FileReader& reader, const ImageHeader& header, ImageBlocks& blocks
         blocks.palette = allocate_zeroed_block(QV_IMAGE_PALETTE_BYTES);
         if (!blocks.palette) return QV_OutOfMemory;
         after_tables += read_palette(reader, headers, blocks.palette.get());
-    } else if (bits_per_pixel(header.pixelFormat) == 16 && headers.info.compression == kBitFields) {
+    } else if (headers.info.compression == kBitFields && headers.info.size == sizeof(InfoHeader)) {
+        // Larger headers hold the masks themselves.
         after_tables += sizeof(ColourMasks);
     }
     if (!blocks.pixels_wanted) return QV_OK;
@@ -164,9 +184,12 @@ int read_data(FileReader& reader, const ImageHeader& header, ImageBlocks& blocks
     return QV_OK;
 }
 
+// The caller's rows may be of any length; the file's are padded, as every reader expects.
 int write_image(int file, const ImageHeader& header, const std::uint8_t* pixels, const std::uint8_t* palette) {
-    const std::int64_t row_bytes = header.bytesPerRow != 0 ? header.bytesPerRow : padded_row_bytes(header);
+    const std::int64_t row_bytes = padded_row_bytes(header);
     if (row_bytes > kLargestBlock || row_bytes * header.height > kLargestBlock) return QV_OutOfMemory;
+    const std::int64_t pixel_bytes = bare_row_bytes(header);
+    constexpr std::uint8_t kPadding[kRowAlignment] = {};
     const bool has_masks = header.pixelFormat == QV_IMAGE_565;
     const int colours = header.pixelFormat == QV_IMAGE_PALETTED ? QV_IMAGE_PALETTE_ENTRIES : 0;
 
@@ -189,7 +212,10 @@ int write_image(int file, const ImageHeader& header, const std::uint8_t* pixels,
         writer.write(palette + i * kPaletteEntryBytes, kPaletteEntryBytes);
         writer.write(std::uint8_t{0});
     }
-    writer.write(pixels, info.image_size);
+    for (int y = 0; y < header.height; ++y) {
+        writer.write(row_of(header, pixels, y, static_cast<int>(row_bytes)), pixel_bytes);
+        writer.write(kPadding, row_bytes - pixel_bytes);
+    }
     return writer.finish();
 }
 

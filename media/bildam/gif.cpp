@@ -225,10 +225,13 @@ int read_data(FileReader& reader, int last_image, ImageBlocks& blocks) {
     for (std::int64_t i = 0; i <= last_image; ++i) {
         if (!find_image(reader, control)) return QV_FileHeaderDestroyed;
         const auto image = reader.read<ImageDescriptor>();
+        // An empty image would leave nothing to allocate, which is no shortage of memory.
+        if (image.width == 0 || image.height == 0) return QV_FileHeaderDestroyed;
         reader.read(blocks.palette.get(), colour_table_bytes(image.flags));
         const Block rows = decode_image(reader, image);
         if (!rows) return QV_OutOfMemory;
         if (!blocks.pixels_wanted) continue;
+        if (screen.width == 0 || screen.height == 0) return QV_FileHeaderDestroyed;
         if (!blocks.pixels) blocks.pixels = blank_canvas(screen);
         if (!blocks.pixels) return QV_OutOfMemory;
         draw_image(blocks.pixels.get(), screen, rows.get(), image, control);

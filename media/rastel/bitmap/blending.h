@@ -17,14 +17,26 @@ enum class BlendForm {
 template <int Lowest, int Bits>
 struct Field {};
 
+// The shift blend divides by 1 << kShiftBits. A difference of levels times a weight fits 16 signed bits only for
+// channels narrower than kNarrowestWideChannel.
+constexpr int kShiftBits = 8;
+constexpr int kNarrowestWideChannel = 8;
+
 // No step passes 16 bits, which lets the compiler blend eight channels at once.
 template <BlendForm Form, int Lowest, int Bits, class Value>
 constexpr Value blend_channel(Value fresh, Value old, std::uint16_t alpha) {
     constexpr std::uint16_t kWhole = Form == BlendForm::Table ? kKeepsOld : kKeepsOld + 1;
     constexpr std::uint16_t kMask = (1 << Bits) - 1;
     const std::uint16_t fresh_level = fresh >> Lowest & kMask, old_level = old >> Lowest & kMask;
-    const auto sum = static_cast<std::uint16_t>(fresh_level * (kWhole - alpha) + old_level * alpha);
-    return static_cast<Value>(sum / kWhole << Lowest);
+    if constexpr (Form == BlendForm::Shift && Bits < kNarrowestWideChannel) {
+        // The same sum, as the old level and a share of the difference, which takes one product instead of two.
+        const auto difference = static_cast<std::int16_t>(fresh_level - old_level);
+        const auto share = static_cast<std::int16_t>(difference * static_cast<std::int16_t>(kWhole - alpha));
+        return static_cast<Value>((old_level + (share >> kShiftBits)) << Lowest);
+    } else {
+        const auto sum = static_cast<std::uint16_t>(fresh_level * (kWhole - alpha) + old_level * alpha);
+        return static_cast<Value>(sum / kWhole << Lowest);
+    }
 }
 
 template <std::uint32_t Format, BlendForm Form, class Value>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "media/rastel/blit/vector_units.h"
+
 namespace qv {
 namespace {
 
@@ -13,8 +15,7 @@ void mix_pixels(const Span& span, Shown shown, Mix mix) {
     for (std::ptrdiff_t i = 0, count = span.count; i < count; ++i) {
         const PixelValue<Bytes> fresh = load_pixel<Bytes>(in, i), old = load_pixel<Bytes>(out, i);
         const PixelValue<Bytes> mixed = mix(i, fresh, old);
-        const auto kept = static_cast<PixelValue<Bytes>>(shown(i, fresh) ? 0 : ~0u);
-        store_pixel<Bytes>(out, i, (old & kept) | (mixed & ~kept));
+        store_pixel<Bytes>(out, i, shown(i, fresh) ? mixed : old);
     }
 }
 
@@ -73,15 +74,34 @@ void draw_bits(BlendForm form, const Span& span) {
     }
 }
 
-}  // namespace
-
-void draw_span(std::uint32_t format, BlendForm form, const Span& span) {
+void draw_any_span(std::uint32_t format, BlendForm form, const Span& span) {
     if (format == QV_FORMAT_1BIT) return draw_bits(form, span);
     switch (form) {
         case BlendForm::None: return with_pixel_size(format, [&]<int Bytes>() { copy_span<Bytes>(span); });
         case BlendForm::Table: return blend_span<BlendForm::Table>(format, span);
         case BlendForm::Shift: return blend_span<BlendForm::Shift>(format, span);
     }
+}
+
+// The loops above are built twice, each time with all of them inlined: once for the vector unit that every x86-64
+// has, and once for AVX2, which handles twice the pixels at a time.
+[[gnu::flatten]] void draw_span_everywhere(std::uint32_t format, BlendForm form, const Span& span) {
+    draw_any_span(format, form, span);
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2"), gnu::flatten]] void draw_span_avx2(std::uint32_t format, BlendForm form, const Span& span) {
+    draw_any_span(format, form, span);
+}
+#endif
+
+}  // namespace
+
+void draw_span(std::uint32_t format, BlendForm form, const Span& span) {
+#if defined(__x86_64__)
+    if (has_avx2()) return draw_span_avx2(format, form, span);
+#endif
+    draw_span_everywhere(format, form, span);
 }
 
 void test_depths(std::uint8_t* stored, int count, const std::uint8_t* map, int z, std::uint8_t* shown) {

@@ -2,17 +2,18 @@
 // passes them through the key, the depth test and the conversion to the loops that write them.
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "media/base/heap.h"
 #include "media/rastel/bitmap/access.h"
 #include "media/rastel/bitmap/runs.h"
 #include "media/rastel/blit/blit.h"
+#include "media/rastel/blit/sampling.h"
 #include "media/rastel/blit/spans.h"
 
 namespace qv {
 namespace {
-
-constexpr int kFractionBits = 16;
 
 // Source pixels for a stretch of a destination row, in span_format of the source, with their bytes of the two maps.
 struct Samples {
@@ -24,18 +25,6 @@ struct Samples {
 
 const std::uint8_t* map_at(const std::optional<Bitmap*>& map, int x, int y) {
     return map ? row_of(**map, y) + x : nullptr;
-}
-
-// Takes `count` pixels from a row, the first at `position`; both that and `step` are fixed-point.
-void sample(std::uint8_t* out, const std::uint8_t* row, std::uint32_t format, std::int64_t position, std::int64_t step,
-            int count) {
-    for (int i = 0; i < count && format == QV_FORMAT_1BIT; ++i, position += step)
-        out[i] = static_cast<std::uint8_t>(read_pixel(row, format, static_cast<int>(position >> kFractionBits)));
-    with_pixel_size(format, [=]<int Bytes>() mutable {
-#pragma GCC unroll 8
-        for (int i = 0; i < count; ++i, position += step)
-            store_pixel<Bytes>(out, i, load_pixel<Bytes>(row, position >> kFractionBits));
-    });
 }
 
 class Transfer {
@@ -52,6 +41,7 @@ public:
         const bool drawable = to_format_ == QV_FORMAT_1BIT || whole_bytes_per_pixel(to_format_) > 0;
         if (blit_.to.empty() || !drawable) return QV_OK;
         if (blit_.to.width != blit_.from.width || blit_.to.height != blit_.from.height) return draw_scaled();
+        if (is_plain_copy() && !is_packed(*blit_.src)) return copy_rows();
         for (int y = 0; y < blit_.to.height; ++y) {
             for_each_run(*blit_.src, blit_.from.x, blit_.from.y + y, blit_.from.width,
                          [&](const Run& run) { draw_run(y, run); });
@@ -70,6 +60,25 @@ private:
     // Whether source pixels go to the writing loops untouched, and so in spans of any length.
     bool is_direct() const { return rules_.path == BlitPath::SameFormat && !blit_.z_buffer; }
 
+    bool is_plain_copy() const { return is_direct() && !blit_.transparent && !blit_.blends(); }
+
+    // Row by row, as the spans would, or as one block where the rows lie end to end in both bitmaps and apart.
+    int copy_rows() {
+        const Bitmap &from = *blit_.src, &to = *blit_.dst;
+        const std::ptrdiff_t row_bytes = std::ptrdiff_t{blit_.to.width} * from_bytes_;
+        const std::uint8_t* in = row_of(from, blit_.from.y) + std::ptrdiff_t{blit_.from.x} * from_bytes_;
+        std::uint8_t* out = row_of(to, blit_.to.y) + std::ptrdiff_t{blit_.to.x} * from_bytes_;
+        const std::ptrdiff_t block = row_bytes * blit_.to.height;
+        const auto start_in = reinterpret_cast<std::uintptr_t>(in), start_out = reinterpret_cast<std::uintptr_t>(out);
+        const bool apart = start_in + block <= start_out || start_out + block <= start_in;
+        if (from.pitch == row_bytes && to.pitch == row_bytes && apart) {
+            std::memcpy(out, in, block);
+            return QV_OK;
+        }
+        for (int y = 0; y < blit_.to.height; ++y, in += from.pitch, out += to.pitch) std::memmove(out, in, row_bytes);
+        return QV_OK;
+    }
+
     void draw_run(int y, const Run& run) {
         if (blit_.transparent && rules_.path != BlitPath::Mixed && run.repeats_zero(from_format_)) return;
         const bool in_place = !run.repeated && from_format_ != QV_FORMAT_1BIT;
@@ -86,8 +95,6 @@ private:
         }
     }
 
-    static std::int64_t fixed(int whole_number) { return std::int64_t{whole_number} << kFractionBits; }
-
     int draw_scaled() {
         const Bitmap& src = *blit_.src;
         Owned<std::uint8_t[]> unpacked;
@@ -95,7 +102,9 @@ private:
             unpacked = allocate_zeroed<std::uint8_t>(std::int64_t{src.width} * std::max(from_bytes_, 1));
             if (!unpacked) return QV_OutOfMemory;
         }
-        const bool plain_copy = is_direct() && !blit_.transparent && !blit_.blends();
+        const bool plain_copy = is_plain_copy();
+        const RowSampler sampler(from_format_, fixed(blit_.from.x), step_x(), plain_copy ? blit_.to.width : 0,
+                                 src.width);
         const std::int64_t step_y = fixed(blit_.from.height) / blit_.to.height;
         for (int y = 0, previous = -1; y < blit_.to.height; ++y) {
             const int from_y = blit_.from.y + static_cast<int>(y * step_y >> kFractionBits);
@@ -103,7 +112,7 @@ private:
             if (unpacked && !same_again) unpack_row(src, from_y, unpacked.get());
             const std::uint8_t* row = unpacked ? unpacked.get() : row_of(src, from_y);
             if (plain_copy)
-                copy_scaled_row(y, row, same_again);
+                copy_scaled_row(y, row, same_again, sampler);
             else
                 draw_scaled_row(y, row, from_y);
         }
@@ -112,12 +121,12 @@ private:
 
     std::int64_t step_x() const { return fixed(blit_.from.width) / blit_.to.width; }
 
-    void copy_scaled_row(int y, const std::uint8_t* row, bool same_as_above) {
+    void copy_scaled_row(int y, const std::uint8_t* row, bool same_as_above, const RowSampler& sampler) {
         std::uint8_t* out = row_of(*blit_.dst, blit_.to.y + y) + std::ptrdiff_t{blit_.to.x} * from_bytes_;
         if (same_as_above)
             std::memmove(out, out - blit_.dst->pitch, std::ptrdiff_t{blit_.to.width} * from_bytes_);
         else
-            sample(out, row, from_format_, fixed(blit_.from.x), step_x(), blit_.to.width);
+            sampler.sample(out, row);
     }
 
     void draw_scaled_row(int y, const std::uint8_t* row, int from_y) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,6 +33,17 @@ TEST(Heap, GivesNothingForNoBytesOrTooMany) {
     EXPECT_EQ(allocate<char>(-1), nullptr);
     memba_free(nullptr);
     EXPECT_EQ(memba_check(), 0);
+}
+
+TEST(Heap, StartsLargeBlocksOnACacheLine) {
+    constexpr std::uintptr_t kCacheLine = 64;
+    for (const uint32_t size : {4096u, 4097u, 1u << 20, (1u << 20) + 3}) {
+        void* block = memba_alloc(size);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % kCacheLine, 0u) << size;
+        std::memset(block, 1, size);
+        memba_free(block);
+    }
 }
 
 TEST(Array, GrowsAndShrinksInSteps) {

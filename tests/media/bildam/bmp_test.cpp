@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "tests/media/bildam/image_test.h"
 
 namespace {
@@ -36,6 +38,9 @@ TEST_F(Bmp, FindsTheFormatAndThePixelsOfEachKind) {
         {headers({.bits = 16, .compression = 3}) + u32(0x7C00) + u32(0x3E0) + u32(0x1F), QV_IMAGE_555},
         {headers({.bits = 16, .compression = 3}) + u32(0xF800) + u32(0x7E0) + u32(0x1F), QV_IMAGE_565},
         {headers({.bits = 32, .size = 124}) + Bytes(84), QV_IMAGE_32BIT},
+        {headers({.bits = 32, .compression = 3}) + u32(0xFF0000) + u32(0xFF00) + u32(0xFF), QV_IMAGE_32BIT},
+        {headers({.bits = 32, .compression = 3, .size = 108}) + u32(0xFF0000) + u32(0xFF00) + u32(0xFF) + Bytes(56),
+         QV_IMAGE_32BIT},
         {headers({.bits = 8, .colours = 300}) + Bytes(1200), QV_IMAGE_PALETTED},
         {os2_headers(1, 1, 16), QV_IMAGE_555},
         {os2_headers(1, 1, 8) + Bytes(768, 1), QV_IMAGE_PALETTED},
@@ -73,6 +78,17 @@ TEST_F(Bmp, RefusesDamagedAndUnknownFiles) {
         {headers({.width = 1 << 14, .height = 1 << 15, .bits = 32}), QV_OutOfMemory},
         {headers({.width = 65537, .height = 65536, .bits = 8}), QV_OutOfMemory},
         {headers({.bits = 8, .compression = 1}), QV_PackerTypeNotSupported},
+        // Bit fields of another layout, and pixels that are a JPEG stream, would read as noise.
+        {headers({.bits = 16, .compression = 3}) + u32(0x0F00) + u32(0xF0) + u32(0xF), QV_ColorFormatNotSupported},
+        {headers({.bits = 16, .compression = 3}) + u32(0x7C00) + u32(0x7E0) + u32(0x1F), QV_ColorFormatNotSupported},
+        {headers({.bits = 16, .compression = 3}) + Bytes(12), QV_ColorFormatNotSupported},
+        {headers({.bits = 32, .compression = 3}) + u32(0xFF) + u32(0xFF00) + u32(0xFF0000), QV_ColorFormatNotSupported},
+        {headers({.bits = 32, .compression = 3}) + u32(0x3FF00000) + u32(0xFFC00) + u32(0x3FF),
+         QV_ColorFormatNotSupported},
+        {headers({.bits = 32, .compression = 3, .size = 108}) + u32(0xFF000000) + u32(0xFF0000) + u32(0xFF00) +
+             Bytes(56),
+         QV_ColorFormatNotSupported},
+        {headers({.bits = 24, .compression = 4}), QV_ColorFormatNotSupported},
         {headers({.bits = 4, .compression = 2}), QV_ColorFormatNotSupported},
         {headers({.bits = 1}), QV_ColorFormatNotSupported},
         {os2_headers(1, 1, 15), QV_ColorFormatNotSupported},
@@ -85,4 +101,20 @@ TEST_F(Bmp, WritesItsHeadersAndThenTheRowsAsGiven) {
     const Image image = make_image(10, 10, QV_IMAGE_24BIT, QV_PACKER_NONE, 4);
     const Bytes info = part(headers({.width = 10, .height = 10, .image_size = 320}), 14, 40);
     EXPECT_EQ(written(bmp, image), (Bytes{'B', 'M'}) + u32(374) + u32(0) + u32(54) + info + image.pixels);
+}
+
+TEST_F(Bmp, PadsEachRowInTheFileWhateverTheRowsGiven) {
+    // Three 24-bit pixels are 9 bytes, stored in 12; the caller's rows hold 9, 10 and 0 (meaning padded) bytes.
+    for (const int given : {9, 10, 0}) {
+        const int stride = given != 0 ? given : 12;
+        Image image = make_image(3, 2, QV_IMAGE_24BIT, QV_PACKER_NONE);
+        image.header.bytesPerRow = given;
+        image.pixels.resize(stride * 2);
+        std::iota(image.pixels.begin(), image.pixels.end(), uint8_t{1});
+        const Bytes rows = part(image.pixels, 0, 9) + Bytes(3) + part(image.pixels, stride, 9) + Bytes(3);
+        const Bytes file = written(bmp, image);
+        EXPECT_EQ(part(file, 34, 4), u32(24)) << given;  // the image size
+        EXPECT_EQ(Bytes(file.begin() + 54, file.end()), rows) << given;
+        EXPECT_EQ(read(bmp, file).header.bytesPerRow, 12) << given;
+    }
 }

@@ -110,6 +110,9 @@ TEST_F(Gif, RefusesFilesWithoutAnImageOrWithAnImpossibleOne) {
         {screen(1, 1) + kTrailer + descriptor(1, 1), QV_FileHeaderDestroyed},
         {screen(1, 1) + control(0, 0), QV_FileHeaderDestroyed},
         {screen(1, 1) + Bytes{0x21, 0xFE, 200, 1}, QV_FileHeaderDestroyed},
+        {screen(1, 1) + descriptor(0, 1) + coded({1}), QV_FileHeaderDestroyed},
+        {screen(1, 1) + descriptor(1, 0) + coded({1}), QV_FileHeaderDestroyed},
+        {screen(0, 1) + descriptor(1, 1) + coded({1}), QV_FileHeaderDestroyed},
         {screen(1, 1) + descriptor(65535, 32769) + coded({1}), QV_OutOfMemory},
         {screen(65535, 65535) + descriptor(1, 1) + coded({1}), QV_OutOfMemory},
     };

@@ -150,13 +150,15 @@ protected:
         return format & QV_PACKED ? converted(bitmap.get(), format) : std::move(bitmap);
     }
 
-    // The maps are larger than what they lie over, so that each has a pitch of its own.
-    Arguments random_arguments(uint32_t from, uint32_t to, int width, bool scaled) {
+    // The maps are larger than what they lie over, so that each has a pitch of its own. With `whole_rows`, the source
+    // is as wide as the destination, and the blit takes the whole width of both.
+    Arguments random_arguments(uint32_t from, uint32_t to, int width, bool scaled, bool whole_rows = false) {
         constexpr int kHeight = 4;
-        bitmaps_ = {random_bitmap(width, kHeight, to), random_bitmap(width + 3, kHeight, from),
+        const int source_width = whole_rows ? width : width + 3;
+        bitmaps_ = {random_bitmap(width, kHeight, to), random_bitmap(source_width, kHeight, from),
                     random_bitmap(width, kHeight, QV_FORMAT_GREY), random_bitmap(width + 9, kHeight, QV_FORMAT_GREY),
                     random_bitmap(width + 17, kHeight, QV_FORMAT_GREY)};
-        const int dw = between(width / 2, width), dh = between(1, kHeight);
+        const int dw = whole_rows ? width : between(width / 2, width), dh = between(1, kHeight);
         const int sw = scaled ? between(1, width) : dw, sh = scaled ? between(1, kHeight) : dh;
         return {bitmaps_[0].get(),
                 bitmaps_[1].get(),
@@ -167,7 +169,7 @@ protected:
                 between(0, kHeight - dh),
                 dw,
                 dh,
-                between(0, width + 3 - sw),
+                between(0, source_width - sw),
                 between(0, kHeight - sh),
                 sw,
                 sh,
@@ -175,9 +177,14 @@ protected:
                 between(0, 160)};
     }
 
-    void expect_reference(const Export& blit, uint32_t from, uint32_t to, int width) {
-        Arguments a = random_arguments(from, to, width, blit.has("Stretch"));
+    void expect_reference(const Export& blit, uint32_t from, uint32_t to, int width, bool whole_rows = false) {
+        Arguments a = random_arguments(from, to, width, blit.has("Stretch"), whole_rows);
         if (blit.has("ZMap")) a.z -= 100;
+        expect_reference(blit, a);
+    }
+
+    void expect_reference(const Export& blit, const Arguments& a) {
+        const int from = a.src->format, to = a.dst->format;
         const Picture expected = reference(blit, a);
         ASSERT_EQ(blit.call(a), QV_OK);
         ASSERT_TRUE(picture_of(a) == expected) << blit.name << " from format " << from << " to " << to;
@@ -205,6 +212,40 @@ TEST_F(Blits, LongRowsEqualTheReference) {
     for (const Export& blit : kExports) {
         for (uint32_t from : {QV_FORMAT_1BIT, QV_FORMAT_PALETTED, QV_FORMAT_565})
             ASSERT_NO_FATAL_FAILURE(expect_reference(blit, from, QV_FORMAT_565, 1300));
+    }
+}
+
+// Rows of 40 pixels fill whole words in every format, so that the rows of each bitmap lie end to end.
+TEST_F(Blits, WholeRowsEqualTheReference) {
+    constexpr int kWholeWords = 40;
+    for (const Export& blit : kExports) {
+        for (uint32_t format = QV_FORMAT_GREY; format <= QV_FORMAT_24BIT; ++format) {
+            if (blit.has("Alpha") && format == QV_FORMAT_PALETTED) continue;
+            for (const uint32_t from : {format, format | QV_PACKED})
+                ASSERT_NO_FATAL_FAILURE(expect_reference(blit, from, format, kWholeWords, true));
+        }
+    }
+}
+
+// Plain scaled copies within one format sample whole stretches of a row at once, which every scale must agree with.
+TEST_F(Blits, ScaledCopiesEqualTheReferenceAtAnyScale) {
+    constexpr int kWidth = 300, kScales = 20;
+    for (uint32_t format = QV_FORMAT_GREY; format <= QV_FORMAT_24BIT; ++format) {
+        for (const uint32_t from : {format, format | QV_PACKED}) {
+            for (int i = 0; i < kScales; ++i)
+                ASSERT_NO_FATAL_FAILURE(expect_reference(export_named("bltStretch"), from, format, kWidth));
+        }
+    }
+}
+
+TEST_F(Blits, ConstantBlendsEqualTheReferenceAtEveryWeight) {
+    for (uint32_t format = QV_FORMAT_GREY; format <= QV_FORMAT_24BIT; ++format) {
+        if (format == QV_FORMAT_PALETTED) continue;
+        for (int alpha = 0; alpha <= UINT8_MAX; ++alpha) {
+            Arguments a = random_arguments(format, format, 37, false);
+            a.alpha = alpha;
+            ASSERT_NO_FATAL_FAILURE(expect_reference(export_named("bltCopyAlpha"), a)) << "alpha " << alpha;
+        }
     }
 }
 

@@ -1,0 +1,118 @@
+#include "media/rastel/blit/sampling.h"
+
+#include <algorithm>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "media/rastel/bitmap/formats.h"
+#include "media/rastel/blit/vector_units.h"
+
+namespace qv {
+
+void sample(std::uint8_t* out, const std::uint8_t* row, std::uint32_t format, std::int64_t position, std::int64_t step,
+            int count) {
+    for (int i = 0; i < count && format == QV_FORMAT_1BIT; ++i, position += step)
+        out[i] = static_cast<std::uint8_t>(read_pixel(row, format, static_cast<int>(position >> kFractionBits)));
+    with_pixel_size(format, [=]<int Bytes>() mutable {
+#pragma GCC unroll 8
+        for (int i = 0; i < count; ++i, position += step)
+            store_pixel<Bytes>(out, i, load_pixel<Bytes>(row, position >> kFractionBits));
+    });
+}
+
+namespace {
+
+// A byte of a shuffle's order that gives 0.
+constexpr std::uint8_t kZeroByte = 0x80;
+
+bool overlap(const std::uint8_t* a, std::int64_t a_bytes, const std::uint8_t* b, std::int64_t b_bytes) {
+    const auto start_a = reinterpret_cast<std::uintptr_t>(a), start_b = reinterpret_cast<std::uintptr_t>(b);
+    return start_a < start_b + b_bytes && start_b < start_a + a_bytes;
+}
+
+}  // namespace
+
+RowSampler::RowSampler(std::uint32_t format, std::int64_t position, std::int64_t step, int count, int row_pixels)
+    : format_(format),
+      position_(position),
+      step_(step),
+      count_(count),
+      bytes_(whole_bytes_per_pixel(format)),
+      row_bytes_(std::int64_t{row_pixels} * bytes_) {
+    if (has_avx2() && bytes_ > 0) plan();
+}
+
+std::int64_t RowSampler::source_of(int pixel) const { return (position_ + pixel * step_) >> kFractionBits; }
+
+void RowSampler::plan() {
+    const int per_lane = kLaneBytes / bytes_, per_shuffle = kLanes * per_lane;
+    const int shuffle_count = count_ / per_shuffle;
+    shuffles_ = allocate<Shuffle>(shuffle_count);
+    if (!shuffles_) return;
+    for (int s = 0; s < shuffle_count; ++s) {
+        Shuffle& shuffle = shuffles_[s];
+        bool fits = true;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            const int start = s * per_shuffle + lane * per_lane;
+            const std::int64_t first = source_of(start) * bytes_, end = (source_of(start + per_lane - 1) + 1) * bytes_;
+            // A half is stored whole, so that bytes beyond its pixels must fall on output that is still to come.
+            const bool before_end = std::int64_t{start} * bytes_ + kLaneBytes <= std::int64_t{count_} * bytes_;
+            fits = fits && end - first <= kLaneBytes && first + kLaneBytes <= row_bytes_ && before_end;
+            shuffle.first_byte[lane] = static_cast<std::int32_t>(first);
+            for (int b = 0; b < kLaneBytes; ++b) {
+                const int pixel = b / bytes_;
+                const std::int64_t from =
+                    source_of(start + std::min(pixel, per_lane - 1)) * bytes_ - first + b % bytes_;
+                shuffle.order[lane * kLaneBytes + b] =
+                    fits && pixel < per_lane ? static_cast<std::uint8_t>(from) : kZeroByte;
+            }
+        }
+        if (!fits) shuffle.first_byte[0] = -1;
+    }
+    pixels_per_lane_ = per_lane;
+    shuffle_count_ = shuffle_count;
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row) const {
+    const int bytes = bytes_, per_lane = pixels_per_lane_, per_shuffle = kLanes * per_lane, count = shuffle_count_;
+    const Shuffle* const shuffles = shuffles_.get();
+    int done = 0;
+    for (int s = 0; s < count; ++s, done += per_shuffle) {
+        const Shuffle& shuffle = shuffles[s];
+        std::uint8_t* const to = out + std::ptrdiff_t{done} * bytes;
+        if (shuffle.first_byte[0] < 0) {
+            qv::sample(to, row, format_, position_ + done * step_, step_, per_shuffle);
+            continue;
+        }
+        const auto half = [&](int lane) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + shuffle.first_byte[lane]));
+        };
+        const __m256i source = _mm256_setr_m128i(half(0), half(1));
+        const __m256i order = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffle.order));
+        const __m256i shuffled = _mm256_shuffle_epi8(source, order);
+        if (per_lane * bytes == kLaneBytes) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), shuffled);
+        } else {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm256_castsi256_si128(shuffled));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + per_lane * bytes), _mm256_extracti128_si256(shuffled, 1));
+        }
+    }
+    qv::sample(out + std::ptrdiff_t{done} * bytes, row, format_, position_ + done * step_, step_, count_ - done);
+}
+#else
+void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row) const {
+    qv::sample(out, row, format_, position_, step_, count_);
+}
+#endif
+
+void RowSampler::sample(std::uint8_t* out, const std::uint8_t* row) const {
+    // The shuffles read ahead of what they write, which the row must not see.
+    if (pixels_per_lane_ == 0 || overlap(out, std::int64_t{count_} * bytes_, row, row_bytes_))
+        return qv::sample(out, row, format_, position_, step_, count_);
+    shuffle(out, row);
+}
+
+}  // namespace qv

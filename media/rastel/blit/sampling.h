@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "media/base/heap.h"
+
+// Nearest-pixel sampling of the scaled blits.
+namespace qv {
+
+constexpr int kFractionBits = 16;
+
+constexpr std::int64_t fixed(int whole_number) { return std::int64_t{whole_number} << kFractionBits; }
+
+// Takes `count` pixels from a row, the first at `position`; both that and `step` are fixed-point.
+void sample(std::uint8_t* out, const std::uint8_t* row, std::uint32_t format, std::int64_t position, std::int64_t step,
+            int count);
+
+// The same samples from each of many rows, faster: the source of each pixel is worked out once, and where the processor
+// can, each stretch of output whose sources lie within one vector's width is shuffled out of the row at once.
+class RowSampler {
+public:
+    // `row_pixels` may be read from each row.
+    RowSampler(std::uint32_t format, std::int64_t position, std::int64_t step, int count, int row_pixels);
+
+    void sample(std::uint8_t* out, const std::uint8_t* row) const;
+
+private:
+    // A shuffle works in two halves of a vector of 32 bytes, and takes the bytes of each half from 16 bytes of the row.
+    static constexpr int kLanes = 2;
+    static constexpr int kLaneBytes = 16;
+
+    // Whole pixels of output, as many as fit in each half.
+    struct Shuffle {
+        std::int32_t first_byte[kLanes];  // of the row, where each half is read; negative where shuffles cannot serve
+        std::uint8_t order[kLanes * kLaneBytes];
+    };
+
+    std::int64_t source_of(int pixel) const;
+    void plan();
+    void shuffle(std::uint8_t* out, const std::uint8_t* row) const;
+
+    std::uint32_t format_;
+    std::int64_t position_, step_;
+    int count_;
+    int bytes_;  // of a pixel
+    std::int64_t row_bytes_;
+    int pixels_per_lane_ = 0;  // 0 where there are no shuffles
+    int shuffle_count_ = 0;
+    Owned<Shuffle[]> shuffles_;
+};
+
+}  // namespace qv
