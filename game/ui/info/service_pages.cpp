@@ -105,14 +105,17 @@ void draw_school_page() {
 
 void draw_fountain_page() {
     enum { kDry = 2, kMostWorkersWorded = 4 };
+    // The status sits a fixed height above the foot, so the taller fountain puts it lower.
+    constexpr int kStatusAboveFoot = 183;
+    constexpr int kFountainInsetRow = 104;
     constexpr TextGroup group = TextGroup::Fountain;
     const int workers = std::clamp<int>(info.shown().employees, 0, kMostWorkersWorded);
     draw_page({group, kTitle});
     const Status status = first_status({fire_status({TextGroup::Fire, 1}),
                                         road_status(),
                                         {true, {group, kDry + workers}, workers ? Font::Body : Font::Warning}});
-    page_paragraph({group, kDescription}, draw_status(status, 42));
-    draw_employment_panel(112);
+    page_paragraph({group, kDescription}, draw_status(status, page_height() - kStatusAboveFoot));
+    draw_employment_panel(kFountainInsetRow);
 }
 
 Status venue_status() {
