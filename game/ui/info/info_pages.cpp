@@ -13,7 +13,6 @@
 namespace orvo {
 namespace {
 
-constexpr int kTitleRow = 14;
 constexpr int kRightClickHint = 1;
 constexpr Pixel kRuleColour = pixel_from_rgb(0xA8, 0x8C, 0x60);
 
@@ -27,9 +26,9 @@ WorkText shortage_reason(const Building& building) {
     return WORK_SHORTAGE;
 }
 
-void draw_page(std::string_view title) {
+void draw_page(std::string_view title, int title_row) {
     draw_framed_panel(info.corner.x, info.corner.y, info.width, info.height);
-    page_centred(title, kTitleRow, Font::Large);
+    page_centred(title, title_row, Font::Large);
 }
 
 void page_inset(int y, int rows) {

@@ -24,8 +24,9 @@ inline int page_height() { return info.height * kPanelTile; }
 inline int description_row() { return page_height() - 113; }
 
 // The framed panel, with a title.
-void draw_page(std::string_view title);
-inline void draw_page(TextId title) { draw_page(text_get(title)); }
+constexpr int kPageTitleRow = 10;
+void draw_page(std::string_view title, int title_row = kPageTitleRow);
+inline void draw_page(TextId title, int title_row = kPageTitleRow) { draw_page(text_get(title), title_row); }
 void page_inset(int y, int rows);
 void page_rule(int y);
 void page_image(ImageGroup group, int index, int x, int y);
