@@ -79,6 +79,7 @@ enum WorkText {
     WORK_ROAD_LOST = 5,
     WORK_ON_FIRE = 6,
     WORK_NEEDS_ROAD = 7,  // on one line
+    WORK_STOPPED = 8,     // the city has switched its product off
     WORK_UNSTAFFED = 9,
     WORK_CURSED = 10,
     WORK_BLESSED = 12,
