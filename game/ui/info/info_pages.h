@@ -160,6 +160,8 @@ void draw_agora_page();
 bool agora_page_input();
 
 void draw_storage_page();
+// The line under a store's title: what stops its work, or how well it is staffed.
+Status storage_status();
 void draw_storage_buttons();
 bool storage_page_input();
 

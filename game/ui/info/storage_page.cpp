@@ -103,18 +103,7 @@ Status partner_status() {
 int used_height() { return kStatusPitch * (1 + partner_status().holds); }
 
 void draw_storage_status_line() {
-    const Building& work = workplace();
-    const int needed = workers_needed(work);
-    const bool most_staff = needed > 0 && work.employees * 100 > kHalfStaffPercent * needed;
-    draw_status(first_status({fire_status(),
-                              road_status(),
-                              {building_product_disabled(info.building) != 0, work_text(WORK_STOPPED), Font::Warning},
-                              {work.employees < 1, work_text(WORK_UNSTAFFED), Font::Warning},
-                              curse_status(),
-                              blessing_status(),
-                              {work.employees == needed, work_text(WORK_FULL_STAFF)},
-                              {true, work_text(most_staff ? WORK_MOST_STAFF : WORK_FEW_STAFF)}}),
-                kStatusRow);
+    draw_status(storage_status(), kStatusRow);
     draw_status(partner_status(), kStatusRow + kStatusPitch);
 }
 
@@ -348,6 +337,20 @@ Point step_buttons_corner() { return info.corner + Point{414, 9}; }
 bool has_step_buttons() { return is_trading() && find_next_trade_building(info.building, false) != 0; }
 
 }  // namespace
+
+Status storage_status() {
+    const Building& work = workplace();
+    const int needed = workers_needed(work);
+    const bool most_staff = needed > 0 && work.employees * 100 > kHalfStaffPercent * needed;
+    return first_status({fire_status(),
+                         road_status(),
+                         {building_product_disabled(info.building) != 0, work_text(WORK_STOPPED), Font::Warning},
+                         {work.employees < 1, work_text(WORK_UNSTAFFED), Font::Warning},
+                         curse_status(),
+                         blessing_status(),
+                         {work.employees == needed, work_text(WORK_FULL_STAFF)},
+                         {true, work_text(most_staff ? WORK_MOST_STAFF : WORK_FEW_STAFF)}});
+}
 
 void draw_storage_page() {
     const Building& storage = info.shown();

@@ -7,6 +7,7 @@
 #include "game/economy/buildings/type_info.h"
 #include "game/economy/city.h"
 #include "game/economy/games.h"
+#include "game/economy/models.h"
 #include "game/economy/people/labor.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/speech.h"
@@ -150,6 +151,31 @@ TEST_F(InfoWindowTest, AStageNamesACurseBeforeItsMissingStaffButTheStadiumTheOth
         EXPECT_EQ(venue_status().text.index, entry) << type;
         walker_ban_days[type] = 0;
         EXPECT_EQ(venue_status().text.index, kUnstaffed) << type;
+    }
+}
+
+TEST_F(InfoWindowTest, AStoreSaysWhatStopsItBeforeHowWellItIsStaffed) {
+    info.building = add_building(BUILD_STOREHOUSE, kSpot);
+    Building& store = buildings[info.building];
+    const int needed = workers_needed(store);
+    ASSERT_EQ(needed % 2, 0);
+    struct Case {
+        RoadAccess road;
+        int employees;
+        WorkText said;
+    };
+    const Case cases[] = {
+        {RoadAccess::None, 0, WORK_NO_ROAD},          {RoadAccess::Lost, needed, WORK_ROAD_LOST},
+        {RoadAccess::Good, 0, WORK_UNSTAFFED},        {RoadAccess::Good, needed, WORK_FULL_STAFF},
+        {RoadAccess::Good, needed / 2 + 1, WORK_MOST_STAFF},
+        {RoadAccess::Good, needed / 2, WORK_FEW_STAFF},  // half is not more than half
+    };
+    for (const Case& c : cases) {
+        info.road_access = c.road;
+        store.employees = static_cast<std::int16_t>(c.employees);
+        const Status status = storage_status();
+        EXPECT_EQ(status.text.group, TextGroup::Workplaces);
+        EXPECT_EQ(status.text.index, c.said) << c.employees;
     }
 }
 
