@@ -86,7 +86,8 @@ constexpr Point kFirstCategoryButton{167, 50};
 constexpr Point kCategoryPitch{272, 30};
 constexpr int kCategoryButtonWidth = 92;
 constexpr int kCategoryButtonHeight = 25;
-constexpr int kCategoryNameShift = -147;
+constexpr int kCategoryNameShift = -153;
+constexpr int kCategoryModeIndent = 4;
 constexpr int kCategoryTextDrop = 7;
 
 std::array<UiButton, kMessageCategories> make_category_buttons() {
@@ -163,7 +164,8 @@ void draw_option_list() {
         draw_button_frame(button, hovered_button == button.param + 1);
         draw_text_id_in_rect(TextGroup::MessageCategories, button.param, button, Font::Body, 0, kCategoryNameShift,
                              kCategoryTextDrop);
-        draw_text_id_centered_in_rect(TextGroup::MessageModes, mode, button, Font::Light, 0, 0, kCategoryTextDrop);
+        draw_text_id_in_rect(TextGroup::MessageModes, mode, button, Font::Light, 0, kCategoryModeIndent,
+                             kCategoryTextDrop);
     }
     draw_text_id_centered(TextGroup::Hints, kRightClickHint, origin.x, origin.y + kHintRow, kWidth, Font::Body);
 }
