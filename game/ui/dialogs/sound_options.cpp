@@ -112,8 +112,7 @@ void open_sound_options() {
 void draw_options_dialog_11() {
     constexpr TextGroup kTexts = TextGroup::SoundOptions;
     const int labels[] = {switch_text(MUSIC_OFF, settings.music_on), switch_text(VOICES_OFF, settings.voice_on),
-                          switch_text(EFFECTS_OFF, settings.effects_on),
-                          switch_text(CITY_OFF, settings.city_sounds_on),
+                          switch_text(EFFECTS_OFF, settings.effects_on), switch_text(CITY_OFF, settings.city_sounds_on),
                           switch_text(AMBIENT_OFF, settings.ambient_on)};
     constexpr int kHeadingsRow = 142;
     constexpr int kVolumeX = 370;

@@ -14,9 +14,9 @@
 #include "game/shell/base/settings.h"
 #include "game/shell/base/string_utils.h"
 #include "game/shell/save/saved_games.h"
+#include "game/shell/text/draw_text.h"
 #include "game/ui/campaign/mission_flow.h"
 #include "game/ui/front_end/continue_menu.h"
-#include "game/shell/text/draw_text.h"
 #include "game/ui/front_end/page.h"
 #include "game/ui/kit/panels.h"
 #include "platform/dialogs.h"
@@ -179,8 +179,8 @@ void handle_pack_chooser_input() {
         int hover_base;
     };
     hovered_button = 0;
-    for (const Group& group : {Group{back_button, 0}, Group{basic_buttons, kBasicHoverBase},
-                               Group{advanced_buttons, kAdvancedHoverBase}}) {
+    for (const Group& group :
+         {Group{back_button, 0}, Group{basic_buttons, kBasicHoverBase}, Group{advanced_buttons, kAdvancedHoverBase}}) {
         if (const int hovered = button_index_at_mouse(at.x, at.y, group.buttons)) {
             hovered_button = group.hover_base + hovered;
             dispatch_button_click(at.x, at.y, group.buttons);

@@ -140,7 +140,8 @@ void NameList::draw(bool (*is_locked)(int index)) {
         const int index = bar.first + row;
         const Rect area = row_area(*this, row);
         const Font font = index == hovered ? hovered_font : index == selected ? selected_font : plain_font;
-        if (index == selected && bar_under_selected) fill_rect(area.x - 4, area.y, area.width + 8, area.height, kSelectionColour);
+        if (index == selected && bar_under_selected)
+            fill_rect(area.x - 4, area.y, area.width + 8, area.height, kSelectionColour);
         draw_text(clip_text(names.name(index), area.width, font), area.x, area.y + 1, font,
                   is_locked && is_locked(index) ? kLockedColour : 0);
     }

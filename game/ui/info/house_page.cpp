@@ -106,7 +106,8 @@ void draw_stock(int good, int stock, int place) {
 void draw_goods(const Building& house) {
     draw_stock(GOOD_ANY_FOOD, sum_listed_goods_stock(info.building), 0);
     const int count = is_elite_house(house.type) ? std::ssize(kHouseGoods) : kCommonGoods;
-    for (int i = 0; i < count; ++i) draw_stock(kHouseGoods[i], building_stock_of_good(info.building, kHouseGoods[i]), i + 1);
+    for (int i = 0; i < count; ++i)
+        draw_stock(kHouseGoods[i], building_stock_of_good(info.building, kHouseGoods[i]), i + 1);
 }
 
 void draw_nuisance() {

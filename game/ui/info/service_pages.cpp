@@ -79,8 +79,7 @@ void draw_programme(const Building& venue, TextGroup group) {
         page_text(text_get(group, kNothingOn), kPageMargin, venue.type == BUILD_STADIUM ? kShowRow : kProgrammeRow);
         return;
     }
-    page_text(words({text_get(group, kShowsFor), counted(2 * venue.show_days, UNIT_DAY)}), kPageMargin,
-              kProgrammeRow);
+    page_text(words({text_get(group, kShowsFor), counted(2 * venue.show_days, UNIT_DAY)}), kPageMargin, kProgrammeRow);
     const bool great_games =
         venue.type == BUILD_STADIUM && scenario.has_games() && games.holder && games_current_kind() == GAMES_GREAT;
     page_text(text_get(group, great_games ? kGamesHere : kFirstShow + venue.show_variant), kPageMargin, kShowRow,

@@ -149,7 +149,8 @@ bool storage_good_wanted(const Building& storage, int good) {
 // An order's text stands just inside its area, which is framed while the mouse is over it.
 void draw_order_text(const UiButton& area, std::string_view text, int hover, Font font) {
     constexpr Point kTextInset{2, 4};
-    if (info.hovered == hover) draw_colour_box(info.corner.x + area.x1, info.corner.y + area.y1, area.width(), area.height(), true);
+    if (info.hovered == hover)
+        draw_colour_box(info.corner.x + area.x1, info.corner.y + area.y1, area.width(), area.height(), true);
     page_text(text, area.x1 + kTextInset.x, area.y1 + kTextInset.y, font);
 }
 
@@ -282,9 +283,8 @@ StorageText storage_cart_status(const Building& storage) {
         return delivering ? kTradeDelivers : fetching ? kTradeFetches : kTradeIdle;
     }
     // A store's own delivery cart may be on the road while the others fetch.
-    const bool delivery_cart_out = std::ranges::any_of(carts, [](int id) {
-        return figures[id].type == FIG_DELIVERYMAN && cart_state(id) == CartState::Delivering;
-    });
+    const bool delivery_cart_out = std::ranges::any_of(
+        carts, [](int id) { return figures[id].type == FIG_DELIVERYMAN && cart_state(id) == CartState::Delivering; });
     if (fetching) return delivery_cart_out ? kStoreFetchesAndDelivers : kStoreFetches;
     return delivering ? kStoreDelivers : kStoreIdle;
 }

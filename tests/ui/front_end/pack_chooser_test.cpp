@@ -51,9 +51,9 @@ TEST_F(PackChooserTest, TheBasicListLeadsOnToTheAdvancedOneOnlyWhereItsNeighbour
         bool back, on;
     };
     const Case cases[] = {
-        {{kBasic7, kAdvanced0}, "firstcity", false, true},   // basic 7 -> advanced 0
-        {{kBasic7}, "firstcity", false, false},               // no advanced 0
-        {{kBasic7, kAdvanced0}, "interface", true, false},   // advanced 0 <- basic 7
+        {{kBasic7, kAdvanced0}, "firstcity", false, true},  // basic 7 -> advanced 0
+        {{kBasic7}, "firstcity", false, false},             // no advanced 0
+        {{kBasic7, kAdvanced0}, "interface", true, false},  // advanced 0 <- basic 7
         {{kAdvanced0, kAdvanced0 + 1}, "interface", false, true},
     };
     for (const Case& c : cases) {

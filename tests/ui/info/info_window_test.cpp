@@ -12,18 +12,18 @@
 #include "game/figures/figure_table.h"
 #include "game/figures/speech.h"
 #include "game/map/grids.h"
-#include "game/render/city/geometry.h"
-#include "game/shell/base/mouse.h"
 #include "game/myth/army/company.h"
 #include "game/myth/army/figure_properties.h"
 #include "game/myth/behaviour/figure_identity.h"
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero.h"
 #include "game/myth/monsters/monster.h"
+#include "game/render/city/geometry.h"
 #include "game/scenario/events/requests.h"
 #include "game/scenario/messages/advice.h"
 #include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/missing.h"
+#include "game/shell/base/mouse.h"
 #include "game/shell/base/random.h"
 #include "game/shell/base/settings.h"
 #include "game/ui/advisors/advisor_pages.h"
@@ -165,8 +165,10 @@ TEST_F(InfoWindowTest, AStoreSaysWhatStopsItBeforeHowWellItIsStaffed) {
         WorkText said;
     };
     const Case cases[] = {
-        {RoadAccess::None, 0, WORK_NO_ROAD},          {RoadAccess::Lost, needed, WORK_ROAD_LOST},
-        {RoadAccess::Good, 0, WORK_UNSTAFFED},        {RoadAccess::Good, needed, WORK_FULL_STAFF},
+        {RoadAccess::None, 0, WORK_NO_ROAD},
+        {RoadAccess::Lost, needed, WORK_ROAD_LOST},
+        {RoadAccess::Good, 0, WORK_UNSTAFFED},
+        {RoadAccess::Good, needed, WORK_FULL_STAFF},
         {RoadAccess::Good, needed / 2 + 1, WORK_MOST_STAFF},
         {RoadAccess::Good, needed / 2, WORK_FEW_STAFF},  // half is not more than half
     };

@@ -3,10 +3,10 @@
 #include "game/render/draw/shapes.h"
 #include "game/render/draw/sprites.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/text/draw_text.h"
 #include "game/ui/construction/build_rules.h"
 #include "game/ui/editor/forms.h"
 #include "game/ui/editor/mission_settings.h"
-#include "game/shell/text/draw_text.h"
 #include "game/ui/kit/panels.h"
 
 namespace orvo {
@@ -72,7 +72,8 @@ auto buttons = [] {
     std::array<UiButton, std::size(kListed)> all;
     const Handler flip = [] { scenario.allowed[widget_param] = !scenario.allowed[widget_param]; };
     for (int i = 0; i < std::ssize(all); ++i) {
-        const Point at{kFirstColumnX + kColumnPitch * (i / kRowsInColumn), kFirstRowY + kRowPitch * (i % kRowsInColumn)};
+        const Point at{kFirstColumnX + kColumnPitch * (i / kRowsInColumn),
+                       kFirstRowY + kRowPitch * (i % kRowsInColumn)};
         all[i] = {at.x, at.y, at.x + kEntryWidth, at.y + kEntryHeight, flip, kListed[i]};
     }
     return all;

@@ -90,7 +90,6 @@ void draw_point_states() {
     line(editor_text(river_ends == 2 ? kRiverSet : river_ends == 1 ? kHalfARiver : kNoRiver), 267, river_ends == 2);
 }
 
-
 }  // namespace
 
 void draw_editor_side_panel() {
