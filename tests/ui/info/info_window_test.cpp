@@ -8,6 +8,7 @@
 #include "game/economy/city.h"
 #include "game/economy/games.h"
 #include "game/economy/models.h"
+#include "game/economy/storage/goods_lists.h"
 #include "game/economy/people/labor.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/speech.h"
@@ -129,6 +130,25 @@ TEST_F(InfoWindowTest, StandsInTheHalfOfTheScreenAwayFromTheMouse) {
     side_panel_collapsed = false;
     screen_width = width_before;
     screen_height = height_before;
+}
+
+TEST_F(InfoWindowTest, StoresAndTradeBuildingsStandAtTheLeftWithTheirOwnSizes) {
+    struct Case {
+        int type, width, height;
+    };
+    // The granary lists its seven foods: four rows of goods in thirds, ceil(28 / 3) = 10, and 13 rows more.
+    const Case cases[] = {{BUILD_GRANARY, 30, 23}, {BUILD_TRADING_POST, 30, 25}};
+    for (const Case& c : cases) {
+        for (int food = kFirstFood; food <= kLastFood; ++food) city.good_was_listed[food] = 1;
+        build_city_goods_lists();
+        info.building = add_building(c.type, kSpot);
+        info.mode = InfoMode::Building;
+        ASSERT_EQ(list_building_goods(info.building).count, c.type == BUILD_GRANARY ? 7 : 0) << c.type;
+        layout_info_window();
+        EXPECT_EQ(info.width, c.width) << c.type;
+        EXPECT_EQ(info.height, c.height) << c.type;
+        EXPECT_EQ(info.corner, (Point{0, 32})) << c.type;
+    }
 }
 
 TEST_F(InfoWindowTest, TheCloseButtonSitsThirtySixPixelsInFromTheRightEdge) {
