@@ -188,7 +188,10 @@ bool open_info_window(int tile) {
     info.saved_screen = current_screen;
     layout_info_window();
     open_screen(ScreenId::InfoWindow);
-    if (has_figure_strip() && info.figure()) speak_walker_line(info.figure());
+    // Walkers speak up where no building has a say: on open ground, an avenue or a boulevard.
+    const int type = info.building ? info.shown().type : BUILD_NOTHING;
+    const bool walkers_speak = !info.building || type == BUILD_AVENUE || type == BUILD_BOULEVARD;
+    if (walkers_speak && info.figure()) speak_walker_line(info.figure());
     return true;
 }
 
