@@ -91,10 +91,7 @@ void house_line_tax(const Building& house, int y) {
               kLineX, y);
 }
 
-void house_line_band(const Building& house, int y) {
-    const auto band = std::ranges::lower_bound(kUnrestBands, house.house_value) - std::begin(kUnrestBands);
-    page_text(house_text(kFirstUnrest + static_cast<int>(band)), kLineX, y);
-}
+void house_line_band(const Building& house, int y) { page_text(house_text(house_band_entry(house.house_value)), kLineX, y); }
 
 void draw_stock(int good, int stock, int place) {
     const int dx = kGoodsPitchX * (place % kGoodsPerRow);
@@ -138,6 +135,11 @@ void draw_prospects(const Building& house) {
 }
 
 }  // namespace
+
+int house_band_entry(int banded_value) {
+    const auto band = std::ranges::lower_bound(kUnrestBands, banded_value) - std::begin(kUnrestBands);
+    return kFirstUnrest + static_cast<int>(band);
+}
 
 void toggle_info_alternate_view() {
     info.alternate_view = !info.alternate_view;

@@ -132,6 +132,8 @@ void draw_column_page();
 void draw_gatehouse_page();
 
 void draw_house_page();
+// The entry of TextGroup::House that says how restless a house with this banded value is.
+int house_band_entry(int banded_value);
 // The click area along the foot of a house page, which flips the window's alternate view.
 bool house_page_input();
 void toggle_info_alternate_view();

@@ -151,6 +151,12 @@ TEST_F(InfoWindowTest, StoresAndTradeBuildingsStandAtTheLeftWithTheirOwnSizes) {
     }
 }
 
+TEST(HousePage, EachBandedValueHasItsLineAndTheBandsEndWhereTheyShould) {
+    const std::pair<int, int> cases[] = {{-5, 21}, {1, 21}, {2, 22}, {10, 22}, {11, 23}, {30, 23}, {31, 24},
+                                         {50, 24}, {51, 25}, {70, 25}, {71, 26}, {90, 26}, {91, 27}, {400, 27}};
+    for (const auto& [value, entry] : cases) EXPECT_EQ(house_band_entry(value), entry) << value;
+}
+
 TEST_F(InfoWindowTest, TheCloseButtonSitsThirtySixPixelsInFromTheRightEdge) {
     ASSERT_TRUE(open_at(kSpot));
     const Point close = info.corner + Point{info.width * kPanelTile - 36, info.height * kPanelTile - 37};
