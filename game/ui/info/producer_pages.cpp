@@ -223,17 +223,19 @@ void draw_workshop_page() {
     const auto [type, group, product] = shown_producer();
     draw_producer_frame(group, product);
     draw_output_lines(shop, group);
-    draw_status(
-        first_status(
-            {fire_status(),
-             road_status(),
-             stopped_status({group, kStopped}),
-             unstaffed_status({group, kUnstaffed}),
-             curse_status(),
-             {works_raw_material(type) && industry_lacks_input(info.building), {group, kLacksInput}, Font::Warning},
-             blessing_status(),
-             staffing_status({group, kFirstStaffing}, 2)}),
-        kStatusRow);
+    const Status status = first_status(
+        {fire_status(),
+         road_status(),
+         stopped_status({group, kStopped}),
+         unstaffed_status({group, kUnstaffed}),
+         curse_status(),
+         {works_raw_material(type) && industry_lacks_input(info.building), {group, kLacksInput}, Font::Warning},
+         blessing_status(),
+         staffing_status({group, kFirstStaffing}, 2)});
+    // A workshop waiting for its material says so a little lower.
+    constexpr int kLacksInputRow = 86;
+    const bool lacks_input = status.text.group == group && status.text.index == kLacksInput;
+    draw_status(status, lacks_input ? kLacksInputRow : kStatusRow);
     draw_employment_panel(kInsetRow);
     page_paragraph({group, kDescription}, description_row());
 }
