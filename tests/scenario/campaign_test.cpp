@@ -231,6 +231,21 @@ TEST_F(CampaignTest, DeletingAPlayerTouchesOnlyTheirOwnGames) {
     EXPECT_EQ(current_screen, ScreenId::ProfileNameEntry);  // the name that is too long is not listed
 }
 
+TEST_F(CampaignTest, ANameThatIsTakenIsRefusedAndNothingIsWritten) {
+    write_whole_file("Save\\Ann.dat", Bytes(3));
+    set_text(settings.player_name, "Ann");
+    create_profile();
+    EXPECT_EQ(current_screen, ScreenId::MessageBox);
+    EXPECT_EQ(file_length("Save\\Ann.dat"), 3);
+    EXPECT_FALSE(file_exists_with_disc_fallback("Save\\Ann\\"));
+
+    set_text(settings.player_name, "Bea");
+    create_profile();
+    EXPECT_EQ(current_screen, ScreenId::ProfileList);
+    EXPECT_TRUE(file_exists_with_disc_fallback("Save\\Bea.dat"));
+    EXPECT_EQ(text_of(settings.player_name), "Bea");  // the new player is the one chosen
+}
+
 TEST_F(CampaignTest, OnlyTheFirstHonestResultOfAMissionIsRecorded) {
     const auto result_of = [](std::string_view player) {
         set_text(settings.player_name, player);

@@ -62,14 +62,19 @@ struct Lines {
     }
 };
 
-// All panels end at the same height.
-Lines open_panel(std::string_view title, int rows) {
+// All panels end at the same height. The building panel, the tallest, starts its lines closer to its title.
+constexpr int kFirstLineDrop = 26;
+constexpr int kBuildingFirstLineDrop = 24;
+// The building ids stand out in their own blue.
+constexpr int kBuildingIdColour = 0x3EFA;
+
+Lines open_panel(std::string_view title, int rows, int first_line_drop = kFirstLineDrop) {
     constexpr int kBottom = 460;
     const int top = 2 * origin_y + kBottom - rows * kPanelTile;
     mark_popup_panel_open();
     draw_open_animated_panel(kPopupPanel, 0, top, kPanelColumns, rows, 1);
     draw_text_centered(title, 0, top + 6, kPanelColumns * kPanelTile, Font::Plain);
-    return {top + 26};
+    return {top + first_line_drop};
 }
 
 int red_if(bool condition) { return condition ? kRedColour : 0; }
@@ -176,14 +181,15 @@ void draw_evolve_debug_info() {
     lines.right_x = 110;
     lines.add(value(calendar.tick, " = tick"), value(calendar.day, " = week"));
     lines.add(value(calendar.month, " = month"), value(calendar.year, " = year"));
-    lines.add(value(highest_building_id, " = last building"), value(highest_building_id_ever, " = ever"), kHoverColour);
+    lines.add(value(highest_building_id, " = last building"), value(highest_building_id_ever, " = ever"),
+              kBuildingIdColour);
     lines.add(value(routing_count, " = routings"));
     lines.add(value(military.enemy_figures, " = weighted"));
 }
 
 void draw_building_debug_info() {
     if (!panel_shown[BUILDING_PANEL]) return;
-    Lines lines = open_panel("Building info (F4)", 19);
+    Lines lines = open_panel("Building info (F4)", 19, kBuildingFirstLineDrop);
     const int tile = tile_under_mouse();
     const int id = grids.building_id[tile];
     id > 0 ? add_building_lines(lines, id) : add_tile_lines(lines, tile);
@@ -215,7 +221,9 @@ void draw_general_debug_info() {
     lines.add("  births  " + value(std::max(last_natural_growth, 0), "  deaths  ") +
                   value(std::max(-last_natural_growth, 0), "  in houses ") + value(in_houses),
               "", red_if(in_houses != city.population));
-    lines.add("nof_docks=  " + value(docks.size()), "docks_list=  " + joined(docks, ",  "));
+    std::string dock_list = "docks_list=  ";
+    for (const int dock : docks) dock_list.append(value(dock, ",  "));
+    lines.add("nof_docks=  " + value(docks.size()), dock_list);
     lines.y = 136;
     lines.add(value(view_orientation(), " MAP ROTATION"));
     lines.add(value(static_cast<int>(current_overlay_id), " map_style"));

@@ -34,7 +34,7 @@ UiButton bars[] = {
     option_bar(128, 136, press_key, static_cast<int>(Key::F5)),
     option_bar(128, 160, press_key, static_cast<int>(Key::F6)),
     option_bar(128, 184, press_key, static_cast<int>(Key::F7)),
-    option_bar(128, 220, close_options),
+    option_bar(128, 208, close_options),
 };
 
 UiButton notice_button[] = {{240, 176, 400, 208, keep_screen_mode}};
@@ -45,7 +45,7 @@ void open_display_options() { open_options(ScreenId::GameOptions); }
 
 void draw_options_dialog_10() {
     const int labels[] = {settings.full_screen ? WINDOWED : FULL_SCREEN, SMALL_SCREEN, LARGE_SCREEN, BACK};
-    draw_options_panel({96, 80, 18, 12}, TextGroup::DisplayOptions);
+    draw_options_panel({96, 80, 18, 12}, TextGroup::DisplayOptions, {128, 94}, 224);
     draw_option_bars(bars, TextGroup::DisplayOptions, labels);
 }
 
@@ -57,7 +57,8 @@ void draw_notice_screen() {
     draw_framed_panel(origin_x + 80, origin_y + 64, 30, 10);
     draw_text_id_wrapped(TextGroup::ScreenModeNotice, 0, origin_x + 112, origin_y + 94, 416, Font::Body);
     draw_button_frame(notice_button[0], hovered_button == 1);
-    draw_text_id_centered_in_rect(TextGroup::Answers, kOkText, notice_button[0], Font::Body, 0, 0, 10);
+    constexpr int kOkDrop = 11;
+    draw_text_id_centered_in_rect(TextGroup::Answers, kOkText, notice_button[0], Font::Body, 0, 0, kOkDrop);
 }
 
 void notice_screen_input() {

@@ -30,7 +30,15 @@ enum Text { TEXT_SAVE = 0, TEXT_LOAD = 1, TEXT_NOT_FOUND = 2, TEXT_GO_AHEAD = 5,
 struct FileDialog {
     FileDialogMode mode = FileDialogMode::SaveGame;
     ScreenId return_screen = ScreenId::City;
-    NameList files{.corner = {144, 120}, .columns = 20, .rows = kSavedGameRows};
+    // The name under the mouse stands out in white from the gold of the others.
+    NameList files{.corner = {144, 120},
+                   .columns = 20,
+                   .rows = kSavedGameRows,
+                   .plain_font = Font::Gold,
+                   .hovered_font = Font::Light,
+                   .selected_font = Font::Gold,
+                   .bar_under_selected = false,
+                   .row_inset = {16, 10}};
     int not_found = 0;        // frames for which the title still says so
     std::string last_name;    // of a game
     std::string name_before;  // of the map that is being edited
@@ -73,7 +81,7 @@ void draw_title(int x, int y) {
     const bool failed = dialog.not_found > 0;
     if (failed) --dialog.not_found;
     draw_text_id_centered(TextGroup::FileDialog, failed ? TEXT_NOT_FOUND : kTitles[static_cast<int>(dialog.mode)], x, y,
-                          304, Font::Large, failed ? kRedColour : 0);
+                          304, Font::Large, failed ? kRedColour : 0);  // white would vanish into the pale stone
 }
 
 void dialog_input(bool cancelled) {
@@ -125,9 +133,9 @@ void redraw_file_dialog() {
 void draw_file_dialog() {
     const auto [x, y] = dialog_origin();
     draw_framed_panel(x + 128, y + 40, 24, 21);
-    draw_title(x + 160, y + 53);
+    draw_title(x + 160, y + 50);
     dialog.files.draw();
-    draw_text_id_right(TextGroup::FileDialog, TEXT_GO_AHEAD, x + 224, y + 342, 148, Font::Warning);
+    draw_text_id(TextGroup::FileDialog, TEXT_GO_AHEAD, x + 224, y + 342, Font::Warning);
     draw_answer_buttons({x, y}, buttons);
     draw_text_entry(clip_text(text_of(name_buffer()), 296, Font::Light), {x + 144, y + 82}, 20);
 }

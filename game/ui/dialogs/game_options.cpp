@@ -46,7 +46,7 @@ void restore_speeds() {
     close_options();
 }
 
-UiButton speed_bars[] = {option_bar(128, 228, close_options), option_bar(128, 258, restore_speeds)};
+UiButton speed_bars[] = {option_bar(128, 232, close_options), option_bar(128, 262, restore_speeds)};
 UiImageButton speed_arrows[] = {down_arrow(248, 144, change_game_speed), up_arrow(268, 144, change_game_speed),
                                 down_arrow(248, 180, change_scroll_speed), up_arrow(268, 180, change_scroll_speed)};
 
@@ -86,7 +86,8 @@ constexpr Point kFirstCategoryButton{167, 50};
 constexpr Point kCategoryPitch{272, 30};
 constexpr int kCategoryButtonWidth = 92;
 constexpr int kCategoryButtonHeight = 25;
-constexpr int kCategoryNameShift = -147;
+constexpr int kCategoryNameShift = -153;
+constexpr int kCategoryModeIndent = 4;
 constexpr int kCategoryTextDrop = 7;
 
 std::array<UiButton, kMessageCategories> make_category_buttons() {
@@ -111,7 +112,7 @@ void open_speed_options() {
 
 void draw_options_dialog_12() {
     constexpr int kLabels[] = {OK, CANCEL};
-    draw_options_panel({96, 80, 18, 14}, TextGroup::SpeedOptions);
+    draw_options_panel({96, 80, 18, 14}, TextGroup::SpeedOptions, {118, 92}, 224);
     draw_option_bars(speed_bars, TextGroup::SpeedOptions, kLabels);
     draw_speed(GAME_SPEED, settings.game_speed, kGameSpeedRow);
     draw_speed(SCROLL_SPEED, settings.scroll_speed, kScrollSpeedRow);
@@ -135,12 +136,11 @@ void open_difficulty_options() { open_options(ScreenId::DifficultyOptions); }
 
 void draw_difficulty_dialog() {
     const Point origin = dialog_origin();
-    draw_options_panel({48, 80, 24, 12}, TextGroup::Difficulty);
-    draw_dialog_inset_panel(origin.x + 136, origin.y + 164, 9, 2, origin);
-    draw_dialog_text_id_centered(TextGroup::Difficulty, settings.difficulty + 1, origin.x + 136, origin.y + 174, 144,
-                                 Font::Light, 0, origin);
+    draw_options_panel({48, 80, 24, 12}, TextGroup::Difficulty, {48, 94}, 384);
+    draw_dialog_text_id_centered(TextGroup::Difficulty, settings.difficulty + 1, origin.x + 80, origin.y + 174, 224,
+                                 Font::Body, 0, origin);
     draw_image_buttons(origin.x, origin.y, difficulty_arrows);
-    draw_dialog_text_id_centered(TextGroup::Difficulty, kDifficultyHint, origin.x + 48, origin.y + 240, 384, Font::Body,
+    draw_dialog_text_id_centered(TextGroup::Difficulty, kDifficultyHint, origin.x + 48, origin.y + 246, 384, Font::Body,
                                  0, origin);
 }
 
@@ -164,7 +164,8 @@ void draw_option_list() {
         draw_button_frame(button, hovered_button == button.param + 1);
         draw_text_id_in_rect(TextGroup::MessageCategories, button.param, button, Font::Body, 0, kCategoryNameShift,
                              kCategoryTextDrop);
-        draw_text_id_centered_in_rect(TextGroup::MessageModes, mode, button, Font::Light, 0, 0, kCategoryTextDrop);
+        draw_text_id_in_rect(TextGroup::MessageModes, mode, button, Font::Light, 0, kCategoryModeIndent,
+                             kCategoryTextDrop);
     }
     draw_text_id_centered(TextGroup::Hints, kRightClickHint, origin.x, origin.y + kHintRow, kWidth, Font::Body);
 }

@@ -10,8 +10,6 @@
 namespace orvo {
 namespace {
 
-constexpr int kTitleDrop = 18;
-
 ScreenId return_screen = ScreenId::City;
 
 }  // namespace
@@ -25,11 +23,11 @@ void close_options() { open_screen(return_screen); }
 
 ScreenId options_return_screen() { return return_screen; }
 
-void draw_options_panel(Rect panel, TextGroup texts) {
+void draw_options_panel(Rect panel, TextGroup texts, Point title, int title_width) {
     const Point corner = dialog_origin() + Point{panel.x, panel.y};
+    const Point title_at = dialog_origin() + title;
     draw_dialog_framed_panel(corner.x, corner.y, panel.width, panel.height, dialog_origin());
-    draw_dialog_text_id_centered(texts, 0, corner.x, corner.y + kTitleDrop, panel.width * kPanelTile, Font::Large, 0,
-                                 dialog_origin());
+    draw_dialog_text_id_centered(texts, 0, title_at.x, title_at.y, title_width, Font::Large, 0, dialog_origin());
 }
 
 void draw_option_bars(std::span<const UiButton> bars, TextGroup texts, std::span<const int> labels) {
@@ -38,8 +36,8 @@ void draw_option_bars(std::span<const UiButton> bars, TextGroup texts, std::span
         const bool hovered = hovered_button == i + 1;
         draw_dialog_wide_bar(kPopupPanel, origin_x + bar.x1, origin_y + bar.y1, bar.width() / kPanelTile, true,
                              hovered ? kHoveredBarLook : kPlainBarLook, dialog_origin());
-        draw_dialog_text_id_centered_in_rect(texts, labels[i], bar, Font::Body, hovered ? kHoveredBarInk : 0, 0, 4,
-                                             dialog_origin());
+        draw_dialog_text_id_centered_in_rect(texts, labels[i], bar, Font::Body,
+                                             hovered ? kMenuHoverColour : kMenuColour, 0, 4, dialog_origin());
     }
 }
 

@@ -15,14 +15,14 @@ void close_options();
 // The screen that lies under the open dialog.
 ScreenId options_return_screen();
 
-// The panel, with text 0 of the group as its title. The size counts tiles.
-void draw_options_panel(Rect panel, TextGroup texts);
+// The panel, with text 0 of the group as its title, centred in `title_width` from `title`. The size counts tiles.
+void draw_options_panel(Rect panel, TextGroup texts, Point title, int title_width);
 
 // A button that is drawn as a wide bar.
 constexpr UiButton option_bar(int x, int y, Handler on_click, int param = 0) {
     return {x, y, x + 224, y + 21, on_click, param};
 }
-// `labels` holds an entry of the group for each bar.
+// `labels` holds an entry of the group for each bar, drawn in the menu's colours.
 void draw_option_bars(std::span<const UiButton> bars, TextGroup texts, std::span<const int> labels);
 
 // Arrows that step a value up with a parameter of 0 and down with 1; `param2` says which value.

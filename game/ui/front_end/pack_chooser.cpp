@@ -14,9 +14,11 @@
 #include "game/shell/base/settings.h"
 #include "game/shell/base/string_utils.h"
 #include "game/shell/save/saved_games.h"
+#include "game/shell/text/draw_text.h"
 #include "game/ui/campaign/mission_flow.h"
 #include "game/ui/front_end/continue_menu.h"
 #include "game/ui/front_end/page.h"
+#include "game/ui/kit/panels.h"
 #include "platform/dialogs.h"
 
 namespace orvo {
@@ -80,20 +82,53 @@ void change_music() {
     if (settings.music_on) music_next_track();
 }
 
+// A tutorial button's parameter is its place in its list, the second one the list.
+int tutorial_of_button() { return widget_param2 * kListLength + widget_param; }
+
 void choose_tutorial() {
-    if (available[widget_param] && start_tutorial(widget_param)) change_music();
+    const int tutorial = tutorial_of_button();
+    if (available[tutorial] && start_tutorial(tutorial)) change_music();
 }
 
-auto buttons = [] {
-    std::array<UiButton, kTutorialCount + 1> table;
-    for (int tutorial = 0; tutorial < kTutorialCount; ++tutorial) {
-        const int x = tutorial < kListLength ? 85 : 460;
-        const int y = 108 + 51 * (tutorial % kListLength);
-        table[tutorial] = {x, y, x + 256, y + 25, choose_tutorial, tutorial};
+void leave_pack_chooser() { open_continue_menu(); }
+
+// The hovered numbers of the lists' buttons count on from these.
+constexpr int kBasicHoverBase = 100;
+constexpr int kAdvancedHoverBase = 200;
+// A name is centred from a little way into its bar, the advanced ones starting nearer the edge.
+constexpr int kBasicNameIndent = 15;
+constexpr int kAdvancedNameIndent = 13;
+constexpr int kLabelDrop = 6;
+
+std::array<UiButton, kListLength> make_list_buttons(int list) {
+    std::array<UiButton, kListLength> table;
+    for (int index = 0; index < kListLength; ++index) {
+        const int x = list == 0 ? 85 : 460;
+        const int y = 108 + 51 * index;
+        table[index] = {x, y, x + 256, y + 25, choose_tutorial, index, list};
+        table[index].right_click_mode = RightClick::OnPress;
     }
-    table.back() = {12, 561, 236, 586, open_continue_menu};
     return table;
-}();
+}
+
+UiButton back_button[] = {{12, 561, 236, 586, leave_pack_chooser, 0, 0, nullptr, RightClick::OnPress}};
+auto basic_buttons = make_list_buttons(0);
+auto advanced_buttons = make_list_buttons(1);
+
+void draw_row_button(const UiButton& button, std::string_view label, bool highlighted, int indent, int width) {
+    const Point at = page_origin() + Point{button.x1, button.y1};
+    mark_popup_panel_open();
+    draw_open_animated_row(kPopupPanel, at.x, at.y, button.width() / kPanelTile, highlighted);
+    draw_text_centered(label, at.x + indent, at.y + kLabelDrop, width, Font::Body);
+}
+
+void draw_list(std::span<const UiButton> buttons, int first, int hover_base, int indent) {
+    for (int index = 0; index < kListLength; ++index) {
+        const UiButton& button = buttons[index];
+        draw_row_button(button, names[first + index], hovered_button == hover_base + 1 + index, indent,
+                        button.width() + 1);
+    }
+}
 
 }  // namespace
 
@@ -116,21 +151,42 @@ void open_pack_chooser() {
 
 void redraw_pack_chooser() {
     draw_frontend_background(FrontendPicture::Tutorials);
-    draw_plaque(text_get(TextGroup::GameChoice, TEXT_BASIC), dialog_origin() + Point{-15, -10}, 296);
-    if (std::count(available.begin() + kListLength, available.end(), true) == 0) return;
-    draw_plaque(text_get(TextGroup::GameChoice, TEXT_ADVANCED), dialog_origin() + Point{360, -10}, 296);
+    draw_pack_chooser();
 }
 
 void draw_pack_chooser() {
-    for (int tutorial = 0; tutorial < kTutorialCount; ++tutorial) {
-        if (available[tutorial]) draw_bar_button(buttons[tutorial], names[tutorial], hovered_button == tutorial + 1);
-    }
-    draw_bar_button(buttons.back(), text_get(TextGroup::GameChoice, TEXT_BACK), hovered_button == kTutorialCount + 1);
+    const Point origin = dialog_origin();
+    constexpr int kHeadingWidth = 296;
+    constexpr int kHeadingRow = 5;
+    draw_text_id_centered(TextGroup::GameChoice, TEXT_BASIC, origin.x - 16, origin.y + kHeadingRow, kHeadingWidth,
+                          Font::Body);
+    draw_text_id_centered(TextGroup::GameChoice, TEXT_ADVANCED, origin.x + 360, origin.y + kHeadingRow, kHeadingWidth,
+                          Font::Body);
+    const UiButton& back = back_button[0];
+    draw_row_button(back, text_get(TextGroup::GameChoice, TEXT_BACK), hovered_button == 1, 0, back.width());
+    draw_list(basic_buttons, 0, kBasicHoverBase, kBasicNameIndent);
+    draw_list(advanced_buttons, kListLength, kAdvancedHoverBase, kAdvancedNameIndent);
 }
 
 void handle_pack_chooser_input() {
-    if (mouse.right_released) return open_continue_menu();
-    handle_buttons(page_origin().x, page_origin().y, buttons);
+    if (mouse.right_released) {
+        request_redraw();
+        return open_continue_menu();
+    }
+    const Point at = page_origin();
+    struct Group {
+        std::span<UiButton> buttons;
+        int hover_base;
+    };
+    hovered_button = 0;
+    for (const Group& group :
+         {Group{back_button, 0}, Group{basic_buttons, kBasicHoverBase}, Group{advanced_buttons, kAdvancedHoverBase}}) {
+        if (const int hovered = button_index_at_mouse(at.x, at.y, group.buttons)) {
+            hovered_button = group.hover_base + hovered;
+            dispatch_button_click(at.x, at.y, group.buttons);
+            return;
+        }
+    }
 }
 
 void find_pack_by_name(std::string_view name) {
@@ -173,8 +229,9 @@ void tutorial_navigation(int step) {
     }
     const int tutorial = step == TUTORIAL_AGAIN ? current : current + step;
     const bool after_ending = current_screen == ScreenId::AdventureWon;
+    if (after_ending) audio_music_fade_out();
     if (step != TUTORIAL_AGAIN && !available[tutorial]) return;
-    if (start_tutorial(tutorial) && after_ending) change_music();
+    if (start_tutorial(tutorial) && after_ending && settings.music_on) music_next_track();
 }
 
 void check_tutorial_started() {

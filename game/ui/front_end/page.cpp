@@ -20,7 +20,6 @@ namespace {
 
 constexpr Point kPageMargin = {80, 60};
 constexpr int kNameHeight = 16;
-constexpr Point kRowInset = {12, 8};
 constexpr Pixel kSelectionColour = pixel_from_rgb(255, 243, 184);
 constexpr Pixel kLockedColour = pixel_from_rgb(150, 136, 112);
 constexpr TextId kContinueHint{TextGroup::Hints, 5};
@@ -32,8 +31,8 @@ void draw_label(const UiButton& button, std::string_view label, bool highlighted
 }
 
 Rect row_area(const NameList& list, int row) {
-    const Point first = dialog_origin() + list.corner + kRowInset;
-    return {first.x, first.y + row * kNameHeight, list.columns * kPanelTile - 2 * kRowInset.x, kNameHeight};
+    const Point first = dialog_origin() + list.corner + list.row_inset;
+    return {first.x, first.y + row * kNameHeight, list.columns * kPanelTile - 2 * list.row_inset.x, kNameHeight};
 }
 
 }  // namespace
@@ -141,8 +140,9 @@ void NameList::draw(bool (*is_locked)(int index)) {
     for (int row = 0; row < rows && bar.first + row < names.count(); ++row) {
         const int index = bar.first + row;
         const Rect area = row_area(*this, row);
-        const Font font = index == hovered ? Font::Hover : index == selected ? Font::Light : Font::Body;
-        if (index == selected) fill_rect(area.x - 4, area.y, area.width + 8, area.height, kSelectionColour);
+        const Font font = index == hovered ? hovered_font : index == selected ? selected_font : plain_font;
+        if (index == selected && bar_under_selected)
+            fill_rect(area.x - 4, area.y, area.width + 8, area.height, kSelectionColour);
         draw_text(clip_text(names.name(index), area.width, font), area.x, area.y + 1, font,
                   is_locked && is_locked(index) ? kLockedColour : 0);
     }

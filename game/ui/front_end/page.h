@@ -5,6 +5,7 @@
 #include "game/render/draw/pictures.h"
 #include "game/shell/base/file_list.h"
 #include "game/shell/base/text_store.h"
+#include "game/shell/text/font.h"
 #include "game/shell/text/text_field.h"
 #include "game/ui/kit/buttons.h"
 #include "game/ui/kit/scroll_bar.h"
@@ -54,6 +55,12 @@ struct NameList {
     int selected = -1;
     int hovered = -1;
     ScrollBar bar{};
+    // How a row is told from the others: its font, and whether the chosen one stands on a pale bar.
+    Font plain_font = Font::Body;
+    Font hovered_font = Font::Hover;
+    Font selected_font = Font::Light;
+    bool bar_under_selected = true;
+    Point row_inset{12, 8};  // of the first row, from the box's corner
 
     // Starts at the top, with nothing selected.
     void fill(FileList list);

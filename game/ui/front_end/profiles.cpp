@@ -13,6 +13,7 @@
 #include "game/ui/campaign/mission_flow.h"
 #include "game/ui/front_end/continue_menu.h"
 #include "game/ui/front_end/page.h"
+#include "game/ui/kit/button_text.h"
 #include "game/ui/kit/message_box.h"
 #include "game/ui/kit/panels.h"
 
@@ -26,9 +27,17 @@ enum Box {
     BOX_WRITE_ERROR = 177,
     BOX_DAMAGED_PROFILE = 202,
 };
-enum Text { TEXT_NEW, TEXT_DELETE, TEXT_INTRODUCTION, TEXT_TITLE, TEXT_BACK, TEXT_CHOOSE_GAME, TEXT_HINT };
+enum Text { TEXT_NEW, TEXT_DELETE, TEXT_INTRODUCTION, TEXT_TITLE, TEXT_BACK, TEXT_CHOOSE_GAME };
 
-NameList profiles{.corner = {144, 120}, .columns = 20, .rows = 12};
+// The chosen player and the one under the mouse stand out in white from the gold of the others.
+NameList profiles{.corner = {144, 120},
+                  .columns = 20,
+                  .rows = 12,
+                  .plain_font = Font::Gold,
+                  .hovered_font = Font::Light,
+                  .selected_font = Font::Light,
+                  .bar_under_selected = false,
+                  .row_inset = {16, 8}};
 std::string remembered_name;
 bool profile_damaged = false;
 
@@ -67,9 +76,9 @@ void leave_profile_list() { open_screen(ScreenId::MainMenu); }
 
 // Each button's parameter is its label.
 UiButton buttons[] = {
-    {142, 332, 242, 357, begin_new_profile, TEXT_NEW},
-    {243, 332, 343, 357, ask_delete_profile, TEXT_DELETE},
-    {344, 332, 499, 357, continue_with_profile, TEXT_INTRODUCTION},
+    {142, 332, 267, 357, begin_new_profile, TEXT_NEW},
+    {268, 332, 398, 357, ask_delete_profile, TEXT_DELETE},
+    {399, 332, 499, 357, continue_with_profile, TEXT_INTRODUCTION},
     {142, 362, 343, 387, leave_profile_list, TEXT_BACK},
     {344, 362, 499, 387, open_continue_for_profile, TEXT_CHOOSE_GAME},
 };
@@ -120,11 +129,15 @@ void draw_profile_list() {
     const auto [x, y] = dialog_origin();
     draw_framed_panel(x + 128, y + 40, 24, 23);
     draw_text_id_centered(TextGroup::Profiles, TEXT_TITLE, x + 128, y + 58, 384, Font::Large);
-    draw_text_id_centered(TextGroup::Profiles, TEXT_HINT, x + 128, y + 94, 384, Font::Body);
     profiles.draw();
+    // A label is centred from a little inside its frame's corner.
+    constexpr Point kLabelInset{4, 7};
     int number = 0;
-    for (const UiButton& button : buttons)
-        draw_framed_button(button, text_get(TextGroup::Profiles, button.param), hovered_button == ++number, {x, y});
+    for (const UiButton& button : buttons) {
+        draw_button_frame_at(button, hovered_button == ++number, x, y);
+        draw_text_centered(text_get(TextGroup::Profiles, button.param), x + button.x1 + kLabelInset.x,
+                           y + button.y1 + kLabelInset.y, button.width(), Font::Body);
+    }
 }
 
 void handle_profile_input() {

@@ -6,6 +6,7 @@
 #include "game/economy/models.h"
 #include "game/economy/people/evolution.h"
 #include "game/economy/percent.h"
+#include "game/map/construction/building_setup.h"
 #include "game/ui/info/figure_strip.h"
 #include "game/ui/info/info_pages.h"
 
@@ -32,8 +33,9 @@ enum HouseText {
 enum PlotText { kPlotTitle, kPlotWaits, kPlotHasNoRoad };
 
 constexpr TextId kHouseOnFire{TextGroup::Fire, 1};
-constexpr int kStatusRow = 44;
-constexpr int kAdviceRow = kStatusRow + 16;  // below a nuisance's name
+constexpr int kStatusRow = 36;
+constexpr int kAdviceRow = 52;  // below a nuisance's name
+constexpr int kPlagueRow = 76;  // below the goods' first row
 
 // The lines in the inset at the page's foot.
 constexpr int kInsetRow = 148;
@@ -43,20 +45,22 @@ constexpr int kTaxRow = 194;
 constexpr int kUnrestRow = 214;
 constexpr int kForagesRow = 234;
 constexpr int kLineX = 36;
-constexpr int kWorkerIconX = 32;
-constexpr int kWorkerIconDrop = 8;
-constexpr int kPeopleX = 60;
+constexpr int kPeopleIconX = 34;
+constexpr int kPeopleIconDrop = 4;
+constexpr int kPeopleX = 50;
 constexpr int kPeopleDrop = 14;
 
-// The goods, in rows of three; a single row stands lower.
-constexpr int kGoodsPitchX = 136;
-constexpr int kGoodsPitchY = 24;
-constexpr int kTwoRowsTop = 98;
-constexpr int kOneRowTop = 116;
-constexpr int kGoodTextX = 28;  // beside the icon
-constexpr int kGoodTextDrop = 7;
-constexpr int kCommonGoods = 3;
-constexpr GoodType kHouseGoods[] = {GOOD_ANY_FOOD, GOOD_FLEECE, GOOD_OIL, GOOD_WINE, GOOD_ARMOUR, GOOD_HORSES};
+// The food total and then each good: an icon with its stock beside it, four to a row. The rows are as far apart
+// as the icons are high, and end at the inset.
+constexpr int kGoodsX = 32;
+constexpr int kStockX = 64;
+constexpr int kStockDrop = 7;  // level with the icon's middle
+constexpr int kGoodsRowPitch = 24;
+constexpr int kGoodsTop = kInsetRow - 2 * kGoodsRowPitch;
+constexpr int kGoodsPitchX = 110;
+constexpr int kGoodsPerRow = 4;
+constexpr int kCommonGoods = 2;
+constexpr GoodType kHouseGoods[] = {GOOD_FLEECE, GOOD_OIL, GOOD_WINE, GOOD_ARMOUR, GOOD_HORSES};
 
 // The highest unrest that each text stands for.
 constexpr int kUnrestBands[] = {1, 10, 30, 50, 70, 90};
@@ -64,7 +68,8 @@ constexpr int kUnrestBands[] = {1, 10, 30, 50, 70, 90};
 const char* house_text(int entry) { return text_get(TextGroup::House, entry); }
 
 void draw_vacant_house_page() {
-    draw_page({TextGroup::VacantPlot, kPlotTitle});
+    constexpr int kPlotTitleRow = 8;
+    draw_page({TextGroup::VacantPlot, kPlotTitle}, kPlotTitleRow);
     draw_right_click_hint();
     if (!draw_figure_section()) return;
     const bool has_road = info.road_access != RoadAccess::None;
@@ -73,7 +78,7 @@ void draw_vacant_house_page() {
 }
 
 void house_line_people(const Building& house, int y) {
-    page_image(ImageGroup::WorkerIcon, 0, kWorkerIconX, y + kWorkerIconDrop);
+    page_image(ImageGroup::WorkerIcon, 0, kPeopleIconX, y + kPeopleIconDrop);
     std::string line = words({std::to_string(house.pop), house_text(kOccupants)});
     if (house.spare_room < 0) line += ", " + words({std::to_string(-house.spare_room), house_text(kTooMany)});
     if (house.spare_room > 0) line += ", " + words({house_text(kRoomFor), std::to_string(house.spare_room)});
@@ -86,32 +91,29 @@ void house_line_tax(const Building& house, int y) {
               kLineX, y);
 }
 
-void house_line_band(const Building& house, int y) {
-    const auto band = std::ranges::lower_bound(kUnrestBands, house.house_value) - std::begin(kUnrestBands);
-    page_text(house_text(kFirstUnrest + static_cast<int>(band)), kLineX, y);
+void house_line_band(const Building& house, int y) { page_text(house_text(house_band_entry(house.house_value)), kLineX, y); }
+
+void draw_stock(int good, int stock, int place) {
+    const int dx = kGoodsPitchX * (place % kGoodsPerRow);
+    const int y = kGoodsTop + kGoodsRowPitch * (place / kGoodsPerRow);
+    page_good_icon(good, kGoodsX + dx, y);
+    page_text(std::to_string(stock), kStockX + dx, y + kStockDrop);
 }
 
 void draw_goods(const Building& house) {
-    constexpr int kColumns = 3;
+    draw_stock(GOOD_ANY_FOOD, sum_listed_goods_stock(info.building), 0);
     const int count = is_elite_house(house.type) ? std::ssize(kHouseGoods) : kCommonGoods;
-    for (int i = 0; i < count; ++i) {
-        const GoodType good = kHouseGoods[i];
-        const int stock = good == GOOD_ANY_FOOD ? building_food_stock_total(info.building)
-                                                : building_stock_of_good(info.building, good);
-        const int x = kPageMargin + kGoodsPitchX * (i % kColumns);
-        const int y = (count > kColumns ? kTwoRowsTop : kOneRowTop) + kGoodsPitchY * (i / kColumns);
-        page_good_icon(good, x, y);
-        page_text(words({std::to_string(stock), text_get(TextGroup::Goods, good)}), x + kGoodTextX, y + kGoodTextDrop);
-    }
+    for (int i = 0; i < count; ++i)
+        draw_stock(kHouseGoods[i], building_stock_of_good(info.building, kHouseGoods[i]), i + 1);
 }
 
 void draw_nuisance() {
     const Building& nuisance = buildings[info.nuisance];
-    const char* name = !nuisance.is_house ? building_name(nuisance.type)
-                       : is_vacant_plot(nuisance)
-                           ? text_get(TextGroup::VacantPlot, kPlotTitle)
-                           : text_get(TextGroup::HouseLevels, house_level_of_type(nuisance.type));
-    page_text(name, page_text(house_text(kNuisance), kPageMargin, kStatusRow), kStatusRow, Font::Warning);
+    const bool empty_plot = nuisance.type == BUILD_HOUSE1 && nuisance.pop <= 0;
+    const char* name = empty_plot ? text_get(TextGroup::VacantPlot, kPlotTitle) : building_name(nuisance.type);
+    const int after_name =
+        page_text(name, page_text(house_text(kNuisance), kPageMargin, kStatusRow), kStatusRow, Font::Warning);
+    page_text(")", after_name, kStatusRow);
     page_paragraph(house_text(kNuisanceAdvice), kAdviceRow);
 }
 
@@ -123,7 +125,7 @@ void draw_prospects(const Building& house) {
         draw_status(trouble, kStatusRow);
     } else if (house.plague) {
         const std::string time_left = counted(divide_up(std::max(house.plague_days, 0), kDaysPerMonth), UNIT_MONTH);
-        page_paragraph(words({house_text(kPlague), time_left}) + ".", kStatusRow, Font::Warning);
+        page_paragraph(words({house_text(kPlague), time_left}) + ".", kPlagueRow, Font::Warning);
     } else if (status == EvolveStatus::NeedsNuisanceGone) {
         draw_nuisance();
     } else {
@@ -133,6 +135,11 @@ void draw_prospects(const Building& house) {
 }
 
 }  // namespace
+
+int house_band_entry(int banded_value) {
+    const auto band = std::ranges::lower_bound(kUnrestBands, banded_value) - std::begin(kUnrestBands);
+    return kFirstUnrest + static_cast<int>(band);
+}
 
 void toggle_info_alternate_view() {
     info.alternate_view = !info.alternate_view;

@@ -13,7 +13,6 @@
 namespace orvo {
 namespace {
 
-constexpr int kTitleRow = 10;
 constexpr int kRightClickHint = 1;
 constexpr Pixel kRuleColour = pixel_from_rgb(0xA8, 0x8C, 0x60);
 
@@ -27,9 +26,9 @@ WorkText shortage_reason(const Building& building) {
     return WORK_SHORTAGE;
 }
 
-void draw_page(std::string_view title) {
+void draw_page(std::string_view title, int title_row) {
     draw_framed_panel(info.corner.x, info.corner.y, info.width, info.height);
-    page_centred(title, kTitleRow, Font::Large);
+    page_centred(title, title_row, Font::Large);
 }
 
 void page_inset(int y, int rows) {
@@ -119,13 +118,14 @@ std::string employment_text(int employees, int needed) {
 }
 
 // The employment line, from its row: the worker icon, the count beside it (higher when a reason follows), the reason.
-constexpr int kWorkerIconX = 32;
-constexpr int kWorkerIconDrop = 10;
+constexpr int kWorkerIconX = 40;
+constexpr int kWorkerIconDrop = 6;
 constexpr int kCountX = 60;
 constexpr int kCountDrop = 16;
-constexpr int kCountDropAboveReason = 6;
-constexpr int kReasonDrop = 22;
-constexpr int kReasonIndent = 60;
+constexpr int kCountDropAboveReason = 10;
+constexpr int kReasonDrop = 26;
+constexpr int kReasonIndent = 70;
+constexpr int kReasonWidth = 400;
 
 void draw_employment_line(int y) {
     const Building& building = info.shown();
@@ -139,7 +139,10 @@ void draw_employment_line(int y) {
     const bool is_short = reason != WORK_NEEDED;
     page_image(ImageGroup::WorkerIcon, 0, kWorkerIconX, y + kWorkerIconDrop);
     page_text(employment_text(employees, needed), kCountX, y + (is_short ? kCountDropAboveReason : kCountDrop));
-    if (is_short) page_paragraph(work_text(reason), y + kReasonDrop, Font::Warning, kReasonIndent);
+    if (is_short) {
+        draw_text_wrapped(text_get(work_text(reason)), info.corner.x + kReasonIndent, info.corner.y + y + kReasonDrop,
+                          kReasonWidth, Font::Warning);
+    }
 }
 
 void draw_employment_panel(int y, int rows) {

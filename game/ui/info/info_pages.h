@@ -24,8 +24,9 @@ inline int page_height() { return info.height * kPanelTile; }
 inline int description_row() { return page_height() - 113; }
 
 // The framed panel, with a title.
-void draw_page(std::string_view title);
-inline void draw_page(TextId title) { draw_page(text_get(title)); }
+constexpr int kPageTitleRow = 10;
+void draw_page(std::string_view title, int title_row = kPageTitleRow);
+inline void draw_page(TextId title, int title_row = kPageTitleRow) { draw_page(text_get(title), title_row); }
 void page_inset(int y, int rows);
 void page_rule(int y);
 void page_image(ImageGroup group, int index, int x, int y);
@@ -78,6 +79,7 @@ enum WorkText {
     WORK_ROAD_LOST = 5,
     WORK_ON_FIRE = 6,
     WORK_NEEDS_ROAD = 7,  // on one line
+    WORK_STOPPED = 8,     // the city has switched its product off
     WORK_UNSTAFFED = 9,
     WORK_CURSED = 10,
     WORK_BLESSED = 12,
@@ -130,6 +132,8 @@ void draw_column_page();
 void draw_gatehouse_page();
 
 void draw_house_page();
+// The entry of TextGroup::House that says how restless a house with this banded value is.
+int house_band_entry(int banded_value);
 // The click area along the foot of a house page, which flips the window's alternate view.
 bool house_page_input();
 void toggle_info_alternate_view();
@@ -158,6 +162,8 @@ void draw_agora_page();
 bool agora_page_input();
 
 void draw_storage_page();
+// The line under a store's title: what stops its work, or how well it is staffed.
+Status storage_status();
 void draw_storage_buttons();
 bool storage_page_input();
 

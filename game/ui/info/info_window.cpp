@@ -81,10 +81,8 @@ constexpr BuildingPage kPages[] = {
     {BUILD_RUIN, BUILD_RUIN, draw_ruin_page, kShortHeight},
 };
 
-void draw_name_only() {
-    draw_page(building_name(info.shown().type));
-    draw_right_click_hint();
-}
+// A building without a page of its own shows only the frame's buttons.
+void draw_no_page() {}
 
 BuildingPage current_page() {
     if (info.mode == InfoMode::Land) {
@@ -95,7 +93,7 @@ BuildingPage current_page() {
     for (const BuildingPage& page : kPages) {
         if (type >= page.first && type <= page.last) return page;
     }
-    return {{}, {}, draw_name_only};
+    return {{}, {}, draw_no_page};
 }
 
 bool has_figure_strip() {
@@ -120,7 +118,7 @@ Point usual_corner() {
 }
 
 UiTextButton frame_buttons[] = {
-    {14, 3, 27, 27, ImageGroup::HelpCloseButtons, kHelpImage, on_info_help_clicked},
+    {14, 0, 27, 27, ImageGroup::HelpCloseButtons, kHelpImage, on_info_help_clicked},
     {0, 3, 24, 24, ImageGroup::HelpCloseButtons, kCloseImage, close_info_window},
 };
 
@@ -139,8 +137,13 @@ void draw_background() {
     scroll_view_to_current();
 }
 
-void play_opening_sound() {
-    if (info.mode == InfoMode::Building) play_building_sound(info.shown().type);
+// A building sounds once, when its page first shows; a park on every full redraw.
+void play_page_sounds(bool first_draw) {
+    if (info.mode == InfoMode::Building) {
+        if (first_draw) play_building_sound(info.shown().type);
+    } else if (info.land_kind == LandKind::Park) {
+        play_ui_effect(UiEffect::Recreation);
+    }
 }
 
 bool handle_buttons_of_window() {
@@ -185,7 +188,10 @@ bool open_info_window(int tile) {
     info.saved_screen = current_screen;
     layout_info_window();
     open_screen(ScreenId::InfoWindow);
-    if (has_figure_strip() && info.figure()) speak_walker_line(info.figure());
+    // Walkers speak up where no building has a say: on open ground, an avenue or a boulevard.
+    const int type = info.building ? info.shown().type : BUILD_NOTHING;
+    const bool walkers_speak = !info.building || type == BUILD_AVENUE || type == BUILD_BOULEVARD;
+    if (walkers_speak && info.figure()) speak_walker_line(info.figure());
     return true;
 }
 
@@ -198,7 +204,7 @@ void draw_info_window() {
         layout_info_window();
     }
     draw_background();
-    if (std::exchange(info.first_draw, false)) play_opening_sound();
+    play_page_sounds(std::exchange(info.first_draw, false));
     draw_info_page();
 }
 

@@ -85,7 +85,6 @@ void draw_land_page() {
     if (info.land_kind == LandKind::Wall) return draw_simple_page(TextGroup::Wall, low_text_row());
     if (info.land_kind == LandKind::Rubble) return draw_ruin_page();
     if (info.land_kind == LandKind::Park) {
-        play_ui_effect(UiEffect::Recreation);
         draw_page({TextGroup::Park, kTitle});
         draw_figure_section();
         page_paragraph({TextGroup::Park, kDescription}, description_row());

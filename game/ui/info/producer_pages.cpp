@@ -32,17 +32,16 @@ enum ProducerText {
 
 constexpr int kProgressRow = 44;
 constexpr int kStockRow = 60;  // the line below it
+constexpr int kMintStockRow = 57;
 constexpr int kSecondColumn = 225;
 constexpr int kInsetRow = 136;
+constexpr Point kProductIconAt{10, 10};
 // The status line: right below the title on a page with no progress line, else below that line and the stock's.
-constexpr int kEarlyStatusRow = 48;
+constexpr int kEarlyStatusRow = 56;
 constexpr int kFarmStatusRow = 70;
-constexpr int kStatusRow = 82;
+constexpr int kStatusRow = 75;
 constexpr int kLodgeStatusRow = 86;
-constexpr int kEarlyDescriptionRow = 92;  // below the early status
-// A description above the employment panel leaves this much more room above the page's last lines.
-constexpr int kFarmDescriptionRise = 16;
-constexpr int kDescriptionRise = 24;
+constexpr int kEarlyDescriptionRow = 92;  // below the early status, on a page too short for it at the foot
 constexpr int kFallowDays = 4;
 
 struct Producer {
@@ -75,7 +74,7 @@ const Producer& shown_producer() { return *std::ranges::find(kProducers, info.sh
 
 void draw_producer_frame(TextGroup group, int product) {
     draw_page({group, kTitle});
-    page_good_icon(product, 16, 14);
+    page_good_icon(product, kProductIconAt.x, kProductIconAt.y);
 }
 
 void draw_between(TextGroup group, int before, const std::string& value, int y) {
@@ -96,7 +95,8 @@ enum { kCommonHarvest = 2, kFertileUnstaffed = 5, kFertile = 6 };
 
 void farm_line_fertility(int y) {
     if (!farm_footprint_fertile(info.building)) return draw_employment_line(y);
-    page_image(ImageGroup::FertileSoilIcon, 0, 32, y + 10);
+    constexpr Point kFertileIconAt{40, 6};
+    page_image(ImageGroup::FertileSoilIcon, 0, kFertileIconAt.x, y + kFertileIconAt.y);
     page_paragraph({TextGroup::FertileLand, info.shown().employees > 0 ? kFertile : kFertileUnstaffed}, y + 10,
                    Font::Body, 65);
 }
@@ -129,7 +129,8 @@ void toggle_wharf_hold_flag() {
     request_redraw();
 }
 
-UiButton hold_button[] = {{48, 316, 416, 338, toggle_wharf_hold_flag}};
+// Along the foot of the page: 384 by 20, 32 above the foot of its 22 rows.
+UiButton hold_button[] = {{40, 320, 424, 340, toggle_wharf_hold_flag}};
 
 bool has_hold_button() { return info.shown().type == BUILD_WARSHIP_WHARF && !info.shown().boat_slot; }
 
@@ -145,7 +146,7 @@ void draw_wharf_lines(const Building& wharf) {
     } else if (!wharf.boat_slot) {
         page_text(text(kAwaitsMaterials), kPageMargin, kProgressRow);
     }
-    constexpr int kSecondShipRow = 116;
+    constexpr int kSecondShipRow = 102;
     page_text(words({text(kTimberStock), loads(wharf.goods)}), kPageMargin, kStockRow);
     page_text(words({text(kArmourStock), counted(wharf.second_goods / kUnitsPerLoad, UNIT_SHIP_LOAD)}), kSecondColumn,
               kStockRow);
@@ -169,7 +170,7 @@ void draw_output_lines(const Building& shop, TextGroup group) {
                                                                 : loads(shop.goods);
     draw_between(group, kBeforeProgress, output, kProgressRow);
     if (shop.type == BUILD_MINT && shop.goods > 0)
-        draw_between(group, kBeforeStock, progress_of(kStrikeProgress), kStockRow);
+        draw_between(group, kBeforeStock, progress_of(kStrikeProgress), kMintStockRow);
 }
 
 // --- Fishing ---
@@ -178,14 +179,13 @@ Status fishing_boat_status(const Building& wharf) {
     enum { kBuildingBoat = 2, kNoWater, kSailingOut, kFishing, kUnloading, kReturning, kWaiting };
     const auto says = [](int entry, Font font = Font::Body) { return Status{true, {TextGroup::Fishery, entry}, font}; };
     if (!wharf.boat_slot) {
-        return find_open_water_next_to_footprint(wharf.x, wharf.y, wharf.size) ? says(kBuildingBoat)
-                                                                               : says(kNoWater, Font::Warning);
+        return find_open_water_next_to_footprint(wharf.x, wharf.y, wharf.size) ? says(kBuildingBoat) : says(kNoWater);
     }
     switch (figures[wharf.boat_slot].action.as<FishingBoatAction>()) {
         case FishingBoatAction::ToFishingPoint: return says(kSailingOut);
         case FishingBoatAction::Fishing: return says(kFishing);
-        case FishingBoatAction::Unloading: return says(kUnloading, Font::Gold);
-        case FishingBoatAction::Returning: return says(kReturning, Font::Gold);
+        case FishingBoatAction::Unloading: return says(kUnloading, Font::Warning);
+        case FishingBoatAction::Returning: return says(kReturning, Font::Warning);
         default: return says(kWaiting);
     }
 }
@@ -215,7 +215,7 @@ void draw_farm_page() {
         farm_line_fertility(kInsetRow + 6);
     }
     draw_farm_harvest_line(group);
-    page_paragraph({group, kDescription}, description_row() - kFarmDescriptionRise);
+    page_paragraph({group, kDescription}, description_row());
 }
 
 void draw_workshop_page() {
@@ -223,19 +223,21 @@ void draw_workshop_page() {
     const auto [type, group, product] = shown_producer();
     draw_producer_frame(group, product);
     draw_output_lines(shop, group);
-    draw_status(
-        first_status(
-            {fire_status(),
-             road_status(),
-             stopped_status({group, kStopped}),
-             unstaffed_status({group, kUnstaffed}),
-             curse_status(),
-             {works_raw_material(type) && industry_lacks_input(info.building), {group, kLacksInput}, Font::Warning},
-             blessing_status(),
-             staffing_status({group, kFirstStaffing}, 2)}),
-        kStatusRow);
+    const Status status = first_status(
+        {fire_status(),
+         road_status(),
+         stopped_status({group, kStopped}),
+         unstaffed_status({group, kUnstaffed}),
+         curse_status(),
+         {works_raw_material(type) && industry_lacks_input(info.building), {group, kLacksInput}, Font::Warning},
+         blessing_status(),
+         staffing_status({group, kFirstStaffing}, 2)});
+    // A workshop waiting for its material says so a little lower.
+    constexpr int kLacksInputRow = 86;
+    const bool lacks_input = status.text.group == group && status.text.index == kLacksInput;
+    draw_status(status, lacks_input ? kLacksInputRow : kStatusRow);
     draw_employment_panel(kInsetRow);
-    page_paragraph({group, kDescription}, description_row() - kDescriptionRise);
+    page_paragraph({group, kDescription}, description_row());
 }
 
 bool workshop_page_input() { return has_hold_button() && page_buttons_input(0, 0, hold_button); }
@@ -245,18 +247,21 @@ void draw_orchard_page() {
     constexpr TextGroup group = TextGroup::GrowersLodge;
     const Building& lodge = info.shown();
     draw_page({group, kTitle});
-    page_text(words({text_get(group, kOlives), loads(lodge.goods)}), kPageMargin, kProgressRow);
-    page_text(words({text_get(group, kGrapes), loads(lodge.second_goods)}), kPageMargin, kStockRow);
+    constexpr int kOlivesRow = 36;
+    constexpr int kGrapesRow = 56;
+    constexpr int kOrchardStatusRow = 76;
+    page_text(words({text_get(group, kOlives), loads(lodge.goods)}), kPageMargin, kOlivesRow);
+    page_text(words({text_get(group, kGrapes), loads(lodge.second_goods)}), kPageMargin, kGrapesRow);
     draw_status(first_status({fire_status({group, kOnFire}), road_status(), stopped_status({group, kIdle}),
                               unstaffed_status({group, kNoStaff}), curse_status({group, kCursed}),
                               blessing_status({group, kBlessed}), staffing_status({group, kStaffing})}),
-                kStatusRow);
-    constexpr int kGrowersRow = 132;
+                kOrchardStatusRow);
+    constexpr int kGrowersRow = 126;
     constexpr int kEmploymentRow = 184;
-    constexpr int kDescriptionFromBottom = 94;
+    constexpr int kDescriptionFromBottom = 75;
     const bool no_trees = type_count[BUILD_OLIVE_TREE] + type_count[BUILD_GRAPEVINE] == 0;
     draw_status(
-        first_status({{lodge.figures_out > 0, {group, kGrowersOut}, Font::Gold}, {no_trees, {group, kNoTrees}}}),
+        first_status({{lodge.figures_out > 0, {group, kGrowersOut}, Font::Warning}, {no_trees, {group, kNoTrees}}}),
         kGrowersRow);
     draw_employment_panel(kEmploymentRow);
     page_paragraph({group, kDescription}, page_height() - kDescriptionFromBottom);
@@ -284,10 +289,10 @@ void draw_urchin_quay_page() {
                               road_status(),
                               stopped_status({group, kNotDiving}),
                               curse_status({group, kCursed}),
-                              {quay.urchin_point == kNoBedInReach, {group, kNoBed}, Font::Warning},
-                              blessing_status({group, kBlessed}),
+                              {quay.urchin_point == kNoBedInReach, {group, kNoBed}},
+                              {quay.blessing != 0, {group, kBlessed}, Font::Warning},
                               {quay.figures_out > 0, {group, kDiving}},
-                              {true, {group, kAtQuay}}}),
+                              {true, {group, kAtQuay}, Font::Warning}}),
                 kEarlyStatusRow);
     page_paragraph({group, kAbout}, kEarlyDescriptionRow);
     draw_employment_panel(kInsetRow);
@@ -298,7 +303,7 @@ void draw_hunting_lodge_page() {
     constexpr TextGroup group = TextGroup::HuntingLodge;
     const Building& lodge = info.shown();
     draw_page({group, kTitle});
-    constexpr Point kIconAt{kPageMargin, 52};
+    constexpr Point kIconAt{kPageMargin, 56};
     constexpr Point kStockAt{60, kStockRow};  // beside the icon
     page_good_icon(GOOD_GAME, kIconAt.x, kIconAt.y);
     page_text(words({text_get(group, kGameStock), loads(lodge.goods)}), kStockAt.x, kStockAt.y);
@@ -312,7 +317,7 @@ void draw_hunting_lodge_page() {
                               staffing_status({group, kFirstStaffing})}),
                 kLodgeStatusRow);
     draw_employment_panel(kInsetRow);
-    page_paragraph({group, kDescription}, description_row() - kDescriptionRise);
+    page_paragraph({group, kDescription}, description_row());
 }
 
 }  // namespace orvo

@@ -20,9 +20,14 @@ namespace {
 
 constexpr int kTitle = 0;
 constexpr int kDescription = 1;
-constexpr int kStatusRow = 48;
-constexpr int kAboutRow = 88;
+constexpr int kStatusRow = 56;
 constexpr int kInsetRow = 136;
+constexpr int kInsetRows = 4;
+// A description stands near the foot; on a page too short for that below the inset, it stands above the inset.
+constexpr int kAboutRow = 88;
+int about_row(int inset_row, int inset_rows = kInsetRows) {
+    return description_row() >= inset_row + inset_rows * kPanelTile ? description_row() : kAboutRow;
+}
 
 // Where a group keeps its status lines. Those on fire, cursed and blessed follow each other.
 struct StatusTexts {
@@ -41,11 +46,10 @@ Status usual_status(const StatusTexts& texts, const Status& otherwise) {
     return first_status({trouble_status(texts), blessing_status({texts.group, texts.on_fire + 2}), otherwise});
 }
 
-void draw_usual_page(const StatusTexts& texts, int first_staffing, int description) {
+void draw_usual_page(const StatusTexts& texts, int first_staffing) {
     draw_page({texts.group, kTitle});
     draw_status(usual_status(texts, staffing_status({texts.group, first_staffing})), kStatusRow);
     draw_employment_panel(kInsetRow);
-    page_paragraph({texts.group, description}, kAboutRow);
 }
 
 // The schools and the venues have their groups in the order of their types.
@@ -65,16 +69,20 @@ enum VenueText {
     kGamesHere = 15
 };
 
+// In the inset below the employment line: how long the shows run and which is on. A stadium without shows says so
+// on the lower of the two rows.
+constexpr int kProgrammeRow = 182;
+constexpr int kShowRow = 202;
+
 void draw_programme(const Building& venue, TextGroup group) {
-    constexpr int kRow = 192;
     if (!venue.show_days || venue.employees <= 0) {
-        page_text(text_get(group, kNothingOn), kPageMargin, kRow);
+        page_text(text_get(group, kNothingOn), kPageMargin, venue.type == BUILD_STADIUM ? kShowRow : kProgrammeRow);
         return;
     }
-    page_text(words({text_get(group, kShowsFor), counted(2 * venue.show_days, UNIT_DAY)}), kPageMargin, kRow);
+    page_text(words({text_get(group, kShowsFor), counted(2 * venue.show_days, UNIT_DAY)}), kPageMargin, kProgrammeRow);
     const bool great_games =
         venue.type == BUILD_STADIUM && scenario.has_games() && games.holder && games_current_kind() == GAMES_GREAT;
-    page_text(text_get(group, great_games ? kGamesHere : kFirstShow + venue.show_variant), kPageMargin, kRow + 18,
+    page_text(text_get(group, great_games ? kGamesHere : kFirstShow + venue.show_variant), kPageMargin, kShowRow,
               Font::Gold);
 }
 
@@ -94,25 +102,30 @@ bool shares_road_with_palace(const Building& tower) {
 }  // namespace
 
 void draw_guild_page() {
-    enum { kUnstaffed = 1, kStaffing, kOnFire = 7, kAbout = 10 };
-    draw_usual_page({TextGroup::ArtisansGuild, kOnFire, kUnstaffed}, kStaffing, kAbout);
+    enum { kUnstaffed = 1, kStaffing, kOnFire = 7 };
+    draw_usual_page({TextGroup::ArtisansGuild, kOnFire, kUnstaffed}, kStaffing);
 }
 
 void draw_school_page() {
     enum { kStaffing = 2, kUnstaffed = 7, kOnFire };
-    draw_usual_page({culture_group(info.shown().type), kOnFire, kUnstaffed}, kStaffing, kDescription);
+    const TextGroup group = culture_group(info.shown().type);
+    draw_usual_page({group, kOnFire, kUnstaffed}, kStaffing);
+    page_paragraph({group, kDescription}, about_row(kInsetRow));
 }
 
 void draw_fountain_page() {
     enum { kDry = 2, kMostWorkersWorded = 4 };
+    // The status sits a fixed height above the foot, so the taller fountain puts it lower.
+    constexpr int kStatusAboveFoot = 183;
+    constexpr int kFountainInsetRow = 104;
     constexpr TextGroup group = TextGroup::Fountain;
     const int workers = std::clamp<int>(info.shown().employees, 0, kMostWorkersWorded);
     draw_page({group, kTitle});
     const Status status = first_status({fire_status({TextGroup::Fire, 1}),
                                         road_status(),
                                         {true, {group, kDry + workers}, workers ? Font::Body : Font::Warning}});
-    page_paragraph({group, kDescription}, draw_status(status, 42));
-    draw_employment_panel(112);
+    page_paragraph({group, kDescription}, draw_status(status, page_height() - kStatusAboveFoot));
+    draw_employment_panel(kFountainInsetRow);
 }
 
 Status venue_status() {
@@ -129,10 +142,11 @@ Status venue_status() {
 void draw_venue_page() {
     const Building& venue = info.shown();
     const TextGroup group = culture_group(venue.type);
+    constexpr int kVenueInsetRows = 6;
     draw_page({group, kTitle});
     draw_status(venue_status(), kStatusRow);
-    page_paragraph({group, kDescription}, kAboutRow);
-    page_inset(kInsetRow, 6);
+    page_paragraph({group, kDescription}, about_row(kInsetRow, kVenueInsetRows));
+    page_inset(kInsetRow, kVenueInsetRows);
     draw_employment_line(kInsetRow + 2);
     draw_programme(venue, group);
 }
@@ -149,8 +163,10 @@ void draw_patrol_page() {
         draw_status(staffing_status({group, kStaffing}),
                     page_paragraph({group, post.agent ? kOnPatrol : kResting}, kStatusRow));
     }
-    page_paragraph({group, kDescription}, is_office ? 96 : kAboutRow);
-    draw_employment_panel(is_office ? 168 : kInsetRow);
+    // The office's inset stands lower, under its longer lines.
+    const int inset_row = is_office ? 168 : kInsetRow;
+    page_paragraph({group, kDescription}, is_office ? 96 : about_row(inset_row));
+    draw_employment_panel(inset_row);
 }
 
 void draw_tax_office_page() {
@@ -178,7 +194,7 @@ void draw_tower_page() {
     constexpr TextGroup group = TextGroup::Tower;
     const Building& tower = info.shown();
     draw_page({group, kTitle});
-    draw_status(
+    const int below_status = draw_status(
         first_status({fire_status({group, kOnFire}),
                       {!city.towers_manned, {group, kStoodDown}},
                       road_status(),
@@ -186,7 +202,9 @@ void draw_tower_page() {
                       {!shares_road_with_palace(tower), {group, kCutOff}, Font::Warning},
                       usual_status({group, kOnFire, kUnstaffed}, {true, {group, tower.agent ? kManned : kNoGuard}})}),
         kStatusRow);
-    page_paragraph({group, kDescription}, kAboutRow);
+    // Below the inset the help button would cover it, so it follows the status.
+    constexpr int kGap = 4;
+    page_paragraph({group, kDescription}, std::max(kAboutRow, below_status + kGap));
     draw_employment_panel(kInsetRow);
 }
 
@@ -201,7 +219,11 @@ void draw_agora_page() {
 
     draw_page({group, agora.type == BUILD_AGORA_LARGE ? kLarge : kSmall});
     draw_agora_stall_panel(info.building, info.corner);
-    draw_employment_panel(242, 6);
+    constexpr int kAgoraInsetRow = 242;
+    constexpr int kAgoraInsetRows = 5;
+    constexpr int kAgoraLineDrop = 14;
+    page_inset(kAgoraInsetRow, kAgoraInsetRows);
+    draw_employment_line(kAgoraInsetRow + kAgoraLineDrop);
     const bool has_stalls = agora_has_stalls(info.building);
     draw_status(
         first_status({fire_status({group, kOnFire}),
@@ -210,10 +232,10 @@ void draw_agora_page() {
                       {agora_stall_employees(info.building, kAllStalls) <= 0, {group, kUnstaffed}, Font::Warning},
                       curse_status({group, kCursed}),
                       blessing_status({group, kBlessed}),
-                      {peddler_is(RoamerAction::Roaming), {group, kPeddlerOut}, Font::Gold},
+                      {peddler_is(RoamerAction::Roaming), {group, kPeddlerOut}, Font::Warning},
                       {peddler_is(RoamerAction::Returning), {group, kPeddlerBack}},
                       {true, {group, kOpen}}}),
-        has_stalls ? 302 : 268);
+        has_stalls ? 288 : 268);
 }
 
 bool agora_page_input() { return agora_panel_input(info.corner) != 0; }

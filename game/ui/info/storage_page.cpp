@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/economy/buildings/industry.h"
 #include "game/economy/city.h"
 #include "game/economy/models.h"
 #include "game/economy/storage/orders.h"
@@ -27,6 +28,8 @@ enum StorageText {
     kTradeOrderHead = 14,
     kTradeLimitHead = 15,
     kTradedHead = 16,
+    kImportsHead = 17,
+    kExportsHead = 18,
     kNoGoods = 19,
     kPartnerClosed = 22,
     kPartnerDestroyed = 23,
@@ -45,25 +48,27 @@ enum StorageText {
     kSeaBlockade = 39,
     kLandBlockade = 40,
     kFirstTradeState = 41,
-    kImportsHead = 45,
-    kExportsHead = 46,
     kOutOf = 47,
 };
 
-constexpr int kStatusRow = 42;
-constexpr int kStatusPitch = 16;
+// The status lines stand from here, each taking this much of the page's height; the rest of the page is laid out
+// below the height they take.
+constexpr int kStatusRow = 36;
+constexpr int kStatusPitch = 20;
 constexpr int kRefuseAllHover = 1;
 constexpr int kHalfStaffPercent = 50;  // above it a store has most of its workers
 
-// Where the parts of a row stand.
+// Where the parts of a row stand, and how far its controls stand above its text.
 struct Columns {
     int order;
     int limit;
     int arrows;
+    int order_rise;
+    int arrows_rise;
 };
-constexpr Columns kStoreColumns{270, 392, 422};
-constexpr Columns kTradeColumns{186, 300, 328};
-constexpr int kTradedX = 384;
+constexpr Columns kStoreColumns{291, 398, 425, 3, 2};
+constexpr Columns kTradeColumns{210, 311, 341, 3, 5};
+constexpr int kTradedX = 395;
 
 // One run of rows: all of a store's goods, or a trade building's imports or exports.
 struct GoodsSection {
@@ -84,6 +89,7 @@ const Building& workplace() { return buildings[get_building_root_part(info.build
 
 Status partner_status() {
     if (!is_trading()) return {};
+    // A pier speaks of its partner through its dock house's record.
     const auto warning = [](bool holds, int entry) {
         return Status{holds, {TextGroup::TradeOrders, entry}, Font::Warning};
     };
@@ -93,31 +99,22 @@ Status partner_status() {
                          warning(!partner().by_sea && city.land_blockade_days > 0, kLandBlockade)});
 }
 
-// The row below the status lines.
-int head_row() { return kStatusRow + kStatusPitch * (1 + partner_status().holds); }
+// The height that the status lines take: the rows of the page are laid out from it.
+int used_height() { return kStatusPitch * (1 + partner_status().holds); }
 
 void draw_storage_status_line() {
-    const int staffing = info.staffing_percent;
-    const Status no_road{info.road_access != RoadAccess::Good, work_text(WORK_NEEDS_ROAD), Font::Warning};
-    draw_status(first_status({fire_status(),
-                              no_road,
-                              {workplace().employees < 1, work_text(WORK_UNSTAFFED), Font::Warning},
-                              curse_status(),
-                              blessing_status(),
-                              {staffing >= 100, work_text(WORK_FULL_STAFF)},
-                              {true, work_text(staffing > kHalfStaffPercent ? WORK_MOST_STAFF : WORK_FEW_STAFF)}}),
-                kStatusRow);
+    draw_status(storage_status(), kStatusRow);
     draw_status(partner_status(), kStatusRow + kStatusPitch);
 }
 
 // The hover numbers of a list's order buttons begin here, those of the exports at the second.
 constexpr int kFirstOrderHover = 100;
 constexpr int kFirstExportHover = 200;
-// Where the lists begin below the head row: one list of a store, or the imports of a trade building under their
-// heading; the exports follow under theirs.
-constexpr int kStoreListDrop = 42;
-constexpr int kImportsDrop = 56;
-constexpr int kExportsGap = 18;
+// Where the lists' first rows stand below the status lines: one list of a store, or the imports of a trade
+// building under their heading; the exports follow under theirs, this far below the imports.
+constexpr int kStoreListDrop = 105;
+constexpr int kImportsDrop = 112;
+constexpr int kExportsGap = 40;
 
 std::vector<GoodsSection> goods_sections() {
     const auto section = [](int mode, int y, auto& orders, auto& arrows, int first_hover) {
@@ -127,11 +124,11 @@ std::vector<GoodsSection> goods_sections() {
                             std::span(arrows).first(kLimitButtonsPerRow * goods.count), first_hover};
     };
     if (!is_trading()) {
-        return {section(LIST_BOTH, head_row() + kStoreListDrop, storage_order_rows, storage_limit_buttons,
+        return {section(LIST_BOTH, used_height() + kStoreListDrop, storage_order_rows, storage_limit_buttons,
                         kFirstOrderHover)};
     }
 
-    const GoodsSection imports = section(LIST_SECOND, head_row() + kImportsDrop, trade_order_rows[LIST_SECOND],
+    const GoodsSection imports = section(LIST_SECOND, used_height() + kImportsDrop, trade_order_rows[LIST_SECOND],
                                          trade_limit_buttons[LIST_SECOND], kFirstOrderHover);
     const int exports_row = imports.y + kOrderRowHeight * std::max(imports.goods.count, 1) + kExportsGap;
     return {imports, section(LIST_FIRST, exports_row, trade_order_rows[LIST_FIRST], trade_limit_buttons[LIST_FIRST],
@@ -149,36 +146,45 @@ bool storage_good_wanted(const Building& storage, int good) {
     return amount % kBayCapacity != 0 || storage_has_free_bay(info.building);
 }
 
+// An order's text stands just inside its area, which is framed while the mouse is over it.
+void draw_order_text(const UiButton& area, std::string_view text, int hover, Font font) {
+    constexpr Point kTextInset{2, 4};
+    if (info.hovered == hover)
+        draw_colour_box(info.corner.x + area.x1, info.corner.y + area.y1, area.width(), area.height(), true);
+    page_text(text, area.x1 + kTextInset.x, area.y1 + kTextInset.y, font);
+}
+
 void draw_order(const StorageRecord& record, int good, const UiButton& area, int hover) {
     if (!is_trading()) {
         constexpr Slots<Font, 4> kFonts{{Font::Body, Font::Warning, Font::PanelGood, Font::Gold}};
         const int order = std::min(record.order_state[good], ORDER_EMPTY);
-        return page_button(area, storage_text(order), hover, kFonts[order]);
+        return draw_order_text(area, storage_text(order), hover, kFonts[order]);
     }
     const TradeState state = std::clamp(record.trade_state[good], TRADE_IMPORT_ON, TRADE_EXPORT_OFF);
-    page_button(area, storage_text(kFirstTradeState + (state - TRADE_IMPORT_ON)), hover,
-                trade_takes_goods(state) ? Font::PanelGood : Font::Warning);
+    draw_order_text(area, storage_text(kFirstTradeState + (state - TRADE_IMPORT_ON)), hover,
+                    trade_takes_goods(state) ? Font::PanelGood : Font::Warning);
 }
 
-// The parts of a good's row: its icon, the loads in store and its name; the text stands lower than the row's top.
+// The parts of a good's row: its icon (when there is any in store), the loads in store and its name. The goods'
+// icons are wider than the gap a row leaves for them, so the numbers and names stand further right.
 constexpr int kIconX = 18;
-constexpr int kIconRise = 2;
+constexpr int kIconRise = 4;
 constexpr int kLoadsX = 48;
 constexpr int kGoodNameX = 76;
-constexpr int kRowTextDrop = 5;
 
 void draw_storage_good_row(const GoodsSection& section, int row) {
     const Building& storage = info.shown();
     const StorageRecord& record = storage_of(storage);
     const GoodType good = section.goods[row];
-    const int top = section.y + kOrderRowHeight * row;
-    const int y = top + kRowTextDrop;
+    const int y = section.y + kOrderRowHeight * row;
     const Font font = storage_good_wanted(storage, good) ? Font::Body : Font::PanelNote;
     const Columns at = columns();
+    const int amount = stock_of(storage, good);
 
-    page_good_icon(good, kIconX, top - kIconRise);
-    page_text(std::to_string(stock_of(storage, good) / load_size(good)), kLoadsX, y, font);
+    if (amount != 0) page_good_icon(good, kIconX, y - kIconRise);
+    page_text(std::to_string(amount / load_size(good)), kLoadsX, y, font);
     page_text(text_get(TextGroup::Goods, good), kGoodNameX, y, font);
+    const int top = y - at.order_rise;
     draw_order(record, good, {at.order, top, at.order + section.orders[row].width(), top + kOrderRowHeight},
                section.first_hover + row);
     page_text(std::to_string(record.limit[good] / load_size(good)), at.limit, y);
@@ -188,39 +194,63 @@ void draw_storage_good_row(const GoodsSection& section, int row) {
         kTradedX, y);
 }
 
-// The headings of the lists, and the rule above them.
-constexpr int kHeadingsDrop = 26;  // below the head row
-constexpr int kRuleRise = 4;
-constexpr int kHeadingX = 24;
-constexpr int kOrderHeadIndent = 4;
-constexpr int kListHeadingRise = 14;  // above its list
+// The headings of the columns under their rule, as a store and as a trade building have them.
+struct Headings {
+    int rule;
+    int row;
+    int stock_x;
+    int order_x;
+    int limit_x;
+};
+constexpr Headings kStoreHeadings{50, 56, 25, 300, 375};
+constexpr Headings kTradeHeadings{53, 69, 23, 160, 325};
+constexpr Point kTradedHeadAt{375, 58};  // wrapped in its own width
+constexpr int kTradedHeadWidth = 100;
+// A trade building's list has its heading, and a rule above that, over its first row.
+constexpr int kListHeadingX = 32;
+constexpr int kListHeadingRise = 26;
+constexpr int kListRuleRise = 31;
+constexpr int kNoGoodsRise = 11;  // "none" stands a little above where the first row would
 
 void draw_goods() {
-    const int y = head_row() + kHeadingsDrop;
-    const Columns at = columns();
-    page_rule(y - kRuleRise);
-    page_text(storage_text(kStockHead), kHeadingX, y, Font::Gold);
-    page_text(storage_text(is_trading() ? kTradeOrderHead : kOrderHead), at.order + kOrderHeadIndent, y, Font::Gold);
-    page_text(storage_text(is_trading() ? kTradeLimitHead : kLimitHead), at.limit, y, Font::Gold);
-    if (is_trading()) page_text(storage_text(kTradedHead), kTradedX, y, Font::Gold);
+    const int used = used_height();
+    const Headings& heads = is_trading() ? kTradeHeadings : kStoreHeadings;
+    page_rule(used + heads.rule);
+    page_text(storage_text(kStockHead), heads.stock_x, used + heads.row);
+    page_text(storage_text(is_trading() ? kTradeOrderHead : kOrderHead), heads.order_x, used + heads.row);
+    page_text(storage_text(is_trading() ? kTradeLimitHead : kLimitHead), heads.limit_x, used + heads.row);
+    if (is_trading()) {
+        draw_text_wrapped(storage_text(kTradedHead), info.corner.x + kTradedHeadAt.x,
+                          info.corner.y + used + kTradedHeadAt.y, kTradedHeadWidth, Font::Body);
+    }
 
     int heading = kImportsHead;
     for (const GoodsSection& section : goods_sections()) {
-        if (is_trading()) page_text(storage_text(heading++), kHeadingX, section.y - kListHeadingRise, Font::Gold);
-        if (section.goods.count == 0) page_text(storage_text(kNoGoods), kLoadsX, section.y + kRowTextDrop);
+        if (is_trading()) {
+            if (heading == kExportsHead) page_rule(section.y - kListRuleRise);
+            page_text(storage_text(heading++), kListHeadingX, section.y - kListHeadingRise);
+            if (section.goods.count == 0) page_text(storage_text(kNoGoods), kListHeadingX, section.y - kNoGoodsRise);
+        }
         for (int row = 0; row < section.goods.count; ++row) draw_storage_good_row(section, row);
     }
 }
 
+// Under a rule: how much is stored and how much room is left; a granary says only when it is full.
 void draw_totals(const Building& storage) {
-    constexpr int kTotalsDrop = 6;  // below the head row
-    constexpr int kFreeX = 270;
-    const int y = head_row() + kTotalsDrop;
-    page_rule(y - kRuleRise);
+    constexpr int kRuleDrop = 33;
+    constexpr int kTotalsDrop = 38;
+    constexpr int kStoredX = 34;
+    constexpr int kFreeX = 280;
+    const int used = used_height();
+    const int y = used + kTotalsDrop;
+    page_rule(used + kRuleDrop);
+    if (storage.type == BUILD_GRANARY) {
+        if (storage.stock[kGranaryFreeSpaceSlot] == 0) page_centred(storage_text(kGranaryFull), y, Font::Warning);
+        return;
+    }
     const int stored = storage_building_total_stock(info.building);
     const int room = std::max(storage_capacity(storage.type) - stored, 0);
-    if (storage.type == BUILD_GRANARY && room == 0) return page_centred(storage_text(kGranaryFull), y, Font::Warning);
-    page_text(words({storage_text(kStored), counted(stored / kUnitsPerLoad, UNIT_SPACE)}), kPageMargin, y);
+    page_text(words({storage_text(kStored), counted(stored / kUnitsPerLoad, UNIT_SPACE)}), kStoredX, y);
     page_text(words({storage_text(kFree), counted(room / kUnitsPerLoad, UNIT_SPACE)}), kFreeX, y);
 }
 
@@ -248,54 +278,83 @@ StorageText storage_cart_status(const Building& storage) {
     const bool delivering = std::ranges::count(carts, CartState::Delivering, cart_state) > 0;
 
     if (storage.type == BUILD_GRANARY) return fetching ? kGranaryFetches : delivering ? kGranaryDelivers : kGranaryIdle;
-    if (fetching && delivering) return is_trading() ? kTradeDoesBoth : kStoreFetchesAndDelivers;
-    if (fetching) return is_trading() ? kTradeFetches : kStoreFetches;
-    if (delivering) return is_trading() ? kTradeDelivers : kStoreDelivers;
-    return is_trading() ? kTradeIdle : kStoreIdle;
+    if (is_trading()) {
+        if (fetching && delivering) return kTradeDoesBoth;
+        return delivering ? kTradeDelivers : fetching ? kTradeFetches : kTradeIdle;
+    }
+    // A store's own delivery cart may be on the road while the others fetch.
+    const bool delivery_cart_out = std::ranges::any_of(
+        carts, [](int id) { return figures[id].type == FIG_DELIVERYMAN && cart_state(id) == CartState::Delivering; });
+    if (fetching) return delivery_cart_out ? kStoreFetchesAndDelivers : kStoreFetches;
+    return delivering ? kStoreDelivers : kStoreIdle;
 }
 
-// The workers' inset at the page's foot, with the carts' doings below it.
-void draw_workers(const Building& storage) {
-    constexpr int kTilesAboveFoot = 6;
-    constexpr int kInsetDrop = 4;
-    constexpr int kInsetX = 45;
-    constexpr int kInsetMarginTiles = 6;
-    constexpr int kInsetRows = 5;
-    constexpr Point kIconAt{52, 6};
-    constexpr Point kCountAt{78, 10};
-    constexpr int kShortageDrop = 26;
-    constexpr Point kCartsAt{56, 60};
-    const int y = (info.height - kTilesAboveFoot) * kPanelTile + kInsetDrop;
+// The employment line of a store, at (x, y): a pier yard counts the workers of its pier.
+void draw_storage_employment_line(int x, int y) {
+    constexpr Point kIconAt{0, 6};
+    constexpr Point kCountAt{20, 5};
+    constexpr Point kShortageAt{20, 20};
+    constexpr int kShortageWidth = 400;
     const int employees = workplace().employees;
     const int needed = workers_needed(workplace());
+    page_image(ImageGroup::WorkerIcon, 0, x + kIconAt.x, y + kIconAt.y);
+    page_text(employment_text(employees, needed), x + kCountAt.x, y + kCountAt.y);
+    if (employees >= needed) return;
+    draw_text_wrapped(text_get(work_text(city.population == 0 ? WORK_NO_PEOPLE : WORK_SHORTAGE)),
+                      info.corner.x + x + kShortageAt.x, info.corner.y + y + kShortageAt.y, kShortageWidth,
+                      Font::Warning);
+}
+
+// The workers' inset at the page's foot, with the carts' doings in it.
+void draw_workers(const Building& storage) {
+    constexpr int kTilesAboveFoot = 6;
+    constexpr int kInsetX = 45;
+    constexpr int kInsetMarginTiles = 5;
+    constexpr int kInsetRows = 5;
+    constexpr int kLineX = 50;
+    constexpr int kCartsAboveFoot = 56;
+    const int y = (info.height - kTilesAboveFoot) * kPanelTile;
     draw_inset_panel(info.corner.x + kInsetX, info.corner.y + y, info.width - kInsetMarginTiles, kInsetRows);
-    page_image(ImageGroup::WorkerIcon, 0, kIconAt.x, y + kIconAt.y);
-    page_text(employment_text(employees, needed), kCountAt.x, y + kCountAt.y);
-    if (employees < needed) {
-        page_paragraph(work_text(city.population == 0 ? WORK_NO_PEOPLE : WORK_SHORTAGE), y + kShortageDrop,
-                       Font::Warning, kCountAt.x);
-    }
-    page_text(storage_text(storage_cart_status(storage)), kCartsAt.x, y + kCartsAt.y);
+    draw_storage_employment_line(kLineX, y);
+    draw_text_wrapped(storage_text(storage_cart_status(storage)), info.corner.x + kLineX,
+                      info.corner.y + page_height() - kCartsAboveFoot, (info.width - kInsetMarginTiles) * kPanelTile,
+                      Font::Body);
 }
 
 std::string title(const Building& storage) {
     const std::string kind = building_name(storage.type);
     if (!is_trading()) return kind;
-    constexpr int kRoomForButtons = 140;
     const std::string full = kind + ": " + text_get(TextGroup::CityNames, partner().name);
-    if (text_width(full, Font::Large) < page_width() - kRoomForButtons) return full;
+    if (text_width(full, Font::Large) < page_width()) return full;
     return kind + ": " + text_get(TextGroup::CityShortNames, partner().name);
 }
 
-Point refuse_all_corner() { return {page_width() - 38, page_height() - 84}; }
-Point step_buttons_corner() { return info.corner + Point{426, 18}; }
+// A trade building's longer title stands a little lower.
+constexpr int kTradeTitleRow = 15;
+
+Point refuse_all_corner() { return {page_width() - 32, page_height() - 80}; }
+Point step_buttons_corner() { return info.corner + Point{414, 9}; }
 bool has_step_buttons() { return is_trading() && find_next_trade_building(info.building, false) != 0; }
 
 }  // namespace
 
+Status storage_status() {
+    const Building& work = workplace();
+    const int needed = workers_needed(work);
+    const bool most_staff = needed > 0 && work.employees * 100 > kHalfStaffPercent * needed;
+    return first_status({fire_status(),
+                         road_status(),
+                         {building_product_disabled(info.building) != 0, work_text(WORK_STOPPED), Font::Warning},
+                         {work.employees < 1, work_text(WORK_UNSTAFFED), Font::Warning},
+                         curse_status(),
+                         blessing_status(),
+                         {work.employees == needed, work_text(WORK_FULL_STAFF)},
+                         {true, work_text(most_staff ? WORK_MOST_STAFF : WORK_FEW_STAFF)}});
+}
+
 void draw_storage_page() {
     const Building& storage = info.shown();
-    draw_page(title(storage));
+    draw_page(title(storage), is_trading() ? kTradeTitleRow : kPageTitleRow);
     draw_storage_status_line();
     draw_totals(storage);
     draw_goods();
@@ -308,7 +367,8 @@ void draw_storage_page() {
 
 void draw_storage_buttons() {
     for (const GoodsSection& section : goods_sections()) {
-        draw_image_buttons(info.corner.x + columns().arrows, info.corner.y + section.y + 1, section.arrows);
+        draw_image_buttons(info.corner.x + columns().arrows, info.corner.y + section.y - columns().arrows_rise,
+                           section.arrows);
     }
     if (has_step_buttons())
         draw_image_buttons(step_buttons_corner().x, step_buttons_corner().y, trade_building_step_buttons);
@@ -326,8 +386,8 @@ void mark_storage_tooltips() {
     mark_tooltip(has_step_buttons() && image_button_index_at_mouse(step.x, step.y, trade_building_step_buttons, 1),
                  INFO_TIP_NEXT_TRADE_BUILDING);
     for (const GoodsSection& section : goods_sections()) {
-        const Point arrows = info.corner + Point{columns().arrows, section.y + 1};
-        const Point orders = info.corner + Point{columns().order, section.y};
+        const Point arrows = info.corner + Point{columns().arrows, section.y - columns().arrows_rise};
+        const Point orders = info.corner + Point{columns().order, section.y - columns().order_rise};
         mark_tooltip(image_button_index_at_mouse(arrows.x, arrows.y, section.arrows, 1), INFO_TIP_LIMIT);
         mark_tooltip(button_index_at_mouse(orders.x, orders.y, section.orders),
                      is_trading() ? INFO_TIP_TRADE_ORDER : INFO_TIP_ORDER);
@@ -346,8 +406,10 @@ bool storage_page_input() {
         return true;
     }
     for (const GoodsSection& section : goods_sections()) {
-        if (process_image_buttons(info.corner.x + columns().arrows, info.corner.y + section.y + 1, section.arrows) ||
-            page_buttons_input(columns().order, section.y, section.orders, section.first_hover)) {
+        const int arrows_y = info.corner.y + section.y - columns().arrows_rise;
+        if (process_image_buttons(info.corner.x + columns().arrows, arrows_y, section.arrows) ||
+            page_buttons_input(columns().order, section.y - columns().order_rise, section.orders,
+                               section.first_hover)) {
             return true;
         }
     }

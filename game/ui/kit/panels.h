@@ -36,6 +36,9 @@ void draw_open_animated_bar(int panel, int x, int y, int columns, bool ignore_st
 constexpr int kHoveredBarLook = 1;
 constexpr int kPlainBarLook = 2;
 constexpr int kHoveredBarInk = 0xFF34;
+// A menu entry under the mouse, and the others.
+constexpr int kMenuHoverColour = 0xFAC1;
+constexpr int kMenuColour = 0x02BF;
 
 // The blinking cursor of the current text field, whose text was just drawn at (x, y).
 void draw_text_caret(int x, int y, int colour);

@@ -8,13 +8,12 @@
 #include "game/economy/city.h"
 #include "game/economy/games.h"
 #include "game/economy/models.h"
+#include "game/economy/storage/goods_lists.h"
 #include "game/economy/people/labor.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/speech.h"
 #include "game/figures/trades/trade_actions.h"
 #include "game/map/grids.h"
-#include "game/render/city/geometry.h"
-#include "game/shell/base/mouse.h"
 #include "game/myth/army/company.h"
 #include "game/myth/army/figure_properties.h"
 #include "game/myth/behaviour/figure_identity.h"
@@ -23,11 +22,13 @@
 #include "game/myth/monsters/monster.h"
 #include "game/myth/myth_table.h"
 #include "game/scenario/events/event_list.h"
+#include "game/render/city/geometry.h"
 #include "game/scenario/events/requests.h"
 #include "game/scenario/world/world_city.h"
 #include "game/scenario/messages/advice.h"
 #include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/missing.h"
+#include "game/shell/base/mouse.h"
 #include "game/shell/base/random.h"
 #include "game/shell/base/settings.h"
 #include "game/ui/advisors/advisor_pages.h"
@@ -135,6 +136,31 @@ TEST_F(InfoWindowTest, StandsInTheHalfOfTheScreenAwayFromTheMouse) {
     screen_height = height_before;
 }
 
+TEST_F(InfoWindowTest, StoresAndTradeBuildingsStandAtTheLeftWithTheirOwnSizes) {
+    struct Case {
+        int type, width, height;
+    };
+    // The granary lists its seven foods: four rows of goods in thirds, ceil(28 / 3) = 10, and 13 rows more.
+    const Case cases[] = {{BUILD_GRANARY, 30, 23}, {BUILD_TRADING_POST, 30, 25}};
+    for (const Case& c : cases) {
+        for (int food = kFirstFood; food <= kLastFood; ++food) city.good_was_listed[food] = 1;
+        build_city_goods_lists();
+        info.building = add_building(c.type, kSpot);
+        info.mode = InfoMode::Building;
+        ASSERT_EQ(list_building_goods(info.building).count, c.type == BUILD_GRANARY ? 7 : 0) << c.type;
+        layout_info_window();
+        EXPECT_EQ(info.width, c.width) << c.type;
+        EXPECT_EQ(info.height, c.height) << c.type;
+        EXPECT_EQ(info.corner, (Point{0, 32})) << c.type;
+    }
+}
+
+TEST(HousePage, EachBandedValueHasItsLineAndTheBandsEndWhereTheyShould) {
+    const std::pair<int, int> cases[] = {{-5, 21}, {1, 21}, {2, 22}, {10, 22}, {11, 23}, {30, 23}, {31, 24},
+                                         {50, 24}, {51, 25}, {70, 25}, {71, 26}, {90, 26}, {91, 27}, {400, 27}};
+    for (const auto& [value, entry] : cases) EXPECT_EQ(house_band_entry(value), entry) << value;
+}
+
 TEST_F(InfoWindowTest, TheCloseButtonSitsThirtySixPixelsInFromTheRightEdge) {
     ASSERT_TRUE(open_at(kSpot));
     const Point close = info.corner + Point{info.width * kPanelTile - 36, info.height * kPanelTile - 37};
@@ -189,6 +215,33 @@ TEST_F(InfoWindowTest, TheSanctuarysPrayerButtonSpansItsOwnAreaAndTroubleHidesIt
     info.road_access = RoadAccess::Good;
     info.monument.percent = 99;
     EXPECT_EQ(press(200, 350), PrayerAnswer::None);
+}
+
+TEST_F(InfoWindowTest, AStoreSaysWhatStopsItBeforeHowWellItIsStaffed) {
+    info.building = add_building(BUILD_STOREHOUSE, kSpot);
+    Building& store = buildings[info.building];
+    const int needed = workers_needed(store);
+    ASSERT_EQ(needed % 2, 0);
+    struct Case {
+        RoadAccess road;
+        int employees;
+        WorkText said;
+    };
+    const Case cases[] = {
+        {RoadAccess::None, 0, WORK_NO_ROAD},
+        {RoadAccess::Lost, needed, WORK_ROAD_LOST},
+        {RoadAccess::Good, 0, WORK_UNSTAFFED},
+        {RoadAccess::Good, needed, WORK_FULL_STAFF},
+        {RoadAccess::Good, needed / 2 + 1, WORK_MOST_STAFF},
+        {RoadAccess::Good, needed / 2, WORK_FEW_STAFF},  // half is not more than half
+    };
+    for (const Case& c : cases) {
+        info.road_access = c.road;
+        store.employees = static_cast<std::int16_t>(c.employees);
+        const Status status = storage_status();
+        EXPECT_EQ(status.text.group, TextGroup::Workplaces);
+        EXPECT_EQ(status.text.index, c.said) << c.employees;
+    }
 }
 
 TEST_F(InfoWindowTest, AnAgoraWhoseStallsRowIsGivenNobodyIsNotSaidToLackWorkers) {

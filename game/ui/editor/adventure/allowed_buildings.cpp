@@ -3,6 +3,7 @@
 #include "game/render/draw/shapes.h"
 #include "game/render/draw/sprites.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/text/draw_text.h"
 #include "game/ui/construction/build_rules.h"
 #include "game/ui/editor/forms.h"
 #include "game/ui/editor/mission_settings.h"
@@ -58,12 +59,22 @@ constexpr Permission kListed[] = {
     ALLOW_WINERY,
 };
 
+// Three columns of entries, each a frame with its name centred in it.
+constexpr int kFirstColumnX = 25;
+constexpr int kColumnPitch = 199;
+constexpr int kFirstRowY = 82;
+constexpr int kRowPitch = 20;
+constexpr int kEntryWidth = 190;
+constexpr int kEntryHeight = 18;
+constexpr int kNameDrop = 4;
+
 auto buttons = [] {
     std::array<UiButton, std::size(kListed)> all;
     const Handler flip = [] { scenario.allowed[widget_param] = !scenario.allowed[widget_param]; };
     for (int i = 0; i < std::ssize(all); ++i) {
-        const Point at{30 + 195 * (i / kRowsInColumn), 82 + 20 * (i % kRowsInColumn)};
-        all[i] = {at.x, at.y, at.x + 190, at.y + 18, flip, kListed[i]};
+        const Point at{kFirstColumnX + kColumnPitch * (i / kRowsInColumn),
+                       kFirstRowY + kRowPitch * (i % kRowsInColumn)};
+        all[i] = {at.x, at.y, at.x + kEntryWidth, at.y + kEntryHeight, flip, kListed[i]};
     }
     return all;
 }();
@@ -71,14 +82,23 @@ auto buttons = [] {
 }  // namespace
 
 void draw_dialog_screen_27() {
-    draw_editor_page({16, 32}, 38, 26, editor_text(kTitleText));
+    constexpr Point kPanelAt{16, 32};
+    constexpr int kColumns = 38, kRows = 26;
+    constexpr Point kTitleAt{26, 42};
+    constexpr int kHintRow = 424;
+    constexpr int kHint = 3;  // in TextGroup::Hints
+    const Point origin = dialog_origin();
+    draw_framed_panel(origin.x + kPanelAt.x, origin.y + kPanelAt.y, kColumns, kRows);
+    draw_text(editor_text(kTitleText), origin.x + kTitleAt.x, origin.y + kTitleAt.y, Font::Large);
+    draw_text_id_centered(TextGroup::Hints, kHint, origin.x + kPanelAt.x, origin.y + kHintRow, kColumns * kPanelTile,
+                          Font::Body);
     for (int i = 0; i < std::ssize(buttons); ++i) {
         const UiButton& button = buttons[i];
-        const Rect area{origin_x + button.x1, origin_y + button.y1, button.width(), button.height()};
-        const bool allowed = scenario.allowed[button.param];
+        const Rect area{origin.x + button.x1, origin.y + button.y1, button.width(), button.height()};
+        // An allowed building's name is in the usual dark ink, a forbidden one's in the pale one.
+        const Font font = scenario.allowed[button.param] ? Font::Body : Font::Menu;
         draw_rect_outline(area.x, area.y, area.width, area.height, hovered_button == i + 1 ? kHighlightColour : kBlack);
-        draw_fitted_text(text_get(TextGroup::Permissions, button.param), area, allowed ? Font::Body : Font::Warning);
-        if (allowed) draw_image(ImageGroup::CheckMark, 0, area.x + 4, area.y + 2);
+        draw_text_id_centered(TextGroup::Permissions, button.param, area.x, area.y + kNameDrop, area.width, font);
     }
 }
 

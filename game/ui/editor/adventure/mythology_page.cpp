@@ -8,6 +8,7 @@
 #include "game/ui/editor/forms.h"
 #include "game/ui/editor/mission_settings.h"
 #include "game/ui/editor/sanctuary_limit.h"
+#include "game/ui/kit/panels.h"
 
 namespace orvo {
 namespace {
@@ -21,13 +22,15 @@ enum EditorText {
     kMonsters = 175,
     kHeroes = 176,
     kSanctuaryLimit = 291,
-    kMayAsk = 366,
-    kSetByFirstEpisode = 367,
 };
 
 constexpr int kRowPitch = 24;
-constexpr int kFirstRowY = 66;
+constexpr int kFirstRowY = 70;
 constexpr int kFirstRoleY = 380;
+// Each slot's label stands to the left of its button, in the button's row.
+constexpr int kLeftLabelX = 19;
+constexpr int kRightLabelX = 231;
+constexpr UiButton kSanctuaryLimitButton{500, 270, 560, 295};
 
 std::int32_t picked;
 int picked_position;
@@ -81,20 +84,20 @@ std::vector<Field> fields = [] {
     }
     all.push_back({{323, 424, 478, 445, pick_extra_monster},
                    [](int) { return name_or_nobody(TextGroup::MonsterNames, myth_role_monster(kExtraMonsterRole)); }});
-    all.push_back({{500, 270, 560, 295, myth_edit_sanctuary_limit},
+    all.push_back({{kSanctuaryLimitButton.x1, kSanctuaryLimitButton.y1, kSanctuaryLimitButton.x2,
+                    kSanctuaryLimitButton.y2, myth_edit_sanctuary_limit},
                    [](int) { return std::to_string(myth_table.sanctuary_limit); }});
     return all;
 }();
 
 constexpr Caption kHeadings[] = {
-    {kOpponents, {105, 48}}, {kFriends, {315, 48}}, {kMayAsk, {440, 48}},
-    {kMonsters, {327, 360}}, {kHeroes, {486, 360}}, {kSanctuaryLimit, {456, 250}},
+    {kOpponents, {105, 46}},
+    {kFriends, {315, 46}},
+    {kMonsters, {327, 356}},
+    {kHeroes, {486, 356}},
 };
 
-constexpr Caption kLabels[] = {
-    {kExtraMonster, {170, 428}},
-    {kSetByFirstEpisode, {24, 384}, [] { return !gods_are_open(); }},
-};
+constexpr Caption kLabels[] = {{kExtraMonster, {120, 428}}};
 
 void draw_roles() {
     for (int role = 0; role < kHeroRoles; ++role) {
@@ -109,12 +112,25 @@ void draw_roles() {
 }  // namespace
 
 void draw_text_box_layout() {
-    draw_editor_page({0, 0}, 40, 30, editor_text(kTitle));
-    draw_captions(kHeadings, dialog_origin(), Font::Gold);
-    draw_captions(kLabels, dialog_origin(), Font::Label);
+    constexpr int kColumns = 40, kRows = 30;
+    constexpr Point kTitleAt{10, 10};
+    constexpr int kHintRow = 456;
+    constexpr int kHintWidth = 608;
+    constexpr int kHint = 3;  // in TextGroup::Hints
+    constexpr int kLimitCaptionRise = 12;
+    const Point origin = dialog_origin();
+    draw_framed_panel(origin.x, origin.y, kColumns, kRows);
+    draw_text(editor_text(kTitle), origin.x + kTitleAt.x, origin.y + kTitleAt.y, Font::Large);
+    draw_text_id_centered(TextGroup::Hints, kHint, origin.x, origin.y + kHintRow, kHintWidth, Font::Body);
+    draw_captions(kHeadings, origin, Font::Gold);
+    draw_captions(kLabels, origin, Font::Label);
+    draw_text_id_centered(TextGroup::Editor, kSanctuaryLimit, origin.x + kSanctuaryLimitButton.x1,
+                          origin.y + kSanctuaryLimitButton.y1 - kLimitCaptionRise, kSanctuaryLimitButton.width(),
+                          Font::Body);
     for (int position = 0; position < kMythPositions; ++position) {
-        const Point at = dialog_origin() + position_place(position);
-        draw_text_id(TextGroup::MythPositions, position, at.x - 84, at.y + 4, Font::Label);
+        const Point at = origin + position_place(position);
+        const int label_x = position < kFirstFriendlyPosition ? kLeftLabelX : kRightLabelX;
+        draw_text_id(TextGroup::MythPositions, position, origin.x + label_x, at.y, Font::Label);
     }
     draw_fields(fields);
     draw_roles();

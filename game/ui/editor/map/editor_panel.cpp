@@ -37,7 +37,9 @@ constexpr int kLowerTwoSteps = 15;
 constexpr Pixel kDone = 0x07E0;
 constexpr Pixel kDimmed = 0x4208;
 constexpr Rect kInfoBox{8, 175, 145, 111};
-constexpr Rect kHoverLine{8, 516, 148, 32};
+constexpr int kLineX = 10;  // from the panel's edge
+constexpr int kToolRow = 177;
+constexpr int kBrushRow = 193;
 
 constexpr EditorTool kBrushTools[] = {TOOL_DIRT,      TOOL_TREES, TOOL_WATER, TOOL_SCRUB, TOOL_ROCKS, TOOL_MEADOW,
                                       TOOL_ELEVATION, TOOL_RAISE, TOOL_LOWER, TOOL_BEACH, TOOL_MARSH};
@@ -59,7 +61,7 @@ auto palette = [] {
 }();
 
 void draw_line_of(std::string_view text, int y, int colour) {
-    draw_text(text, current_panel_x() + kInfoBox.x + 4, y, Font::Plain, colour);
+    draw_text(text, current_panel_x() + kLineX, y, Font::Plain, colour);
 }
 
 std::string tool_name() {
@@ -88,14 +90,6 @@ void draw_point_states() {
     line(editor_text(river_ends == 2 ? kRiverSet : river_ends == 1 ? kHalfARiver : kNoRiver), 267, river_ends == 2);
 }
 
-// The editor has no tooltips, so the button under the mouse is named here.
-void draw_hovered_button_name() {
-    const Rect area{current_panel_x() + kHoverLine.x, kHoverLine.y, kHoverLine.width, kHoverLine.height};
-    draw_inset_panel(area.x, area.y, area.width / kPanelTile, area.height / kPanelTile);
-    const auto hovered = std::ranges::find_if(palette, &UiTextButton::hover);
-    if (hovered != palette.end()) draw_fitted_text(text_get(TextGroup::EditorButtons, hovered - palette.begin()), area);
-}
-
 }  // namespace
 
 void draw_editor_side_panel() {
@@ -105,13 +99,12 @@ void draw_editor_side_panel() {
 
 void draw_editor_side_panel_info() {
     fill_rect(current_panel_x() + kInfoBox.x, kInfoBox.y, kInfoBox.width, kInfoBox.height, kBlack);
-    draw_line_of(tool_name(), 179, kHighlightColour);
+    draw_line_of(tool_name(), kToolRow, kHighlightColour);
     const bool uses_brush = std::ranges::count(kBrushTools, construction.editor_tool) > 0;
-    draw_line_of(text_get(TextGroup::EditorTools, construction.brush_size), 195,
+    draw_line_of(text_get(TextGroup::EditorTools, construction.brush_size), kBrushRow,
                  uses_brush ? kHighlightColour : kDimmed);
     draw_point_states();
     draw_text_buttons(current_panel_x(), 0, palette);
-    draw_hovered_button_name();
 }
 
 bool editor_side_panel_input() {

@@ -1,19 +1,26 @@
 #include "game/economy/goods.h"
 #include "game/render/draw/sprites.h"
+#include "game/shell/text/draw_text.h"
 #include "game/ui/editor/world/map_objects.h"
 #include "game/ui/editor/world/side_panels.h"
 #include "game/ui/editor/world_editor.h"
+#include "game/ui/kit/panels.h"
 
 namespace orvo {
 namespace {
 
-enum EditorText { kBuys = 5, kSells = 36, kTitle = 82 };
+enum EditorText { kTitle = 82 };
 
+// Six goods to a row, each an icon above a frame with the loads that the city trades.
+constexpr Point kPanelAt{16, 32};
+constexpr int kPanelColumns = 30, kPanelRows = 14;
 constexpr int kGoodsInRow = 6;
-constexpr Point kFirstButton{101, 112};
-constexpr Point kPitch{62, 60};
-
-constexpr Caption kCaptions[] = {{kSells, {40, 100}}, {kBuys, {40, 160}}};
+constexpr Point kPitch{50, 60};
+constexpr Point kIconAt{40, 60};   // from the slot's corner
+constexpr Point kFrameAt{25, 90};  // likewise
+constexpr int kFrameWidth = 50, kFrameHeight = 22;
+constexpr int kTitleRow = 48, kHintRow = 228;
+constexpr int kHint = 1;  // in TextGroup::Hints
 
 // A button for each good that the city trades; its parameter is the good.
 std::vector<Field> quantity_fields;
@@ -27,8 +34,8 @@ void add_row(int row, bool (*is_listed)(const WorldCity&, int)) {
     int column = 0;
     for (int good = kFirstGood; good <= kLastStoredGood && column < kGoodsInRow; ++good) {
         if (!is_listed(*edited_city(), good)) continue;
-        const Point at = kFirstButton + Point{kPitch.x * column++, kPitch.y * row};
-        quantity_fields.push_back({{at.x, at.y, at.x + 58, at.y + 22, cycle_quantity, good},
+        const Point at = kPanelAt + kFrameAt + Point{kPitch.x * column++, kPitch.y * row};
+        quantity_fields.push_back({{at.x, at.y, at.x + kFrameWidth, at.y + kFrameHeight, cycle_quantity, good},
                                    [](int traded) { return trade_quantity_text(edited_city()->quantity[traded]); }});
     }
 }
@@ -43,13 +50,17 @@ void open_city_attribute_dialog() {
 }
 
 void draw_city_attribute_dialog() {
-    draw_editor_page({16, 32}, 30, 14, editor_text(kTitle));
-    draw_captions(kCaptions);
+    const Point corner = dialog_origin() + kPanelAt;
+    const int width = kPanelColumns * kPanelTile;
+    draw_framed_panel(corner.x, corner.y, kPanelColumns, kPanelRows);
+    draw_text_centered(editor_text(kTitle), corner.x, dialog_origin().y + kTitleRow, width, Font::Large);
     draw_fields(quantity_fields);
+    const Point icon_from_frame = kIconAt - kFrameAt;
     for (const Field& field : quantity_fields) {
-        draw_image(ImageGroup::GoodIcon, field.button.param, origin_x + field.button.x1 + 17,
-                   origin_y + field.button.y1 - 27);
+        draw_image(ImageGroup::GoodIcon, field.button.param, origin_x + field.button.x1 + icon_from_frame.x,
+                   origin_y + field.button.y1 + icon_from_frame.y);
     }
+    draw_text_id_centered(TextGroup::Hints, kHint, corner.x, dialog_origin().y + kHintRow, width, Font::Body);
 }
 
 void city_attribute_input() {
