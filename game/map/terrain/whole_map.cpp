@@ -114,6 +114,9 @@ void rebuild_all_tile_images(int quarter_turns) {
     recompute_wall_walk_grid();
     relocate_wall_guards();
     compute_minimap_extent();
+    // Avenues and boulevards are refreshed once more, with the guards and the view extents in place.
+    boulevard.refresh();
+    avenue.refresh();
     compute_view_occlusion();
 }
 
