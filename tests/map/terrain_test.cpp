@@ -281,6 +281,20 @@ TEST_F(Terrain, AnEntryOnTheBorderIsMarkedBesideItAndOneInsideIsNot) {
     refresh_whole_map();
     EXPECT_EQ(count_tiles(TERRAIN_ROCK), 1);
     EXPECT_FALSE(has(0, middle - 1, TERRAIN_ROCK));
+
+    // The marks that the view leaves on a tile for a frame do not keep a marker off it.
+    scenario.entry_point.set({0, middle});
+    grids.terrain[tile_index(0, middle - 1)] = TERRAIN_DRAW_MARK_A;
+    refresh_whole_map();
+    EXPECT_EQ(image_in(ImageGroup::EntryExitMarker, 0, middle - 1), 2);
+
+    // A new map forgets the old markers, so that a rock of its own on their tiles stays.
+    clear_map_grids();
+    scenario.entry_point.set({1, middle});
+    scenario.exit_point.set({map_width - 2, middle});
+    put({map_width - 2, middle - 1, map_width - 2, middle - 1}, TERRAIN_ROCK);
+    refresh_whole_map();
+    EXPECT_TRUE(has(map_width - 2, middle - 1, TERRAIN_ROCK));
 }
 
 TEST_F(Terrain, ALoneRoadIsItsEndPieceAndARoadTakesTheGardenAway) {
@@ -289,6 +303,19 @@ TEST_F(Terrain, ALoneRoadIsItsEndPieceAndARoadTakesTheGardenAway) {
     set_road_tile(50, 50, true);
     EXPECT_EQ(grids.terrain[tile_index(50, 50)], TERRAIN_ROAD);
     EXPECT_EQ(image_in(ImageGroup::Road, 50, 50), 12);
+}
+
+TEST_F(Terrain, AWallPieceFollowsItsNeighboursTheGateBesideItAndTheView) {
+    for (int y = 49; y <= 51; ++y) set_wall_tile(50, y, true);
+    EXPECT_EQ(image_in(ImageGroup::Wall, 50, 50), 4);  // a straight run from north to south
+    grids.terrain[tile_index(50, 49)] = TERRAIN_GATE;
+    refresh_all_wall_images();
+    EXPECT_EQ(image_in(ImageGroup::Wall, 50, 50), 31);
+    turn_view_to(2);  // piece 1 beside a gate on the second side is 32, drawn flipped as 31
+    EXPECT_EQ(image_in(ImageGroup::Wall, 50, 50), 31);
+    grids.terrain[tile_index(50, 49)] = TERRAIN_WALL;
+    refresh_all_wall_images();
+    EXPECT_EQ(image_in(ImageGroup::Wall, 50, 50), 4);
 }
 
 TEST_F(Terrain, TheBrushLeavesTheOutsideAlone) {
