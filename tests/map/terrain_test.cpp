@@ -66,6 +66,15 @@ TEST_F(Terrain, WaterIsDeepOnlyWhereItIsWideEnough) {
     EXPECT_EQ(image_in(ImageGroup::Water, 45, 41), grids.random_byte[tile_index(45, 41)] % 6);
 }
 
+TEST_F(Terrain, DeepWaterThatNoBorderPieceFitsIsOpenSea) {
+    put(TileRect::around(50, 50, 3), TERRAIN_WATER);
+    put(TileRect::around(50, 50, 1), TERRAIN_WATER | TERRAIN_DEEP_WATER);
+    put({51, 49, 51, 49}, TERRAIN_WATER);  // the two corners on the east are shallow
+    put({51, 51, 51, 51}, TERRAIN_WATER);
+    refresh_water_images_rect(TileRect::around(50, 50, 3), false);
+    EXPECT_EQ(image_in(ImageGroup::DeepWater, 50, 50), 14);
+}
+
 TEST_F(Terrain, ABeachSlopesFromTheWaterToABankThatOnlyWalkersClimb) {
     put({40, 60, 70, 70}, TERRAIN_WATER);
     put({45, 58, 60, 59}, TERRAIN_BEACH);
