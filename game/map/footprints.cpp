@@ -15,9 +15,13 @@
 
 namespace orvo {
 
+FootprintSize current_footprint_size;
+
 namespace {
 
 constexpr int kFarmSide = 3;
+
+void set_current_square(int side) { current_footprint_size = {side, side}; }
 
 std::uint8_t position_code(int column, int row) { return static_cast<std::uint8_t>(row << kDrawRowShift | column); }
 
@@ -57,12 +61,13 @@ void vacate_tile(int tile, int former_type) {
     grids.draw_bits[tile] = DRAW_ANCHOR;
 }
 
-// Some buildings are drawn as several footprints and removed as one.
-int side_to_remove(int building, int tile) {
+// Some buildings are drawn as several footprints and removed as one. Others take the size that the origin's tile
+// gave.
+int side_to_remove(int building) {
     if (building_is_farm(building)) return kFarmSide;
     if (is_elite_house(buildings[building].type)) return kEliteHouseSide;
     if (is_monument_type(buildings[building].type)) return part_size_of_building(building);
-    return footprint_side_at(tile);
+    return current_footprint_size.rows;
 }
 
 bool keeps_build_margin(TileRect block) { return block.grown(kBuildMargin).is_on_map(); }
@@ -135,7 +140,7 @@ void remove_building_footprint(int building, int x, int y) {
     if (!is_on_map(x, y)) return;
     const int origin = find_footprint_origin(x, y);
     if (grids.terrain[origin] == TERRAIN_ROCK) return;
-    const int side = side_to_remove(building, tile_index(x, y));
+    const int side = side_to_remove(building);
     const int type = buildings[building].type;
     const bool stands_on_road = type == BUILD_NO_ACCESS || is_agora_type(type);
     const TerrainFlags keep = GROUND_KEEP | TERRAIN_WATER | (stands_on_road ? grids.terrain[origin] & TERRAIN_ROAD : 0);
@@ -156,7 +161,7 @@ void remove_building_footprint(int building, int x, int y) {
     const TileRect around = TileRect::square(block.x0, block.y0, side + 2);
     rebuild_ground_images(around, false, false);
     refresh_images_around_footprint(block.x0, block.y0, side + 1);
-    refresh_meadow_images_rect(around.grown(1));
+    refresh_meadow_images_rect(around);
     refresh_beach_images_rect(around);
     refresh_water_images_rect(around, false);
     refresh_marsh_images_rect(around);
@@ -171,8 +176,9 @@ int footprint_side_at(int tile) {
 int find_footprint_origin(int x, int y) {
     int tile = tile_index(x, y);
     const int side = footprint_side_at(tile);
-    for (int steps = 1; steps < side && (grids.draw_bits[tile] & DRAW_COLUMN); ++steps) tile -= 1;
-    for (int steps = 1; steps < side && (grids.draw_bits[tile] & DRAW_ROW); ++steps) tile -= kGridSide;
+    set_current_square(side);
+    for (int steps = 0; steps < side && (grids.draw_bits[tile] & DRAW_COLUMN); ++steps) tile -= 1;
+    for (int steps = 0; steps < side && (grids.draw_bits[tile] & DRAW_ROW); ++steps) tile -= kGridSide;
     return tile;
 }
 
@@ -205,6 +211,7 @@ bool fits_footprint(int x, int y, int width, int height, FitRules rules) {
 bool fits_square_footprint(int side, int x, int y, TerrainFlags mask, bool allow_beach) {
     const TilePos corner = footprint_top_left(x, y, side);
     const TileRect block = TileRect::square(corner.x, corner.y, side);
+    set_current_square(side);
     const TerrainFlags obstacles = mask & (allow_beach ? BLOCKS_BUILDING : BLOCKS_BUILDING_OR_BEACH);
     return block.is_on_map() && !any_tile(block, [obstacles](int part_x, int part_y, int tile) {
                return terrain_has(tile, obstacles) || is_unfit_ground(part_x, part_y, tile);
@@ -212,6 +219,7 @@ bool fits_square_footprint(int side, int x, int y, TerrainFlags mask, bool allow
 }
 
 void mark_preview_if_fits(int side, int x, int y, TerrainFlags mask, bool exact, bool allow_beach) {
+    set_current_square(side);
     const TilePos corner = exact ? TilePos{x, y} : footprint_top_left(x, y, side);
     const TileRect block = TileRect::square(corner.x, corner.y, side);
     const auto taken = [mask](int, int, int tile) {

@@ -26,7 +26,15 @@ void clear_footprint_from_grids(int building, int x, int y, int width, int heigh
 // Turns the footprint whose top-left tile is (x, y) back into ground.
 void remove_building_footprint(int building, int x, int y);
 
-// The side, and the top-left tile, of the footprint that covers a tile.
+// The rows and columns of the footprint that was last looked up or tested. Removal takes its size from here.
+struct FootprintSize {
+    int rows = 1;
+    int columns = 1;
+};
+extern FootprintSize current_footprint_size;
+
+// The side, and the top-left tile, of the footprint that covers a tile. Finding the origin also sets
+// `current_footprint_size`.
 int footprint_side_at(int tile);
 int find_footprint_origin(int x, int y);
 // After the view has turned: each footprint is drawn at its leftmost tile on the screen.
@@ -44,7 +52,7 @@ struct FitRules {
 
 // The general test of a building site, whose top-left tile is (x, y).
 bool fits_footprint(int x, int y, int width, int height, FitRules rules = {});
-// A simpler test of the square held by the cursor at (x, y).
+// A simpler test of the square held by the cursor at (x, y). This and the preview set `current_footprint_size`.
 bool fits_square_footprint(int side, int x, int y, TerrainFlags mask, bool allow_beach);
 // Marks a square as previewed when it is free. (x, y) is the cursor's tile, or with `exact` the top-left one.
 void mark_preview_if_fits(int side, int x, int y, TerrainFlags mask, bool exact, bool allow_beach);

@@ -1,5 +1,8 @@
+#include <vector>
+
 #include "game/figures/figure.h"
 #include "game/map/after_load.h"
+#include "game/map/construction/tool.h"
 #include "game/map/footprints.h"
 #include "game/map/rings.h"
 #include "game/map/terrain/ground_images.h"
@@ -98,6 +101,83 @@ TEST_F(Grids, AFootprintIsFoundFromAnyTileAndItsAnchorTurnsWithTheView) {
     turn_view_to(4);
     EXPECT_EQ(grids.draw_bits[tile_index(52, 50)], 0x42);
     EXPECT_EQ(grids.draw_bits[tile_index(50, 52)], 0x10);
+}
+
+TEST_F(Grids, AnOriginIsFoundInAsManyStepsAsTheFootprintIsWideAndItsSizeIsKept) {
+    mark_footprint_on_grids(0, 50, 50, 4, 4, first_image(ImageGroup::Rock), TERRAIN_BUILDING);
+    EXPECT_EQ(find_footprint_origin(53, 53), tile_index(50, 50));
+    EXPECT_EQ(current_footprint_size.rows, 4);
+    EXPECT_EQ(current_footprint_size.columns, 4);
+
+    // A single tile that says it lies in the second column: one step.
+    const int lone = tile_index(60, 60);
+    grids.tile_marks[lone] = 0;
+    grids.draw_bits[lone] = 1;
+    EXPECT_EQ(find_footprint_origin(60, 60), tile_index(59, 60));
+    EXPECT_EQ(current_footprint_size.rows, 1);
+
+    EXPECT_TRUE(fits_square_footprint(2, 70, 70, TERRAIN_EVERY_BIT, false));
+    EXPECT_EQ(current_footprint_size.rows, 2);
+    EXPECT_EQ(current_footprint_size.columns, 2);
+    mark_preview_if_fits(3, 70, 70, TERRAIN_EVERY_BIT, true, false);
+    EXPECT_EQ(current_footprint_size.columns, 3);
+}
+
+TEST_F(Grids, APreviewIsMarkedOnlyWhereNoWalkerStands) {
+    const auto previewed = [] { return (grids.tile_marks[tile_index(61, 61)] & MARK_PREVIEW) != 0; };
+    create_figure(kPlayerRuler, FIG_XGUY, 61, 60, DIR_N, true);
+    mark_preview_if_fits(2, 60, 60, TERRAIN_EVERY_BIT, true, false);
+    EXPECT_TRUE(previewed());
+    EXPECT_TRUE(construction.preview_shown);
+
+    clear_preview_marks();
+    construction.preview_shown = false;
+    create_figure(kPlayerRuler, FIG_IMMIGRANT, 60, 61, DIR_N, true);
+    mark_preview_if_fits(2, 60, 60, TERRAIN_EVERY_BIT, true, false);
+    EXPECT_FALSE(previewed());
+    EXPECT_FALSE(construction.preview_shown);
+}
+
+TEST_F(Grids, ADockSiteFindsTheSideOfItsWaterAndCountsWhatStandsInTheWay) {
+    struct Case {
+        const char* name;
+        TileRect water;
+        TilePos obstacle;
+        TerrainFlags obstacle_flags;
+        int obstacles, water_side;
+    };
+    const Case cases[] = {
+        {"water to the north", {40, 40, 70, 50}, {}, 0, 0, 0},
+        {"water to the east", {51, 40, 70, 70}, {}, 0, 0, 1},
+        {"a building already on the water", {40, 40, 70, 50}, {51, 50}, TERRAIN_WATER | TERRAIN_BUILDING, 1, 0},
+        {"trees on the land", {40, 40, 70, 50}, {50, 51}, TERRAIN_TREES, 1, 0},
+        {"water on the land side", {40, 40, 70, 51}, {}, 0, kNoShoreFit, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(whole_map(), 0);
+        put(c.water, TERRAIN_WATER);
+        if (c.obstacle_flags) grids.terrain[tile_index(c.obstacle)] = c.obstacle_flags;
+        construction.shore_orientation = 0;
+        EXPECT_EQ(fit_shore_2x2(50, 50, false), c.obstacles);
+        EXPECT_EQ(construction.shore_orientation, c.water_side);
+    }
+}
+
+TEST_F(Grids, RemovingABuildingLeavesTheMeadowUnderAndAroundItAsItWas) {
+    const TileRect meadow{44, 44, 60, 60};
+    put(meadow, TERRAIN_MEADOW);
+    refresh_whole_map();
+    std::vector<int> images;
+    for_each_tile(meadow, [&](int, int, int tile) { images.push_back(grids.terrain_image[tile]); });
+
+    mark_footprint_on_grids(0, 50, 50, 3, 3, first_image(ImageGroup::Rock), TERRAIN_BUILDING);
+    remove_building_footprint(0, 50, 50);
+    std::size_t i = 0;
+    for_each_tile(meadow, [&](int x, int y, int tile) {
+        EXPECT_EQ(grids.terrain_image[tile], images[i++]) << x << ", " << y;
+        EXPECT_EQ(grids.terrain[tile], TERRAIN_MEADOW) << x << ", " << y;
+    });
 }
 
 TEST_F(Grids, RubbleRemembersTheWallOrBuildingThatStoodThereAndNothingElse) {

@@ -5,7 +5,9 @@
 #include "game/map/terrain/regrowth.h"
 #include "game/map/terrain/road_images.h"
 #include "game/map/terrain/tile_images.h"
+#include "game/scenario/scenario_settings.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/random.h"
 #include "tests/map/map_test.h"
 
 namespace orvo {
@@ -62,6 +64,15 @@ TEST_F(Terrain, WaterIsDeepOnlyWhereItIsWideEnough) {
     EXPECT_TRUE(has(51, 41, TERRAIN_DEEP_WATER));
     EXPECT_EQ(image_in(ImageGroup::Shore, 40, 40), 79);
     EXPECT_EQ(image_in(ImageGroup::Water, 45, 41), grids.random_byte[tile_index(45, 41)] % 6);
+}
+
+TEST_F(Terrain, DeepWaterThatNoBorderPieceFitsIsOpenSea) {
+    put(TileRect::around(50, 50, 3), TERRAIN_WATER);
+    put(TileRect::around(50, 50, 1), TERRAIN_WATER | TERRAIN_DEEP_WATER);
+    put({51, 49, 51, 49}, TERRAIN_WATER);  // the two corners on the east are shallow
+    put({51, 51, 51, 51}, TERRAIN_WATER);
+    refresh_water_images_rect(TileRect::around(50, 50, 3), false);
+    EXPECT_EQ(image_in(ImageGroup::DeepWater, 50, 50), 14);
 }
 
 TEST_F(Terrain, ABeachSlopesFromTheWaterToABankThatOnlyWalkersClimb) {
@@ -205,6 +216,115 @@ TEST_F(Terrain, AQuarryNeedsEmptyGroundAndResistsOtherTools) {
     EXPECT_EQ(count_tiles(TERRAIN_REGROWING), 36);
     dab(BUILD_MAP_QUARRY, 0, {60, 50}, {.erase = true});
     EXPECT_EQ(count_tiles(TERRAIN_REGROWING), 0);
+}
+
+TEST_F(Terrain, AClearLeavesBareGroundInsideAndTheSameOutsideTileAround) {
+    const RandomState before = random_state;
+    RandomState stepped = before;
+    std::swap(random_state, stepped);
+    for (int i = 0; i < kGridCells; ++i) random_next();
+    std::swap(random_state, stepped);
+
+    clear_map_grids();
+    EXPECT_EQ(random_state.register_a, stepped.register_a);
+    EXPECT_EQ(random_state.register_b, stepped.register_b);
+    const auto bytes = grids.random_byte;
+    for (int tile = 0; tile < kGridCells; ++tile) {
+        ASSERT_EQ(grids.regrowth[tile], 255);
+        if (is_index_outside_playable_area(tile)) {
+            ASSERT_EQ(grids.terrain[tile], 0x80005u);
+        }
+    }
+    for_each_playable_tile([](int x, int y, int tile) {
+        ASSERT_EQ(image_in(ImageGroup::PlainGround, x, y), grids.random_byte[tile] & 7);
+        ASSERT_EQ((grids.tile_marks[tile] & MARK_SECOND_GROUND) != 0, (grids.random_byte[tile] & 1) != 0);
+    });
+    random_state = before;
+    clear_map_grids();
+    EXPECT_TRUE(grids.random_byte == bytes);
+}
+
+TEST_F(Terrain, GroundTakesTheLargestBlockThatFitsAndASingleTileItsOwnPiece) {
+    put({45, 45, 58, 58}, TERRAIN_ROCK);
+    put(TileRect::square(50, 50, 4), 0);
+    put({56, 50, 56, 50}, 0);
+    for_each_tile(TileRect::square(50, 50, 4), [](int, int, int tile) {
+        grids.random_byte[tile] = 64;  // no single piece among them
+        grids.tile_marks[tile] &= ~MARK_SECOND_GROUND;
+    });
+    grids.tile_marks[tile_index(56, 50)] |= MARK_SECOND_GROUND;
+    refresh_whole_map();
+    int piece = 42;
+    for_each_tile(TileRect::square(50, 50, 4), [&](int x, int y, int) {
+        EXPECT_EQ(image_in(ImageGroup::PlainGround, x, y), piece++) << x << ", " << y;
+    });
+    EXPECT_EQ(image_in(ImageGroup::GroundSecond, 56, 50), grids.random_byte[tile_index(56, 50)] & 7);
+}
+
+TEST_F(Terrain, FullScrubIsDeepOnlyAmongNeighboursOfTheSameLevel) {
+    constexpr int kLevel11 = 88;  // 88 * 12 / 96 = 11
+    constexpr int kLevel12 = 96;
+    put(TileRect::around(50, 50, 3), TERRAIN_SCRUB);
+    for (const auto& [around, group] :
+         {std::pair{kLevel11, ImageGroup::ScrubDeep}, {kLevel12, ImageGroup::ScrubFull}}) {
+        for_each_tile(TileRect::around(50, 50, 3),
+                      [around](int, int, int tile) { grids.scrub_amount[tile] = static_cast<std::uint8_t>(around); });
+        grids.scrub_amount[tile_index(50, 50)] = kLevel11;
+        refresh_whole_map();
+        EXPECT_EQ(image_in(group, 50, 50), grids.random_byte[tile_index(50, 50)] % 12);
+    }
+}
+
+TEST_F(Terrain, AnEntryOnTheBorderIsMarkedBesideItAndOneInsideIsNot) {
+    const int middle = map_height / 2;
+    scenario.entry_point.set({0, middle});
+    scenario.exit_point.set({map_width - 1, middle});
+    refresh_whole_map();
+    EXPECT_EQ(image_in(ImageGroup::EntryExitMarker, 0, middle - 1), 1);  // entered towards the east
+    EXPECT_EQ(image_in(ImageGroup::EntryExitMarker, map_width - 2, middle - 1), 4 + 3);
+    turn_view_to(2);
+    EXPECT_EQ(image_in(ImageGroup::EntryExitMarker, 0, middle - 1), 2);
+    EXPECT_EQ(count_tiles(TERRAIN_ROCK), 2);
+
+    scenario.entry_point.set({1, middle});
+    refresh_whole_map();
+    EXPECT_EQ(count_tiles(TERRAIN_ROCK), 1);
+    EXPECT_FALSE(has(0, middle - 1, TERRAIN_ROCK));
+
+    // The marks that the view leaves on a tile for a frame do not keep a marker off it.
+    scenario.entry_point.set({0, middle});
+    grids.terrain[tile_index(0, middle - 1)] = TERRAIN_DRAW_MARK_A;
+    refresh_whole_map();
+    EXPECT_EQ(image_in(ImageGroup::EntryExitMarker, 0, middle - 1), 2);
+
+    // A new map forgets the old markers, so that a rock of its own on their tiles stays.
+    clear_map_grids();
+    scenario.entry_point.set({1, middle});
+    scenario.exit_point.set({map_width - 2, middle});
+    put({map_width - 2, middle - 1, map_width - 2, middle - 1}, TERRAIN_ROCK);
+    refresh_whole_map();
+    EXPECT_TRUE(has(map_width - 2, middle - 1, TERRAIN_ROCK));
+}
+
+TEST_F(Terrain, ALoneRoadIsItsEndPieceAndARoadTakesTheGardenAway) {
+    put({50, 50, 50, 50}, TERRAIN_GARDEN);
+    grids.desirability.fill(0);
+    set_road_tile(50, 50, true);
+    EXPECT_EQ(grids.terrain[tile_index(50, 50)], TERRAIN_ROAD);
+    EXPECT_EQ(image_in(ImageGroup::Road, 50, 50), 12);
+}
+
+TEST_F(Terrain, AWallPieceFollowsItsNeighboursTheGateBesideItAndTheView) {
+    for (int y = 49; y <= 51; ++y) set_wall_tile(50, y, true);
+    EXPECT_EQ(image_in(ImageGroup::Wall, 50, 50), 4);  // a straight run from north to south
+    grids.terrain[tile_index(50, 49)] = TERRAIN_GATE;
+    refresh_all_wall_images();
+    EXPECT_EQ(image_in(ImageGroup::Wall, 50, 50), 31);
+    turn_view_to(2);  // piece 1 beside a gate on the second side is 32, drawn flipped as 31
+    EXPECT_EQ(image_in(ImageGroup::Wall, 50, 50), 31);
+    grids.terrain[tile_index(50, 49)] = TERRAIN_WALL;
+    refresh_all_wall_images();
+    EXPECT_EQ(image_in(ImageGroup::Wall, 50, 50), 4);
 }
 
 TEST_F(Terrain, TheBrushLeavesTheOutsideAlone) {

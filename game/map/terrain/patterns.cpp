@@ -60,6 +60,7 @@ constexpr Row kCrack[] = {
     {{"S.S.-.-.", 4}, {{8, 14, 12, 10}, 2}},
     {{"S.-.S.-.", 2}, {{0, 4, 0, 4}, 4}},
     {{"S.-.-.-.", 4}, {{16, 22, 18, 20}, 2}},
+    {{"-.-.-.-.", 1}, {{24, 24, 24, 24}}},
     {{"........", 1}, {{24, 24, 24, 24}}},
 };
 
@@ -67,6 +68,7 @@ constexpr Row kBorder[] = {
     {{"S.S.S.S.", 1}, {{14, 14, 14, 14}, 6}},
     {{"S.S.S.-.", 4}, {{14, 14, 14, 14}, 6}},
     {{"S.-.S.-.", 2}, {{14, 14, 14, 14}, 6}},
+    {{"S.S.S.-.", 4}, {{14, 14, 14, 14}, 6}},
     {{"S.S.---.", 4}, {{1, 7, 5, 3}}},
     {{"S.-----.", 4}, {{0, 6, 4, 2}}},
     {{"-S---S--", 2}, {{12, 13, 12, 13}}},
@@ -78,6 +80,7 @@ constexpr Row kQuarryEdge[] = {
     {{"S.S.S.S.", 1}, {{0, 0, 0, 0}, 6}},
     {{"S.S.S.-.", 4}, {{0, 0, 0, 0}, 6}},
     {{"S.-.S.-.", 2}, {{0, 0, 0, 0}, 6}},
+    {{"S.S.S.-.", 4}, {{0, 0, 0, 0}, 6}},
     {{"S.S.---.", 4}, {{10, 6, 18, 14}}},
     {{"S.-----.", 4}, {{7, 19, 15, 11}, 3}},
     {{"S.-S---.", 4}, {{26, 33, 30, 29}}},
@@ -92,15 +95,23 @@ constexpr Row kRoad[] = {
     {{"S.S.-.-.", 4}, {{4, 7, 6, 5}}},
     {{"S.-.S.-.", 2}, {{0, 1, 0, 1}}},
     {{"S.-.-.-.", 4}, {{8, 11, 10, 9}}},
+    {{"-.-.-.-.", 1}, {{12, 12, 12, 12}}},
     {{"........", 1}, {{12, 12, 12, 12}}},
 };
 
-constexpr Row kWideRoad[] = {
+constexpr Row kWideRoadCross[] = {
     {{"S-S-S-S-", 1}, {{17, 17, 17, 17}}},
+};
+
+// The four kinds of junction are listed together for each quarter turn.
+constexpr Row kWideRoadJunctions[] = {
     {{"S-S-S.-.", 4}, {{13, 16, 15, 14}}},
     {{"SSSSS.-.", 4}, {{18, 21, 20, 19}}},
     {{"S-SSS.-.", 4}, {{26, 33, 32, 31}}},
     {{"SSS-S.-.", 4}, {{30, 29, 28, 27}}},
+};
+
+constexpr Row kWideRoad[] = {
     {{"SSS.---.", 4}, {{22, 25, 24, 23}}},
     {{"S-S-SSSS", 4}, {{34, 37, 36, 35}}},
     {{"S-S-S-SS", 4}, {{38, 41, 40, 39}}},
@@ -109,6 +120,7 @@ constexpr Row kWideRoad[] = {
     {{"S.S.-.-.", 4}, {{4, 7, 6, 5}}},
     {{"S.-.S.-.", 2}, {{0, 1, 0, 1}}},
     {{"S.-.-.-.", 4}, {{8, 11, 10, 9}}},
+    {{"--------", 1}, {{12, 12, 12, 12}}},
     {{"SSSSSSSS", 1}, {{48, 48, 48, 48}}},
     {{"........", 1}, {{12, 12, 12, 12}}},
 };
@@ -133,22 +145,33 @@ constexpr Row kAvenue[] = {
 
 using Rows = std::vector<PatternRow>;
 
-void add_turns(Rows& rows, Shape shape, Pieces pieces) {
-    for (int turn = 0; turn < shape.turns; ++turn) {
-        PatternRow row{0, 0, {}, pieces.variants};
-        for (int direction = 0; direction < kDirectionCount; ++direction) {
-            const int bit = 1 << ((direction + 2 * turn) & 7);
-            if (shape.pattern[direction] == 'S') row.set |= bit;
-            if (shape.pattern[direction] == '-') row.clear |= bit;
-        }
-        for (int view = 0; view < 4; ++view) row.offsets[(view + turn) & 3] = pieces.offsets[view];
-        rows.push_back(row);
+void add_turn(Rows& rows, Shape shape, Pieces pieces, int turn) {
+    PatternRow row{0, 0, {}, pieces.variants};
+    for (int direction = 0; direction < kDirectionCount; ++direction) {
+        const int bit = 1 << ((direction + 2 * turn) & 7);
+        if (shape.pattern[direction] == 'S') row.set |= bit;
+        if (shape.pattern[direction] == '-') row.clear |= bit;
     }
+    for (int view = 0; view < 4; ++view) row.offsets[(view + turn) & 3] = pieces.offsets[view];
+    rows.push_back(row);
+}
+
+void add_turns(Rows& rows, Shape shape, Pieces pieces) {
+    for (int turn = 0; turn < shape.turns; ++turn) add_turn(rows, shape, pieces, turn);
 }
 
 Rows expand(std::span<const Row> source) {
     Rows rows;
     for (const Row& row : source) add_turns(rows, row.shape, row.pieces);
+    return rows;
+}
+
+Rows expand_wide_road() {
+    Rows rows = expand(kWideRoadCross);
+    for (int turn = 0; turn < 4; ++turn) {
+        for (const Row& row : kWideRoadJunctions) add_turn(rows, row.shape, row.pieces, turn);
+    }
+    for (const Row& row : kWideRoad) add_turns(rows, row.shape, row.pieces);
     return rows;
 }
 
@@ -215,7 +238,7 @@ std::span<const PatternRow> pattern_rows(PatternTable table) {
                                   expand(kBorder),
                                   expand(kQuarryEdge),
                                   expand(kRoad),
-                                  expand(kWideRoad),
+                                  expand_wide_road(),
                                   expand(kAvenue)};
     return tables[static_cast<int>(table)];
 }

@@ -37,8 +37,10 @@ int level_in_pass(int tile, int cap) {
     return level;
 }
 
+// The slope is rough ground: the scrub around it is drawn anew before the tile takes its level.
 void give_level(int tile, int level) {
     grids.terrain[tile] = (grids.terrain[tile] & ~(TERRAIN_MEADOW | TERRAIN_REGROWING | TERRAIN_MARSH)) | TERRAIN_SCRUB;
+    refresh_images_around_footprint(tile_x(tile), tile_y(tile), 1);
     grids.depth_records[tile] = {static_cast<std::uint8_t>(level), terrain_has(tile, TERRAIN_BEACH)};
 }
 

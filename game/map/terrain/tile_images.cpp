@@ -165,11 +165,15 @@ void set_kind(const TerrainKind& kind, int x, int y, bool on, TerrainFlags goes_
     show_around(kind, x, y);
 }
 
+// A pass visits the tiles that carry the kind, and around each of them those that show it.
 void refresh_kind(const TerrainKind& kind, TileRect area) {
     for_each_tile(area, [&](int x, int y, int tile) {
         if (kind.shows_on(tile) && is_playable(x, y)) show_around(kind, x, y);
     });
 }
+
+// A road over the sand hides the beach, but its neighbours are still drawn anew.
+constexpr TerrainKind kBeachUnderRoad{TERRAIN_BEACH, TERRAIN_BUILDING, show_beach};
 
 }  // namespace
 
@@ -208,7 +212,11 @@ void refresh_quake_zone_images_rect(TileRect area) { refresh_kind(kQuakeZone, ar
 void refresh_quake_rock_images_rect(TileRect area) { refresh_kind(kQuakeRock, area); }
 void refresh_meadow_images_rect(TileRect area) { refresh_kind(kMeadow, area); }
 void refresh_marsh_images_rect(TileRect area) { refresh_kind(kMarsh, area); }
-void refresh_beach_images_rect(TileRect area) { refresh_kind(kBeach, area); }
+void refresh_beach_images_rect(TileRect area) {
+    for_each_tile(area, [](int x, int y, int tile) {
+        if (kBeachUnderRoad.shows_on(tile) && is_playable(x, y)) show_around(kBeach, x, y);
+    });
+}
 
 void refresh_water_images_rect(TileRect area, bool mark_deep_water) {
     if (mark_deep_water) mark_deep_water_rect(area.grown(kDeepWaterReach));

@@ -104,6 +104,7 @@ void refresh_whole_map() {
 }
 
 void rebuild_all_tile_images(int quarter_turns) {
+    update_entry_exit_markers(true);
     cancel_pending_undo();
     for (int turn = 0; turn < std::abs(quarter_turns); ++turn) rotate_bridge_pieces(quarter_turns < 0);
     update_draw_anchors();
@@ -114,6 +115,9 @@ void rebuild_all_tile_images(int quarter_turns) {
     recompute_wall_walk_grid();
     relocate_wall_guards();
     compute_minimap_extent();
+    // Avenues and boulevards are refreshed once more, with the guards and the view extents in place.
+    boulevard.refresh();
+    avenue.refresh();
     compute_view_occlusion();
 }
 
