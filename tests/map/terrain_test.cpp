@@ -177,6 +177,17 @@ TEST_F(Terrain, AnEasedCliffTakesTheTileBelowAndGivesItBack) {
     EXPECT_EQ(grids.terrain[tile_index(52, 57)], 0u);
 }
 
+TEST_F(Terrain, ATallCliffKeepsAStaleEasingMarkToItself) {
+    // High ground to the north, west and north-west makes a tall nook, which cannot be eased.
+    put({50, 50, 50, 50}, TERRAIN_BLOCKED | TERRAIN_CLIFF_RAMP);
+    raise({49, 49, 50, 49}, 2);
+    raise({49, 50, 49, 50}, 2);
+    ASSERT_TRUE(shows(50, 50, 1630));
+    ASSERT_TRUE(has(50, 50, TERRAIN_CLIFF_RAMP));
+    EXPECT_FALSE(has(50, 49, TERRAIN_BLOCKED));
+    EXPECT_EQ(grids.draw_bits[tile_index(50, 49)] & 1, 0);
+}
+
 TEST_F(Terrain, AScrubStrokeStartsAsAMoundAndAddsOnlyWhenItMoves) {
     last_brush_tile = -1;
     dab(BUILD_MAP_SCRUB, 4, {50, 50});
