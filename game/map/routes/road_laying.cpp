@@ -17,7 +17,7 @@ constexpr int kRefused = -1;  // the distance of a bank that the flood must not 
 int step_along(Axis axis) { return (axis == Axis::NorthSouth) != is_view_mirrored() ? kGridSide : 1; }
 
 bool ground_takes_road(int tile) {
-    if (grids.movement_classes[tile] & MOVE_REGROWING) return false;
+    if (grids.movement_classes[tile] & (MOVE_REGROWING | MOVE_UNUSED)) return false;
     if (terrain_has(tile, TERRAIN_TREES | TERRAIN_REGROWING | TERRAIN_MARSH | TERRAIN_MONUMENT_GROUND)) return false;
     if (terrain_has(tile, TERRAIN_BUILDING)) return is_built_on_road(buildings[grids.building_id[tile]].type);
     return !(grids.movement_classes[tile] & MOVE_IMPASSABLE) ||
