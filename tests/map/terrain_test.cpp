@@ -113,6 +113,20 @@ TEST_F(Terrain, HarvestedGroundGrowsBackAndShowsIt) {
     EXPECT_EQ(image_in(ImageGroup::Trees, 50, 50), 3);
 }
 
+TEST_F(Terrain, AMeadowRicherOrScrubbierThanTheEditorMakesStillShowsAMeadowImage) {
+    put({52, 50, 52, 50}, TERRAIN_MEADOW);
+    const int tile = tile_index(52, 50);
+    grids.random_byte.fill(3);
+    grids.regrowth[tile] = 255;
+    grids.meadow_level[tile] = 255;
+    grids.scrub_amount[tile] = 48;
+    update_regrowth_image(tile);
+    EXPECT_EQ(image_in(ImageGroup::Meadow, 52, 50), 24 + 5);
+    grids.scrub_amount[tile] = 100;
+    update_regrowth_image(tile);
+    EXPECT_EQ(image_in(ImageGroup::MeadowRichScrub, 52, 50), 3);
+}
+
 TEST_F(Terrain, ScrubThickensRingByRing) {
     put(TileRect::around(50, 50, 7), TERRAIN_SCRUB);
     set_scrub_amounts_rect(whole_map());
