@@ -8,6 +8,7 @@
 #include "game/economy/models.h"
 #include "game/figures/routes.h"
 #include "game/figures/tile_chains.h"
+#include "game/map/routes/road_laying.h"
 #include "game/map/routes/route_search.h"
 #include "game/map/routes/route_trace.h"
 #include "game/map/searches/coverage.h"
@@ -228,6 +229,33 @@ TEST_F(Routes, TheWalkableCornerOfAWallTurnsWithTheView) {
         EXPECT_EQ(grids.wall_walk[tile_index(corner)], WALL_WALKABLE);
         EXPECT_EQ(std::count(grids.wall_walk.begin(), grids.wall_walk.end(), WALL_WALKABLE), 1);
     }
+}
+
+TEST_F(Routes, ARoadTakesABankByItsSlopeButInPlayOnlyClearGroundFromTheSouth) {
+    put({40, 40, 60, 60}, TERRAIN_ROCK);
+    put({50, 45, 50, 55}, 0);
+    put({50, 50, 50, 50}, TERRAIN_TREES);
+    const int bank = tile_index(50, 50);
+    grids.depth_records[bank] = {5, false};
+    grids.terrain_image[bank] = first_image(ImageGroup::Beach) + 6;  // climbs from south to north
+    recompute_land_routes();
+    ASSERT_EQ(grids.movement_classes[bank], MOVE_SLOPE);
+
+    EXPECT_TRUE(search_road_route(50, 54));
+    EXPECT_EQ(grids.route_distance[bank], 0);
+    EXPECT_EQ(grids.route_distance[tile_index(50, 46)], 0);
+    EXPECT_TRUE(search_route_from_site_a(50, 54));
+    EXPECT_EQ(grids.route_distance[bank], 5);
+    EXPECT_EQ(grids.route_distance[tile_index(50, 46)], 9);
+    EXPECT_TRUE(search_road_route(50, 46));
+    EXPECT_EQ(grids.route_distance[bank], 5);
+    EXPECT_EQ(grids.route_distance[tile_index(50, 54)], 9);
+
+    put({51, 50, 51, 50}, TERRAIN_ROAD);  // a road beside it bars the climb
+    recompute_land_routes();
+    EXPECT_TRUE(search_route_from_site_a(50, 54));
+    EXPECT_EQ(grids.route_distance[bank], -1);
+    EXPECT_EQ(grids.route_distance[tile_index(50, 46)], 0);
 }
 
 TEST_F(Routes, ShipsKeepOffTheShoreAndShunTheBorder) {

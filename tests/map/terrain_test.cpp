@@ -124,6 +124,20 @@ TEST_F(Terrain, HarvestedGroundGrowsBackAndShowsIt) {
     EXPECT_EQ(image_in(ImageGroup::Trees, 50, 50), 3);
 }
 
+TEST_F(Terrain, AMeadowRicherOrScrubbierThanTheEditorMakesStillShowsAMeadowImage) {
+    put({52, 50, 52, 50}, TERRAIN_MEADOW);
+    const int tile = tile_index(52, 50);
+    grids.random_byte.fill(3);
+    grids.regrowth[tile] = 255;
+    grids.meadow_level[tile] = 255;
+    grids.scrub_amount[tile] = 48;
+    update_regrowth_image(tile);
+    EXPECT_EQ(image_in(ImageGroup::Meadow, 52, 50), 24 + 5);
+    grids.scrub_amount[tile] = 100;
+    update_regrowth_image(tile);
+    EXPECT_EQ(image_in(ImageGroup::MeadowRichScrub, 52, 50), 3);
+}
+
 TEST_F(Terrain, ScrubThickensRingByRing) {
     put(TileRect::around(50, 50, 7), TERRAIN_SCRUB);
     set_scrub_amounts_rect(whole_map());
@@ -186,6 +200,17 @@ TEST_F(Terrain, AnEasedCliffTakesTheTileBelowAndGivesItBack) {
     refresh_whole_map();
     EXPECT_TRUE(shows(52, 56, 1647));
     EXPECT_EQ(grids.terrain[tile_index(52, 57)], 0u);
+}
+
+TEST_F(Terrain, ATallCliffKeepsAStaleEasingMarkToItself) {
+    // High ground to the north, west and north-west makes a tall nook, which cannot be eased.
+    put({50, 50, 50, 50}, TERRAIN_BLOCKED | TERRAIN_CLIFF_RAMP);
+    raise({49, 49, 50, 49}, 2);
+    raise({49, 50, 49, 50}, 2);
+    ASSERT_TRUE(shows(50, 50, 1630));
+    ASSERT_TRUE(has(50, 50, TERRAIN_CLIFF_RAMP));
+    EXPECT_FALSE(has(50, 49, TERRAIN_BLOCKED));
+    EXPECT_EQ(grids.draw_bits[tile_index(50, 49)] & 1, 0);
 }
 
 TEST_F(Terrain, AScrubStrokeStartsAsAMoundAndAddsOnlyWhenItMoves) {

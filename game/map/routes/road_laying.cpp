@@ -17,7 +17,7 @@ constexpr int kRefused = -1;  // the distance of a bank that the flood must not 
 int step_along(Axis axis) { return (axis == Axis::NorthSouth) != is_view_mirrored() ? kGridSide : 1; }
 
 bool ground_takes_road(int tile) {
-    if (grids.movement_classes[tile] & MOVE_REGROWING) return false;
+    if (grids.movement_classes[tile] & (MOVE_REGROWING | MOVE_UNUSED)) return false;
     if (terrain_has(tile, TERRAIN_TREES | TERRAIN_REGROWING | TERRAIN_MARSH | TERRAIN_MONUMENT_GROUND)) return false;
     if (terrain_has(tile, TERRAIN_BUILDING)) return is_built_on_road(buildings[grids.building_id[tile]].type);
     return !(grids.movement_classes[tile] & MOVE_IMPASSABLE) ||
@@ -30,18 +30,27 @@ bool flood_road_sites(int x, int y, bool keep_from_edge) {
     const auto inside = [keep_from_edge](int tile) {
         return !keep_from_edge || !is_near_playable_edge(tile_x(tile), tile_y(tile), kBuildMargin);
     };
-    const int start = tile_index(x, y);
-    begin_search(start);
-    if (!ground_takes_road(start) || !inside(start) || (is_slope(start) && !slope_takes_road(start))) return false;
-    count_search();
-    flood(start, [&](int tile) {
-        if (is_slope(tile) && !slope_takes_road(tile)) {
+    // A bank takes road by its slope alone, but in play one entered from the tile south of it must be clear ground too.
+    const auto takes_road = [&](int tile, int step) {
+        if (!is_slope(tile)) return ground_takes_road(tile) && inside(tile);
+        if (!slope_takes_road(tile)) {
             grids.route_distance[tile] = kRefused;
             route_queue.has_strays = true;
             return false;
         }
-        return ground_takes_road(tile) && inside(tile);
-    });
+        return inside(tile) && (!keep_from_edge || step != -kGridSide || ground_takes_road(tile));
+    };
+    const int start = tile_index(x, y);
+    begin_search(start);
+    if (!ground_takes_road(start) || !inside(start) || (is_slope(start) && !slope_takes_road(start))) return false;
+    count_search();
+    for (int head = 0; head < route_queue.tail; ++head) {
+        const int tile = route_queue.tiles[head];
+        const int distance = grids.route_distance.cells[tile] + 1;
+        for (const int step : kEdgeSteps) {
+            if (is_unvisited(tile + step) && takes_road(tile + step, step)) route_queue.push(tile + step, distance);
+        }
+    }
     return true;
 }
 

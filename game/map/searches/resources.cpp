@@ -1,5 +1,6 @@
 #include "game/map/searches/resources.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/figures/tile_chains.h"
@@ -63,6 +64,18 @@ private:
     std::vector<int> resources_;
 };
 
+// Row by row over the playable part of the area, until `test(tile)` holds.
+template <class Test>
+void any_playable_tile(TileRect area, Test test) {
+    area = area.clamped();
+    for (int y = area.y0; y <= area.y1; ++y) {
+        const int end = std::min(area.x1 + 1, row_end_x[y]);
+        for (int x = std::max(area.x0, row_first_x[y]), tile = tile_index(x, y); x < end; ++x, ++tile) {
+            if (test(tile)) return;
+        }
+    }
+}
+
 void add_places_beside_rock(Batch& batch, int rock) {
     if (rock_tile_being_mined(rock, FIG_MINER)) return;
     for (int direction = next_standing_tile(rock, -1); direction >= 0;
@@ -100,9 +113,10 @@ std::optional<ResourceSite> search_terrain_resource(int x, int y, int min_level,
 
     Batch batch({x, y}, kind);
     std::optional<ResourceSite> site;
-    any_tile(area, [&](int, int, int tile) {
-        if ((grids.terrain[tile] & mask) != kind || grids.regrowth[tile] < min_level) return false;
+    any_playable_tile(area, [&](int tile) {
+        if ((grids.terrain[tile] & mask) != kind) return false;
         if (has_figure_of_type(tile, for_miner ? FIG_MINER : FIG_WOODCUTTER)) return false;
+        if (grids.regrowth[tile] < min_level) return false;
         if (is_ore(kind)) {
             add_places_beside_rock(batch, tile);
         } else if (kind != TERRAIN_REGROWING || quarry_tile_may_be_dug(tile, lenient)) {
