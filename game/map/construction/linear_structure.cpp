@@ -18,8 +18,11 @@ namespace {
 
 enum Orientation { ALONG_Y, ALONG_X, VERGE_EAST, VERGE_SOUTH };
 
-constexpr TerrainFlags kBlocksSection =
-    (BLOCKS_BUILDING_OR_BEACH | TERRAIN_MONUMENT_GROUND) & ~(TERRAIN_GARDEN | TERRAIN_ROAD);
+// A section may lie on a garden or a road, and on a cliff face; it may not lie on anything else that holds up a
+// building. The building bit itself is left to the tile's building id.
+constexpr TerrainFlags kBlocksSection = (BLOCKS_BUILDING_OR_BEACH | TERRAIN_MONUMENT_GROUND) &
+                                        ~(TERRAIN_GARDEN | TERRAIN_ROAD | TERRAIN_BUILDING | TERRAIN_BLOCKED);
+static_assert(kBlocksSection == 0x3dffd407);
 
 // A tile's place in its section, counted from 1, is kept as its column or its row.
 int position_across(int tile, int step) {
@@ -134,6 +137,7 @@ void LinearStructure::drag(bool preview, int x0, int y0, int x1, int y1) {
 
     const TileRect line =
         along_x ? TileRect{extent.x0, start.y, extent.x1, start.y} : TileRect{start.x, extent.y0, start.x, extent.y1};
+    release_undo_marks();
     for_each_tile(line, [&](int, int, int tile) {
         const Section section = section_at(tile, orientation);
         if (!section_possible(section)) return;
@@ -147,8 +151,8 @@ void LinearStructure::drag(bool preview, int x0, int y0, int x1, int y1) {
         }
         ++construction.drag_count;
     });
+    rebuild_garden_images();
     if (!preview) {
-        rebuild_garden_images();
         // Before the images, which would turn the verge of a lone section into road.
         construction.drag_count = std::max(construction.drag_count - remove_isolated_sections(), 0);
         refresh();
@@ -182,7 +186,6 @@ void LinearStructure::remove_at(bool mark_only, int x, int y) {
     refresh_meadow_images_rect(tiles);
     refresh_marsh_images_rect(tiles);
     refresh_beach_images_rect(tiles);
-    refresh_road_images_rect(tiles);
 }
 
 int LinearStructure::remove_isolated_sections() {
@@ -210,7 +213,8 @@ void LinearStructure::recount() {
 
 void LinearStructure::refresh() {
     recount();
-    if (section_count > 0) update_images();
+    recount();
+    update_images();
 }
 
 void LinearStructure::delete_building() {
