@@ -77,6 +77,7 @@ TEST_F(Disasters, TilesCutOffByDeepWaterStayOutOfAFlood) {
     paint_zone(0, TERRAIN_FLOOD_ZONE, {50, 56, 60, 56}, {50, 56});
     grids.terrain[tile_index(55, 56)] |= TERRAIN_WATER | TERRAIN_DEEP_WATER;
     start(EVENT_FLOOD);
+    EXPECT_TRUE(terrain_has(tile_index(55, 56), TERRAIN_FLOOD_EDGE));  // marked before it leaves the zone
     ticks_until(DISASTER_HOLDING);
     EXPECT_EQ(count(TERRAIN_WATER, {50, 56, 54, 56}), 5);
     EXPECT_EQ(count(TERRAIN_WATER, {56, 56, 60, 56}), 0);
