@@ -8,6 +8,7 @@
 #include "game/map/terrain/road_images.h"
 #include "game/map/terrain/tile_images.h"
 #include "game/shell/base/screen.h"
+#include "game/shell/base/sprite_groups.h"
 
 namespace orvo {
 
@@ -123,6 +124,9 @@ void LinearStructure::place_section(const Section& section) {
         grids.tile_marks[tile] = 0;
         grids.draw_bits[tile] =
             DRAW_ANCHOR | (position + 1) << (section.step == 1 ? 0 : kDrawRowShift) | (is_verge ? DRAW_SIDE : 0);
+        // Until the images of the whole structure are chosen at the end of the drag.
+        grids.terrain_image[tile] = is_verge ? first_image(ImageGroup::AvenueSides) + (grids.random_byte[tile] & 7)
+                                             : first_image(ImageGroup::AvenueRoad);
     }
 }
 
