@@ -22,6 +22,7 @@
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/hooks/message_boxes.h"
 #include "game/shell/base/screen.h"
+#include "game/shell/base/sprite_groups.h"
 #include "game/ui/construction/construction_cursor.h"
 #include "tests/map/map_test.h"
 
@@ -341,6 +342,18 @@ TEST_F(Construction, ABridgeSpansSixteenTilesAndKeepsItsPiecesThroughAFullTurn) 
     EXPECT_EQ(count_tiles(TERRAIN_ROAD), 16);
 }
 
+// A road on the span's second tile is another bridge's deck (or a jetty's): crossing it would break that one.
+TEST_F(Construction, ABridgeDoesNotCrossARoadOnTheWater) {
+    put({40, 40, 55, 48}, TERRAIN_WATER);
+    settle();
+    find_bridge_span(40, 44);
+    EXPECT_EQ(bridge_builder.end_tile, tile_index(55, 44));
+    EXPECT_EQ(bridge_builder.span_length, 16);
+    grids.terrain[tile_index(41, 44)] |= TERRAIN_ROAD;
+    find_bridge_span(40, 44);
+    EXPECT_EQ(bridge_builder.end_tile, 0);
+}
+
 TEST_F(Construction, AnAvenueIsOneBuildingAlongARoadAndHasNoLoneSections) {
     EXPECT_EQ(build(BUILD_AVENUE, {40, 50}, {45, 50}), 0);
     build(BUILD_ROAD, {40, 50}, {60, 50});
@@ -364,6 +377,46 @@ TEST_F(Construction, ABoulevardsRoadMayCrossASandbankButNotItsVerges) {
     EXPECT_EQ(build(BUILD_AVENUE, {50, 51}, {55, 51}), 6 * cost(BUILD_AVENUE));
     grids.depth_records[tile_index(59, 50)] = {5, false};
     EXPECT_EQ(build(BUILD_AVENUE, {56, 49}, {59, 49}), 3 * cost(BUILD_AVENUE));
+}
+
+// Along a straight verge the flower beds run over several tiles: each one that opens goes on through middle pieces and
+// closes before the verge ends. In this view the run of the verge west of the road has its opening at +5, its close at
+// +3 and its middles at +4, +6 and +7.
+TEST_F(Construction, AVergesFlowerBedsOpenRunOnAndClose) {
+    constexpr int kOpening = 5;
+    constexpr int kClosing = 3;
+    const auto is_middle = [](int piece) { return piece == 4 || piece == 6 || piece == 7; };
+    build(BUILD_ROAD, {40, 50}, {80, 50});
+    build(BUILD_AVENUE, {41, 51}, {79, 51});
+    int beds = 0;
+    bool open = false;
+    for (int x = 42; x <= 78; ++x) {  // the two ends are corners
+        const int image = grids.terrain_image[tile_index(x, 51)] - first_image(ImageGroup::AvenueSides);
+        ASSERT_TRUE(image >= 0 && image < 36) << x << " " << image;
+        const int piece = image % 9;
+        if (open) {
+            EXPECT_TRUE(is_middle(piece) || piece == kClosing) << x;
+            open = piece != kClosing;
+        } else {
+            EXPECT_FALSE(is_middle(piece) || piece == kClosing) << x;
+            open = piece == kOpening;
+            beds += open;
+        }
+    }
+    EXPECT_FALSE(open);
+    EXPECT_GT(beds, 0);
+}
+
+TEST_F(Construction, AnAvenuesVergeMayLieOnACliffFaceButNotOnRock) {
+    build(BUILD_ROAD, {40, 50}, {60, 50});
+    grids.terrain[tile_index(43, 51)] |= TERRAIN_BLOCKED;
+    grids.terrain[tile_index(53, 51)] |= TERRAIN_ROCK;
+    EXPECT_EQ(build(BUILD_AVENUE, {42, 51}, {45, 51}), 4 * cost(BUILD_AVENUE));
+    EXPECT_EQ(&building_at(43, 51), &building_at(45, 50));
+    // The rock leaves the section at 52 alone, and a lone section goes again.
+    EXPECT_EQ(build(BUILD_AVENUE, {52, 51}, {55, 51}), 2 * cost(BUILD_AVENUE));
+    EXPECT_EQ(grids.building_id[tile_index(52, 51)], 0);
+    EXPECT_EQ(grids.building_id[tile_index(53, 51)], 0);
 }
 
 TEST_F(Construction, AnEliteHouseTakesItsFirstGoodsFromTheStoresAndAnUndoReturnsThem) {

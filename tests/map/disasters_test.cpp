@@ -3,8 +3,10 @@
 #include "game/map/disasters/landslide.h"
 #include "game/map/terrain/heights.h"
 #include "game/map/terrain/tile_images.h"
+#include "game/scenario/events/event.h"
 #include "game/scenario/events/event_list.h"
 #include "game/scenario/messages/message_log.h"
+#include "game/scenario/phrases/phrase_ids.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/shell/base/random.h"
 #include "game/shell/base/sprite_groups.h"
@@ -73,10 +75,30 @@ TEST_F(Disasters, AFloodRisesHoldsAndGivesTheRoadBack) {
     EXPECT_EQ(count(TERRAIN_ROAD, kZone), 5);
 }
 
+// The god that the message names is the one that the invasion really brought, not the first of its choices.
+TEST_F(Disasters, AFloodThatAGodBroughtNamesThatGod) {
+    constexpr int kCause = 5;
+    constexpr int kFirstChoice = 2;
+    constexpr int kDrawnGod = 4;
+    event_list.count = kCause + 1;
+    ScenarioEvent& cause = event_list.events[kCause];
+    cause.kind = EVENT_GOD_INVASION;
+    set_value_spec_list(cause.subtype_spec, kFirstChoice, kDrawnGod, -1);
+    cause.subtype = kDrawnGod;
+    event_list.events[kScratchEvent].parent_event = kCause;
+    paint_zone(0, TERRAIN_FLOOD_ZONE, kZone, kOrigin);
+    start(EVENT_FLOOD);
+    const MessageContext& context = message_log.entries[0].context;
+    EXPECT_EQ(context.title_phrase, PHRASE_flood_title);
+    EXPECT_EQ(context.announcement_phrase, PHRASE_flood_title + 1);
+    EXPECT_EQ(context.god, kDrawnGod);
+}
+
 TEST_F(Disasters, TilesCutOffByDeepWaterStayOutOfAFlood) {
     paint_zone(0, TERRAIN_FLOOD_ZONE, {50, 56, 60, 56}, {50, 56});
     grids.terrain[tile_index(55, 56)] |= TERRAIN_WATER | TERRAIN_DEEP_WATER;
     start(EVENT_FLOOD);
+    EXPECT_TRUE(terrain_has(tile_index(55, 56), TERRAIN_FLOOD_EDGE));  // marked before it leaves the zone
     ticks_until(DISASTER_HOLDING);
     EXPECT_EQ(count(TERRAIN_WATER, {50, 56, 54, 56}), 5);
     EXPECT_EQ(count(TERRAIN_WATER, {56, 56, 60, 56}), 0);
@@ -114,6 +136,26 @@ TEST_F(Disasters, LavaStartsInItsCraterAndCools) {
     grids.terrain_image[crater] = first_image(ImageGroup::Lava) + 5;
     advance_lava_frame(crater);
     EXPECT_EQ(grids.terrain_image[crater], first_image(ImageGroup::Lava));
+}
+
+TEST_F(Disasters, AQuakeBreaksTreesAndRoadsButKeepsGardensAndSparesMonumentGround) {
+    paint_zone(0, TERRAIN_QUAKE_ZONE, kZone, kOrigin);
+    const int garden = tile_index(57, 56);
+    const int grove = tile_index(55, 56);
+    const int road = tile_index(56, 55);
+    const int monument = tile_index(56, 57);
+    grids.terrain[garden] |= TERRAIN_GARDEN;
+    grids.terrain[grove] |= TERRAIN_TREES;
+    grids.terrain[road] |= TERRAIN_ROAD;
+    grids.terrain[monument] |= TERRAIN_MONUMENT_GROUND;
+    start(EVENT_EARTHQUAKE);
+    EXPECT_EQ(ticks_until(DISASTER_FINISHED), 60);
+    EXPECT_TRUE(is_quake_rock(garden));
+    EXPECT_TRUE(terrain_has(garden, TERRAIN_GARDEN));
+    EXPECT_EQ(grids.terrain[grove] & (TERRAIN_TREES | TERRAIN_ROCK), TERRAIN_ROCK);
+    EXPECT_EQ(grids.terrain[road] & (TERRAIN_ROAD | TERRAIN_ROCK), TERRAIN_ROCK);
+    EXPECT_FALSE(terrain_has(monument, TERRAIN_ROCK));
+    EXPECT_EQ(count(TERRAIN_ROCK, kZone), 24);
 }
 
 TEST_F(Disasters, EachZoneStrikesOnceAndOnlyForItsKind) {

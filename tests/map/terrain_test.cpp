@@ -232,6 +232,23 @@ TEST_F(Terrain, BeachSwallowsWhatItHemsInAndDrawsBackFromTrees) {
     EXPECT_FALSE(has(51, 51, TERRAIN_BEACH));
 }
 
+// A causeway that winds between water, one tile wide, is hemmed in all along: a grain of beach at one end turns it all
+// to beach, however far the spreading has to go.
+TEST_F(Terrain, BeachRunsTheWholeLengthOfAWindingCauseway) {
+    constexpr int kRows = 10;
+    constexpr TileRect kLake{44, 44, 84, 44 + 2 * kRows};
+    put(kLake, TERRAIN_WATER);
+    for (int row = 0; row < kRows; ++row) {
+        const int y = kLake.y0 + 1 + 2 * row;
+        put({kLake.x0 + 1, y, kLake.x1 - 1, y}, 0);
+        if (row + 1 < kRows) put(TileRect::around(row % 2 ? kLake.x0 + 1 : kLake.x1 - 1, y + 1, 0), 0);
+    }
+    const int causeway = kRows * (kLake.width() - 2) + kRows - 1;
+    EXPECT_EQ(count_tiles(TERRAIN_WATER), kLake.width() * kLake.height() - causeway);
+    dab(BUILD_MAP_BEACH, 0, {kLake.x0 + 1, kLake.y0 + 1});
+    EXPECT_EQ(count_tiles(TERRAIN_BEACH), causeway);
+}
+
 TEST_F(Terrain, AQuarryNeedsEmptyGroundAndResistsOtherTools) {
     put({52, 53, 52, 53}, TERRAIN_TREES);
     dab(BUILD_MAP_QUARRY, 0, {50, 50});

@@ -17,6 +17,7 @@ BridgeBuilder bridge_builder;
 namespace {
 
 constexpr int kLongestBridge = 16;
+constexpr int kCollapseDebris = 4;  // what the dust of a falling bridge throws up
 
 // By direction / 2.
 constexpr BridgePiece kRamps[] = {BRIDGE_RAMP_NORTH, BRIDGE_RAMP_EAST, BRIDGE_RAMP_SOUTH, BRIDGE_RAMP_WEST};
@@ -77,7 +78,7 @@ bool is_on_the_deck(const Figure& figure) {
 }
 
 void collapse(int tile) {
-    spawn_effects_k0_in_square(tile_x(tile), tile_y(tile), 1, true);
+    spawn_effects_k0_in_square(tile_x(tile), tile_y(tile), 1, true, kCollapseDebris);
     for (Figure& figure : figures_on_tile(tile)) {
         if (is_on_the_deck(figure)) figure.mark_removed();
     }
@@ -94,7 +95,8 @@ BridgePiece turned_piece(int piece, int quarter_turns) {
         case BRIDGE_MIDDLE_Y_EVEN: return BRIDGE_MIDDLE_X_ODD;
         case BRIDGE_MIDDLE_Y_ODD: return BRIDGE_MIDDLE_X_EVEN;
         case BRIDGE_LOW_X: return BRIDGE_LOW_Y;
-        default: return BRIDGE_LOW_X;
+        case BRIDGE_LOW_Y: return BRIDGE_LOW_X;
+        default: return static_cast<BridgePiece>(piece);
     }
 }
 
@@ -146,11 +148,11 @@ void build_bridge() {
         span.span_length = 0;
         return;
     }
+    span.direction = (span.direction - view_orientation()) & 7;  // from now on as seen in the view
     for (int i = 0; i < span.span_length; ++i) {
         const int tile = span.start_tile + i * span.step;
         grids.terrain[tile] |= TERRAIN_ROAD;
-        grids.structure_piece[tile] =
-            static_cast<std::uint8_t>(bridge_piece(i, span.span_length, (span.direction - view_orientation()) & 7));
+        grids.structure_piece[tile] = static_cast<std::uint8_t>(bridge_piece(i, span.span_length, span.direction));
     }
     recompute_ship_water_grid();
     recompute_land_routes();

@@ -55,7 +55,7 @@ int paving_in_view(int piece) {
 
 int verge_in_view(int piece) {
     static constexpr Slots<int, 8> kMirroredCorners = {{36, 38, 37, 39, 42, 41, 40, 43}};
-    if (!is_view_mirrored()) return piece;
+    if (!is_view_mirrored() || piece < 0 || piece >= kFirstCorner + kMirroredCorners.size()) return piece;
     return piece < kFirstCorner ? (piece + kFirstCorner / 2) % kFirstCorner : kMirroredCorners[piece - kFirstCorner];
 }
 

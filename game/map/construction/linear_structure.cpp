@@ -8,6 +8,7 @@
 #include "game/map/terrain/road_images.h"
 #include "game/map/terrain/tile_images.h"
 #include "game/shell/base/screen.h"
+#include "game/shell/base/sprite_groups.h"
 
 namespace orvo {
 
@@ -18,8 +19,11 @@ namespace {
 
 enum Orientation { ALONG_Y, ALONG_X, VERGE_EAST, VERGE_SOUTH };
 
-constexpr TerrainFlags kBlocksSection =
-    (BLOCKS_BUILDING_OR_BEACH | TERRAIN_MONUMENT_GROUND) & ~(TERRAIN_GARDEN | TERRAIN_ROAD);
+// A section may lie on a garden or a road, and on a cliff face; it may not lie on anything else that holds up a
+// building. The building bit itself is left to the tile's building id.
+constexpr TerrainFlags kBlocksSection = (BLOCKS_BUILDING_OR_BEACH | TERRAIN_MONUMENT_GROUND) &
+                                        ~(TERRAIN_GARDEN | TERRAIN_ROAD | TERRAIN_BUILDING | TERRAIN_BLOCKED);
+static_assert(kBlocksSection == 0x3dffd407);
 
 // A tile's place in its section, counted from 1, is kept as its column or its row.
 int position_across(int tile, int step) {
@@ -120,6 +124,9 @@ void LinearStructure::place_section(const Section& section) {
         grids.tile_marks[tile] = 0;
         grids.draw_bits[tile] =
             DRAW_ANCHOR | (position + 1) << (section.step == 1 ? 0 : kDrawRowShift) | (is_verge ? DRAW_SIDE : 0);
+        // Until the images of the whole structure are chosen at the end of the drag.
+        grids.terrain_image[tile] = is_verge ? first_image(ImageGroup::AvenueSides) + (grids.random_byte[tile] & 7)
+                                             : first_image(ImageGroup::AvenueRoad);
     }
 }
 
@@ -134,6 +141,7 @@ void LinearStructure::drag(bool preview, int x0, int y0, int x1, int y1) {
 
     const TileRect line =
         along_x ? TileRect{extent.x0, start.y, extent.x1, start.y} : TileRect{start.x, extent.y0, start.x, extent.y1};
+    release_undo_marks();
     for_each_tile(line, [&](int, int, int tile) {
         const Section section = section_at(tile, orientation);
         if (!section_possible(section)) return;
@@ -147,8 +155,8 @@ void LinearStructure::drag(bool preview, int x0, int y0, int x1, int y1) {
         }
         ++construction.drag_count;
     });
+    rebuild_garden_images();
     if (!preview) {
-        rebuild_garden_images();
         // Before the images, which would turn the verge of a lone section into road.
         construction.drag_count = std::max(construction.drag_count - remove_isolated_sections(), 0);
         refresh();
@@ -182,7 +190,6 @@ void LinearStructure::remove_at(bool mark_only, int x, int y) {
     refresh_meadow_images_rect(tiles);
     refresh_marsh_images_rect(tiles);
     refresh_beach_images_rect(tiles);
-    refresh_road_images_rect(tiles);
 }
 
 int LinearStructure::remove_isolated_sections() {
@@ -210,7 +217,8 @@ void LinearStructure::recount() {
 
 void LinearStructure::refresh() {
     recount();
-    if (section_count > 0) update_images();
+    recount();
+    update_images();
 }
 
 void LinearStructure::delete_building() {

@@ -176,6 +176,7 @@ bool DisasterZone::tick() {
     } else if (step_layers(Change::Forward)) {
         slot.state = kind_.after_spreading;
     }
+    refresh_dirty_images();
     if (!is_running(slot.state)) return false;
     update_effects();
     return true;
@@ -207,16 +208,22 @@ int DisasterZone::step_hold(int ticks_per_period) {
 
 // A tile of the rim is struck together with its layer, but the whole rim recedes at once.
 void DisasterZone::advance(const DisasterTileGroup& group, Change change) {
-    TerrainFlags met = 0;
     for (const DisasterTile& tile : group) {
-        if (is_protected(tile) || (tile.edge && change == Change::Forward && tile.layer != record().layer_step))
-            continue;
-        met |= grids.terrain[tile.index];
+        if (is_protected(tile)) continue;
+        rock_images_dirty_ |= terrain_has(tile.index, TERRAIN_ROCK_MASK);
+        garden_images_dirty_ |= terrain_has(tile.index, TERRAIN_GARDEN);
+        if (tile.edge && change == Change::Forward && tile.layer != record().layer_step) continue;
         apply(tile, change);
         cancel_pending_undo();  // it would copy the old ground back
     }
-    if (met & TERRAIN_ROCK_MASK) rebuild_rock_images();
-    if (met & TERRAIN_GARDEN) rebuild_garden_images();
+}
+
+// The images of rock and gardens are chosen over the whole map, so once a tick is enough.
+void DisasterZone::refresh_dirty_images() {
+    if (rock_images_dirty_) rebuild_rock_images();
+    rock_images_dirty_ = false;
+    if (garden_images_dirty_) rebuild_garden_images();
+    garden_images_dirty_ = false;
 }
 
 void DisasterZone::update_effects() {

@@ -120,6 +120,7 @@ private:
     void form_groups(int layer_count);
     void announce();
     void advance(const DisasterTileGroup& group, Change change);
+    void refresh_dirty_images();
     void update_effects();
     const DisasterTileGroup& group(int index) const;
     int layer_count() const { return static_cast<int>(groups_.size()); }
@@ -130,6 +131,8 @@ private:
     std::vector<int> position_of_tile_;  // by tile index: the place in `tiles_` + 1
     std::vector<DisasterTileGroup> groups_;
     DisasterTileGroup edge_group_;
+    bool rock_images_dirty_ = false;  // set while tiles change, and cleared by the tick
+    bool garden_images_dirty_ = false;
 };
 
 std::unique_ptr<DisasterZone> make_flood_zone(int slot, TilePos origin);

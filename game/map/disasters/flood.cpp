@@ -112,9 +112,8 @@ void restore_farm_when_dry(int building_id) {
 
 void recede(const DisasterTile& tile) {
     const int building_id = grids.building_id[tile.index];
-    if (terrain_has(tile.index, TERRAIN_WATER)) {
-        drain(tile);
-    } else {
+    if (terrain_has(tile.index, TERRAIN_WATER)) drain(tile);
+    if (!terrain_has(tile.index, TERRAIN_WATER)) {
         refresh_beach_images_rect(TileRect::square(tile.pos.x, tile.pos.y, 2));
         refresh_tree_images_rect(tile.within(1));
         refresh_water_images_rect(tile.within(1), false);
@@ -130,12 +129,15 @@ public:
 private:
     // The shore is marked on the terrain, so that it can be told from the flood's own water after a load.
     void prepare_seeds() override {
+        for (const DisasterTile& tile : tiles_) {
+            if (!record().active && terrain_has(tile.index, TERRAIN_WATER) &&
+                count_samples(sample_neighbours(tile.index, is_dry_plain)) > 0) {
+                grids.terrain[tile.index] |= TERRAIN_FLOOD_EDGE;
+            }
+        }
         drop_tiles_with(TERRAIN_WATER | TERRAIN_DEEP_WATER);
         for (DisasterTile& tile : tiles_) {
             if (!terrain_has(tile.index, TERRAIN_WATER)) continue;
-            if (!record().active && count_samples(sample_neighbours(tile.index, is_dry_plain)) > 0) {
-                grids.terrain[tile.index] |= TERRAIN_FLOOD_EDGE;
-            }
             if (terrain_has(tile.index, TERRAIN_FLOOD_EDGE) ||
                 count_neighbours_with_flags(tile.index, TERRAIN_DEEP_WATER) > 0) {
                 tile.layer = kSeedLayer;

@@ -275,7 +275,7 @@ void scan_landslide_sites() {
             add_candidate(candidates, {tile, outcome.direction, length, outcome.score, {x0, y0, x1, y1}, 0});
         });
     }
-    landslide_sites = {};
+    landslide_sites.site_count = 0;  // the records beyond the count are left as they are
     for (const LandslideSite& site : candidates) keep_if_among_best(site);
 }
 

@@ -54,6 +54,7 @@ public:
 private:
     void prepare_seeds() override {
         if (std::ranges::any_of(tiles_, is_crater)) {
+            touches_edge_ = false;
             for (DisasterTile& tile : tiles_) tile.layer = is_crater(tile) ? kSeedLayer : 0;
         } else if (!touches_edge_) {
             grow_vent();

@@ -1,5 +1,7 @@
 #include "game/map/editor/shores.h"
 
+#include <vector>
+
 #include "game/map/editor/brush.h"
 #include "game/map/terrain/neighbours.h"
 
@@ -39,40 +41,87 @@ int thinnest_neighbour_with_flags(int tile, TerrainFlags mask) {
     return thinnest;
 }
 
-bool spread_beach(int x, int y) {
+namespace {
+
+enum class BlockStep { Skip, Change, ChangeAndGoOn };
+
+// Walks the 3 x 3 block around (x, y) in row order, and from every tile where `visit` says so the block around that
+// tile, at once, before the rest of the block it lies in: a depth-first walk, kept on a stack of its own because a
+// shore can lead it thousands of tiles deep.
+template <class Visit>
+bool walk_blocks(int x, int y, Visit visit) {
+    struct Block {
+        TileRect tiles;
+        int next = 0;
+    };
+    const auto block_around = [](int at_x, int at_y) { return Block{TileRect::around(at_x, at_y, 1).clamped()}; };
     bool changed = false;
-    for_each_tile(TileRect::around(x, y, 1), [&](int land_x, int land_y, int tile) {
-        if (terrain_has(tile, kSandOrWater) || !is_enclosed(tile, kSandOrWater)) return;
+    std::vector<Block> stack{block_around(x, y)};
+    while (!stack.empty()) {
+        Block& block = stack.back();
+        const int width = block.tiles.width();
+        if (block.next == width * block.tiles.height()) {
+            stack.pop_back();
+            continue;
+        }
+        const int at_x = block.tiles.x0 + block.next % width;
+        const int at_y = block.tiles.y0 + block.next / width;
+        ++block.next;
+        const BlockStep step = visit(at_x, at_y, tile_index(at_x, at_y));
+        if (step == BlockStep::Skip) continue;
+        changed = true;
+        if (step == BlockStep::ChangeAndGoOn) stack.push_back(block_around(at_x, at_y));
+    }
+    return changed;
+}
+
+}  // namespace
+
+bool spread_beach(int x, int y) {
+    return walk_blocks(x, y, [](int land_x, int land_y, int tile) {
+        if (terrain_has(tile, kSandOrWater) || !is_enclosed(tile, kSandOrWater)) return BlockStep::Skip;
         grids.terrain[tile] = (grids.terrain[tile] & ~kBuriedBySand) | TERRAIN_BEACH;
         refresh_after_terrain_edit(land_x, land_y, 2);
-        spread_beach(land_x, land_y);
-        changed = true;
+        return BlockStep::ChangeAndGoOn;
     });
-    return changed;
 }
 
 bool remove_beach(int x, int y) {
-    bool changed = false;
-    for_each_tile(TileRect::around(x, y, 1), [&](int sand_x, int sand_y, int tile) {
-        if (!terrain_has(tile, TERRAIN_BEACH)) return;
+    return walk_blocks(x, y, [](int sand_x, int sand_y, int tile) {
+        if (!terrain_has(tile, TERRAIN_BEACH)) return BlockStep::Skip;
         grids.terrain[tile] &= ~TERRAIN_BEACH;
         refresh_after_terrain_edit(sand_x, sand_y, 1);
-        if (terrain_has(tile, kRepelsBeach)) remove_beach(sand_x, sand_y);
-        changed = true;
+        return terrain_has(tile, kRepelsBeach) ? BlockStep::ChangeAndGoOn : BlockStep::Change;
     });
-    return changed;
 }
 
+// Each thinned tile is thinned around in turn before its own images are refreshed, as a nested call would do it.
 bool thin_beach(int x, int y) {
-    const int tile = tile_index(x, y);
-    if (terrain_has(tile, TERRAIN_BEACH)) return false;
+    struct Thinning {
+        int tile;
+        int thinned = -1;  // the neighbour whose images wait until its own thinning is done
+    };
+    const int start = tile_index(x, y);
+    if (terrain_has(start, TERRAIN_BEACH)) return false;
     bool changed = false;
-    while (const int offset = thinnest_neighbour_with_flags(tile, TERRAIN_BEACH)) {
-        const TilePos thinned = tile_pos(tile + offset);
-        grids.terrain[tile + offset] = (grids.terrain[tile + offset] & ~TERRAIN_BEACH) | TERRAIN_SCRUB;
-        thin_beach(thinned.x, thinned.y);
-        refresh_after_terrain_edit(thinned.x, thinned.y, 1);
+    std::vector<Thinning> stack{{start}};
+    while (!stack.empty()) {
+        Thinning& thinning = stack.back();
+        if (thinning.thinned >= 0) {
+            const TilePos done = tile_pos(thinning.thinned);
+            refresh_after_terrain_edit(done.x, done.y, 1);
+            thinning.thinned = -1;
+        }
+        const int offset = thinnest_neighbour_with_flags(thinning.tile, TERRAIN_BEACH);
+        if (offset == 0) {
+            stack.pop_back();
+            continue;
+        }
+        const int neighbour = thinning.tile + offset;
+        grids.terrain[neighbour] = (grids.terrain[neighbour] & ~TERRAIN_BEACH) | TERRAIN_SCRUB;
+        thinning.thinned = neighbour;
         changed = true;
+        stack.push_back({neighbour});
     }
     return changed;
 }

@@ -12,6 +12,12 @@ namespace orvo {
 
 namespace {
 
+// The cursor may come no nearer to the map's edges than this.
+constexpr int kLinearGhostNear = 2;
+constexpr int kLinearGhostFar = 3;
+constexpr TerrainFlags kBlocksLinearGhost = BLOCKS_BUILDING & ~(TERRAIN_ROAD | TERRAIN_GARDEN);
+static_assert(kBlocksLinearGhost == 0x2dfed60f);
+
 // 0 where no road can lie.
 int road_ghost_image(int tile) {
     if (is_quake_rock(tile))
@@ -39,23 +45,33 @@ void draw_road_ghost() {
 
 void draw_linear_structure_ghost(int type) {
     const LinearStructure& structure = *linear_structure_of(type);
-    const auto snap =
-        construction.press_active ? std::nullopt : structure.snap_to_road(construction.cursor_x, construction.cursor_y);
-    const LinearStructure::Section section = structure.section_at(tile_index(snap ? snap->pos : cursor_pos()),
-                                                                  snap ? snap->orientation : structure.orientation);
-    const auto square_at = [&](int position) {
-        return GhostSquare{tile_pos(section.first_tile + position * section.step), 1,
-                           BLOCKS_BUILDING_OR_BEACH & ~(TERRAIN_ROAD | TERRAIN_GARDEN)};
-    };
-    const bool invalid =
-        is_too_deep_in_debt() || !terrain_has(tile_index(square_at(section.road_position).held), TERRAIN_ROAD);
-    bool fits = !invalid;
-    for (int position = 0; position < structure.width; ++position) fits = fits && square_at(position).is_free();
+    const TilePos pos = cursor_pos();
+    const int cursor = tile_index(pos);
+    const auto snap = construction.press_active ? std::nullopt : structure.snap_to_road(pos.x, pos.y);
+    const LinearStructure::Section section = structure.section_at(cursor, snap ? snap->orientation : structure.orientation);
+    const auto tile_at = [&](int position) { return section.first_tile + position * section.step; };
 
+    const bool near_border = pos.x <= kLinearGhostNear || pos.x + 1 >= map_width - kLinearGhostFar ||
+                             pos.y <= kLinearGhostNear || pos.y + 1 >= map_height - kLinearGhostFar;
+    const bool invalid = near_border || terrain_has(cursor, TERRAIN_OUTSIDE_MAP) ||
+                         terrain_has(cursor - section.step, TERRAIN_OUTSIDE_MAP) ||
+                         terrain_has(cursor + section.step, TERRAIN_OUTSIDE_MAP) || !terrain_has(cursor, TERRAIN_ROAD) ||
+                         is_too_deep_in_debt();
+    const auto is_blocked = [&](int position) {
+        const int tile = tile_at(position);
+        return is_beach_bank(tile) || terrain_has(tile, kBlocksLinearGhost | TERRAIN_BEACH) ||
+               has_blocking_figure(tile);
+    };
+    bool fits = !invalid;
+    for (int position = 0; position < structure.width; ++position) fits = fits && !is_blocked(position);
+
+    // The pictures go by place across the section, not by which tile is the road.
+    static constexpr ImageGroup kGhostGroups[] = {ImageGroup::AvenueRoad, ImageGroup::AvenueGhost,
+                                                  ImageGroup::AvenueSides};
     for (int position = 0; position < structure.width; ++position) {
-        const ImageGroup group = position == section.road_position ? ImageGroup::AvenueGhost : ImageGroup::AvenueSides;
-        fits ? draw_ghost_image(first_image(group), ghost_position(square_at(position).held))
-             : square_at(position).draw_markers(invalid);
+        const Point at = ghost_position(tile_pos(tile_at(position)));
+        fits ? draw_ghost_image(first_image(kGhostGroups[position]), at)
+             : draw_tile_marker(at, invalid || is_blocked(position));
     }
 }
 

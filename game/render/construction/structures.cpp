@@ -1,5 +1,7 @@
 #include "game/render/construction/structures.h"
 
+#include <vector>
+
 #include "game/economy/building.h"
 #include "game/map/construction/bridges.h"
 #include "game/map/construction/gatehouse.h"
@@ -26,12 +28,18 @@ struct PieceLook {
 constexpr Slots<PieceLook, BRIDGE_PIECE_COUNT> kPieceLooks = {
     {{}, {}, {0, 7}, {1, 6}, {2, 5}, {3, 4}, {}, {}, {4, 3}, {6, 1}, {5, 2}, {7, 0}, {}, {8, 9}, {9, 8}}};
 
-void draw_bridge_piece(int piece, Point at) {
+struct BridgeImage {
+    int image = kNoImage;
+    Point at;
+};
+
+BridgeImage bridge_piece_image(int piece, Point at) {
     const int image = is_view_mirrored() ? kPieceLooks[piece].image_when_mirrored : kPieceLooks[piece].image;
-    if (image == kNoImage) return;
-    draw_sprite_facing(first_image(ImageGroup::Bridge) + image,
-                       image < kFirstLowBridgeImage ? at + kHighBridgeOffset : at, is_view_mirrored());
+    if (image == kNoImage) return {};
+    return {first_image(ImageGroup::Bridge) + image, image < kFirstLowBridgeImage ? at + kHighBridgeOffset : at};
 }
+
+void draw_bridge_image(const BridgeImage& piece) { draw_sprite_facing(piece.image, piece.at, is_view_mirrored()); }
 
 // Where the arch of a gatehouse is drawn from its front passage, as the gate runs and the view is mirrored.
 struct ArchOffsets {
@@ -52,7 +60,10 @@ Point raised_position(TilePos pos) {
 
 }  // namespace
 
-void draw_bridge_tile(int tile, int x, int y) { draw_bridge_piece(grids.structure_piece[tile], {x, y}); }
+void draw_bridge_tile(int tile, int x, int y) {
+    const BridgeImage piece = bridge_piece_image(grids.structure_piece[tile], {x, y});
+    if (piece.image != kNoImage) draw_bridge_image(piece);
+}
 
 void draw_bridge_preview() {
     find_bridge_span(construction.cursor_x, construction.cursor_y);
@@ -63,11 +74,17 @@ void draw_bridge_preview() {
         return draw_tile_marker(position_of(std::max(span.span_length - 1, 0)), true);
     }
     const int direction = (span.direction - view_orientation()) & 7;
-    const bool leads_away = direction == DIR_N || direction == DIR_W;
+    std::vector<BridgeImage> pieces;
+    for (int i = span.span_length < kShortestHighBridge ? 0 : 1; i < span.span_length; ++i) {
+        const BridgeImage piece = bridge_piece_image(bridge_piece(i, span.span_length, direction), position_of(i));
+        if (piece.image != kNoImage) pieces.push_back(piece);
+    }
     const ScopedTint tint(kGreenTint);
-    for (int drawn = 0; drawn < span.span_length; ++drawn) {
-        const int i = leads_away ? span.span_length - 1 - drawn : drawn;
-        draw_bridge_piece(bridge_piece(i, span.span_length, direction), position_of(i));
+    for (const BridgeImage& piece : pieces) draw_bridge_image(piece);
+    // A bridge that leads away from the viewer is drawn once more from its far end, so that the nearer pieces lie on
+    // top.
+    if (direction == DIR_N || direction == DIR_W) {
+        for (std::size_t k = pieces.size(); k-- > 1;) draw_bridge_image(pieces[k]);
     }
 }
 
