@@ -41,7 +41,9 @@ bool suits_tool(int type, const GhostSquare& square) {
                                grids.structure_piece[tile] == 0;
     if (construction.road_only && !is_level_road) return false;
     if (type == BUILD_HEROES_HALL && !hero_hall_buildable(construction.sub_kind)) return false;
-    return !is_too_deep_in_debt() && TileRect::square(x, y, square.side).grown(kBuildMargin).is_on_map();
+    // The distance from the map's edge is measured from the cursor's own tile, however the view is turned.
+    const bool is_clear_of_edge = TileRect::square(square.held.x, square.held.y, square.side).grown(kBuildMargin).is_on_map();
+    return !is_too_deep_in_debt() && is_clear_of_edge && !rect_has_flags(x, y, square.side, 1, TERRAIN_OUTSIDE_MAP);
 }
 
 // Draws the markers when the building cannot stand here.
