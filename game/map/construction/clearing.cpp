@@ -145,17 +145,19 @@ int clear_tile(int x, int y, int tile, bool preview) {
 
 void refresh_cleared_images(TileRect area, int reach) {
     const TileRect around = area.grown(reach);
+    const int side = std::max(area.width(), area.height()) + 2;
     rebuild_ground_images(area, false, true);
     if (reach == kReachOfBuilding) rebuild_ground_images(around, true, false);
     refresh_meadow_images_rect(around);
     refresh_marsh_images_rect(around);
     refresh_beach_images_rect(around);
     refresh_quake_rock_images_rect(around);
-    refresh_road_images_rect(around.grown(1));
+    refresh_road_images_around(area.x0, area.y0, side + reach + 1);
+    refresh_road_images_rect(around);
     refresh_rubble_images_rect(around);
     rebuild_garden_images();
     refresh_lava_images_rect(around);
-    refresh_wall_images_around(area.x0, area.y0, std::max(area.width(), area.height()) + 2);
+    refresh_wall_images_around(area.x0, area.y0, side);
     refresh_water_images_rect(area, false);
 }
 
