@@ -87,8 +87,7 @@ std::optional<int> commit(const Drag& drag) {
     }
     // The editor's tools have done their work before the release.
     if (construction.footprint_size == 0) return 0;
-    return place_single_building(drag.type, {drag.x1, drag.y1}, {drag.x2, drag.y2}) ? std::optional(1)
-                                                                                       : std::nullopt;
+    return place_single_building(drag.type, {drag.x1, drag.y1}, {drag.x2, drag.y2}) ? std::optional(1) : std::nullopt;
 }
 
 int preview(const Drag& drag) {

@@ -42,7 +42,8 @@ bool suits_tool(int type, const GhostSquare& square) {
     if (construction.road_only && !is_level_road) return false;
     if (type == BUILD_HEROES_HALL && !hero_hall_buildable(construction.sub_kind)) return false;
     // The distance from the map's edge is measured from the cursor's own tile, however the view is turned.
-    const bool is_clear_of_edge = TileRect::square(square.held.x, square.held.y, square.side).grown(kBuildMargin).is_on_map();
+    const bool is_clear_of_edge =
+        TileRect::square(square.held.x, square.held.y, square.side).grown(kBuildMargin).is_on_map();
     return !is_too_deep_in_debt() && is_clear_of_edge && !rect_has_flags(x, y, square.side, 1, TERRAIN_OUTSIDE_MAP);
 }
 
