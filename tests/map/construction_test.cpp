@@ -142,6 +142,8 @@ TEST_F(Construction, ARefusalSaysWhyAndChangesNothing) {
     };
     for (const Case c : {Case{BUILD_ROAD, {40, 60}, {50, 60}, ADVICE_RESERVED_POINT},
                          {BUILD_FOUNTAIN1, {44, 59}, {44, 59}, ADVICE_RESERVED_POINT},
+                         // The square is taken from the press, however far the cursor has gone since.
+                         {BUILD_FOUNTAIN1, {45, 60}, {50, 50}, ADVICE_RESERVED_POINT},
                          {BUILD_GRANARY, {58, 38}, {58, 38}, ADVICE_NEEDS_CLEAR_LAND},
                          {BUILD_HORSE_RANCH, {55, 40}, {55, 40}, ADVICE_NEEDS_CLEAR_LAND},
                          {BUILD_WHEAT_FARM, {50, 50}, {50, 50}, ADVICE_NEEDS_MEADOW},
@@ -300,6 +302,11 @@ TEST_F(Construction, AGatehouseSpansARoadButNotARoadBlock) {
     building_set_on_fire(building_id_of(building_at(45, 50)), 0, true);
     for_each_tile(TileRect::sized(45, 50, 2, 5),
                   [](int x, int y, int) { EXPECT_EQ(building_at(x, y).type, BUILD_RUIN); });
+    // A tower falls round its square.
+    const auto ruin_id = [](int x, int y) { return int{grids.building_id[tile_index(x, y)]}; };
+    EXPECT_EQ(ruin_id(46, 50), ruin_id(45, 50) + 1);
+    EXPECT_EQ(ruin_id(46, 51), ruin_id(45, 50) + 2);
+    EXPECT_EQ(ruin_id(45, 51), ruin_id(45, 50) + 3);
 }
 
 TEST_F(Construction, ThereIsOneStadiumAndItGrowsAwayFromTheCursor) {
@@ -339,6 +346,16 @@ TEST_F(Construction, ABridgeSpansSixteenTilesAndKeepsItsPiecesThroughAFullTurn) 
     build(BUILD_DIG, {45, 44});
     EXPECT_EQ(current_screen, ScreenId::MessageBox);
     EXPECT_EQ(count_tiles(TERRAIN_ROAD), 16);
+}
+
+TEST_F(Construction, ABridgeRefusedForEnemiesForgetsItsSpan) {
+    put({40, 40, 55, 48}, TERRAIN_WATER);
+    settle();
+    create_figure(0, FIG_ENEMY_HORSEMAN, 40, 56, DIR_N, true);
+    EXPECT_EQ(build(BUILD_LARGE_BRIDGE, {40, 44}), 0);
+    EXPECT_TRUE(was_told(ADVICE_ENEMY_NEAR));
+    EXPECT_EQ(bridge_builder.span_length, 0);
+    EXPECT_EQ(count_tiles(TERRAIN_ROAD), 0);
 }
 
 TEST_F(Construction, AnAvenueIsOneBuildingAlongARoadAndHasNoLoneSections) {
