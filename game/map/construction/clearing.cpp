@@ -82,13 +82,14 @@ void vacate(Building& building) {
     }
     if (building.type == BUILD_ORCHARD || building.type == BUILD_HUNTING_LODGE || building.type == BUILD_TIMBER_MILL)
         building.figures_out = 0;
-    play_ui_effect(UiEffect::ClearBuilding);
 }
 
 void clear_building(int id, bool preview) {
     if (!preview) vacate(buildings[id]);
     ++construction.drag_count;
     mark_building_cleared(id, preview);
+    // Also while the rectangle is only shown; the sound is not begun again while it plays.
+    play_ui_effect(UiEffect::ClearBuilding);
     if (is_agora_stall_type(buildings[id].type)) return;
     for_each_part(get_building_root_part(id),
                   [preview](Building& part) { mark_building_cleared(building_id_of(part), preview); });
