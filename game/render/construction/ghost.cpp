@@ -48,8 +48,8 @@ void draw_building_ghost(int type) {
         case BUILD_ELITE_VACANT: return draw_elite_house_ghost();
         case BUILD_ROAD: return draw_road_ghost();
         case BUILD_FISHING_WHARF:
-        case BUILD_URCHIN_COLLECTOR:
-        case BUILD_WARSHIP_WHARF: return draw_wharf_ghost(type);
+        case BUILD_URCHIN_COLLECTOR: return draw_wharf_ghost(type);
+        case BUILD_WARSHIP_WHARF: return draw_warship_wharf_ghost(ImageGroup::WarshipWharf);
         case BUILD_DOCK: return draw_dock_ghost();
         case BUILD_STADIUM: return draw_stadium_ghost();
         case BUILD_AVENUE:
