@@ -277,6 +277,17 @@ TEST_F(Construction, UndoingAClearingBringsBackTheBuildingsButNotTheTrees) {
     EXPECT_EQ(storage_amount_of_good(building_id_of(building_at(50, 50)), GOOD_OIL), 300);
 }
 
+TEST_F(Construction, AClearingShowsTheCostThatItWillCharge) {
+    put({50, 50, 52, 50}, TERRAIN_TREES);
+    choose(BUILD_DIG);
+    press({50, 50});
+    drag_to({54, 50});
+    EXPECT_EQ(construction.preview_cost, 3 * cost(BUILD_DIG));
+    const int funds = city.treasury;
+    release_construction();
+    EXPECT_EQ(funds - city.treasury, 3 * cost(BUILD_DIG));
+}
+
 TEST_F(Construction, ShrinkingAClearingSparesMoreBuildingsThanAnUndoCanList) {
     build(BUILD_DORIC_COLUMN, {40, 40}, {64, 64});
     EXPECT_FALSE(can_undo());
