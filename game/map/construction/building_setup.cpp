@@ -180,6 +180,7 @@ void set_up_tower(const Site& site) {
 }
 
 void set_up_ranch(const Site& site) {
+    if (site.is_new) site.building().parent_part = 0;
     mark_default(site);
     const TilePos pos = site.pos + kCorralOffset;
     if (const int corral = next_part(site.id, site.is_new, BUILD_HORSE_CORRAL, pos); corral > 0) {
