@@ -342,6 +342,21 @@ TEST_F(Construction, ADockSnapsToTheShoreAndNeedsAWayToTheSea) {
     EXPECT_EQ(type_count[BUILD_DOCK], 1);
 }
 
+TEST_F(Construction, ADockKeepsItsSideWhenSetUpAgainAfterItsShoreHasChanged) {
+    make_sea_to_the_south();
+    build(BUILD_DOCK, {60, 68});
+    const int id = get_building_root_part(building_id_of(building_at(60, 66)));
+    const Building& dock = buildings[id];
+    const TilePos house = buildings[dock.next_part].pos();
+    put({50, 66, 70, 80}, 0);  // the water has gone, so no side of the dock faces it
+    const auto building_ids = grids.building_id;
+    construction.shore_orientation = construction.shore_view_orientation = 0;  // as a load leaves them
+    set_building_footprint_images(BUILD_DOCK, id, dock.x, dock.y, 2, false, false);
+    EXPECT_EQ(dock.orientation, 2);
+    EXPECT_EQ(buildings[dock.next_part].pos(), house);
+    EXPECT_TRUE(grids.building_id == building_ids);
+}
+
 TEST_F(Construction, ABridgeSpansSixteenTilesAndKeepsItsPiecesThroughAFullTurn) {
     put({40, 40, 55, 48}, TERRAIN_WATER);
     put({40, 52, 56, 60}, TERRAIN_WATER);
