@@ -313,6 +313,12 @@ TEST_F(Construction, AGatehouseSpansARoadButNotARoadBlock) {
     building_set_on_fire(building_id_of(building_at(45, 50)), 0, true);
     for_each_tile(TileRect::sized(45, 50, 2, 5),
                   [](int x, int y, int) { EXPECT_EQ(building_at(x, y).type, BUILD_RUIN); });
+    // Every ruin stands on a tile of its own: the gatehouse's record does not linger as one.
+    EXPECT_EQ(std::count_if(buildings.begin(), buildings.end(),
+                            [](const Building& building) {
+                                return building.state != BuildingState::Free && building.type == BUILD_RUIN;
+                            }),
+              10);
     // A tower falls round its square.
     const auto ruin_id = [](int x, int y) { return int{grids.building_id[tile_index(x, y)]}; };
     EXPECT_EQ(ruin_id(46, 50), ruin_id(45, 50) + 1);

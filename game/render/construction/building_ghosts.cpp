@@ -179,6 +179,7 @@ void draw_gatehouse_ghost() {
     if (consume_rotate_key()) construction.orientation = construction.orientation != 1;
     const auto [x, y] = cursor_pos();
     const bool fits = gatehouse_fits(x, y, construction.orientation);
+    if (!fits) construction.preview_shown = false;
     for (const GatehousePart& part : gatehouse_parts(x, y, construction.orientation)) {
         if (fits) {
             draw_ghost_image(first_image(part.group) + gatehouse_image_variant(construction.orientation),
