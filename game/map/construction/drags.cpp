@@ -134,7 +134,7 @@ void drag_single_tiles(const Drag& drag) {
             if (id == 0) return;
             if (!is_tree) add_building_to_undo(id);
             mark_footprint_on_grids(id, x, y, 1, 1, default_building_image(drag.type), TERRAIN_BUILDING);
-            show_curse_on_building(id);
+            if (is_tree) show_curse_on_building(id);
         }
         ++construction.drag_count;
     });
