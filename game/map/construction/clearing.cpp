@@ -136,8 +136,10 @@ int clear_tile(int x, int y, int tile, bool preview) {
         return 0;
     } else if (flags & (TERRAIN_ROCK | TERRAIN_BLOCKED | TERRAIN_REGROWING | TERRAIN_MARSH)) {
         clear_ramp_road(tile, preview);
+        return 0;
     } else if (flags & TERRAIN_WATER) {
         clear_bridge(tile, preview);
+        return 0;
     } else {
         clear_terrain(tile, preview);
     }
