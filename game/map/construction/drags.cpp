@@ -23,7 +23,7 @@ namespace orvo {
 namespace {
 
 constexpr int kHouseSide = 2;
-constexpr int kRoadScrubReach = 5;
+constexpr int kRoadGroundReach = 5;
 
 constexpr TerrainFlags kBlocksPlanting = BLOCKS_BUILDING_OR_BEACH | TERRAIN_MONUMENT_GROUND;
 constexpr TerrainFlags kBlocksWall =
@@ -89,7 +89,7 @@ void drag_road(const Drag& drag) {
     if (!lay_road_along_route(drag.x1, drag.y1, drag.x2, drag.y2)) return;
     rebuild_garden_images();
     if (drag.preview) return;
-    rebuild_ground_images(area_of(drag).grown(kRoadScrubReach), true, false);
+    rebuild_ground_images(area_of(drag).grown(kRoadGroundReach), false, false);
     recompute_terrain_rect(area_of(drag));
     boulevard.refresh();
     avenue.refresh();
