@@ -143,6 +143,8 @@ TEST_F(Construction, ARefusalSaysWhyAndChangesNothing) {
     };
     for (const Case c : {Case{BUILD_ROAD, {40, 60}, {50, 60}, ADVICE_RESERVED_POINT},
                          {BUILD_FOUNTAIN1, {44, 59}, {44, 59}, ADVICE_RESERVED_POINT},
+                         // The square is taken from the press, however far the cursor has gone since.
+                         {BUILD_FOUNTAIN1, {45, 60}, {50, 50}, ADVICE_RESERVED_POINT},
                          {BUILD_GRANARY, {58, 38}, {58, 38}, ADVICE_NEEDS_CLEAR_LAND},
                          {BUILD_HORSE_RANCH, {55, 40}, {55, 40}, ADVICE_NEEDS_CLEAR_LAND},
                          {BUILD_WHEAT_FARM, {50, 50}, {50, 50}, ADVICE_NEEDS_MEADOW},
@@ -276,6 +278,17 @@ TEST_F(Construction, UndoingAClearingBringsBackTheBuildingsButNotTheTrees) {
     EXPECT_EQ(storage_amount_of_good(building_id_of(building_at(50, 50)), GOOD_OIL), 300);
 }
 
+TEST_F(Construction, AClearingShowsTheCostThatItWillCharge) {
+    put({50, 50, 52, 50}, TERRAIN_TREES);
+    choose(BUILD_DIG);
+    press({50, 50});
+    drag_to({54, 50});
+    EXPECT_EQ(construction.preview_cost, 3 * cost(BUILD_DIG));
+    const int funds = city.treasury;
+    release_construction();
+    EXPECT_EQ(funds - city.treasury, 3 * cost(BUILD_DIG));
+}
+
 TEST_F(Construction, ShrinkingAClearingSparesMoreBuildingsThanAnUndoCanList) {
     build(BUILD_DORIC_COLUMN, {40, 40}, {64, 64});
     EXPECT_FALSE(can_undo());
@@ -301,6 +314,17 @@ TEST_F(Construction, AGatehouseSpansARoadButNotARoadBlock) {
     building_set_on_fire(building_id_of(building_at(45, 50)), 0, true);
     for_each_tile(TileRect::sized(45, 50, 2, 5),
                   [](int x, int y, int) { EXPECT_EQ(building_at(x, y).type, BUILD_RUIN); });
+    // Every ruin stands on a tile of its own: the gatehouse's record does not linger as one.
+    EXPECT_EQ(std::count_if(buildings.begin(), buildings.end(),
+                            [](const Building& building) {
+                                return building.state != BuildingState::Free && building.type == BUILD_RUIN;
+                            }),
+              10);
+    // A tower falls round its square.
+    const auto ruin_id = [](int x, int y) { return int{grids.building_id[tile_index(x, y)]}; };
+    EXPECT_EQ(ruin_id(46, 50), ruin_id(45, 50) + 1);
+    EXPECT_EQ(ruin_id(46, 51), ruin_id(45, 50) + 2);
+    EXPECT_EQ(ruin_id(45, 51), ruin_id(45, 50) + 3);
 }
 
 TEST_F(Construction, ThereIsOneStadiumAndItGrowsAwayFromTheCursor) {
@@ -323,6 +347,21 @@ TEST_F(Construction, ADockSnapsToTheShoreAndNeedsAWayToTheSea) {
     EXPECT_EQ(buildings[dock.next_part].pos(), dock.pos() + (TilePos{-1, -4}));
     EXPECT_EQ(count_tiles(TERRAIN_BUILDING), 4 + 16);
     EXPECT_EQ(type_count[BUILD_DOCK], 1);
+}
+
+TEST_F(Construction, ADockKeepsItsSideWhenSetUpAgainAfterItsShoreHasChanged) {
+    make_sea_to_the_south();
+    build(BUILD_DOCK, {60, 68});
+    const int id = get_building_root_part(building_id_of(building_at(60, 66)));
+    const Building& dock = buildings[id];
+    const TilePos house = buildings[dock.next_part].pos();
+    put({50, 66, 70, 80}, 0);  // the water has gone, so no side of the dock faces it
+    const auto building_ids = grids.building_id;
+    construction.shore_orientation = construction.shore_view_orientation = 0;  // as a load leaves them
+    set_building_footprint_images(BUILD_DOCK, id, dock.x, dock.y, 2, false, false);
+    EXPECT_EQ(dock.orientation, 2);
+    EXPECT_EQ(buildings[dock.next_part].pos(), house);
+    EXPECT_TRUE(grids.building_id == building_ids);
 }
 
 TEST_F(Construction, ABridgeSpansSixteenTilesAndKeepsItsPiecesThroughAFullTurn) {
@@ -352,6 +391,16 @@ TEST_F(Construction, ABridgeDoesNotCrossARoadOnTheWater) {
     grids.terrain[tile_index(41, 44)] |= TERRAIN_ROAD;
     find_bridge_span(40, 44);
     EXPECT_EQ(bridge_builder.end_tile, 0);
+}
+
+TEST_F(Construction, ABridgeRefusedForEnemiesForgetsItsSpan) {
+    put({40, 40, 55, 48}, TERRAIN_WATER);
+    settle();
+    create_figure(0, FIG_ENEMY_HORSEMAN, 40, 56, DIR_N, true);
+    EXPECT_EQ(build(BUILD_LARGE_BRIDGE, {40, 44}), 0);
+    EXPECT_TRUE(was_told(ADVICE_ENEMY_NEAR));
+    EXPECT_EQ(bridge_builder.span_length, 0);
+    EXPECT_EQ(count_tiles(TERRAIN_ROAD), 0);
 }
 
 TEST_F(Construction, AnAvenueIsOneBuildingAlongARoadAndHasNoLoneSections) {

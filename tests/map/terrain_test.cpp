@@ -1,3 +1,6 @@
+#include "game/map/construction/placement.h"
+#include "game/map/construction/tool.h"
+#include "game/map/construction/undo.h"
 #include "game/map/editor/brush.h"
 #include "game/map/terrain/ground_images.h"
 #include "game/map/terrain/heights.h"
@@ -187,6 +190,23 @@ TEST_F(Terrain, ARampOpensALowCliffAndShowsItsRoad) {
     EXPECT_TRUE(shows(52, 56, 1660));
     recompute_land_routes();
     EXPECT_EQ(grids.movement_classes[tile_index(52, 56)], MOVE_RAMP_ROAD);
+}
+
+TEST_F(Terrain, ARoadDraggedFromARampClimbsItButNotABareCliff) {
+    raise({50, 50, 55, 55}, 1);
+    toggle_ramp(52, 56);
+    refresh_whole_map();
+    const auto drag_road = [](TilePos from, TilePos to) {
+        construction.build_type = BUILD_ROAD;
+        ASSERT_TRUE(begin_undo_capture());
+        build_drag_structure(from.x, from.y, to.x, to.y, BUILD_ROAD);
+    };
+    drag_road({52, 56}, {52, 60});
+    EXPECT_TRUE(has(52, 56, TERRAIN_ROAD));
+    EXPECT_TRUE(shows(52, 56, 1660));
+    EXPECT_EQ(count_tiles(TERRAIN_ROAD), 5);
+    drag_road({54, 56}, {54, 60});
+    EXPECT_EQ(count_tiles(TERRAIN_ROAD), 5);
 }
 
 TEST_F(Terrain, AnEasedCliffTakesTheTileBelowAndGivesItBack) {

@@ -18,6 +18,8 @@ struct ConstructionBackup {
 
 ConstructionBackup backup;
 
+}  // namespace
+
 // Other buildings keep their images, which may have changed since.
 void restore_linear_structure_images() {
     for_each_playable_tile([](int, int, int tile) {
@@ -27,8 +29,6 @@ void restore_linear_structure_images() {
     boulevard.refresh();
     avenue.refresh();
 }
-
-}  // namespace
 
 void take_construction_backup() {
     backup.terrain = grids.terrain;
@@ -46,6 +46,11 @@ void restore_ground_from_backup() {
     grids.draw_bits = backup.draw_bits;
     grids.info_mark = grids.undo_backup_a;
     restore_linear_structure_images();
+}
+
+void restore_terrain_flags_from_backup() {
+    grids.terrain = backup.terrain;
+    grids.info_mark = grids.undo_backup_a;
 }
 
 void restore_building_ids_from_backup() { grids.building_id = backup.building_id; }

@@ -95,7 +95,7 @@ void set_up_storehouse(const Site& site) {
         mark_square(part, pos, 1,
                     site.is_new ? first_image(ImageGroup::EmptyBay) : storage_bay_image(part, tile_index(pos), false));
     }
-    if (site.is_new && site.type == BUILD_TRADING_POST) put_tool_away();
+    if (site.type == BUILD_TRADING_POST) put_tool_away();
 }
 
 // A building that stands keeps the side that it was built with, however the shore has changed.
@@ -118,7 +118,7 @@ void set_up_dock(const Site& site) {
     if (const int house = next_part(site.id, site.is_new, BUILD_DOCK_HOUSE, pos); house > 0) {
         set_up_storehouse({BUILD_DOCK_HOUSE, house, pos, 1, site.is_new});
     }
-    if (site.is_new) put_tool_away();
+    put_tool_away();
 }
 
 void set_up_granary(const Site& site) {
@@ -180,6 +180,7 @@ void set_up_tower(const Site& site) {
 }
 
 void set_up_ranch(const Site& site) {
+    if (site.is_new) site.building().parent_part = 0;
     mark_default(site);
     const TilePos pos = site.pos + kCorralOffset;
     if (const int corral = next_part(site.id, site.is_new, BUILD_HORSE_CORRAL, pos); corral > 0) {

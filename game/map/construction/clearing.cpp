@@ -82,13 +82,14 @@ void vacate(Building& building) {
     }
     if (building.type == BUILD_ORCHARD || building.type == BUILD_HUNTING_LODGE || building.type == BUILD_TIMBER_MILL)
         building.figures_out = 0;
-    play_ui_effect(UiEffect::ClearBuilding);
 }
 
 void clear_building(int id, bool preview) {
     if (!preview) vacate(buildings[id]);
     ++construction.drag_count;
     mark_building_cleared(id, preview);
+    // Also while the rectangle is only shown; the sound is not begun again while it plays.
+    play_ui_effect(UiEffect::ClearBuilding);
     if (is_agora_stall_type(buildings[id].type)) return;
     for_each_part(get_building_root_part(id),
                   [preview](Building& part) { mark_building_cleared(building_id_of(part), preview); });
@@ -135,8 +136,10 @@ int clear_tile(int x, int y, int tile, bool preview) {
         return 0;
     } else if (flags & (TERRAIN_ROCK | TERRAIN_BLOCKED | TERRAIN_REGROWING | TERRAIN_MARSH)) {
         clear_ramp_road(tile, preview);
+        return 0;
     } else if (flags & TERRAIN_WATER) {
         clear_bridge(tile, preview);
+        return 0;
     } else {
         clear_terrain(tile, preview);
     }
@@ -145,17 +148,19 @@ int clear_tile(int x, int y, int tile, bool preview) {
 
 void refresh_cleared_images(TileRect area, int reach) {
     const TileRect around = area.grown(reach);
+    const int side = std::max(area.width(), area.height()) + 2;
     rebuild_ground_images(area, false, true);
     if (reach == kReachOfBuilding) rebuild_ground_images(around, true, false);
     refresh_meadow_images_rect(around);
     refresh_marsh_images_rect(around);
     refresh_beach_images_rect(around);
     refresh_quake_rock_images_rect(around);
-    refresh_road_images_rect(around.grown(1));
+    refresh_road_images_around(area.x0, area.y0, side + reach + 1);
+    refresh_road_images_rect(around);
     refresh_rubble_images_rect(around);
     rebuild_garden_images();
     refresh_lava_images_rect(around);
-    refresh_wall_images_around(area.x0, area.y0, std::max(area.width(), area.height()) + 2);
+    refresh_wall_images_around(area.x0, area.y0, side);
     refresh_water_images_rect(area, false);
 }
 

@@ -23,7 +23,7 @@ namespace orvo {
 namespace {
 
 constexpr int kHouseSide = 2;
-constexpr int kRoadScrubReach = 5;
+constexpr int kRoadGroundReach = 5;
 
 constexpr TerrainFlags kBlocksPlanting = BLOCKS_BUILDING_OR_BEACH | TERRAIN_MONUMENT_GROUND;
 constexpr TerrainFlags kBlocksWall =
@@ -51,6 +51,7 @@ void advise_on_new_houses(bool some_lack_road) {
 void drag_houses(const Drag& drag) {
     const TilePos from = footprint_top_left(drag.x1, drag.y1, kHouseSide);
     const TilePos to = footprint_top_left(drag.x2, drag.y2, kHouseSide);
+    release_undo_marks();
     bool some_lack_road = false;
     for_each_tile(TileRect::between(from.x, from.y, to.x, to.y), [&](int x, int y, int) {
         const TileRect lot = TileRect::square(x, y, kHouseSide);
@@ -69,22 +70,26 @@ void drag_houses(const Drag& drag) {
     if (!drag.preview) advise_on_new_houses(some_lack_road);
 }
 
-bool road_may_end_on(int tile) {
+// A ramp among the obstacles is a slope that a road may climb; its cliff image is drawn afresh for the road.
+bool road_may_end_on(int tile, bool passes_obstacles) {
     if (grids.building_id[tile] != 0 && !is_built_on_road(buildings[grids.building_id[tile]].type)) return false;
-    return !terrain_has(tile, TERRAIN_WALL) &&
-           (!terrain_has(tile, NATURAL_OBSTACLES) || terrain_has(tile, TERRAIN_RAMP));
+    if (!passes_obstacles && terrain_has(tile, NATURAL_OBSTACLES)) {
+        if (!terrain_has(tile, TERRAIN_RAMP)) return false;
+        reapply_cliff_image(tile);
+    }
+    return !terrain_has(tile, TERRAIN_WALL);
 }
 
 void drag_road(const Drag& drag) {
     restore_ground_from_backup();
     const int end = tile_index(drag.x2, drag.y2);
     const bool ends_on_crack = is_quake_rock(end) && elevation_rock_takes_road(end);
-    if (!road_may_end_on(tile_index(drag.x1, drag.y1)) || !(ends_on_crack || road_may_end_on(end))) return;
+    if (!road_may_end_on(tile_index(drag.x1, drag.y1), false) || !road_may_end_on(end, ends_on_crack)) return;
     if (!(editor_active ? search_route_from_site_a : search_road_route)(drag.x1, drag.y1)) return;
-    lay_road_along_route(drag.x1, drag.y1, drag.x2, drag.y2);
+    if (!lay_road_along_route(drag.x1, drag.y1, drag.x2, drag.y2)) return;
     rebuild_garden_images();
     if (drag.preview) return;
-    rebuild_ground_images(area_of(drag).grown(kRoadScrubReach), true, false);
+    rebuild_ground_images(area_of(drag).grown(kRoadGroundReach), false, false);
     recompute_terrain_rect(area_of(drag));
     boulevard.refresh();
     avenue.refresh();
@@ -100,7 +105,7 @@ void drag_wall(const Drag& pulled) {
         drag.x2 = std::clamp(drag.x2, drag.x1 - 1, drag.x1 + 1);
     }
     for_each_tile(area_of(drag), [](int x, int y, int tile) {
-        if (is_open_ground(x, y, kBlocksWall) && !has_blocking_figure(tile))
+        if (is_open_ground(x, y, kBlocksWall) && is_playable(x, y) && !has_blocking_figure(tile))
             construction.drag_count += set_wall_tile(x, y, true);
     });
 }
@@ -129,7 +134,7 @@ void drag_single_tiles(const Drag& drag) {
             if (id == 0) return;
             if (!is_tree) add_building_to_undo(id);
             mark_footprint_on_grids(id, x, y, 1, 1, default_building_image(drag.type), TERRAIN_BUILDING);
-            show_curse_on_building(id);
+            if (is_tree) show_curse_on_building(id);
         }
         ++construction.drag_count;
     });

@@ -63,7 +63,7 @@ bool elite_house_allowed(int x, int y, bool show) {
         if (met) return;
         allowed = false;
         if (!show) return;
-        text_warning_amount = units / kUnitsPerLoad;
+        if (units > 0) text_warning_amount = units / kUnitsPerLoad;
         show_popup_message(advice);
     };
     require(desirability_override_flag || is_desirable_enough(x, y), ADVICE_ELITE_NEEDS_APPEAL, 0);

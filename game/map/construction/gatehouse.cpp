@@ -93,8 +93,11 @@ void turn_multipart_building_to_ruin(int id) {
     cancel_pending_undo();
     building_release(id);
     remove_gatehouse_parts(id);
+    // Round each tower's square, so that the ruins' ids follow the order in which they fall.
+    static constexpr TilePos kRuinOrder[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (const GatehousePart& part : parts_of(id)) {
-        for_each_tile(tiles_of(part), [](int x, int y, int) { create_burning_ruin(x, y, 0); });
+        for (int k = 0; k < part.side * part.side; ++k)
+            create_burning_ruin(part.pos.x + kRuinOrder[k].x, part.pos.y + kRuinOrder[k].y, 0);
     }
     buildings[id].state = BuildingState::Gone;
 }

@@ -46,6 +46,7 @@ bool previews_in_the_grids(int type) { return type == BUILD_ROAD || type == BUIL
 void take_back_preview(int type) {
     if (type == BUILD_DIG) take_back_clearing_preview();
     if (previews_in_the_grids(type)) restore_ground_from_backup();
+    if (type == BUILD_LARGE_BRIDGE) bridge_builder.span_length = 0;
     clear_preview_marks();
 }
 
@@ -86,7 +87,7 @@ std::optional<int> commit(const Drag& drag) {
     }
     // The editor's tools have done their work before the release.
     if (construction.footprint_size == 0) return 0;
-    return place_single_building(drag.type, {drag.x2, drag.y2}) ? std::optional(1) : std::nullopt;
+    return place_single_building(drag.type, {drag.x1, drag.y1}, {drag.x2, drag.y2}) ? std::optional(1) : std::nullopt;
 }
 
 int preview(const Drag& drag) {

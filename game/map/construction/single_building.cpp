@@ -39,6 +39,7 @@ constexpr int kAgorasWithAdvice = 3;
 // A building about to be placed.
 struct Plan {
     int type;
+    TilePos pressed;
     TilePos held;
     TilePos pos;  // its top-left tile
     int side;
@@ -46,9 +47,9 @@ struct Plan {
     bool is_sanctuary() const { return is_monument_type(type) && type != BUILD_PALACE; }
 };
 
-Plan plan_for(int type, TilePos held) {
+Plan plan_for(int type, TilePos pressed, TilePos held) {
     const int side = is_monument_type(type) ? 1 : placement_side(type);
-    return {type, held, type == BUILD_GATEHOUSE ? held : footprint_top_left(held.x, held.y, side), side};
+    return {type, pressed, held, type == BUILD_GATEHOUSE ? held : footprint_top_left(held.x, held.y, side), side};
 }
 
 // Each test gives nothing when all is well, and otherwise the advice that says why not.
@@ -138,7 +139,9 @@ Refusal check_land_building(const Plan& plan) {
 
 Refusal check_site(const Plan& plan) {
     const auto [x, y] = plan.pos;
-    if (covers_reserved_point(TileRect::square(x, y, plan.side))) return ADVICE_RESERVED_POINT;
+    // The square is taken from the press as it stands, before the rotation moves it to its top-left tile.
+    if (covers_reserved_point(TileRect::square(plan.pressed.x, plan.pressed.y, plan.side)))
+        return ADVICE_RESERVED_POINT;
     if (is_agora_type(plan.type)) return check_agora(plan);
     if (is_agora_stall_type(plan.type)) return check_stall(plan);
     if (is_monument_type(plan.type)) return check_monument(plan);
@@ -191,7 +194,10 @@ void preview_single_building(int type, TilePos held) {
     switch (type) {
         case BUILD_FISHING_WHARF:
         case BUILD_URCHIN_COLLECTOR: construction.preview_shown |= fit_shore_2x2(x, y, true) == 0; return;
-        case BUILD_WARSHIP_WHARF: construction.preview_shown |= fit_shore_3x3(x, y, true) == 0; return;
+        case BUILD_WARSHIP_WHARF:
+            construction.preview_shown |= fit_shore_3x3(x, y, true) == 0;
+            if (city.warship_wharf_count < kMaxWarshipWharves) construction.preview_shown |= !dock_site_blocked();
+            return;
         case BUILD_DOCK: construction.preview_shown |= !is_dock_site_blocked(held); return;
         case BUILD_STADIUM: return preview_stadium(x, y);
         case BUILD_GATEHOUSE: return preview_gatehouse(x, y, construction.orientation);
@@ -208,8 +214,8 @@ void preview_single_building(int type, TilePos held) {
         mark_preview_if_fits(placement_side(type), x, y, ~TERRAIN_ROAD, false, false);
 }
 
-bool place_single_building(int type, TilePos held) {
-    const Plan plan = plan_for(type, held);
+bool place_single_building(int type, TilePos pressed, TilePos held) {
+    const Plan plan = plan_for(type, pressed, held);
     if (const Refusal refusal = check_site(plan)) {
         if (*refusal != kAlreadyTold) show_popup_message(*refusal);
         return false;

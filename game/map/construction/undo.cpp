@@ -15,6 +15,7 @@
 #include "game/map/construction/tool.h"
 #include "game/map/footprints.h"
 #include "game/map/routes/route_grids.h"
+#include "game/map/terrain/ground_images.h"
 #include "game/myth/heroes/hero.h"
 #include "game/myth/monuments/monument.h"
 #include "game/shell/base/hooks/view.h"
@@ -108,6 +109,14 @@ void restore_by_type(Building& building) {
         case BUILD_URCHIN_COLLECTOR: building.boat_slot = 0; break;
         case BUILD_HEROES_HALL: link_hero_hall(building.sub_type, building_id_of(building)); break;
         case BUILD_HORSE_RANCH: ranch_restore_horses(building); break;
+        case BUILD_PALACE:
+            if (!building.is_main_part()) break;
+            city.palace_present = 1;
+            city.palace_id = building_id_of(building);
+            city.palace_tile = building.tile_index;
+            city.palace_x = building.x;
+            city.palace_y = building.y;
+            break;
         default: break;
     }
 }
@@ -160,10 +169,16 @@ void take_back_construction() {
         case BUILD_DIG: return undo_clearing();
         case BUILD_ROAD:
         case BUILD_WALL:
+            restore_terrain_flags_from_backup();
+            restore_linear_structure_images();
+            return rebuild_garden_images();
+        case BUILD_GRAPEVINE:
+        case BUILD_OLIVE_TREE:
         case BUILD_GARDENS: return restore_ground_from_backup();
         case BUILD_LARGE_BRIDGE:
             restore_bridges_from_backup();
-            restore_ground_from_backup();
+            restore_terrain_flags_from_backup();
+            restore_linear_structure_images();
             return recompute_ship_water_grid();
         case BUILD_AVENUE:
         case BUILD_BOULEVARD: return undo_linear_structure(*linear_structure_of(type));

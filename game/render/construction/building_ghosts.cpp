@@ -19,7 +19,11 @@ namespace orvo {
 namespace {
 
 constexpr Point kOfficeRoofOffset = {-4, -42};
-constexpr int kCentreTile = 3;  // in the order of a footprint's tiles: (1, 1)
+// In the order of a footprint's tiles: (1, 1), and the rest of a 4 x 4's middle, (1, 2), (2, 1) and (2, 2).
+constexpr int kCentreTile = 3;
+constexpr int kGodStatueLeftTile = 6;
+constexpr int kGodStatueRightTile = 7;
+constexpr int kGodStatueFrontTile = 8;
 
 GhostSquare square_for(int type) {
     GhostSquare square{cursor_pos(), std::max(placement_side(type), 1)};
@@ -41,7 +45,10 @@ bool suits_tool(int type, const GhostSquare& square) {
                                grids.structure_piece[tile] == 0;
     if (construction.road_only && !is_level_road) return false;
     if (type == BUILD_HEROES_HALL && !hero_hall_buildable(construction.sub_kind)) return false;
-    return !is_too_deep_in_debt() && TileRect::square(x, y, square.side).grown(kBuildMargin).is_on_map();
+    // The distance from the map's edge is measured from the cursor's own tile, however the view is turned.
+    const bool is_clear_of_edge =
+        TileRect::square(square.held.x, square.held.y, square.side).grown(kBuildMargin).is_on_map();
+    return !is_too_deep_in_debt() && is_clear_of_edge && !rect_has_flags(x, y, square.side, 1, TERRAIN_OUTSIDE_MAP);
 }
 
 // Draws the markers when the building cannot stand here.
@@ -127,18 +134,31 @@ void draw_commemorative_ghost() {
     if (consume_rotate_key()) construction.orientation = (construction.orientation + 1) & 3;
     const GhostSquare square = square_for(BUILD_COMMEMORATIVE);
     if (!fits_or_marked(BUILD_COMMEMORATIVE, square)) return;
+    // The statue stands on the middle tile, a god's on the middle four, and the paving runs round it.
+    const auto is_under_statue = [god = is_god_statue(construction.sub_kind)](int k) {
+        return k == kCentreTile ||
+               (god && (k == kGodStatueRightTile || k == kGodStatueLeftTile || k == kGodStatueFrontTile));
+    };
     const Point at = ghost_position(square.held);
-    for (int k = 0; k < square.side * square.side; ++k)
-        draw_ghost_image(first_image(ImageGroup::SanctuaryPaving), at + footprint_tile_screen(k));
+    for (int k = 0; k < square.side * square.side; ++k) {
+        if (!is_under_statue(k))
+            draw_ghost_image(first_image(ImageGroup::SanctuaryPaving), at + footprint_tile_screen(k));
+    }
     draw_ghost_image(statue_centre_image(construction.sub_kind, construction.orientation),
                      at + footprint_tile_screen(kCentreTile));
 }
 
 void draw_wharf_ghost(int type) {
     const auto [x, y] = cursor_pos();
-    const int obstacles = type == BUILD_WARSHIP_WHARF ? fit_shore_3x3(x, y, true) : fit_shore_2x2(x, y, true);
-    if (obstacles != 0 || is_too_deep_in_debt()) return draw_plain_markers(cursor_pos(), placement_side(type), true);
+    if (fit_shore_2x2(x, y, true) != 0 || is_too_deep_in_debt()) return draw_plain_markers(cursor_pos(), 2, true);
     draw_ghost_image(waterside_image(type), ghost_position(cursor_pos()));
+}
+
+void draw_warship_wharf_ghost(ImageGroup group) {
+    const auto [x, y] = cursor_pos();
+    if (fit_shore_3x3(x, y, true) != 0 || is_too_deep_in_debt()) return draw_plain_markers(cursor_pos(), 3, true);
+    draw_ghost_image(first_image(group) + mirror_quarter_direction(construction.shore_view_orientation),
+                     ghost_position(cursor_pos()));
 }
 
 void draw_dock_ghost() {
@@ -159,6 +179,7 @@ void draw_gatehouse_ghost() {
     if (consume_rotate_key()) construction.orientation = construction.orientation != 1;
     const auto [x, y] = cursor_pos();
     const bool fits = gatehouse_fits(x, y, construction.orientation);
+    if (!fits) construction.preview_shown = false;
     for (const GatehousePart& part : gatehouse_parts(x, y, construction.orientation)) {
         if (fits) {
             draw_ghost_image(first_image(part.group) + gatehouse_image_variant(construction.orientation),

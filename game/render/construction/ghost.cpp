@@ -23,7 +23,7 @@ namespace orvo {
 namespace {
 
 constexpr Pixel kAffordableCost = 0xfac1;
-constexpr Pixel kCostShadow = 0x0001;  // 0 would leave the font its own colour
+constexpr Pixel kCostShadow = 0;  // the glyphs as the font holds them
 
 bool is_point_tool(int type) {
     return type == BUILD_MAP_DISASTER_POINT || type == BUILD_MAP_EARTHQUAKE ||
@@ -48,8 +48,8 @@ void draw_building_ghost(int type) {
         case BUILD_ELITE_VACANT: return draw_elite_house_ghost();
         case BUILD_ROAD: return draw_road_ghost();
         case BUILD_FISHING_WHARF:
-        case BUILD_URCHIN_COLLECTOR:
-        case BUILD_WARSHIP_WHARF: return draw_wharf_ghost(type);
+        case BUILD_URCHIN_COLLECTOR: return draw_wharf_ghost(type);
+        case BUILD_WARSHIP_WHARF: return draw_warship_wharf_ghost(ImageGroup::WarshipWharf);
         case BUILD_DOCK: return draw_dock_ghost();
         case BUILD_STADIUM: return draw_stadium_ghost();
         case BUILD_AVENUE:
@@ -120,7 +120,7 @@ void draw_construction_cost() {
     const int cost = std::exchange(construction.preview_cost, 0);
     if (construction.cursor_tile == 0 || cost == 0) return;
     const ScopedClip clip(city_view.clip());
-    const Point at = ghost_position(cursor_pos()) + Point{kCellWidth, 0};
+    const Point at = ghost_position(cursor_pos()) + Point{kTileWidth, 0};
     draw_number(cost, '@', " ", at.x + 1, at.y + 1, Font::Plain, kCostShadow);
     draw_number(cost, '@', " ", at.x, at.y, Font::Plain, cost <= city.treasury ? kAffordableCost : kRed);
 }

@@ -2,6 +2,7 @@
 
 #include "game/map/grids.h"
 #include "game/render/construction/ghost.h"
+#include "game/shell/base/image_groups.h"
 
 namespace orvo {
 
@@ -14,6 +15,7 @@ void draw_horse_ranch_ghost();
 void draw_commemorative_ghost();
 void draw_dock_ghost();
 void draw_wharf_ghost(int type);
+void draw_warship_wharf_ghost(ImageGroup group);
 void draw_gatehouse_ghost();
 void draw_stadium_ghost();
 void draw_linear_structure_ghost(int type);

@@ -23,13 +23,12 @@ int road_ghost_image(int tile) {
     if (is_quake_rock(tile))
         return elevation_rock_takes_road(tile) ? first_image(ImageGroup::RoadOverCrack) + elevation_image_axis(tile)
                                                : 0;
-    if (is_beach_bank(tile)) {
+    if (terrain_has(tile, TERRAIN_BEACH) || is_beach_bank(tile)) {
         const int beach = first_image(ImageGroup::Beach);
         return slope_takes_road(tile) ? beach + slope_road_image(grids.terrain_image[tile] - beach) : 0;
     }
     if (terrain_has(tile, BLOCKS_BUILDING)) return 0;
     const bool along_x = !north_or_south_has_flags(tile, TERRAIN_ROAD) && east_or_west_has_flags(tile, TERRAIN_ROAD);
-    if (terrain_has(tile, TERRAIN_BEACH)) return first_image(ImageGroup::RoadOnBeach) + along_x;
     return first_image(grids.tile_marks[tile] & MARK_QUAKE ? ImageGroup::RoadPaved : ImageGroup::Road) + along_x;
 }
 

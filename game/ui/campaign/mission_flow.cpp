@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/map/construction/undo.h"
 #include "game/scenario/campaign/adventure_file.h"
 #include "game/scenario/campaign/adventure_package.h"
 #include "game/scenario/campaign/adventure_store.h"
@@ -112,6 +113,8 @@ int get_briefing_headline_text() {
 }
 
 void continue_after_victory() {
+    // What was built is the mission's now, and stays.
+    cancel_pending_undo();
     const bool last = !settings.custom_game && scenario.episode.end_step == END_CAMPAIGN;
     run_end_of_mission_events();
     // Back in the city, the player can still save the game.
@@ -120,6 +123,7 @@ void continue_after_victory() {
 }
 
 void mission_won() {
+    cancel_pending_undo();
     ++settings.missions_won;
     clear_mission_end_flags();
     return_to_menu_music();
