@@ -52,7 +52,10 @@ TEST_F(FileDialogTest, AFailedSaveOrLoadStaysInTheDialogAndKeepsTheLastGame) {
     EXPECT_EQ(text_of(campaign_progress.last_save_path), kLastGame);
     EXPECT_FALSE(file_exists_with_disc_fallback("Save\\Ann.dat"));
 
+    // Games are loaded in the dialog that saves them; the editor's maps have a dialog of their own.
     commit(FileDialogMode::LoadGame, "Nowhere");
+    EXPECT_EQ(current_screen, ScreenId::SaveDialog);
+    open_file_dialog(FileDialogMode::LoadMap);
     EXPECT_EQ(current_screen, ScreenId::LoadDialog);
 
     // The continue button of the choice of games likewise stays where it is.
