@@ -275,6 +275,20 @@ TEST_F(InfoWindowTest, ListsTheTilesOwnFiguresFirstAndSevenAtMost) {
     EXPECT_EQ(figures[info.figures[1]].type, FIG_SHEEP);
 }
 
+TEST_F(InfoWindowTest, OneCompanyStandsForAllTheSoldiersListedTheLastOneListed) {
+    constexpr int kNearCompany = 2, kFartherCompany = 3;
+    figures[add_figure(FIG_HOPLITE)].company = kNearCompany;
+    figures[add_figure(FIG_HOPLITE, kSpot + TilePos{1, 0})].company = kFartherCompany;
+    add_figure(FIG_SHEEP, kSpot + TilePos{1, 1});
+    open_at(kSpot);
+    ASSERT_EQ(std::ssize(info.figures), 3);
+    EXPECT_EQ(figures[info.figure()].company, kNearCompany);
+    EXPECT_EQ(info.company_of_figure, kFartherCompany);
+
+    open_at(kSpot + TilePos{-3, -3});
+    EXPECT_EQ(info.company_of_figure, 0) << "a strip without soldiers names no company";
+}
+
 TEST_F(InfoWindowTest, AdviceOnTheScreenTakesTheClick) {
     show_popup_text("Advice");
     EXPECT_FALSE(open_info_window(tile_index(kSpot)));
