@@ -289,6 +289,23 @@ TEST_F(InfoWindowTest, OneCompanyStandsForAllTheSoldiersListedTheLastOneListed) 
     EXPECT_EQ(info.company_of_figure, 0) << "a strip without soldiers names no company";
 }
 
+TEST_F(InfoWindowTest, TheTaxOfficesLeftArrowLowersTheRateAndItsRightOneRaisesIt) {
+    add_building(BUILD_TAX_OFFICE, kSpot);
+    ASSERT_TRUE(open_at(kSpot));
+    draw_info_window();
+    const int middle = city.tax_rate;
+    // Each arrow is 24 pixels square, from (25, 33) and (49, 33); the points are near its far corners.
+    constexpr struct {
+        Point at;  // from the page's corner
+        int change;
+    } kArrows[] = {{{27, 35}, -1}, {{71, 55}, +1}};
+    for (const auto& arrow : kArrows) {
+        city.tax_rate = middle;
+        click_at(info.corner.x + arrow.at.x, info.corner.y + arrow.at.y);
+        EXPECT_EQ(city.tax_rate < middle ? -1 : city.tax_rate > middle ? 1 : 0, arrow.change) << arrow.at.x;
+    }
+}
+
 TEST_F(InfoWindowTest, AdviceOnTheScreenTakesTheClick) {
     show_popup_text("Advice");
     EXPECT_FALSE(open_info_window(tile_index(kSpot)));
