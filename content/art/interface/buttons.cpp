@@ -32,6 +32,12 @@ void paint_common_buttons(Gallery& gallery) {
     paint_buttons(gallery, ImageGroup::AnswerButtons,
                   {{39, 26, Tick}, {39, 26, Cross}, {39, 26, ArrowUp}, {39, 26, ArrowDown}});
     paint_buttons(gallery, ImageGroup::HelpCloseButtons, {{24, 24, Question}, {24, 24, Tick}});
+    for (const auto& [group, sign] :
+         {std::pair{ImageGroup::TaxArrowDown, ArrowDown}, {ImageGroup::TaxArrowUp, ArrowUp}}) {
+        gallery.paint(group, [sign = sign](int pressed) {
+            return plain(stone_button(24, 24, pressed ? ButtonState::Pressed : ButtonState::Normal, emblem(sign, 18)));
+        });
+    }
     gallery.paint(ImageGroup::ScrollThumb, [](int) {
         const Image grip = Image::from(16, kMeanderWidth, [](int x, int y) { return Pixel{meander(x, y), 1}; });
         return plain(stone_button(26, 24, ButtonState::Normal, grip));

@@ -128,7 +128,7 @@ constexpr ScreenRoutines kScreenRows[] = {
     {GameOptions, redraw_under_options, draw_options_dialog_10, display_options_input},
     {SoundOptions, redraw_under_options, draw_options_dialog_11, sound_options_input},
     {SpeedOptions, redraw_under_options, draw_options_dialog_12, speed_options_input},
-    {SaveDialog, redraw_file_dialog, draw_file_dialog, save_game_dialog_input},
+    {SaveDialog, redraw_file_dialog, draw_save_game_dialog, save_game_dialog_input},
     {NumberEntry, nullptr, draw_number_entry, number_entry_input},
     {ListPicker, nullptr, draw_listbox, listbox_input},
     {LoadDialog, redraw_file_dialog, draw_file_dialog, file_dialog_input},

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "game/render/draw/sprites.h"
 #include "game/scenario/campaign/adventure.h"
 #include "game/scenario/campaign/progress.h"
 #include "game/shell/base/files.h"
@@ -25,7 +26,18 @@ namespace {
 constexpr int kOverwriteBox = 110;
 constexpr int kNotFoundFrames = 100;
 
-enum Text { TEXT_SAVE = 0, TEXT_LOAD = 1, TEXT_NOT_FOUND = 2, TEXT_GO_AHEAD = 5, TEXT_LOAD_MAP = 6 };
+enum Text {
+    TEXT_SAVE = 0,
+    TEXT_LOAD = 1,
+    TEXT_NOT_FOUND = 2,
+    TEXT_MAP_TITLES = 3,
+    TEXT_GO_AHEAD = 5,
+    TEXT_LOAD_MAP = 6
+};
+
+// The map dialog has no scroll bar: two arrows move its list, and a thumb beside it shows how far down it is.
+constexpr Point kMapThumb = {471, 145};
+constexpr int kMapThumbTravel = 130;
 
 struct FileDialog {
     FileDialogMode mode = FileDialogMode::SaveGame;
@@ -64,31 +76,69 @@ bool save_game(const std::string& path) {
 }
 
 bool load(const std::string& path) {
-    const bool loaded =
-        file_exists_with_disc_fallback(path) &&
-        (is_for_maps() ? load_or_save_map(MapFileAction::Load) : resume_saved_game(path));
+    const bool loaded = file_exists_with_disc_fallback(path) &&
+                        (is_for_maps() ? load_or_save_map(MapFileAction::Load) : resume_saved_game(path));
     if (!loaded) dialog.not_found = kNotFoundFrames;
     return loaded;
 }
 
-UiTextButton buttons[] = {
-    answer_button(380, 335, kAcceptImage, [] { commit_save_game(true); }),
-    answer_button(425, 335, kDeclineImage, [] { commit_save_game(false); }),
-};
+constexpr UiTextButton accept_button = answer_button(380, 335, kAcceptImage, [] { commit_save_game(true); });
+constexpr UiTextButton decline_button = answer_button(425, 335, kDeclineImage, [] { commit_save_game(false); });
 
-void draw_title(int x, int y) {
+constexpr UiTextButton scroll_button(int y, int image, Handler on_click) {
+    UiTextButton button = answer_button(464, y, image, on_click);
+    button.kind = TextButtonKind::Repeating;
+    return button;
+}
+
+UiTextButton game_buttons[] = {accept_button, decline_button};
+UiTextButton map_buttons[] = {accept_button, decline_button,
+                              scroll_button(119, kUpArrowImage, [] { scroll_file_list(false); }),
+                              scroll_button(300, kDownArrowImage, [] { scroll_file_list(true); })};
+
+std::span<UiTextButton> buttons() {
+    return is_for_maps() ? std::span<UiTextButton>(map_buttons) : std::span<UiTextButton>(game_buttons);
+}
+
+// The colour is the font's own: white would vanish into the pale stone.
+constexpr int kTitleWidth = 304;
+
+void draw_game_title(int x, int y) {
     constexpr Text kTitles[] = {TEXT_SAVE, TEXT_LOAD, TEXT_LOAD_MAP};
     const bool failed = dialog.not_found > 0;
     if (failed) --dialog.not_found;
     draw_text_id_centered(TextGroup::FileDialog, failed ? TEXT_NOT_FOUND : kTitles[static_cast<int>(dialog.mode)], x, y,
-                          304, Font::Large, failed ? kRedColour : 0);  // white would vanish into the pale stone
+                          kTitleWidth, Font::Large, failed ? kRedColour : 0);
+}
+
+// The map dialog names what the editor is about to do with the map; it has no line for a name that is not found.
+void draw_map_title(int x, int y) {
+    draw_text_id_centered(TextGroup::FileDialog, TEXT_MAP_TITLES + static_cast<int>(MapFileAction::Load), x, y,
+                          kTitleWidth, Font::Large);
+}
+
+// How far down the list its first row is, in per cent.
+int list_percent(const NameList& list) {
+    const int hidden = list.names.count() - list.rows;
+    if (list.bar.first <= 0) return 0;
+    if (list.bar.first >= hidden) return 100;
+    return list.bar.first * 100 / hidden;
+}
+
+// What the two dialogs share: the panel, the list, the question and the typed name.
+void draw_dialog_body(int x, int y) {
+    draw_framed_panel(x + 128, y + 40, 24, 21);
+    dialog.files.draw();
+    draw_text_id(TextGroup::FileDialog, TEXT_GO_AHEAD, x + 224, y + 342, Font::Warning);
+    draw_answer_buttons({x, y}, buttons());
+    draw_text_entry(clip_text(text_of(name_buffer()), 296, Font::Light), {x + 144, y + 82}, 20);
 }
 
 void dialog_input(bool cancelled) {
     text_field_begin(name_field());
     if (take_text_confirmation()) return commit_save_game(true);
     if (cancelled) return commit_save_game(false);
-    if (answer_buttons_input(dialog_origin(), buttons) || !dialog.files.handle_input()) return;
+    if (answer_buttons_input(dialog_origin(), buttons()) || !dialog.files.handle_input()) return;
     set_text(name_buffer(), dialog.files.selected_name());
     begin_text_entry(name_field());
 }
@@ -102,8 +152,10 @@ void open_file_dialog(FileDialogMode mode) {
     dialog.name_before = text_of(current_map_name);
     refresh_saved_game_list(is_for_maps());
     dialog.files.fill(saved_game_list.files);
+    dialog.files.with_scroll_bar = !is_for_maps();
     set_text(save_name_buffer, dialog.last_name);
-    open_screen(mode == FileDialogMode::SaveGame ? ScreenId::SaveDialog : ScreenId::LoadDialog);
+    // Games are saved and loaded in one dialog; the editor's maps have their own.
+    open_screen(is_for_maps() ? ScreenId::LoadDialog : ScreenId::SaveDialog);
     begin_text_entry(name_field());
     // The name of last time is offered to keep with Enter; typing another replaces it.
     text_field_select_all();
@@ -130,14 +182,20 @@ void redraw_file_dialog() {
     over_menu ? draw_frontend_background(FrontendPicture::ChooseGame) : draw_city_background();
 }
 
+void draw_save_game_dialog() {
+    const auto [x, y] = dialog_origin();
+    draw_dialog_body(x, y);
+    draw_game_title(x + 160, y + 50);
+}
+
 void draw_file_dialog() {
     const auto [x, y] = dialog_origin();
-    draw_framed_panel(x + 128, y + 40, 24, 21);
-    draw_title(x + 160, y + 50);
-    dialog.files.draw();
-    draw_text_id(TextGroup::FileDialog, TEXT_GO_AHEAD, x + 224, y + 342, Font::Warning);
-    draw_answer_buttons({x, y}, buttons);
-    draw_text_entry(clip_text(text_of(name_buffer()), 296, Font::Light), {x + 144, y + 82}, 20);
+    draw_dialog_body(x, y);
+    draw_map_title(x + 128, y + 50);
+    const NameList& list = dialog.files;
+    if (list.names.count() <= list.rows) return;
+    draw_sprite(first_image(ImageGroup::ScrollThumb), x + kMapThumb.x,
+                y + kMapThumb.y + list_percent(list) * kMapThumbTravel / 100);
 }
 
 void save_game_dialog_input() { dialog_input(mouse.right_released); }

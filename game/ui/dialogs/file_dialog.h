@@ -10,6 +10,8 @@ void open_file_dialog(FileDialogMode mode);
 void commit_save_game(bool accepted);
 
 void redraw_file_dialog();
+// Games are saved and loaded in the first, the editor opens its maps in the second.
+void draw_save_game_dialog();
 void draw_file_dialog();
 
 // Enter commits. A right release cancels the save dialog, and a right press the load dialog.

@@ -146,11 +146,11 @@ void NameList::draw(bool (*is_locked)(int index)) {
         draw_text(clip_text(names.name(index), area.width, font), area.x, area.y + 1, font,
                   is_locked && is_locked(index) ? kLockedColour : 0);
     }
-    if (names.count() > rows) scrollbar_draw(bar);
+    if (with_scroll_bar && names.count() > rows) scrollbar_draw(bar);
 }
 
 bool NameList::handle_input() {
-    scrollbar_handle_input(bar);
+    if (with_scroll_bar) scrollbar_handle_input(bar);
     hovered = -1;
     for (int row = 0; row < rows && bar.first + row < names.count(); ++row) {
         if (mouse_on_widget(row_area(*this, row))) hovered = bar.first + row;

@@ -404,7 +404,7 @@ bool draw_figure_page(int id) {
         draw_trireme_lines(figure);
     } else if (is_player_soldier_type(figure.type) || figure.type == FIG_STANDARD) {
         constexpr int kCardX = 84;  // beside the portrait
-        draw_company_card(figure.company, info.corner.x + kCardX, info.corner.y + kBoxAt.y,
+        draw_company_card(info.company_of_figure, info.corner.x + kCardX, info.corner.y + kBoxAt.y,
                           page_width() - kBoxAt.x - kCardX);
     } else {
         figure.type == FIG_GOD ? draw_god_lines(figure) : draw_usual_lines(figure);

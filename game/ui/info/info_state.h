@@ -52,6 +52,8 @@ struct InfoWindowState {
     LandKind land_kind = LandKind::Empty;
     std::vector<int> figures;  // on and around the tile
     int selected_figure = 0;   // index into `figures`
+    // The company whose card a soldier's page shows: that of the last soldier listed, so one company stands for all.
+    int company_of_figure = 0;
     int help_id = 0;
     RoadAccess road_access = RoadAccess::None;
     int staffing_percent = 0;
@@ -59,7 +61,7 @@ struct InfoWindowState {
     int nuisance = 0;  // the building that most spoils a house's surroundings
     MonumentSummary monument{};
     PrayerAnswer answer = PrayerAnswer::None;
-    int hovered = 0;  // the page's own number for the button under the mouse
+    int hovered = 0;              // the page's own number for the button under the mouse
     bool alternate_view = false;  // flipped by the click area of a house page; kept while the game runs
 
     Point corner;

@@ -193,6 +193,13 @@ void list_figures(int tile) {
     }
 }
 
+void note_listed_company() {
+    for (const int id : info.figures) {
+        const Figure& figure = figures[id];
+        if (is_player_soldier_type(figure.type) || figure.type == FIG_STANDARD) info.company_of_figure = figure.company;
+    }
+}
+
 // What a building takes from the desirability of a place this far from it; 0 or less.
 int nuisance_at(int type, int distance) {
     const int value = building_model_value(type, MODEL_DESIRABILITY);
@@ -257,6 +264,7 @@ bool survey_info_tile(int tile) {
         compute_info_values();
     }
     list_figures(tile);
+    note_listed_company();
     return true;
 }
 

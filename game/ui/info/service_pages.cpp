@@ -91,8 +91,11 @@ void step_tax_rate() {
     request_redraw();
 }
 
-UiImageButton tax_arrows[] = {{kPageMargin, 42, ImageGroup::SmallArrowDown, 17, step_tax_rate, 1},
-                              {kPageMargin + 17, 42, ImageGroup::SmallArrowUp, 17, step_tax_rate, 0}};
+// The first lowers the rate, the second raises it.
+constexpr int kTaxArrowSize = 24;
+constexpr int kTaxArrowsRow = 33;
+UiImageButton tax_arrows[] = {{25, kTaxArrowsRow, ImageGroup::TaxArrowDown, kTaxArrowSize, step_tax_rate, 1},
+                              {49, kTaxArrowsRow, ImageGroup::TaxArrowUp, kTaxArrowSize, step_tax_rate, 0}};
 
 bool shares_road_with_palace(const Building& tower) {
     return grids.road_network[tile_index(tower.road_tile())] ==
@@ -170,19 +173,25 @@ void draw_patrol_page() {
 }
 
 void draw_tax_office_page() {
-    enum { kTaxRate = 2, kStaffing = 5, kUnstaffed = 10, kNoPalace, kPalaceGone, kOnFire, kCursed, kBlessed };
+    enum { kStaffing = 5, kUnstaffed = 10, kNoPalace, kPalaceGone, kOnFire, kCursed, kBlessed };
     constexpr TextGroup group = TextGroup::TaxOffice;
+    // The rate is the one of the finance page, and is named in its words.
+    constexpr int kTaxRateLabel = 1;  // TextGroup::FinancePage
+    constexpr Point kTaxRateAt = {80, 43};
+    constexpr int kSpace = 4;  // of the body font
     draw_page({group, kTitle});
-    page_text(picker_level_text(tax_picker), page_text(text_get(group, kTaxRate), 76, 45), 45, Font::Gold);
+    page_text(picker_level_text(tax_picker),
+              page_text(text_get(TextGroup::FinancePage, kTaxRateLabel), kTaxRateAt.x, kTaxRateAt.y) + kSpace,
+              kTaxRateAt.y, Font::Gold);
     const Status status = first_status({fire_status({group, kOnFire}),
                                         road_status(),
-                                        {!city.palace_present, {group, kNoPalace}, Font::Warning},
-                                        {!city.palace_id, {group, kPalaceGone}, Font::Warning},
+                                        {!city.palace_present, {group, kNoPalace}},
+                                        {!city.palace_id, {group, kPalaceGone}},
                                         curse_status({group, kCursed}),
                                         blessing_status({group, kBlessed}),
                                         unstaffed_status({group, kUnstaffed}),
                                         staffing_status({group, kStaffing}, 3)});
-    page_paragraph({group, kDescription}, draw_status(status, 66) + 2);
+    page_paragraph({group, kDescription}, draw_status(status, kStatusRow) + 2);
     draw_employment_panel(kInsetRow);
 }
 

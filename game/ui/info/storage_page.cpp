@@ -146,11 +146,15 @@ bool storage_good_wanted(const Building& storage, int good) {
     return amount % kBayCapacity != 0 || storage_has_free_bay(info.building);
 }
 
-// An order's text stands just inside its area, which is framed while the mouse is over it.
+// An order's text stands just inside its area, which is framed while the mouse is over it. The area reaches the
+// limit's first digit, so the frame stops short of the limit's column.
 void draw_order_text(const UiButton& area, std::string_view text, int hover, Font font) {
     constexpr Point kTextInset{2, 4};
-    if (info.hovered == hover)
-        draw_colour_box(info.corner.x + area.x1, info.corner.y + area.y1, area.width(), area.height(), true);
+    constexpr int kGapBeforeLimit = 3;
+    if (info.hovered == hover) {
+        const int width = std::min(area.width(), columns().limit - kGapBeforeLimit - area.x1);
+        draw_colour_box(info.corner.x + area.x1, info.corner.y + area.y1, width, area.height(), true);
+    }
     page_text(text, area.x1 + kTextInset.x, area.y1 + kTextInset.y, font);
 }
 

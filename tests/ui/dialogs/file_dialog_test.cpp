@@ -4,9 +4,12 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "game/scenario/campaign/progress.h"
 #include "game/shell/app/message_loop.h"
+#include "game/shell/base/display.h"
 #include "game/shell/base/file_list.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/fixed_text.h"
@@ -52,7 +55,10 @@ TEST_F(FileDialogTest, AFailedSaveOrLoadStaysInTheDialogAndKeepsTheLastGame) {
     EXPECT_EQ(text_of(campaign_progress.last_save_path), kLastGame);
     EXPECT_FALSE(file_exists_with_disc_fallback("Save\\Ann.dat"));
 
+    // Games are loaded in the dialog that saves them; the editor's maps have a dialog of their own.
     commit(FileDialogMode::LoadGame, "Nowhere");
+    EXPECT_EQ(current_screen, ScreenId::SaveDialog);
+    open_file_dialog(FileDialogMode::LoadMap);
     EXPECT_EQ(current_screen, ScreenId::LoadDialog);
 
     // The continue button of the choice of games likewise stays where it is.
@@ -116,6 +122,30 @@ TEST_F(FileDialogTest, ListsLeaveOutTheNamesThatCouldNotBeOpenedAgain) {
         roots->put("home/Save/Ann/" + name + ".sav", "x");
     refresh_saved_game_list(false);
     EXPECT_THAT(saved_game_list.files.names, ElementsAre("Town", longest));
+}
+
+TEST_F(FileDialogTest, TheMapListsThumbStandsAtTheTopOnTheFirstPageAndAtTheFootOnTheLast) {
+    constexpr int kMaps = 20;
+    settings.custom_game = 1;  // the maps of the maps folder
+    for (int i = 0; i < kMaps; ++i) roots->put("home/Maps/Map" + std::to_string(10 + i) + ".map", "x");
+    open_file_dialog(FileDialogMode::LoadMap);
+    const auto drawn = [] {
+        clear_back_buffer();
+        draw_file_dialog();
+        return std::vector<std::uint16_t>(back_buffer, back_buffer + screen_width * screen_height);
+    };
+    const std::vector<std::uint16_t> top = drawn();
+    // Down to the foot, past the game's own maps too.
+    for (int i = 0; i < 2 * kMaps; ++i) scroll_file_list(true);
+    const std::vector<std::uint16_t> foot = drawn();
+    // The thumb is 24 rows high; its track runs 130 rows down from row 145, beside the list.
+    const auto differs = [&](int row) {
+        const int at = (origin_y + row) * screen_width + origin_x + 471 + 13;
+        return top[at] != foot[at];
+    };
+    for (const int row : {146, 167, 276, 297}) EXPECT_TRUE(differs(row)) << row;
+    for (const int row : {140, 200, 250, 302}) EXPECT_FALSE(differs(row)) << row;
+    settings.custom_game = 0;
 }
 
 }  // namespace

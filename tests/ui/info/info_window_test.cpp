@@ -275,6 +275,37 @@ TEST_F(InfoWindowTest, ListsTheTilesOwnFiguresFirstAndSevenAtMost) {
     EXPECT_EQ(figures[info.figures[1]].type, FIG_SHEEP);
 }
 
+TEST_F(InfoWindowTest, OneCompanyStandsForAllTheSoldiersListedTheLastOneListed) {
+    constexpr int kNearCompany = 2, kFartherCompany = 3;
+    figures[add_figure(FIG_HOPLITE)].company = kNearCompany;
+    figures[add_figure(FIG_HOPLITE, kSpot + TilePos{1, 0})].company = kFartherCompany;
+    add_figure(FIG_SHEEP, kSpot + TilePos{1, 1});
+    open_at(kSpot);
+    ASSERT_EQ(std::ssize(info.figures), 3);
+    EXPECT_EQ(figures[info.figure()].company, kNearCompany);
+    EXPECT_EQ(info.company_of_figure, kFartherCompany);
+
+    open_at(kSpot + TilePos{-3, -3});
+    EXPECT_EQ(info.company_of_figure, 0) << "a strip without soldiers names no company";
+}
+
+TEST_F(InfoWindowTest, TheTaxOfficesLeftArrowLowersTheRateAndItsRightOneRaisesIt) {
+    add_building(BUILD_TAX_OFFICE, kSpot);
+    ASSERT_TRUE(open_at(kSpot));
+    draw_info_window();
+    const int middle = city.tax_rate;
+    // Each arrow is 24 pixels square, from (25, 33) and (49, 33); the points are near its far corners.
+    constexpr struct {
+        Point at;  // from the page's corner
+        int change;
+    } kArrows[] = {{{27, 35}, -1}, {{71, 55}, +1}};
+    for (const auto& arrow : kArrows) {
+        city.tax_rate = middle;
+        click_at(info.corner.x + arrow.at.x, info.corner.y + arrow.at.y);
+        EXPECT_EQ(city.tax_rate < middle ? -1 : city.tax_rate > middle ? 1 : 0, arrow.change) << arrow.at.x;
+    }
+}
+
 TEST_F(InfoWindowTest, AdviceOnTheScreenTakesTheClick) {
     show_popup_text("Advice");
     EXPECT_FALSE(open_info_window(tile_index(kSpot)));
