@@ -9,7 +9,6 @@
 #include "game/shell/base/log.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/text_store.h"
-#include "game/shell/text/text_field.h"
 #include "game/ui/side_panel/side_panel.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
@@ -110,11 +109,7 @@ void main_window_proc(const Event& event) {
         case EventKind::Exposed: show_again(); break;
         case EventKind::KeyDown:
             track_modifier(event.key, true);
-            if (takes_keys) {
-                event.alt ? on_alt_key(event.key) : on_key(event.key);
-            } else if (event.key == Key::Enter) {
-                text_field_confirm();  // a modal box takes it as its first button
-            }
+            if (takes_keys) event.alt ? on_alt_key(event.key) : on_key(event.key);
             break;
         case EventKind::KeyUp: track_modifier(event.key, false); break;
         case EventKind::Character:
