@@ -131,7 +131,9 @@ bool on_plus_or_minus(int step) {
     if (editor_active) {
         height_tools.brush_height = std::clamp(height_tools.brush_height + step, 0, kMaxHeight);
     } else if (sound_tuning) {
-        sound_frags = std::clamp(sound_frags + step, kFewestSoundFrags, kMostSoundFrags);
+        const int frags = std::clamp(sound_frags + step, kFewestSoundFrags, kMostSoundFrags);
+        if (frags == sound_frags) return true;  // at its end, nothing changes and nothing is shown
+        sound_frags = frags;
         audio_set_mix_fragments(sound_frags);
         show_popup_text("Sound Frags " + format_int(sound_frags));
     }

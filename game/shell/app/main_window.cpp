@@ -90,10 +90,13 @@ void main_window_proc(const Event& event) {
     switch (event.kind) {
         case EventKind::CloseRequested: quit_requested = true; break;
         case EventKind::Minimised:
+            log_line("OK :Activate.  ");
             minimised = true;
             pause_display();
             break;
         case EventKind::FocusLost:
+            log_line("OK :Not active.  ");
+            log_line("OK :Activate.  ");
             log_line("OK :Kill Focus.  ");
             in_background = true;
             pause_display();
@@ -103,8 +106,10 @@ void main_window_proc(const Event& event) {
             unpause_display();
             break;
         case EventKind::FocusGained:
+            log_line("OK :Active.  ");
             minimised = in_background = false;
             unpause_display();
+            log_line("OK :Activate.  ");
             break;
         case EventKind::Exposed: show_again(); break;
         case EventKind::KeyDown:
