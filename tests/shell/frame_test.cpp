@@ -17,6 +17,8 @@
 #include "game/shell/base/settings.h"
 #include "game/shell/text/font.h"
 #include "game/shell/text/text_field.h"
+#include "game/ui/construction/build_availability.h"
+#include "game/ui/construction/build_groups.h"
 #include "platform/headless/headless.h"
 #include "tests/support/city_test.h"
 
@@ -169,6 +171,23 @@ TEST_F(Frame, TheSoundFragmentKeysShowOnlyAChange) {
             << key << " from " << before;
     }
     sound_tuning = false;
+}
+
+// Shift+F9 on the city offers every building, whatever the mission allows; F9 alone opens the typed codes.
+TEST_F(Frame, ShiftF9OffersEveryBuilding) {
+    current_screen = ScreenId::City;
+    refresh_build_availability();
+    const auto offered = offered_build_entries(BuildGroup::SmallSanctuaries).size();
+    keyboard.shift_held = true;
+    on_key(Key::F9);
+    EXPECT_EQ(std::tuple(debug_mode_flag, offered_build_entries(BuildGroup::SmallSanctuaries).size(), current_screen),
+              std::tuple(true, 12u, ScreenId::City));
+    on_key(Key::F9);
+    EXPECT_EQ(std::tuple(debug_mode_flag, offered_build_entries(BuildGroup::SmallSanctuaries).size()),
+              std::tuple(false, offered));
+    keyboard.shift_held = false;
+    on_key(Key::F9);
+    EXPECT_EQ(std::tuple(debug_mode_flag, current_screen), std::tuple(false, ScreenId::CodeEntry));
 }
 
 TEST_F(Frame, TheResolutionStaysWhileAPickerIsOpen) {
