@@ -231,13 +231,15 @@ std::string text_of_width(int width, Font font) {
 
 TEST_F(Frame, AModalBoxTakesAClickButNoKeyAndStopsTheCity) {
     const std::uint32_t ticks = tick_counter;
-    // Enter would be the first button, Yes, if the box took keys.
+    // Enter would be the first button, Yes, if the box took keys. A Shift let go meanwhile is not held after it.
+    keyboard.shift_held = true;
     const ModalAnswer answer = box_given(ModalButtons::YesNo, {{.kind = EventKind::KeyDown, .key = Key::F7},
                                                                {.kind = EventKind::KeyDown, .key = Key::Enter},
+                                                               {.kind = EventKind::KeyUp, .key = Key::Shift},
                                                                {.kind = EventKind::ButtonDown, .x = 430, .y = 330},
                                                                {.kind = EventKind::ButtonUp, .x = 430, .y = 330},
                                                                {.kind = EventKind::MouseMove, .x = 430, .y = 330}});
-    EXPECT_EQ(answer, ModalAnswer::No);
+    EXPECT_EQ(std::tuple(answer, keyboard.shift_held), std::tuple(ModalAnswer::No, false));
     EXPECT_EQ(std::tuple(current_screen, screen_width, tick_counter), std::tuple(ScreenId::City, 800, ticks));
 }
 
