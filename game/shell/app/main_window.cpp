@@ -67,7 +67,6 @@ void track_modifier(Key key, bool down) {
 
 bool create_main_window() {
     minimised = in_background = false;
-    log_line("Debug and status report on ");
     if (!platform::open_window(text_get(TextGroup::Defaults, kWindowTitleText))) return false;
     load_cursors_and_icon();
     if (!enter_display_mode()) return false;
