@@ -73,6 +73,7 @@ constexpr ScreenRoutines window_screen(ScreenId screen) {
 }
 
 void redraw_adventure_editor() { get_adventure_editor_window().redraw(); }
+void draw_editor_settings() { get_editor_settings_screen().draw(); }
 
 void redraw_under_menu() {
     if (screen_under_menu == WorldMapEditor) {
@@ -150,7 +151,8 @@ constexpr ScreenRoutines kScreenRows[] = {
     {Tooltip, nullptr, draw_tooltip_screen, nullptr},
     {CityAttributes, nullptr, draw_city_attribute_dialog, city_attribute_input},
     {EventList, redraw_adventure_editor, draw_event_list, event_list_input},
-    window_screen<get_editor_settings_screen>(EditorSettings),
+    {EditorSettings, nullptr, all<redraw_adventure_editor, draw_editor_settings>,
+     [] { get_editor_settings_screen().handle_input(); }},
     {SettingsRows, redraw_adventure_editor, all<redraw_adventure_editor, draw_settings_rows>, settings_rows_input},
     {ItemPicker, redraw_adventure_editor, all<redraw_adventure_editor, draw_item_picker>, item_picker_input},
     {ProfileList, draw_profile_window, draw_profile_list, handle_profile_input},
