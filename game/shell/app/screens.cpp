@@ -123,7 +123,7 @@ constexpr ScreenRoutines kScreenRows[] = {
     {MessageWindow, draw_message_window, all<draw_side_panel_variable, draw_message_window_buttons>,
      message_window_input},
     {BuildSubMenu, redraw_build_submenu, all<scroll_view_to_current, draw_build_submenu>, handle_build_submenu_input},
-    {Advisors, all<draw_side_panel, draw_advisor_window>, all<draw_advisor_window, draw_advisor_window_buttons>,
+    {Advisors, all<clear_side_panel_hovers, draw_side_panel, draw_advisor_window>, all<draw_advisor_window, draw_advisor_window_buttons>,
      advisor_window_input},
     {InfoWindow, all<redraw_under_info_window, draw_info_window>, draw_info_subpage, info_window_input},
     {GameOptions, redraw_under_options, draw_options_dialog_10, display_options_input},
