@@ -159,7 +159,10 @@ TEST_F(Frame, TheSoundFragmentKeysShowOnlyAChange) {
         int after;
         bool shown;
     } cases[] = {
-        {10, '+', 11, true}, {64, '+', 64, false}, {5, '-', 4, true}, {4, '-', 4, false},
+        {10, '+', 11, true},
+        {64, '+', 64, false},
+        {5, '-', 4, true},
+        {4, '-', 4, false},
     };
     sound_tuning = true;
     for (const auto& [before, key, after, shown] : cases) {
@@ -167,7 +170,8 @@ TEST_F(Frame, TheSoundFragmentKeysShowOnlyAChange) {
         prepared_advice_text.fill('\0');
         on_character(key);
         const std::string popup = prepared_advice_text.data();
-        EXPECT_EQ(std::tuple(sound_frags, popup), std::tuple(after, shown ? "Sound Frags " + std::to_string(after) : ""))
+        EXPECT_EQ(std::tuple(sound_frags, popup),
+                  std::tuple(after, shown ? "Sound Frags " + std::to_string(after) : ""))
             << key << " from " << before;
     }
     sound_tuning = false;
