@@ -6,6 +6,7 @@
 
 #include "game/map/construction/tool.h"
 #include "game/map/terrain/heights.h"
+#include "game/scenario/messages/advice.h"
 #include "game/shell/app/hot_keys.h"
 #include "game/shell/app/message_loop.h"
 #include "game/shell/base/display.h"
@@ -16,6 +17,8 @@
 #include "game/shell/base/settings.h"
 #include "game/shell/text/font.h"
 #include "game/shell/text/text_field.h"
+#include "game/ui/construction/build_availability.h"
+#include "game/ui/construction/build_groups.h"
 #include "platform/headless/headless.h"
 #include "tests/support/city_test.h"
 
@@ -148,6 +151,49 @@ TEST_F(Frame, TheSpeedAndHeightKeysStopAtTheirEnds) {
     editor_active = false;
 }
 
+// With the sound tuning on, "+" and "-" step the mixer's fragments between 4 and 64, and only a change is shown.
+TEST_F(Frame, TheSoundFragmentKeysShowOnlyAChange) {
+    const struct {
+        int before;
+        char key;
+        int after;
+        bool shown;
+    } cases[] = {
+        {10, '+', 11, true},
+        {64, '+', 64, false},
+        {5, '-', 4, true},
+        {4, '-', 4, false},
+    };
+    sound_tuning = true;
+    for (const auto& [before, key, after, shown] : cases) {
+        sound_frags = before;
+        prepared_advice_text.fill('\0');
+        on_character(key);
+        const std::string popup = prepared_advice_text.data();
+        EXPECT_EQ(std::tuple(sound_frags, popup),
+                  std::tuple(after, shown ? "Sound Frags " + std::to_string(after) : ""))
+            << key << " from " << before;
+    }
+    sound_tuning = false;
+}
+
+// Shift+F9 on the city offers every building, whatever the mission allows; F9 alone opens the typed codes.
+TEST_F(Frame, ShiftF9OffersEveryBuilding) {
+    current_screen = ScreenId::City;
+    refresh_build_availability();
+    const auto offered = offered_build_entries(BuildGroup::SmallSanctuaries).size();
+    keyboard.shift_held = true;
+    on_key(Key::F9);
+    EXPECT_EQ(std::tuple(debug_mode_flag, offered_build_entries(BuildGroup::SmallSanctuaries).size(), current_screen),
+              std::tuple(true, 12u, ScreenId::City));
+    on_key(Key::F9);
+    EXPECT_EQ(std::tuple(debug_mode_flag, offered_build_entries(BuildGroup::SmallSanctuaries).size()),
+              std::tuple(false, offered));
+    keyboard.shift_held = false;
+    on_key(Key::F9);
+    EXPECT_EQ(std::tuple(debug_mode_flag, current_screen), std::tuple(false, ScreenId::CodeEntry));
+}
+
 TEST_F(Frame, TheResolutionStaysWhileAPickerIsOpen) {
     current_screen = ScreenId::ListPicker;
     on_key(Key::F7);
@@ -189,11 +235,15 @@ std::string text_of_width(int width, Font font) {
 
 TEST_F(Frame, AModalBoxTakesAClickButNoKeyAndStopsTheCity) {
     const std::uint32_t ticks = tick_counter;
+    // Enter would be the first button, Yes, if the box took keys. A Shift let go meanwhile is not held after it.
+    keyboard.shift_held = true;
     const ModalAnswer answer = box_given(ModalButtons::YesNo, {{.kind = EventKind::KeyDown, .key = Key::F7},
-                                                               {.kind = EventKind::ButtonDown, .x = 380, .y = 330},
-                                                               {.kind = EventKind::ButtonUp, .x = 380, .y = 330},
-                                                               {.kind = EventKind::MouseMove, .x = 380, .y = 330}});
-    EXPECT_EQ(answer, ModalAnswer::Yes);
+                                                               {.kind = EventKind::KeyDown, .key = Key::Enter},
+                                                               {.kind = EventKind::KeyUp, .key = Key::Shift},
+                                                               {.kind = EventKind::ButtonDown, .x = 430, .y = 330},
+                                                               {.kind = EventKind::ButtonUp, .x = 430, .y = 330},
+                                                               {.kind = EventKind::MouseMove, .x = 430, .y = 330}});
+    EXPECT_EQ(std::tuple(answer, keyboard.shift_held), std::tuple(ModalAnswer::No, false));
     EXPECT_EQ(std::tuple(current_screen, screen_width, tick_counter), std::tuple(ScreenId::City, 800, ticks));
 }
 

@@ -42,13 +42,18 @@ bool handle_tool_panel() {
 
 bool select_at_mouse() { return !editor_active && (select_company_at_mouse() || select_unit_at_mouse()); }
 
+// With a company or a figure selected, a press on the map belongs to the selection.
+bool map_takes_press() {
+    return current_screen != ScreenId::CityFigureSelected && current_screen != ScreenId::CityCompanySelected;
+}
+
 void handle_map_click() {
     update_construction_cursor();
     const bool over_map = construction.mouse_tile != 0;
     if (mouse.left_released) {
         release_construction();
     } else if (over_map && mouse.left_pressed) {
-        if (!select_at_mouse()) apply_construction_click();
+        if (map_takes_press() && !select_at_mouse()) apply_construction_click();
     } else if (over_map && mouse.left_held) {
         drag_construction();
     } else if (over_map && mouse.right_released && !cancel_construction()) {
@@ -78,10 +83,13 @@ void handle_company_drag() {
 }
 
 void handle_company_input() {
+    scroll_view();
     if (mouse.right_released) return leave_company_mode();
     update_construction_cursor();
     if (!is_drag_selecting() && (side_panel_frame_input() || company_panel_input())) return;
     handle_company_drag();
+    scroll_view();
+    handle_map_click();
 }
 
 }  // namespace
@@ -109,7 +117,7 @@ void draw_city_screen() {
 
 void handle_city_input() {
     if (handle_menu_bar_and_scrolling()) return;
-    if (current_screen == ScreenId::CityCompanySelected) return handle_company_input();
+    if (!editor_active && current_screen == ScreenId::CityCompanySelected) return handle_company_input();
     // A drag that ends over the panel is still the map's, or it would never be released.
     const bool panel_has_mouse =
         !construction.press_active &&
@@ -119,6 +127,8 @@ void handle_city_input() {
 
 void handle_figure_screen_input() {
     if (handle_menu_bar_and_scrolling()) return;
+    if (editor_active) handle_tool_panel();
+    scroll_view();
     if (selected_ship_figure() == 0 || mouse.right_released) {
         clear_selected_ship();
         layout_popup_messages();
@@ -127,6 +137,8 @@ void handle_figure_screen_input() {
     }
     update_construction_cursor();
     if (side_panel_frame_input() || ship_panel_input()) return;
+    scroll_view();
+    update_construction_cursor();
     if (mouse.left_released && !select_at_mouse()) order_selected_unit();
 }
 

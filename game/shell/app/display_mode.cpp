@@ -121,8 +121,12 @@ void toggle_full_screen() {
     enter_display_mode();
 }
 
+// A display that the driver has dropped cannot be given back its old surfaces, so its mode is set again.
 void restore_surfaces() {
-    if (platform::display_is_lost()) enter_display_mode();
+    if (!platform::display_is_lost()) return;
+    log_line("ERR:Can't restore front buffer.  ");
+    enter_display_mode();
+    present_frame(true);
 }
 
 }  // namespace orvo

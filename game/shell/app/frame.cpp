@@ -30,7 +30,6 @@
 #include "game/ui/city/city_frame.h"
 #include "game/ui/city/tooltips.h"
 #include "game/ui/construction/construction_cursor.h"
-#include "game/ui/debug/debug_panels.h"
 #include "game/ui/messages/popup_bars.h"
 #include "game/ui/military/military_input.h"
 #include "game/ui/side_panel/message_ticker.h"
@@ -52,7 +51,6 @@ void draw_over_screen() {
     draw_top_bar(false);
     update_popup_messages();
     if (is_tooltip_active()) update_tooltip_box();
-    draw_network_debug_info();
 }
 
 bool is_enemy_under_mouse() { return construction.mouse_tile != 0 && tile_first_enemy(construction.mouse_tile) != 0; }

@@ -12,6 +12,7 @@
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/hooks/message_boxes.h"
 #include "game/shell/base/hooks/sound.h"
+#include "game/shell/base/hooks/view.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/settings.h"
 #include "game/shell/base/string_utils.h"
@@ -100,11 +101,20 @@ void on_arrow(Direction direction, bool& scroll_request) {
 
 void on_bookmark_key(int bookmark) { keyboard.ctrl_held ? store_bookmark(bookmark) : jump_to_bookmark(bookmark); }
 
+// Every building and every overseer becomes available, whatever the mission allows, or goes back to the mission's.
+void toggle_all_buildings() {
+    debug_mode_flag = !debug_mode_flag;
+    refresh_build_availability();
+    refresh_overseer_buttons();
+}
+
 // The ways into the screens that are for developers. True when the key was one of them.
 bool on_developer_key(Key key) {
     if (!on_screen(ScreenId::City)) return false;
     if (keyboard.shift_held && key == Key::F12) {
         open_model_editor();
+    } else if (keyboard.shift_held && key == Key::F9) {
+        toggle_all_buildings();
     } else if (key == Key::F9 && !editor_active) {
         open_code_entry();
     } else {
@@ -131,7 +141,9 @@ bool on_plus_or_minus(int step) {
     if (editor_active) {
         height_tools.brush_height = std::clamp(height_tools.brush_height + step, 0, kMaxHeight);
     } else if (sound_tuning) {
-        sound_frags = std::clamp(sound_frags + step, kFewestSoundFrags, kMostSoundFrags);
+        const int frags = std::clamp(sound_frags + step, kFewestSoundFrags, kMostSoundFrags);
+        if (frags == sound_frags) return true;  // at its end, nothing changes and nothing is shown
+        sound_frags = frags;
         audio_set_mix_fragments(sound_frags);
         show_popup_text("Sound Frags " + format_int(sound_frags));
     }

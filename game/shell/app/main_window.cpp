@@ -9,7 +9,6 @@
 #include "game/shell/base/log.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/text_store.h"
-#include "game/shell/text/text_field.h"
 #include "game/ui/side_panel/side_panel.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
@@ -68,7 +67,6 @@ void track_modifier(Key key, bool down) {
 
 bool create_main_window() {
     minimised = in_background = false;
-    log_line("Debug and status report on ");
     if (!platform::open_window(text_get(TextGroup::Defaults, kWindowTitleText))) return false;
     load_cursors_and_icon();
     if (!enter_display_mode()) return false;
@@ -91,10 +89,13 @@ void main_window_proc(const Event& event) {
     switch (event.kind) {
         case EventKind::CloseRequested: quit_requested = true; break;
         case EventKind::Minimised:
+            log_line("OK :Activate.  ");
             minimised = true;
             pause_display();
             break;
         case EventKind::FocusLost:
+            log_line("OK :Not active.  ");
+            log_line("OK :Activate.  ");
             log_line("OK :Kill Focus.  ");
             in_background = true;
             pause_display();
@@ -104,17 +105,15 @@ void main_window_proc(const Event& event) {
             unpause_display();
             break;
         case EventKind::FocusGained:
+            log_line("OK :Active.  ");
             minimised = in_background = false;
             unpause_display();
+            log_line("OK :Activate.  ");
             break;
         case EventKind::Exposed: show_again(); break;
         case EventKind::KeyDown:
             track_modifier(event.key, true);
-            if (takes_keys) {
-                event.alt ? on_alt_key(event.key) : on_key(event.key);
-            } else if (event.key == Key::Enter) {
-                text_field_confirm();  // a modal box takes it as its first button
-            }
+            if (takes_keys) event.alt ? on_alt_key(event.key) : on_key(event.key);
             break;
         case EventKind::KeyUp: track_modifier(event.key, false); break;
         case EventKind::Character:

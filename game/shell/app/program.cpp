@@ -123,6 +123,7 @@ StartResult start_up(std::string_view command_line) {
     construct_records();
     if (!load_settings_and_texts(command_line)) return StartResult::Failed;
     random_seed();
+    log_line("Debug and status report on ");
     // A second copy has brought the first one to the front, and leaves as quietly as a failed window would.
     const bool first_copy = platform::claim_single_instance();
     if (!first_copy || !create_main_window()) {

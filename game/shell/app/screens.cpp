@@ -74,6 +74,18 @@ constexpr ScreenRoutines window_screen(ScreenId screen) {
 
 void redraw_adventure_editor() { get_adventure_editor_window().redraw(); }
 
+// Under a page of its own the adventure window lights no button, wherever the mouse is: none of them is live there.
+void redraw_adventure_editor_unlit() {
+    constexpr Point kNowhere{-1, -1};
+    const Point pointer = mouse.position();
+    mouse.x = kNowhere.x;
+    mouse.y = kNowhere.y;
+    redraw_adventure_editor();
+    mouse.x = pointer.x;
+    mouse.y = pointer.y;
+}
+void draw_editor_settings() { get_editor_settings_screen().draw(); }
+
 void redraw_under_menu() {
     if (screen_under_menu == WorldMapEditor) {
         get_worldmap_editor_window().redraw();
@@ -122,8 +134,8 @@ constexpr ScreenRoutines kScreenRows[] = {
     {MessageWindow, draw_message_window, all<draw_side_panel_variable, draw_message_window_buttons>,
      message_window_input},
     {BuildSubMenu, redraw_build_submenu, all<scroll_view_to_current, draw_build_submenu>, handle_build_submenu_input},
-    {Advisors, all<draw_side_panel, draw_advisor_window>, all<draw_advisor_window, draw_advisor_window_buttons>,
-     advisor_window_input},
+    {Advisors, all<clear_side_panel_hovers, draw_side_panel, draw_advisor_window>,
+     all<draw_advisor_window, draw_advisor_window_buttons>, advisor_window_input},
     {InfoWindow, all<redraw_under_info_window, draw_info_window>, draw_info_subpage, info_window_input},
     {GameOptions, redraw_under_options, draw_options_dialog_10, display_options_input},
     {SoundOptions, redraw_under_options, draw_options_dialog_11, sound_options_input},
@@ -140,7 +152,7 @@ constexpr ScreenRoutines kScreenRows[] = {
     {EventDialog, redraw_adventure_editor, draw_event_dialog, event_dialog_input},
     {WorldPanel, all<draw_world_map, draw_worldmap_side_panel, draw_world_panel>, draw_world_panel,
      handle_world_panel_input},
-    {AllowedBuildings, redraw_adventure_editor, draw_dialog_screen_27, allowed_buildings_input},
+    {AllowedBuildings, redraw_adventure_editor_unlit, draw_dialog_screen_27, allowed_buildings_input},
     window_screen<get_goal_editor_window>(ScenarioGoals),
     {MessageOptions, redraw_under_options, draw_option_list, message_options_input},
     window_screen<get_adventure_list_window>(AdventureList),
@@ -150,9 +162,11 @@ constexpr ScreenRoutines kScreenRows[] = {
     {Tooltip, nullptr, draw_tooltip_screen, nullptr},
     {CityAttributes, nullptr, draw_city_attribute_dialog, city_attribute_input},
     {EventList, redraw_adventure_editor, draw_event_list, event_list_input},
-    window_screen<get_editor_settings_screen>(EditorSettings),
-    {SettingsRows, redraw_adventure_editor, all<redraw_adventure_editor, draw_settings_rows>, settings_rows_input},
-    {ItemPicker, redraw_adventure_editor, all<redraw_adventure_editor, draw_item_picker>, item_picker_input},
+    {EditorSettings, nullptr, all<redraw_adventure_editor_unlit, draw_editor_settings>,
+     [] { get_editor_settings_screen().handle_input(); }},
+    {SettingsRows, redraw_adventure_editor, all<redraw_adventure_editor_unlit, draw_settings_rows>,
+     settings_rows_input},
+    {ItemPicker, redraw_adventure_editor, all<redraw_adventure_editor_unlit, draw_item_picker>, item_picker_input},
     {ProfileList, draw_profile_window, draw_profile_list, handle_profile_input},
     {ContinueMenu, redraw_continue_menu, draw_continue_menu_buttons, continue_menu_input},
     {MissionEnd, redraw_mission_end, draw_mission_end, mission_end_input},

@@ -32,13 +32,15 @@ std::optional<platform::RgbaImage> read_pam(std::string_view path) {
         width, height, parse_int(hot_spot), parse_int(text_after(hot_spot, " ")), {pixels.begin(), pixels.end()}};
 }
 
+// Every kind from an order to the last of the fighting ones has the sword; one that is not a kind has the arrow.
 CursorPicture picture_of(CursorKind kind) {
     switch (kind) {
-        case CursorKind::Arrow: return CURSOR_ARROW;
         case CursorKind::Dig: return CURSOR_DIG;
         case CursorKind::Message: return CURSOR_CROSS;
-        default: return CURSOR_SWORD;
+        default: break;
     }
+    const bool sword = kind >= CursorKind::Order && kind < CursorKind::Message;
+    return sword ? CURSOR_SWORD : CURSOR_ARROW;
 }
 
 }  // namespace

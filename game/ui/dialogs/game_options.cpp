@@ -119,7 +119,11 @@ void draw_options_dialog_12() {
     draw_image_buttons(origin_x, origin_y, speed_arrows);
 }
 
-void speed_options_input() { options_input(speed_bars, speed_arrows); }
+// The speeds and the difficulty are the city's, so a right click on them goes back to the plain city view.
+void speed_options_input() {
+    if (mouse.right_released) return open_screen(ScreenId::City);
+    options_input(speed_bars, speed_arrows);
+}
 
 void change_difficulty() {
     settings.difficulty = stepped_by_arrow(settings.difficulty, 1, DIFFICULTY_VERY_EASY, DIFFICULTY_IMPOSSIBLE);
@@ -145,7 +149,10 @@ void draw_difficulty_dialog() {
 }
 
 void difficulty_dialog_input() {
-    if (mouse.right_released) mission_difficulty = std::min(mission_difficulty, settings.difficulty);
+    if (mouse.right_released) {
+        mission_difficulty = std::min(mission_difficulty, settings.difficulty);
+        return open_screen(ScreenId::City);
+    }
     options_input({}, difficulty_arrows);
 }
 

@@ -61,7 +61,6 @@ std::vector<Choice> choices_of(ModalButtons buttons) {
     }
 }
 
-ModalButtons shown_buttons = ModalButtons::Ok;
 UiButton box_buttons[kMostButtons];
 std::vector<Choice> shown_choices;
 bool clicked = false;
@@ -107,7 +106,6 @@ std::optional<ModalAnswer> draw_modal_message_box(std::string_view title, std::s
     const int columns = width / kPanelTile;
     draw_dialog_framed_panel(left, top, columns + 1, kPanelRows, dialog_origin());
     draw_dialog_inset_panel(left + kInsetX, top + kInsetY, columns, kInsetRows, dialog_origin());
-    shown_buttons = buttons;
     shown_choices = choices_of(buttons);
     draw_text_centered(title, left + kTitleX, top + kTitleY, width, Font::LargeLight);
     draw_text_centered(body, left + kBodyX, top + kBodyY, width - kBodyInset, Font::Body);
@@ -116,15 +114,7 @@ std::optional<ModalAnswer> draw_modal_message_box(std::string_view title, std::s
     return shown_choices[clicked_button].answer;
 }
 
-// Enter takes the first button (Yes, OK or Retry), but never Abort.
-void modal_box_input() {
-    if (take_text_confirmation() && !shown_choices.empty() && shown_buttons != ModalButtons::AbortRetryIgnore) {
-        clicked = true;
-        clicked_button = 0;
-        return;
-    }
-    handle_buttons(0, 0, std::span(box_buttons).first(shown_choices.size()));
-}
+void modal_box_input() { handle_buttons(0, 0, std::span(box_buttons).first(shown_choices.size())); }
 
 ModalAnswer declining_answer(ModalButtons buttons) {
     return buttons == ModalButtons::AbortRetryIgnore ? ModalAnswer::Abort : choices_of(buttons).back().answer;
