@@ -80,8 +80,11 @@ bool is_model_editor_screen() {
 }
 
 void draw_panel_surround() {
+    // The view runs to the bottom of the screen and covers as much of the strip as it reaches; a window drawn over
+    // the view without redrawing it would otherwise leave a black band under the city.
+    const int top = std::max(screen_height - place.bottom_strip, city_view.view_bottom);
+    fill_rect(0, top, screen_width, screen_height - top, kBlack);
     draw_side_panel_edge_strip();
-    fill_rect(0, screen_height - place.bottom_strip, screen_width, place.bottom_strip, kBlack);
 }
 
 void draw_side_panel() {
