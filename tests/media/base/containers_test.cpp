@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "media/base/lists.h"
 #include "media/base/string.h"
@@ -44,6 +46,36 @@ TEST(Heap, StartsLargeBlocksOnACacheLine) {
         std::memset(block, 1, size);
         memba_free(block);
     }
+}
+
+// Each thread keeps what it was given while the other allocates, so a block handed out twice would show as a mark
+// overwritten by the other thread.
+TEST(Heap, TwoThreadsNeverShareABlock) {
+    constexpr int kRounds = 20;
+    constexpr int kBlocks = 500;
+    std::atomic<int> overwritten{0};
+    const auto work = [&](uint8_t mark) {
+        std::vector<uint8_t*> held;
+        for (int round = 0; round < kRounds; ++round) {
+            for (int i = 0; i < kBlocks; ++i) {
+                const uint32_t size = 8 + (i % 5) * 1500;
+                auto* block = static_cast<uint8_t*>(memba_alloc(size));
+                if (block == nullptr) continue;
+                std::memset(block, mark, 8);
+                held.push_back(block);
+            }
+            for (uint8_t* block : held) {
+                for (int i = 0; i < 8; ++i) overwritten += block[i] != mark;
+                memba_free(block);
+            }
+            held.clear();
+        }
+    };
+    std::thread first(work, uint8_t{0x11});
+    std::thread second(work, uint8_t{0x22});
+    first.join();
+    second.join();
+    EXPECT_EQ(overwritten.load(), 0);
 }
 
 TEST(Array, GrowsAndShrinksInSteps) {
