@@ -4,8 +4,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "media/base/lists.h"
 #include "media/base/string.h"
@@ -132,6 +134,84 @@ TEST(Array, SortsWhatItShuffled) {
     EXPECT_EQ(items(kept_sorted), ordered);
 }
 
+std::vector<std::pair<float, float>> coordinates(const PointList& list) {
+    std::vector<std::pair<float, float>> points;
+    for (const FloatPoint& point : list) points.emplace_back(point.x, point.y);
+    return points;
+}
+
+// Points are only partly ordered, so where each lands shows the partition steps themselves.
+TEST(Array, SortsAPartialOrderByItsOwnPartition) {
+    using Points = std::vector<std::pair<float, float>>;
+    EXPECT_FALSE((FloatPoint{1, 3} < FloatPoint{3, 1}));
+    EXPECT_FALSE((FloatPoint{3, 1} < FloatPoint{1, 3}));
+    EXPECT_TRUE((FloatPoint{1, 3, true} == FloatPoint{1, 3, false}));
+
+    const auto sorted = [](Points points, int lo, int hi) {
+        PointList list;
+        for (const auto& [x, y] : points) list.append({x, y});
+        list.sort(lo, hi);
+        return coordinates(list);
+    };
+    EXPECT_EQ(sorted({{3, 3}, {1, 3}, {0, 0}, {3, 1}, {2, 2}, {4, 4}, {1, 1}}, 0, -1),
+              (Points{{0, 0}, {3, 1}, {1, 1}, {2, 2}, {1, 3}, {3, 3}, {4, 4}}));
+    EXPECT_EQ(sorted({{5, 5}, {1, 3}, {3, 1}, {2, 2}}, -2, -1), (Points{{3, 1}, {2, 2}, {1, 3}, {5, 5}}));
+    EXPECT_EQ(sorted({{5, 5}, {4, 4}, {3, 3}, {2, 2}}, 2, 2), (Points{{5, 5}, {4, 4}, {3, 3}, {2, 2}}));
+    EXPECT_EQ(sorted({{5, 5}, {4, 4}, {3, 3}, {2, 2}}, 1, 3), (Points{{5, 5}, {2, 2}, {3, 3}, {4, 4}}));
+}
+
+TEST(Array, InsertsSortedBeforeAnEqualElementAndAppendsWhatHasNoOrder) {
+    PointList points;
+    for (float v : {1.0f, 2.0f, 3.0f}) points.insertSorted({v, v});
+    points.insertSorted({2, 2, true});
+    ASSERT_EQ(points.count, 4);
+    EXPECT_TRUE(points.get(1).flag);
+    EXPECT_FALSE(points.get(2).flag);
+
+    Array<IntRect> rects(kUsualListCapacity);
+    for (int i = 0; i < 3; ++i) rects.insertSorted({i, 0, 1, 1});
+    EXPECT_EQ(rects.get(2).x, 2);
+    EXPECT_EQ(rects.indexOf(0, rects.get(0)), -1);
+    EXPECT_EQ(rects.lastIndexOf(2, rects.get(2)), -1);
+}
+
+TEST(Array, PointListsTakeOverTheFlagsOfAnother) {
+    PointList from, to;
+    from.append({1, 2});
+    from.firstFlag = true;
+    from.secondFlag = false;
+    EXPECT_FALSE(to.firstFlag);
+    EXPECT_TRUE(to.secondFlag);
+    to.assign(from);
+    EXPECT_TRUE(to.firstFlag);
+    EXPECT_FALSE(to.secondFlag);
+    EXPECT_EQ(coordinates(to), (std::vector<std::pair<float, float>>{{1, 2}}));
+}
+
+// Counts its draws, and gives the numbers it is handed.
+class CountedSource final : public RandomSource {
+public:
+    void seed(std::uint32_t) override {}
+    std::int32_t next() override { return draws++ == 0 ? first : 0; }
+    double nextReal() override { return 0; }
+    int draws = 0;
+    int first = 0;
+};
+
+TEST(Array, ShufflesWithOneDrawForEachPlaceButTheFirst) {
+    for (const auto& [size, first, draws, expected] :
+         {std::tuple{0, 0, 0, std::vector<int>{}}, {1, 0, 0, {0}}, {2, 0, 1, {1, 0}}, {2, 3, 1, {0, 1}},
+          {3, 7, 2, {2, 0, 1}}}) {
+        IntList list;
+        fill(list, size);
+        CountedSource source;
+        source.first = first;
+        list.shuffle(source);
+        EXPECT_EQ(source.draws, draws) << size;
+        EXPECT_EQ(items(list), expected) << size << " " << first;
+    }
+}
+
 TEST(ErrorLog, GetsALineForEachBadIndexAndNothingElse) {
     take_log();
     IntList list;
@@ -146,6 +226,23 @@ TEST(ErrorLog, GetsALineForEachBadIndexAndNothingElse) {
 
     raise_error(QV_NotConnected, 1, std::string(400, 'f').c_str());
     EXPECT_THAT(take_log(), testing::AllOf(testing::SizeIs(255), testing::EndsWith("ff\r\n")));
+}
+
+TEST(ErrorLog, NamesTheLineOfEachOperationThatRefusedAnIndex) {
+    take_log();
+    for (const auto& [line, refused] : std::vector<std::pair<int, std::function<void(IntList&)>>>{
+             {237, [](IntList& list) { list.remove(3); }},
+             {62, [](IntList& list) { list.set(-1, 9); }},
+             {265, [](IntList& list) { list.swap(0, 3); }},
+             {265, [](IntList& list) { list.swap(-1, 0); }},
+             {56, [](IntList& list) { list.sort(0, 3); }},
+         }) {
+        IntList list;
+        for (int item : {2, 0, 1}) list.append(item);
+        refused(list);
+        EXPECT_THAT(items(list), ElementsAre(2, 0, 1)) << line;
+        EXPECT_THAT(take_log(), testing::HasSubstr("(Zeile " + std::to_string(line) + " in Datei \"array\")"));
+    }
 }
 
 TEST(String, StaysTerminatedAndComparesUnsigned) {
