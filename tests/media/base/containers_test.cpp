@@ -266,6 +266,41 @@ TEST(String, StaysTerminatedAndComparesUnsigned) {
     EXPECT_STREQ(text.text(), "");
 }
 
+TEST(String, KeepsItsZeroAfterEveryChangeAndTakesTheCapacitiesOfItsMaking) {
+    const String empty(""), none;
+    EXPECT_EQ(empty.count, 0);
+    EXPECT_EQ(empty.capacity(), 9);
+    EXPECT_EQ(none.capacity(), 9);
+    EXPECT_STREQ(none.text(), "");
+
+    String three("abc");
+    EXPECT_EQ(String(three).capacity(), 65);
+    const String first_bytes("xyz", 2);
+    EXPECT_EQ(first_bytes.capacity(), 3);
+    EXPECT_STREQ(first_bytes.text(), "xy");
+
+    EXPECT_EQ(&three.appendText("de"), &three);
+    EXPECT_EQ(three.count, 5);
+    EXPECT_EQ(three.data()[5], '\0');
+    three.trimToSize();
+    EXPECT_EQ(three.capacity(), 6);
+    EXPECT_EQ(three.data()[5], '\0');
+
+    for (const auto& change : std::vector<std::function<void(String&)>>{
+             [](String& text) { text.remove(0); },
+             [](String& text) { text.insert(1, 'q'); },
+             [](String& text) { text.insertSorted('b'); },
+             [](String& text) { text.removeRange(1, 9); },
+             [](String& text) { text.insertAll(9, String("tail")); },
+             [](String& text) { text.assign(String("z")); },
+         }) {
+        String text("abc");
+        change(text);
+        EXPECT_EQ(text.data()[text.count], '\0') << text.text();
+        EXPECT_EQ(std::strlen(text.text()), static_cast<std::size_t>(text.count));
+    }
+}
+
 TEST(String, TrimsTheCharactersOfASet) {
     String spaces("   "), name("a.x"), both(" \ta b ");
     spaces.trimLeft();
