@@ -322,5 +322,27 @@ TEST(RandomSources, GiveTheirKnownSequences) {
     for (int expected : {1, 1073741824, 536870912, 268435456}) EXPECT_EQ(shift.next(), expected);
 }
 
+TEST(RandomSources, ShareOneSequenceOrShiftTheirOwnAndKeepTheirRanges) {
+    StdRandomSource one, other;
+    one.seed(1);
+    one.next();
+    other.seed(1);
+    EXPECT_EQ(one.next(), 16838);
+    // This seed makes the next state 0x7FFF0000, whose draw is the largest.
+    one.seed(0x9112A683);
+    EXPECT_EQ(other.nextReal(), 1.0);
+
+    ShiftRandomSource zero, shift;
+    zero.seed(0);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(zero.next(), 0);
+    // The state is reduced taken unsigned: 0xFFFFFFFE gives 0, and 0x7FFFFFFE is the largest result.
+    for (const auto& [seed, expected] : {std::pair{0xFFFFFFFCu, 0}, {0xFFFFFFFDu, 2147483646}}) {
+        shift.seed(seed);
+        EXPECT_EQ(shift.next(), expected) << seed;
+    }
+    shift.seed(0xFFFFFFFDu);
+    EXPECT_LT(shift.nextReal(), 0.5);
+}
+
 }  // namespace
 }  // namespace qv
