@@ -30,6 +30,52 @@ TEST(Clipping, LinesEndInsideTheRectangle) {
     EXPECT_EQ(clipped({0, 0, 9, 9}, {10, 0, 10, 5}), Ends{-1});
 }
 
+TEST(Clipping, RefusesWhatLiesOutsideOrIsEmpty) {
+    // Clip limits (left, top, right, bottom) shared by both sides, then dx, dy, width, height, sx, sy.
+    using Request = std::array<int, 6>;
+    const auto clipped = [](std::array<int, 4> clip, Request r) {
+        const bool left = QV_clipTwoRects(clip[0], clip[1], clip[2], clip[3], &r[0], &r[1], &r[2], &r[3], clip[0],
+                                          clip[1], clip[2], clip[3], &r[4], &r[5]);
+        return left ? r : Request{-1};
+    };
+    EXPECT_EQ(clipped({0, 0, 99, 99}, {0, 0, 20, 10, 90, 0}), (Request{0, 0, 10, 10, 90, 0}));
+    EXPECT_EQ(clipped({0, 0, 99, 99}, {0, 0, 10, 10, -10, 0}), Request{-1});
+    EXPECT_EQ(clipped({0, 0, 99, 99}, {100, 0, 10, 10, 0, 0}), Request{-1});
+    EXPECT_EQ(clipped({0, 0, 99, 99}, {0, 0, 0, 0, 0, 0}), Request{-1});
+    EXPECT_EQ(clipped({50, 0, 49, 99}, {50, 0, 10, 10, 50, 0}), Request{-1});
+    EXPECT_EQ(clipped({0, 50, 99, 49}, {0, 50, 10, 10, 0, 50}), Request{-1});
+
+    int dx = 7, dy = 8, dw = 20, dh = 20, sx = 100, sy = 0, sw = 10, sh = 10;
+    EXPECT_FALSE(QV_clipStretchRect(0, 0, 99, 99, &dx, &dy, &dw, &dh, 0, 0, 99, 99, &sx, &sy, &sw, &sh));
+    EXPECT_EQ((std::array{dx, dy, dw, dh}), (std::array{7, 8, 20, 20}));
+    sx = 0;
+    EXPECT_FALSE(QV_clipStretchRect(0, 0, 99, 99, &dx, &dy, &dw, &dh, 50, 0, 49, 99, &sx, &sy, &sw, &sh));
+    sw = 0;
+    EXPECT_FALSE(QV_clipStretchRect(0, 0, 99, 99, &dx, &dy, &dw, &dh, 0, 0, 99, 99, &sx, &sy, &sw, &sh));
+}
+
+// A cut of 50000 in a scale of 100000 to 100000 needs more than 32 bits for its product.
+TEST(Clipping, ScalesLargeCutsWithoutOverflow) {
+    int dx = -50000, dy = 0, dw = 100000, dh = 1, sx = 0, sy = 0, sw = 100000, sh = 1;
+    ASSERT_TRUE(QV_clipStretchRect(0, 0, 200000, 0, &dx, &dy, &dw, &dh, 0, 0, 200000, 0, &sx, &sy, &sw, &sh));
+    EXPECT_EQ((std::array{dx, dw, sx, sw}), (std::array{0, 50000, 50000, 50000}));
+}
+
+TEST(Clipping, LinesOutsideAreRefusedAndCrossingOnesCut) {
+    using Ends = std::array<int, 4>;
+    const auto clipped = [](Ends limits, Ends e) {
+        return QV_clipLine(limits[0], limits[1], limits[2], limits[3], &e[0], &e[1], &e[2], &e[3]) ? e : Ends{-1};
+    };
+    EXPECT_EQ(clipped({0, 0, 9, 9}, {-8, 0, -1, 9}), Ends{-1});
+    EXPECT_EQ(clipped({0, 0, 9, 9}, {3, -9, 3, -1}), Ends{-1});
+    EXPECT_EQ(clipped({0, 0, 9, 9}, {0, 12, 9, 12}), Ends{-1});
+    EXPECT_EQ(clipped({0, 0, 9, 9}, {-20, 4, 30, 4}), (Ends{0, 4, 9, 4}));
+    EXPECT_EQ(clipped({0, 0, 9, 9}, {30, 4, -20, 4}), (Ends{9, 4, 0, 4}));
+    EXPECT_EQ(clipped({0, 0, 9, 9}, {10, 12, 0, 2}), (Ends{7, 9, 0, 2}));
+    // A rectangle with its right left of its left holds no point, so no line is left in it.
+    EXPECT_EQ(clipped({10, 0, 5, 9}, {3, 4, 12, 4}), Ends{-1});
+}
+
 TEST(Lines, VisitTheStartTwice) {
     for (uint32_t packing : {0, int{QV_PACKED}}) {
         const TestBitmap line = make_bitmap(5, 3, QV_FORMAT_GREY | packing);
