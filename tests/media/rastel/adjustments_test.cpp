@@ -27,6 +27,36 @@ TEST(Colours, ComposeAndSplit) {
     EXPECT_EQ(QV_findNearestColor(QV_FORMAT_GREY, 256, palette), 3);
 }
 
+TEST(Colours, WidenShortChannelsWithOnesAndKnowOnlyTheSixFormats) {
+    const auto split = [](uint32_t format, uint32_t value) {
+        return std::array{QV_toRed(format, value), QV_toGreen(format, value), QV_toBlue(format, value)};
+    };
+    EXPECT_EQ(split(QV_FORMAT_555, 0), (std::array{7, 7, 7}));
+    EXPECT_EQ(split(QV_FORMAT_555, 0xFFFF), (std::array{255, 255, 255}));
+    EXPECT_EQ(split(QV_FORMAT_565, 0), (std::array{7, 3, 7}));
+    EXPECT_EQ(split(QV_FORMAT_565, 0xFFFF), (std::array{255, 255, 255}));
+    EXPECT_EQ(split(QV_FORMAT_PALETTED, 17), (std::array{17, 17, 17}));
+    EXPECT_EQ(split(QV_FORMAT_1BIT, 2), (std::array{255, 255, 255}));
+    EXPECT_EQ(split(QV_FORMAT_24BIT, 0x010203), (std::array{1, 2, 3}));
+
+    EXPECT_EQ(QV_toRGB(QV_FORMAT_565, 255, 255, 255), 0xFFFFu);
+    EXPECT_EQ(QV_toRGB(QV_FORMAT_24BIT, 1, 2, 3), 0x010203u);
+    EXPECT_EQ(QV_toRGB(QV_FORMAT_555, 0x0F, 0x17, 0xF8), 0x045Fu);
+    for (const auto& [red, green, blue] : {std::array{10, 200, 30}, {255, 0, 0}, {0, 0, 255}, {33, 66, 99}}) {
+        const auto luminance = static_cast<uint32_t>(green * 0.557 + red * 0.299 + blue * 0.144);
+        EXPECT_EQ(QV_toRGB(QV_FORMAT_GREY, red, green, blue), luminance);
+        EXPECT_EQ(QV_toRGB(QV_FORMAT_PALETTED, red, green, blue), luminance);
+    }
+
+    uint8_t palette[QV_PALETTE_BYTES];
+    std::memset(palette, 0x40, sizeof palette);
+    for (uint32_t format : {1u, 2u, 8u, 11u, 15u}) {
+        EXPECT_EQ(QV_toRGB(format, 255, 255, 255), 0u) << format;
+        EXPECT_EQ(split(format, 0xFFFFFF), (std::array{0, 0, 0})) << format;
+    }
+    EXPECT_EQ(QV_findNearestColor(QV_FORMAT_24BIT, 0x123456, palette), 255);
+}
+
 TEST(Conversion, OnlyThePlainOneKeepsTheKey) {
     const struct {
         uint32_t from, pixel, to, keeping, not_keeping;
