@@ -69,12 +69,55 @@ TEST(Conversion, OnlyThePlainOneKeepsTheKey) {
         {QV_FORMAT_24BIT, 0xFF0000, QV_FORMAT_GREY, 85, 85},
         {QV_FORMAT_PALETTED, 0, QV_FORMAT_24BIT, 0, 0xFFFFFF},
         {QV_FORMAT_GREY, 77, QV_FORMAT_PALETTED, 77, 77},
+        {QV_FORMAT_555, 0x7FFF, QV_FORMAT_565, 0xFFFF, 0xFFFF},
+        {QV_FORMAT_565, 0x07E1, QV_FORMAT_555, 0x03E1, 0x03E1},
+        {QV_FORMAT_24BIT, 0x808080, QV_FORMAT_1BIT, 0, 0},
+        {QV_FORMAT_565, 0, QV_FORMAT_GREY, 0, 5},
     };
     for (const auto& [from, pixel, to, keeping, not_keeping] : cases) {
         const TestBitmap source = make_bitmap(1, 1, from, {pixel});
         if (source->palette) set_entry(*source, 0, 0xFFFFFF);
         EXPECT_EQ(pixels_of(converted(source.get(), to).get()), Pixels{keeping}) << from << " to " << to;
         EXPECT_EQ(pixels_of(converted(source.get(), to, QV_convertTransparentBitmap).get()), Pixels{not_keeping});
+    }
+}
+
+TEST(Conversion, CopiesTheSameFormatAndPacksOrUnpacksOnRequest) {
+    const TestBitmap paletted = make_bitmap(3, 1, QV_FORMAT_PALETTED, {0, 4, 200});
+    for (int i = 0; i < QV_PALETTE_ENTRIES; ++i) set_entry(*paletted, i, 0x010203 * i);
+    for (auto* convert : {QV_convertBitmap, QV_convertTransparentBitmap}) {
+        const TestBitmap copy = converted(paletted.get(), QV_FORMAT_PALETTED, convert);
+        EXPECT_EQ(pixels_of(copy.get()), (Pixels{0, 4, 200}));
+        EXPECT_EQ(std::memcmp(copy->palette, paletted->palette, QV_PALETTE_BYTES), 0);
+    }
+
+    const Pixels words{0, 0x7FFF, 0x1234, 0x1234, 1};
+    const TestBitmap plain = make_bitmap(5, 1, QV_FORMAT_555, words);
+    ASSERT_EQ(QV_lock(plain.get()), QV_OK);
+    const TestBitmap packed = converted(plain.get(), QV_FORMAT_555 | QV_PACKED);
+    EXPECT_EQ(plain->lockCount, 1u);
+    QV_unlock(plain.get());
+    EXPECT_EQ(packed->format, uint32_t{QV_FORMAT_555 | QV_PACKED});
+    EXPECT_EQ(pixels_of(packed.get()), words);
+    EXPECT_EQ(pixels_of(converted(packed.get(), QV_FORMAT_24BIT).get()),
+              pixels_of(converted(plain.get(), QV_FORMAT_24BIT).get()));
+    EXPECT_EQ(packed->lockCount, 0u);
+
+    Bitmap* made = destroyed_pointer<Bitmap>();
+    EXPECT_EQ(QV_convertBitmap(nullptr, plain.get(), QV_FORMAT_565), QV_IllegalParameter);
+    EXPECT_EQ(QV_convertTransparentBitmap(&made, nullptr, QV_FORMAT_565), QV_IllegalParameter);
+}
+
+// The palette is learnt from the picture first; black still goes to entry 0 though entry 2 is black as well.
+TEST(Conversion, ToAPaletteKeepsBlackAtTheFirstEntry) {
+    Pixels pixels;
+    for (uint32_t i = 0; i < QV_PALETTE_ENTRIES; ++i) pixels.push_back(i == 1 ? 0xFFFFFF : i == 2 ? 0 : i << 16 | i << 8);
+    const TestBitmap source = make_bitmap(16, 16, QV_FORMAT_24BIT, pixels);
+    for (auto* convert : {QV_convertBitmap, QV_convertTransparentBitmap}) {
+        const TestBitmap indexed = converted(source.get(), QV_FORMAT_PALETTED, convert);
+        const Pixels indexes = pixels_of(indexed.get());
+        EXPECT_EQ(std::vector(indexes.begin(), indexes.begin() + 6), (Pixels{0, 1, 0, 3, 4, 5}));
+        EXPECT_EQ(indexes.back(), 255u);
     }
 }
 
