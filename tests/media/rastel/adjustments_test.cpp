@@ -1,6 +1,7 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 #include "tests/media/support/bitmaps.h"
 
@@ -127,6 +128,53 @@ TEST(Conversion, LaterPixelsPullThePaletteTowardsThem) {
     uint8_t palette[QV_PALETTE_BYTES];
     ASSERT_EQ(QV_calculatePalette(palette, make_bitmap(257, 1, QV_FORMAT_24BIT, pixels).get()), QV_OK);
     EXPECT_EQ(std::vector(std::end(palette) - 6, std::end(palette)), (std::vector<uint8_t>{48, 32, 16, 64, 48, 32}));
+}
+
+TEST(Conversion, FixedPalettesAndSeedsThatAreKeptAsTheyAre) {
+    using Palette = std::array<uint8_t, QV_PALETTE_BYTES>;
+    const auto calculated = [](Bitmap* bitmap) {
+        Palette palette;
+        palette.fill(0xAA);
+        EXPECT_EQ(QV_calculatePalette(palette.data(), bitmap), QV_OK);
+        return palette;
+    };
+    Palette expected;
+    expected.fill(0xAA);
+    expected[0] = expected[1] = expected[2] = 7;
+    EXPECT_EQ(calculated(make_bitmap(1, 1, QV_FORMAT_555, {0}).get()), expected);
+
+    for (int i = 0; i < QV_PALETTE_BYTES; ++i) expected[i] = i < QV_PALETTE_BYTES / 2 ? 0 : 255;
+    EXPECT_EQ(calculated(make_bitmap(8, 1, QV_FORMAT_1BIT, {0, 0, 0, 0}).get()), expected);
+    for (int i = 0; i < QV_PALETTE_BYTES; ++i) expected[i] = static_cast<uint8_t>(i / 3);
+    EXPECT_EQ(calculated(make_bitmap(2, 1, QV_FORMAT_GREY | QV_PACKED, {9, 9}).get()), expected);
+    const TestBitmap paletted = make_bitmap(1, 1, QV_FORMAT_PALETTED);
+    for (int i = 0; i < QV_PALETTE_ENTRIES; ++i) set_entry(*paletted, i, 0x030201 * (i + 1));
+    EXPECT_EQ(std::memcmp(calculated(paletted.get()).data(), paletted->palette, QV_PALETTE_BYTES), 0);
+
+    // The 257th pixel is the colour of entry 3 exactly, so the average leaves every entry as it was seeded.
+    Pixels words;
+    for (uint32_t i = 0; i < QV_PALETTE_ENTRIES; ++i) words.push_back(i * 0x41);
+    words.push_back(3 * 0x41);
+    const TestBitmap plain = make_bitmap(257, 1, QV_FORMAT_565, words);
+    const TestBitmap packed = make_bitmap(257, 1, QV_FORMAT_565 | QV_PACKED, words);
+    const Palette seeded = calculated(plain.get());
+    for (int i = 0; i < QV_PALETTE_ENTRIES; ++i) {
+        const uint32_t value = words[i];
+        EXPECT_EQ(std::vector(seeded.begin() + 3 * i, seeded.begin() + 3 * i + 3),
+                  (std::vector<uint8_t>{uint8_t(QV_toBlue(QV_FORMAT_565, value)),
+                                        uint8_t(QV_toGreen(QV_FORMAT_565, value)),
+                                        uint8_t(QV_toRed(QV_FORMAT_565, value))}))
+            << i;
+    }
+    EXPECT_EQ(calculated(packed.get()), seeded);
+
+    Palette palette;
+    EXPECT_EQ(QV_calculatePalette(nullptr, plain.get()), QV_IllegalParameter);
+    EXPECT_EQ(QV_calculatePalette(palette.data(), nullptr), QV_IllegalParameter);
+    uint8_t* own = std::exchange(paletted->palette, destroyed_pointer<uint8_t>());
+    EXPECT_EQ(QV_calculatePalette(palette.data(), paletted.get()), QV_PaletteDestroyed);
+    paletted->palette = own;
+    EXPECT_EQ(paletted->lockCount, 0u);
 }
 
 TEST(Conversion, SplitsAndJoinsAlpha) {
