@@ -194,12 +194,59 @@ TEST(ColourKeys, VisibleZerosGetAStandIn) {
     EXPECT_EQ(pixels_of(words.get()), (Pixels{0, 1, 9}));
 
     const TestBitmap paletted = make_bitmap(3, 1, QV_FORMAT_PALETTED, {5, 0, 9});
-    for (int i = 1; i < QV_PALETTE_ENTRIES; ++i) set_entry(*paletted, i, i == 7 || i == 9 ? 1 : 99);
+    for (int i = 0; i < QV_PALETTE_ENTRIES; ++i) set_entry(*paletted, i, i == 0 ? 0 : i == 7 || i == 9 ? 1 : 99);
     EXPECT_EQ(QV_convertToTransparent(paletted.get(), &five, 1), QV_OK);
     EXPECT_EQ(pixels_of(paletted.get()), (Pixels{0, 7, 9}));
     const TestBitmap alpha = make_bitmap(3, 1, QV_FORMAT_GREY, {0, 200, 199});
     EXPECT_EQ(QV_convertAlphamapToTransparent(paletted.get(), alpha.get(), 200), QV_OK);
     EXPECT_EQ(pixels_of(paletted.get()), (Pixels{1, 0, 9}));
+}
+
+TEST(ColourKeys, ListedValuesVanishAndEveryFormatKeepsItsOtherPixels) {
+    const struct {
+        uint32_t format;
+        Pixels pixels;
+        std::vector<uint32_t> keys;
+        Pixels keyed;
+    } cases[] = {
+        {QV_FORMAT_GREY, {0, 3, 0, 200}, {0}, {0, 3, 0, 200}},
+        {QV_FORMAT_1BIT, {1, 0, 0, 1}, {1}, {0, 1, 1, 0}},
+        {QV_FORMAT_24BIT, {0, 0x123456, 0xFF, 0x10}, {0xFF, 0x10}, {1, 0x123456, 0, 0}},
+        {QV_FORMAT_555 | QV_PACKED, {0, 0x7C00, 0x1F, 5}, {0xFFFF7C00}, {1, 0, 0x1F, 5}},
+    };
+    for (const auto& [format, pixels, keys, keyed] : cases) {
+        const TestBitmap bitmap = make_bitmap(4, 1, format, pixels);
+        EXPECT_EQ(QV_convertToTransparent(bitmap.get(), keys.data(), static_cast<int>(keys.size())), QV_OK);
+        EXPECT_EQ(pixels_of(bitmap.get()), keyed) << format;
+    }
+    const uint32_t key = 0;
+    const TestBitmap bitmap = make_bitmap(2, 1, QV_FORMAT_GREY, {0, 4});
+    EXPECT_EQ(QV_convertToTransparent(bitmap.get(), &key, 0), QV_IllegalParameter);
+    EXPECT_EQ(QV_convertToTransparent(bitmap.get(), nullptr, 1), QV_IllegalParameter);
+    EXPECT_EQ(QV_convertToTransparent(nullptr, &key, 1), QV_IllegalParameter);
+}
+
+TEST(ColourKeys, AlphaMapsReachTheThresholdOrAreRefused) {
+    const Pixels alphas{0, 1, 254, 255};
+    const TestBitmap alpha = make_bitmap(4, 1, QV_FORMAT_GREY, alphas);
+    for (const auto& [threshold, keyed] : {std::pair{0, Pixels{0, 0, 0, 0}}, {255, Pixels{1, 3, 1, 0}},
+                                           {254, Pixels{1, 3, 0, 0}}}) {
+        const TestBitmap bitmap = make_bitmap(4, 1, QV_FORMAT_565, {0, 3, 0, 0});
+        EXPECT_EQ(QV_convertAlphamapToTransparent(bitmap.get(), alpha.get(), threshold), QV_OK);
+        EXPECT_EQ(pixels_of(bitmap.get()), keyed) << threshold;
+    }
+
+    const TestBitmap bitmap = make_bitmap(4, 1, QV_FORMAT_GREY, {0, 3, 0, 9});
+    const TestBitmap words = make_bitmap(4, 1, QV_FORMAT_555, alphas);
+    const TestBitmap packed = make_bitmap(4, 1, QV_FORMAT_GREY | QV_PACKED, alphas);
+    const TestBitmap narrow = make_bitmap(3, 1, QV_FORMAT_GREY, alphas);
+    for (Bitmap* refused : {words.get(), packed.get(), narrow.get()}) {
+        EXPECT_EQ(QV_convertAlphamapToTransparent(bitmap.get(), refused, 0), QV_IllegalAlphamapFormat);
+        EXPECT_EQ(pixels_of(bitmap.get()), (Pixels{0, 3, 0, 9}));
+    }
+    EXPECT_EQ(QV_convertAlphamapToTransparent(bitmap.get(), words.get(), 256), QV_AlphaValueOutOfRange);
+    EXPECT_EQ(QV_convertAlphamapToTransparent(bitmap.get(), alpha.get(), -1), QV_AlphaValueOutOfRange);
+    EXPECT_EQ(QV_convertAlphamapToTransparent(bitmap.get(), nullptr, 256), QV_IllegalParameter);
 }
 
 TEST(Geometry, FindsTheEnclosingRectangleAndMirrors) {
