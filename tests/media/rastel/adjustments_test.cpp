@@ -266,6 +266,65 @@ TEST(Geometry, FindsTheEnclosingRectangleAndMirrors) {
     }
 }
 
+TEST(Geometry, TrimsRowsBeforeColumnsWithTheKeyOfEachFormat) {
+    using Found = std::array<int, 4>;
+    const auto enclosing = [](Bitmap* bitmap, uint32_t key) {
+        Found r{};
+        EXPECT_EQ(QV_findEnclosingRect(bitmap, key, &r[0], &r[1], &r[2], &r[3]), QV_OK);
+        EXPECT_EQ(bitmap->lockCount, 0u);
+        return r;
+    };
+    const TestBitmap single = make_bitmap(9, 10, QV_FORMAT_GREY);
+    QV_setPixel(single.get(), 5, 7, 1);
+    EXPECT_EQ(enclosing(single.get(), 0x100), (Found{5, 7, 1, 1}));
+
+    const TestBitmap red = make_bitmap(6, 4, QV_FORMAT_565, Pixels(24, 0xF800));
+    QV_setPixel(red.get(), 1, 1, 0);
+    QV_setPixel(red.get(), 4, 2, 0);
+    EXPECT_EQ(enclosing(red.get(), 0xFFFFF800), (Found{1, 1, 4, 2}));
+    const TestBitmap colour = make_bitmap(3, 3, QV_FORMAT_24BIT | QV_PACKED, Pixels(9, 0x123456));
+    QV_setPixel(colour.get(), 2, 0, 7);
+    EXPECT_EQ(enclosing(colour.get(), 0xAB123456), (Found{2, 0, 1, 1}));
+    EXPECT_EQ(enclosing(colour.get(), 0xAB000007), (Found{0, 0, 3, 3}));
+
+    // Without direct access the pixels are read through the table, which must then have a getPixel.
+    BitmapMethodTable without_reading = *builtin_methods();
+    without_reading.getPixel = nullptr;
+    const TestBitmap bits = make_bitmap(9, 1, QV_FORMAT_1BIT, {0, 0, 1});
+    EXPECT_EQ(enclosing(bits.get(), 0), (Found{2, 0, 1, 1}));
+    Found r{};
+    bits->methods = &without_reading;
+    EXPECT_EQ(QV_findEnclosingRect(bits.get(), 0, &r[0], &r[1], &r[2], &r[3]), QV_FunctionNotSupported);
+    bits->methods = destroyed_pointer<BitmapMethodTable>();
+    EXPECT_EQ(QV_findEnclosingRect(bits.get(), 0, &r[0], &r[1], &r[2], &r[3]), QV_MethodTableDestroyed);
+    bits->methods = builtin_methods();
+    EXPECT_EQ(bits->lockCount, 0u);
+}
+
+TEST(Geometry, MirrorsExchangeRowsOrColumnsAndLeaveTheMiddle) {
+    for (uint32_t format : {int{QV_FORMAT_GREY}, QV_FORMAT_555 | QV_PACKED}) {
+        const TestBitmap tall = make_bitmap(2, 3, format, {1, 2, 3, 4, 5, 6});
+        const uint8_t* packed_data = tall->pixels;
+        EXPECT_EQ(QV_mirrorBitmapX(tall.get()), QV_OK);
+        EXPECT_EQ(pixels_of(tall.get()), (Pixels{5, 6, 3, 4, 1, 2}));
+        EXPECT_EQ(tall->pixels, packed_data);
+        EXPECT_EQ(QV_mirrorBitmapX(tall.get()), QV_OK);
+        EXPECT_EQ(pixels_of(tall.get()), (Pixels{1, 2, 3, 4, 5, 6}));
+        const TestBitmap flat = make_bitmap(3, 1, format, {7, 8, 9});
+        EXPECT_EQ(QV_mirrorBitmapX(flat.get()), QV_OK);
+        EXPECT_EQ(pixels_of(flat.get()), (Pixels{7, 8, 9}));
+    }
+
+    const Pixels bits{1, 1, 0, 1, 1, 0, 0, 0, 0};
+    for (uint32_t format : {int{QV_FORMAT_1BIT}, QV_FORMAT_GREY | QV_PACKED}) {
+        const TestBitmap wide = make_bitmap(9, 1, format, bits);
+        EXPECT_EQ(QV_mirrorBitmapY(wide.get()), QV_OK);
+        EXPECT_EQ(pixels_of(wide.get()), (Pixels{0, 0, 0, 0, 1, 1, 0, 1, 1})) << format;
+    }
+    EXPECT_EQ(QV_mirrorBitmapX(nullptr), QV_IllegalParameter);
+    EXPECT_EQ(QV_mirrorBitmapY(nullptr), QV_IllegalParameter);
+}
+
 TEST(Deltas, GiveThePictureBackExceptForOnes) {
     for (uint32_t format : {int{QV_FORMAT_GREY}, QV_FORMAT_24BIT | QV_PACKED}) {
         const TestBitmap reference = make_bitmap(7, 1, format, Pixels(7, 5));
