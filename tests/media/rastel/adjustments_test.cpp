@@ -338,6 +338,149 @@ TEST(Deltas, GiveThePictureBackExceptForOnes) {
     }
 }
 
+// A one-row packed grey bitmap whose row is the given stream of run headers and values, as another program may pack it.
+TestBitmap packed_row(int width, const std::vector<uint8_t>& stream) {
+    TestBitmap bitmap = make_bitmap(width, 1, QV_FORMAT_GREY | QV_PACKED);
+    auto* data = static_cast<uint8_t*>(memba_alloc(static_cast<uint32_t>(stream.size())));
+    std::memcpy(data, stream.data(), stream.size());
+    memba_free(std::exchange(bitmap->pixels, data));
+    bitmap->rowOffsets[0] = 0;
+    return bitmap;
+}
+
+constexpr uint8_t kLiteral6 = 5, kNothing = 0x80;
+
+TEST(Deltas, MarkNewZerosAndOnesOnlyInTheTransparentKind) {
+    const struct {
+        uint32_t format, reference, picture, plain, transparent;
+    } cases[] = {
+        {QV_FORMAT_GREY, 5, 5, 0, 0},
+        {QV_FORMAT_GREY, 5, 0, 0, 1},
+        {QV_FORMAT_PALETTED, 5, 1, 1, 2},
+        {QV_FORMAT_565 | QV_PACKED, 0xF800, 0, 0, 1},
+        {QV_FORMAT_24BIT, 0x808080, 0, 0, 1},
+        {QV_FORMAT_24BIT, 0x808080, 1, 1, 2},
+        {QV_FORMAT_24BIT, 0x808080, 0x010101, 0x010101, 0x010101},
+    };
+    for (const auto& [format, reference, picture, plain, transparent] : cases) {
+        const TestBitmap base = make_bitmap(1, 1, format, {reference});
+        const TestBitmap first = make_bitmap(1, 1, format, {picture}), second = make_bitmap(1, 1, format, {picture});
+        EXPECT_EQ(QV_createDelta(first.get(), base.get()), QV_OK);
+        EXPECT_EQ(QV_createDeltaTransparent(second.get(), base.get()), QV_OK);
+        EXPECT_EQ(pixels_of(first.get()), Pixels{plain}) << format << " " << picture;
+        EXPECT_EQ(pixels_of(second.get()), Pixels{transparent}) << format << " " << picture;
+    }
+
+    const TestBitmap grey = make_bitmap(2, 2, QV_FORMAT_GREY), narrow = make_bitmap(1, 2, QV_FORMAT_GREY);
+    const TestBitmap bits = make_bitmap(2, 2, QV_FORMAT_1BIT), other_bits = make_bitmap(2, 2, QV_FORMAT_1BIT);
+    const TestBitmap words = make_bitmap(2, 2, QV_FORMAT_555);
+    for (auto* create : {QV_createDelta, QV_createDeltaTransparent}) {
+        EXPECT_EQ(create(bits.get(), other_bits.get()), QV_ColorFormatNotSupported);
+        EXPECT_EQ(create(grey.get(), words.get()), QV_ColorFormatNotSupported);
+        EXPECT_EQ(create(grey.get(), narrow.get()), QV_IllegalParameter);
+        EXPECT_EQ(create(grey.get(), nullptr), QV_IllegalParameter);
+    }
+    EXPECT_EQ(QV_mixDelta(grey.get(), words.get()), QV_FunctionNotSupported);
+    EXPECT_EQ(QV_mixDelta(grey.get(), narrow.get()), QV_FunctionNotSupported);
+    EXPECT_EQ(QV_mixDelta(bits.get(), other_bits.get()), QV_ColorFormatNotSupported);
+    EXPECT_EQ(QV_mixDelta(nullptr, grey.get()), QV_IllegalParameter);
+}
+
+TEST(Deltas, MixRunsAsAWholeAndStopAtTheEndOfTheRow) {
+    Pixels difference(30, 0);
+    std::fill(difference.begin(), difference.begin() + 10, 0x222222);
+    std::fill(difference.begin() + 10, difference.begin() + 20, 1);
+    const TestBitmap delta = make_bitmap(30, 1, QV_FORMAT_24BIT | QV_PACKED, difference);
+    Pixels mixed(10, 0x222222);
+    mixed.resize(20, 0);
+    mixed.resize(30, 0x777777);
+    for (uint32_t packing : {0, int{QV_PACKED}}) {
+        const TestBitmap picture = make_bitmap(30, 1, QV_FORMAT_24BIT | packing, Pixels(30, 0x777777));
+        EXPECT_EQ(QV_mixDelta(picture.get(), delta.get()), QV_OK);
+        EXPECT_EQ(pixels_of(picture.get()), mixed) << packing;
+    }
+
+    // Six literal values for a row of four: the last two lie past the row and are not applied.
+    const TestBitmap literal = packed_row(4, {kNothing, kLiteral6, 2, 1, 0, 3, 4, 5});
+    const TestBitmap picture = make_bitmap(4, 1, QV_FORMAT_GREY, {9, 9, 9, 9});
+    EXPECT_EQ(QV_mixDelta(picture.get(), literal.get()), QV_OK);
+    EXPECT_EQ(pixels_of(picture.get()), (Pixels{2, 0, 9, 3}));
+}
+
+TEST(Deltas, DrawOnlyTheWindowOfTheirRuns) {
+    const TestBitmap background = make_bitmap(128, 1, QV_FORMAT_GREY, Pixels(128, 50));
+    const TestBitmap sevens = make_bitmap(128, 1, QV_FORMAT_GREY | QV_PACKED, Pixels(128, 7));
+    const TestBitmap dst = make_bitmap(128, 1, QV_FORMAT_GREY, Pixels(128, 9));
+    EXPECT_EQ(QV_bltCopyDeltaTransparent(dst.get(), background.get(), 10, 0, sevens.get(), 10, 0, 5, 1), QV_OK);
+    Pixels expected(128, 9);
+    std::fill_n(expected.begin() + 10, 5, 7);
+    EXPECT_EQ(pixels_of(dst.get()), expected);
+
+    // A literal run from column 0 to 5 seen through a window of columns 2 and 3.
+    const TestBitmap literal = packed_row(6, {kNothing, kLiteral6, 20, 21, 1, 23, 24, 25});
+    const TestBitmap narrow_background = make_bitmap(6, 1, QV_FORMAT_GREY, Pixels(6, 50));
+    const TestBitmap narrow = make_bitmap(6, 1, QV_FORMAT_GREY, Pixels(6, 9));
+    EXPECT_EQ(QV_bltCopyDeltaTransparent(narrow.get(), narrow_background.get(), 1, 0, literal.get(), 2, 0, 2, 1),
+              QV_OK);
+    EXPECT_EQ(pixels_of(narrow.get()), (Pixels{9, 50, 23, 9, 9, 9}));
+
+    // Windows up to the edges are allowed, and empty ones draw nothing.
+    EXPECT_EQ(QV_bltCopyDeltaTransparent(narrow.get(), narrow_background.get(), 0, 0, literal.get(), 0, 0, 6, 1), QV_OK);
+    EXPECT_EQ(pixels_of(narrow.get()), (Pixels{20, 21, 50, 23, 24, 25}));
+    EXPECT_EQ(QV_bltCopyDeltaTransparent(narrow.get(), background.get(), 0, 0, literal.get(), 0, 0, -3, 1),
+              QV_FunctionNotSupported);
+    EXPECT_EQ(QV_bltCopyDeltaTransparent(narrow.get(), narrow_background.get(), 0, 0, literal.get(), 0, 0, -3, 1),
+              QV_OK);
+    EXPECT_EQ(QV_bltCopyDeltaTransparent(narrow.get(), narrow_background.get(), 0, 0, literal.get(), 1, 0, 6, 1),
+              QV_CoordinateOutOfRange);
+    EXPECT_EQ(QV_bltCopyDeltaTransparent(narrow.get(), narrow_background.get(), 1, 0, literal.get(), 0, 0, 6, 1),
+              QV_CoordinateOutOfRange);
+    const TestBitmap words = make_bitmap(6, 1, QV_FORMAT_555);
+    EXPECT_EQ(QV_bltCopyDeltaTransparent(narrow.get(), words.get(), 0, 0, literal.get(), 0, 0, 1, 1),
+              QV_FunctionNotSupported);
+    EXPECT_EQ(QV_bltCopyDeltaTransparent(narrow.get(), literal.get(), 0, 0, literal.get(), 0, 0, 1, 1),
+              QV_PackerTypeNotSupported);
+}
+
+TEST(Deltas, TakeTheirColoursFromTheRightPlaceInEachFormat) {
+    // A plain paletted delta onto 5-6-5 reads its row from byte sx on, through the 5-6-5 cache.
+    const TestBitmap paletted = make_bitmap(16, 1, QV_FORMAT_PALETTED);
+    for (int i = 0; i < 16; ++i) QV_setPixel(paletted.get(), i, 0, i + 2);
+    for (int i = 0; i < QV_PALETTE_ENTRIES; ++i) set_entry(*paletted, i, static_cast<uint32_t>(i) << 19);
+    const TestBitmap words_background = make_bitmap(3, 1, QV_FORMAT_565, Pixels(3, 0x1F));
+    const TestBitmap words = make_bitmap(3, 1, QV_FORMAT_565);
+    EXPECT_EQ(QV_bltCopyDeltaTransparent(words.get(), words_background.get(), 0, 0, paletted.get(), 10, 0, 3, 1),
+              QV_OK);
+    EXPECT_EQ(pixels_of(words.get()), (Pixels{12u << 11, 13u << 11, 14u << 11}));
+    ASSERT_NE(paletted->cache16, nullptr);
+
+    // A packed 24-bit delta onto 5-6-5 takes window row 0 from its row 3.
+    const TestBitmap tall = make_bitmap(2, 4, QV_FORMAT_24BIT | QV_PACKED, {0, 0, 0, 0, 0, 0, 0xFF0000, 1});
+    const TestBitmap drawn = make_bitmap(3, 1, QV_FORMAT_565, Pixels(3, 5));
+    EXPECT_EQ(QV_bltCopyDeltaTransparent(drawn.get(), words_background.get(), 1, 0, tall.get(), 0, 3, 2, 1), QV_OK);
+    EXPECT_EQ(pixels_of(drawn.get()), (Pixels{5, 0xF800, 0x1F}));
+
+    // Restored through the generic routine, a paletted background keeps its indexes but for the last of duplicates.
+    const TestBitmap indexed_background = make_bitmap(3, 1, QV_FORMAT_PALETTED, {3, 4, 5});
+    const TestBitmap indexed = make_bitmap(3, 1, QV_FORMAT_PALETTED);
+    for (Bitmap* bitmap : {indexed_background.get(), indexed.get()}) {
+        for (int i = 0; i < QV_PALETTE_ENTRIES; ++i) set_entry(*bitmap, i, i == 200 ? 5 * 0x010101 : i * 0x010101);
+    }
+    const TestBitmap grey_delta = make_bitmap(3, 1, QV_FORMAT_GREY, {1, 1, 1});
+    EXPECT_EQ(QV_bltCopyDeltaTransparent(indexed.get(), indexed_background.get(), 0, 0, grey_delta.get(), 0, 0, 3, 1),
+              QV_OK);
+    EXPECT_EQ(pixels_of(indexed.get()), (Pixels{3, 4, 200}));
+
+    // A one-bit delta, drawn in the generic way: 0 keeps the pixel, 1 restores it.
+    const TestBitmap bits = make_bitmap(3, 1, QV_FORMAT_1BIT, {0, 1, 0});
+    const TestBitmap grey_background = make_bitmap(3, 1, QV_FORMAT_GREY, Pixels(3, 60));
+    for (uint32_t packing : {0, int{QV_PACKED}}) {
+        const TestBitmap grey = make_bitmap(3, 1, QV_FORMAT_GREY | packing, Pixels(3, 9));
+        EXPECT_EQ(QV_bltCopyDeltaTransparent(grey.get(), grey_background.get(), 0, 0, bits.get(), 0, 0, 3, 1), QV_OK);
+        EXPECT_EQ(pixels_of(grey.get()), (Pixels{9, 60, 9})) << packing;
+    }
+}
+
 // Which bitmap was locked (+) or unlocked (-), by its first user word.
 std::vector<int> lock_events;
 
