@@ -101,6 +101,112 @@ TEST(Lines, StampsAreCentredAndCutAtTheEdge) {
     pattern->methods = table;
 }
 
+// The points and stamps that a line hands to its destination's table.
+std::vector<std::array<int, 6>> slot_calls;
+
+BitmapMethodTable recording_table() {
+    BitmapMethodTable table = *builtin_methods();
+    table.setPixel = [](Bitmap*, int x, int y, uint32_t) {
+        slot_calls.push_back({x, y});
+        return int{QV_OK};
+    };
+    table.bltCopy = [](Bitmap*, int dx, int dy, Bitmap*, int sx, int sy, int w, int h) {
+        slot_calls.push_back({dx, dy, sx, sy, w, h});
+        return int{QV_OK};
+    };
+    return table;
+}
+
+std::vector<std::array<int, 6>> points(std::initializer_list<std::array<int, 2>> list) {
+    std::vector<std::array<int, 6>> all;
+    for (const auto& [x, y] : list) all.push_back({x, y});
+    return all;
+}
+
+TEST(Lines, WalkBothAxesByOneRuleThroughTheTablesPixelSlot) {
+    const BitmapMethodTable table = recording_table();
+    const TestBitmap line = make_bitmap(10, 3, QV_FORMAT_GREY);
+    line->methods = &table;
+    const auto drawn = [&](auto draw) {
+        slot_calls.clear();
+        EXPECT_EQ(draw(), QV_OK);
+        return slot_calls;
+    };
+    EXPECT_EQ(drawn([&] { return QV_drawLine(line.get(), 0, 0, 4, 2, 9); }),
+              points({{0, 0}, {0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}));
+    EXPECT_EQ(drawn([&] { return QV_drawLine(line.get(), 4, 2, 0, 0, 9); }),
+              points({{4, 2}, {4, 2}, {3, 2}, {2, 1}, {1, 1}, {0, 0}}));
+    EXPECT_EQ(drawn([&] { return QV_drawLine(line.get(), 2, 1, 0, 1, 9); }), points({{2, 1}, {2, 1}, {1, 1}, {0, 1}}));
+    EXPECT_EQ(drawn([&] { return QV_drawLine(line.get(), 0, 0, 2, 2, 9); }), points({{0, 0}, {0, 0}, {1, 1}, {2, 2}}));
+    EXPECT_EQ(drawn([&] { return QV_drawLine(line.get(), 3, 2, 3, 2, 9); }), points({{3, 2}, {3, 2}}));
+    EXPECT_EQ(drawn([&] { return QV_drawDottedLine(line.get(), 3, 2, 3, 2, 9, 1); }), points({{3, 2}, {3, 2}}));
+    EXPECT_EQ(drawn([&] { return QV_drawDottedLine(line.get(), 3, 2, 3, 2, 9, 2); }), points({{3, 2}}));
+    EXPECT_EQ(drawn([&] { return QV_drawDottedLine(line.get(), 0, 0, 9, 0, 9, 3); }),
+              points({{0, 0}, {2, 0}, {5, 0}, {8, 0}}));
+    EXPECT_EQ(drawn([&] { return QV_drawDottedLine(line.get(), 0, 0, 9, 0, 9, 2); }),
+              points({{0, 0}, {1, 0}, {3, 0}, {5, 0}, {7, 0}, {9, 0}}));
+    line->methods = builtin_methods();
+}
+
+TEST(Lines, StampCentredPatternsCutToTheDestination) {
+    const BitmapMethodTable table = recording_table();
+    const TestBitmap line = make_bitmap(6, 3, QV_FORMAT_GREY);
+    const TestBitmap odd = make_bitmap(3, 3, QV_FORMAT_GREY), even = make_bitmap(4, 1, QV_FORMAT_GREY);
+    line->methods = &table;
+    slot_calls.clear();
+    EXPECT_EQ(QV_drawPatternLine(line.get(), 0, 0, 5, 0, 5, odd.get()), QV_OK);
+    // Stamps at x = 0 and x = 4, cut at the top and at the left.
+    EXPECT_EQ(slot_calls, (std::vector<std::array<int, 6>>{{0, 0, 1, 1, 2, 2}, {3, 0, 0, 1, 3, 2}}));
+    slot_calls.clear();
+    EXPECT_EQ(QV_drawPatternLine(line.get(), 5, 2, 5, 2, 1, even.get()), QV_OK);
+    EXPECT_EQ(slot_calls, (std::vector<std::array<int, 6>>{{3, 2, 0, 0, 3, 1}, {3, 2, 0, 0, 3, 1}}));
+    line->methods = builtin_methods();
+}
+
+TEST(Lines, AlphaAndDepthFollowThePixelSlots) {
+    const TestBitmap grey = make_bitmap(3, 1, QV_FORMAT_GREY, {40, 40, 40});
+    const TestBitmap depths = make_bitmap(3, 1, QV_FORMAT_GREY, {5, 4, 6});
+    EXPECT_EQ(QV_drawLineAlpha(grey.get(), 0, 0, 2, 0, 200, 0), QV_OK);
+    EXPECT_EQ(pixels_of(grey.get()), (Pixels{200, 200, 200}));
+    EXPECT_EQ(QV_drawLineAlphaZBuffer(grey.get(), depths.get(), 0, 0, 2, 0, 7, 255, 0), QV_OK);
+    EXPECT_EQ(QV_drawDottedLineAlpha(grey.get(), 0, 0, 2, 0, 7, 1, 255), QV_OK);
+    EXPECT_EQ(pixels_of(grey.get()), (Pixels{200, 200, 200}));
+    EXPECT_EQ(pixels_of(depths.get()), (Pixels{5, 4, 6}));
+    // A z equal to the stored one passes, and so does the second visit of the start.
+    EXPECT_EQ(QV_drawLineZBuffer(grey.get(), depths.get(), 0, 0, 2, 0, 9, 5), QV_OK);
+    EXPECT_EQ(pixels_of(grey.get()), (Pixels{9, 200, 9}));
+    EXPECT_EQ(pixels_of(depths.get()), (Pixels{5, 4, 5}));
+}
+
+TEST(Lines, NameTheFirstFaultBeforeDrawing) {
+    const TestBitmap grey = make_bitmap(3, 2, QV_FORMAT_GREY, Pixels(6, 1));
+    const TestBitmap depths = make_bitmap(3, 2, QV_FORMAT_GREY), words = make_bitmap(3, 2, QV_FORMAT_555);
+    const TestBitmap pattern = make_bitmap(1, 1, QV_FORMAT_GREY);
+    Bitmap* g = grey.get();
+    const struct {
+        int status, code;
+    } cases[] = {
+        {QV_drawLine(g, 0, -1, 0, 0, 9), QV_CoordinateOutOfRange},
+        {QV_drawLine(g, 0, 0, 0, 2, 9), QV_CoordinateOutOfRange},
+        {QV_drawLine(nullptr, 0, 0, 9, 9, 9), QV_IllegalParameter},
+        {QV_drawLineZBuffer(g, nullptr, 0, 0, 9, 9, 9, 0), QV_IllegalParameter},
+        {QV_drawDottedLineAlphaZBuffer(g, depths.get(), 0, 0, 1, 1, 9, 0, 256, 256), QV_AlphaValueOutOfRange},
+        {QV_drawDottedLineAlphaZBuffer(g, depths.get(), 0, 0, 1, 1, 9, 0, 0, -1), QV_ZValueOutOfRange},
+        {QV_drawDottedLineAlphaZBuffer(g, words.get(), 0, 0, 1, 1, 9, 0, 0, 0), QV_IllegalParameter},
+        {QV_drawLineZBuffer(g, words.get(), 0, 0, 1, 1, 9, 0), QV_IllegalZBufferFormat},
+        {QV_drawPatternLineAlphaZBuffer(g, words.get(), 0, 0, 1, 1, 0, pattern.get(), 256, 256), QV_IllegalParameter},
+        {QV_drawPatternLineAlphaZBuffer(g, words.get(), 0, 0, 1, 1, 1, pattern.get(), 256, 256), QV_ZValueOutOfRange},
+        {QV_drawPatternLineAlphaZBuffer(g, words.get(), 0, 0, 1, 1, 1, pattern.get(), 256, 0),
+         QV_AlphaValueOutOfRange},
+        {QV_drawPatternLineTransparentZBuffer(g, words.get(), 0, 0, 1, 1, 1, pattern.get(), 0),
+         QV_IllegalZBufferFormat},
+        {QV_drawPatternLine(g, 0, 0, 1, 1, 1, nullptr), QV_IllegalParameter},
+    };
+    for (int i = 0; const auto& [status, code] : cases) EXPECT_EQ(status, code) << i++;
+    EXPECT_EQ(pixels_of(g), Pixels(6, 1));
+    EXPECT_EQ(grey->lockCount, 0u);
+}
+
 TEST(Rectangles, FillAsThePixelSettersDo) {
     for (uint32_t format : {QV_FORMAT_1BIT, QV_FORMAT_GREY, QV_FORMAT_555, QV_FORMAT_565, QV_FORMAT_24BIT}) {
         const Pixels old(1200, 0x64C864);
