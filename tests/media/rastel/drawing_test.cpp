@@ -215,10 +215,12 @@ TEST(Rectangles, FillAsThePixelSettersDo) {
         const TestBitmap filled = make_bitmap(600, 2, format, old), set = make_bitmap(600, 2, format, old);
         const TestBitmap fill_depths = make_bitmap(600, 2, QV_FORMAT_GREY, depth);
         const TestBitmap set_depths = make_bitmap(600, 2, QV_FORMAT_GREY, depth);
-        EXPECT_EQ(QV_fillRect(filled.get(), 5, 0, 1, 1, 3), QV_OK);
-        QV_setPixel(set.get(), 5, 0, 3);
-        EXPECT_EQ(QV_fillRectAlphaZBuffer(filled.get(), fill_depths.get(), 3, 1, 590, 1, 0xFF80C9, 100, 7), QV_OK);
-        for (int x = 3; x < 593; ++x) QV_setPixelAlphaZBuffer(set.get(), set_depths.get(), x, 1, 0xFF80C9, 100, 7);
+        // A one-bit fill spreads the further bits of its colour to the left, which the pixel setters do not.
+        const uint32_t colour = format == QV_FORMAT_1BIT ? 1 : 3, blended = format == QV_FORMAT_1BIT ? 1 : 0xFF80C9;
+        EXPECT_EQ(QV_fillRect(filled.get(), 5, 0, 1, 1, colour), QV_OK);
+        QV_setPixel(set.get(), 5, 0, colour);
+        EXPECT_EQ(QV_fillRectAlphaZBuffer(filled.get(), fill_depths.get(), 3, 1, 590, 1, blended, 100, 7), QV_OK);
+        for (int x = 3; x < 593; ++x) QV_setPixelAlphaZBuffer(set.get(), set_depths.get(), x, 1, blended, 100, 7);
         EXPECT_EQ(pixels_of(filled.get()), pixels_of(set.get())) << format;
         EXPECT_EQ(pixels_of(fill_depths.get()), pixels_of(set_depths.get())) << format;
     }
@@ -231,6 +233,74 @@ TEST(Rectangles, RefuseWhatDoesNotFit) {
     EXPECT_EQ(QV_fillRectZBuffer(paletted.get(), small.get(), 0, 0, 3, 1, 1, 0), QV_CoordinateOutOfRange);
     EXPECT_EQ(QV_fillRectAlpha(paletted.get(), 0, 0, 4, 4, 1, 255), QV_OK);
     EXPECT_EQ(QV_fillRectAlpha(paletted.get(), 0, 0, 4, 4, 1, 254), QV_ColorFormatNotSupported);
+}
+
+TEST(Rectangles, FillToTheEdgesAndBlendByTheTables) {
+    const TestBitmap grey = make_bitmap(4, 3, QV_FORMAT_GREY, Pixels(12, 100));
+    EXPECT_EQ(QV_fillRect(grey.get(), 2, 1, 2, 2, 7), QV_OK);
+    EXPECT_EQ(pixels_of(grey.get()), (Pixels{100, 100, 100, 100, 100, 100, 7, 7, 100, 100, 7, 7}));
+    for (const auto& [x, y, w, h] : {std::array{2, 1, 3, 2}, {2, 1, 2, 3}, {0, 0, -1, 1}, {0, 0, 1, 0}, {4, 0, 1, 1}})
+        EXPECT_EQ(QV_fillRect(grey.get(), x, y, w, h, 7), QV_CoordinateOutOfRange) << x << " " << w << " " << h;
+
+    EXPECT_EQ(QV_fillRectAlpha(grey.get(), 0, 0, 1, 1, 200, 128), QV_OK);
+    EXPECT_EQ(QV_fillRectAlpha(grey.get(), 1, 0, 1, 1, 200, 0), QV_OK);
+    EXPECT_EQ(QV_getPixel(grey.get(), 0, 0), 149);
+    EXPECT_EQ(QV_getPixel(grey.get(), 1, 0), 200);
+
+    const TestBitmap bits = make_bitmap(8, 1, QV_FORMAT_1BIT);
+    EXPECT_EQ(QV_fillRect(bits.get(), 5, 0, 1, 1, 3), QV_OK);
+    EXPECT_EQ(pixels_of(bits.get()), (Pixels{0, 0, 0, 0, 1, 1, 0, 0}));
+    EXPECT_EQ(QV_fillRectAlpha(bits.get(), 0, 0, 2, 1, 1, 128), QV_OK);
+    EXPECT_EQ(QV_fillRectAlpha(bits.get(), 4, 0, 1, 1, 0, 127), QV_OK);
+    EXPECT_EQ(pixels_of(bits.get()), (Pixels{0, 0, 0, 0, 0, 1, 0, 0}));
+    // Written from left to right, colour 2 sets the pixel left of each and clears each itself.
+    const TestBitmap depths = make_bitmap(8, 1, QV_FORMAT_GREY, {9, 9, 9, 9, 9, 9, 1, 9});
+    EXPECT_EQ(QV_fillRectZBuffer(bits.get(), depths.get(), 1, 0, 7, 1, 2, 5), QV_OK);
+    EXPECT_EQ(pixels_of(bits.get()), (Pixels{1, 1, 1, 1, 1, 0, 1, 0}));
+    EXPECT_EQ(pixels_of(depths.get()), (Pixels{9, 5, 5, 5, 5, 5, 1, 5}));
+    EXPECT_EQ(QV_fillRectAlpha(bits.get(), 7, 0, 1, 1, 0xFF, 127), QV_OK);
+    EXPECT_EQ(pixels_of(bits.get()), Pixels(8, 1));
+
+    // A format that is not one of the six is locked, left alone and unlocked.
+    grey->format = 9;
+    EXPECT_EQ(QV_fillRect(grey.get(), 0, 0, 4, 3, 1), QV_OK);
+    grey->format = QV_FORMAT_GREY;
+    EXPECT_EQ(QV_getPixel(grey.get(), 2, 2), 7);
+}
+
+TEST(Rectangles, DepthTestsPassTiesAndAlphaOnAPaletteIsRefused) {
+    const TestBitmap paletted = make_bitmap(3, 1, QV_FORMAT_PALETTED, {1, 1, 1});
+    const TestBitmap depths = make_bitmap(3, 1, QV_FORMAT_GREY, {6, 5, 4});
+    EXPECT_EQ(QV_fillRectZBuffer(paletted.get(), depths.get(), 0, 0, 3, 1, 0x1234, 5), QV_OK);
+    EXPECT_EQ(pixels_of(paletted.get()), (Pixels{0x34, 0x34, 1}));
+    EXPECT_EQ(pixels_of(depths.get()), (Pixels{5, 5, 4}));
+    EXPECT_EQ(QV_fillRectAlphaZBuffer(paletted.get(), depths.get(), 0, 0, 3, 1, 9, 254, 0), QV_ColorFormatNotSupported);
+    EXPECT_EQ(pixels_of(depths.get()), (Pixels{5, 5, 4}));
+    EXPECT_EQ(paletted->lockCount + depths->lockCount, 0u);
+
+    // Alpha 255 returns before anything is locked, so even a lock that would fail is not called.
+    BitmapMethodTable refusing = *builtin_methods();
+    refusing.lock = [](Bitmap*) { return int{QV_OutOfMemory}; };
+    const TestBitmap packed = make_bitmap(3, 1, QV_FORMAT_PALETTED | QV_PACKED);
+    packed->methods = &refusing;
+    EXPECT_EQ(QV_fillRectAlpha(packed.get(), 0, 0, 3, 1, 9, 255), QV_OK);
+    EXPECT_EQ(QV_fillRectAlphaZBuffer(packed.get(), depths.get(), 0, 0, 3, 1, 9, 255, 0), QV_OK);
+    EXPECT_EQ(QV_fillRect(packed.get(), 0, 0, 3, 1, 9), QV_OutOfMemory);
+    packed->methods = builtin_methods();
+
+    const TestBitmap packed_depths = make_bitmap(3, 1, QV_FORMAT_GREY | QV_PACKED);
+    const struct {
+        int status, code;
+    } cases[] = {
+        {QV_fillRectZBuffer(paletted.get(), packed_depths.get(), 0, 0, 1, 1, 9, 0), QV_IllegalZBufferFormat},
+        {QV_fillRectZBuffer(paletted.get(), paletted.get(), 0, 0, 1, 1, 9, 0), QV_IllegalZBufferFormat},
+        {QV_fillRectAlphaZBuffer(paletted.get(), packed_depths.get(), 0, 0, 1, 1, 9, 256, 256), QV_AlphaValueOutOfRange},
+        {QV_fillRectAlphaZBuffer(paletted.get(), packed_depths.get(), 0, 0, 1, 1, 9, 0, 256), QV_ZValueOutOfRange},
+        {QV_fillRectZBuffer(paletted.get(), nullptr, 0, 0, 1, 1, 9, 0), QV_IllegalParameter},
+        {QV_fillRectAlpha(paletted.get(), 0, 0, 1, 1, 9, -1), QV_AlphaValueOutOfRange},
+    };
+    for (int i = 0; const auto& [status, code] : cases) EXPECT_EQ(status, code) << i++;
+    EXPECT_EQ(packed_depths->lockCount, 0u);
 }
 
 TEST(FloodFill, FollowsEdgesButNotCorners) {
