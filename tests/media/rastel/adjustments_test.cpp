@@ -538,6 +538,107 @@ TEST(Tones, ScaleAboutThePivot) {
     EXPECT_EQ(QV_changeBrightnessContrast(plain.get(), 257, 0, 0), QV_IllegalParameter);
 }
 
+TEST(Tones, GreyAndInvertByTheirOwnWeights) {
+    const Pixels colours{0x00FF00, 0xFF0000, 0x0000FF, 0xFFFFFF, 0x9F9F9F, 0xF3F3F3};
+    const TestBitmap colour = make_bitmap(6, 1, QV_FORMAT_24BIT | QV_PACKED, colours);
+    EXPECT_EQ(QV_grayScale(colour.get()), QV_OK);
+    EXPECT_EQ(pixels_of(colour.get()), (Pixels{0x8E8E8E, 0x4C4C4C, 0x242424, 0xFFFFFF, 0x9E9E9E, 0xF2F2F2}));
+
+    const struct {
+        uint32_t format;
+        Pixels pixels, inverted, twice;
+    } cases[] = {
+        {QV_FORMAT_GREY, {0, 7, 255}, {255, 248, 0}, {0, 7, 255}},
+        {QV_FORMAT_555, {0x8000, 0x7C1F, 0x0421}, {0x7FFF, 0x03E0, 0x7BDE}, {0, 0x7C1F, 0x0421}},
+        {QV_FORMAT_565 | QV_PACKED, {0, 0xF81F, 0x0841}, {0xFFFF, 0x07E0, 0xF7BE}, {0, 0xF81F, 0x0841}},
+        {QV_FORMAT_24BIT, {0, 0x123456, 0xFFFFFF}, {0xFFFFFF, 0xEDCBA9, 0}, {0, 0x123456, 0xFFFFFF}},
+        {QV_FORMAT_1BIT, {0, 1, 1}, {0, 1, 1}, {0, 1, 1}},
+    };
+    for (const auto& [format, pixels, inverted, twice] : cases) {
+        const TestBitmap bitmap = make_bitmap(3, 1, format, pixels);
+        EXPECT_EQ(QV_invertBitmap(bitmap.get()), QV_OK);
+        EXPECT_EQ(pixels_of(bitmap.get()), inverted) << format;
+        EXPECT_EQ(QV_invertBitmap(bitmap.get()), QV_OK);
+        EXPECT_EQ(pixels_of(bitmap.get()), twice) << format;
+    }
+
+    // One-bit and grey bitmaps are not even locked to be made grey, nor one-bit ones to change their brightness.
+    BitmapMethodTable refusing = *builtin_methods();
+    refusing.lock = [](Bitmap*) { return int{QV_OutOfMemory}; };
+    for (uint32_t format : {int{QV_FORMAT_1BIT}, int{QV_FORMAT_GREY}}) {
+        const TestBitmap bitmap = make_bitmap(3, 1, format);
+        bitmap->methods = &refusing;
+        EXPECT_EQ(QV_grayScale(bitmap.get()), QV_OK);
+        EXPECT_EQ(QV_changeBrightnessContrast(bitmap.get(), 9, 9, -1),
+                  format == QV_FORMAT_1BIT ? QV_OK : QV_OutOfMemory);
+        EXPECT_EQ(QV_getAverageLuminance(bitmap.get()), format == QV_FORMAT_1BIT ? 128 : -1);
+        bitmap->methods = builtin_methods();
+    }
+}
+
+TEST(Tones, ScaleEveryFormatAndLiftWhatWouldBecomeTheKey) {
+    const struct {
+        uint32_t format;
+        Pixels pixels, same, dark, lifted;
+    } cases[] = {
+        {QV_FORMAT_GREY, {0, 9, 255}, {0, 9, 255}, {0, 0, 0}, {0, 1, 1}},
+        {QV_FORMAT_555 | QV_PACKED, {0, 0x8421, 0x7FFF}, {0, 0x0421, 0x7FFF}, {0, 0, 0}, {0, 1, 1}},
+        {QV_FORMAT_565, {0, 0x0841, 0xFFFF}, {0, 0x0841, 0xFFFF}, {0, 0, 0}, {0, 1, 1}},
+        {QV_FORMAT_24BIT, {0, 0x010203, 0xFFFFFF}, {0, 0x010203, 0xFFFFFF}, {0, 0, 0}, {0, 1, 1}},
+    };
+    for (const auto& [format, pixels, same, dark, lifted] : cases) {
+        const TestBitmap bitmap = make_bitmap(3, 1, format, pixels), keyed = make_bitmap(3, 1, format, pixels);
+        EXPECT_EQ(QV_changeBrightnessContrast(bitmap.get(), 0, 0, -1), QV_OK);
+        EXPECT_EQ(pixels_of(bitmap.get()), same) << format;
+        EXPECT_EQ(QV_changeBrightnessContrast(bitmap.get(), -256, 0, 0), QV_OK);
+        EXPECT_EQ(pixels_of(bitmap.get()), dark) << format;
+        EXPECT_EQ(QV_changeBrightnessContrastTransparent(keyed.get(), -256, 0, 0), QV_OK);
+        EXPECT_EQ(pixels_of(keyed.get()), lifted) << format;
+    }
+
+    // A pivot above every lightness darkens all by the contrast; a pivot of 0 darkens none.
+    for (const auto& [pivot, scaled] : {std::pair{256, Pixels{0, 25, 50}}, {0, Pixels{0, 75, 150}}}) {
+        const TestBitmap grey = make_bitmap(3, 1, QV_FORMAT_GREY, {0, 50, 100});
+        EXPECT_EQ(QV_changeBrightnessContrast(grey.get(), 0, 128, pivot), QV_OK);
+        EXPECT_EQ(pixels_of(grey.get()), scaled) << pivot;
+    }
+    const TestBitmap grey = make_bitmap(3, 1, QV_FORMAT_GREY);
+    EXPECT_EQ(QV_changeBrightnessContrast(grey.get(), 0, -257, 0), QV_IllegalParameter);
+    EXPECT_EQ(QV_changeBrightnessContrastTransparent(grey.get(), -257, 0, 0), QV_IllegalParameter);
+    EXPECT_EQ(QV_changeBrightnessContrast(nullptr, 0, 0, 0), QV_IllegalParameter);
+}
+
+TEST(Tones, PalettesChangeInPlaceOfPackedRowsAndRebuildTheirCaches) {
+    const TestBitmap paletted = make_bitmap(4, 1, QV_FORMAT_PALETTED | QV_PACKED, {0, 1, 2, 2});
+    for (int i = 0; i < QV_PALETTE_ENTRIES; ++i) set_entry(*paletted, i, i < 2 ? 0 : 0x102030);
+    const TestBitmap shown = make_bitmap(1, 1, QV_FORMAT_565);
+    ASSERT_EQ(QV_bltCopy(shown.get(), 0, 0, paletted.get(), 2, 0, 1, 1), QV_OK);
+    ASSERT_NE(paletted->cache16, nullptr);
+    const uint8_t* rows = paletted->pixels;
+
+    EXPECT_EQ(QV_changeBrightnessContrastTransparent(paletted.get(), 256, 0, 0), QV_OK);
+    EXPECT_EQ(paletted->pixels, rows);
+    EXPECT_EQ(pixels_of(paletted.get()), (Pixels{0, 1, 2, 2}));
+    EXPECT_EQ(paletted->palette[0], 0);
+    EXPECT_EQ(paletted->palette[3 * 2 + 2], 0x20);
+    EXPECT_EQ(paletted->cache16[2], 0x220C);
+    EXPECT_EQ(QV_changeBrightnessContrastTransparent(paletted.get(), -256, 0, 0), QV_OK);
+    EXPECT_EQ(std::vector(paletted->palette + 3 * 2, paletted->palette + 3 * 3), (std::vector<uint8_t>{1, 0, 0}));
+    EXPECT_EQ(paletted->cache16[2], 0);
+
+    // Only the palette counts: (0 + 64) / 2 for most entries, whatever the pixels.
+    for (int i = 0; i < QV_PALETTE_ENTRIES; ++i) set_entry(*paletted, i, 0x400000);
+    EXPECT_EQ(QV_getAverageLuminance(paletted.get()), 32);
+    EXPECT_EQ(QV_getAverageLuminance(make_bitmap(2, 1, QV_FORMAT_GREY, {0, 255}).get()), 127);
+
+    uint8_t lent[QV_PALETTE_BYTES] = {};
+    QV_setPaletteReference(paletted.get(), lent, nullptr, nullptr, nullptr);
+    EXPECT_EQ(QV_invertBitmap(paletted.get()), QV_FunctionNotSupported);
+    EXPECT_EQ(QV_changeBrightnessContrast(paletted.get(), 0, 0, 0), QV_FunctionNotSupported);
+    EXPECT_EQ(QV_changeBrightnessContrastTransparent(paletted.get(), 0, 0, 0), QV_FunctionNotSupported);
+    EXPECT_EQ(paletted->lockCount, 0u);
+}
+
 TEST(Tones, OfAPalettedBitmapLieInItsOwnPalette) {
     const TestBitmap paletted = make_bitmap(1, 1, QV_FORMAT_PALETTED, {3}), shown = make_bitmap(1, 1, QV_FORMAT_GREY);
     const auto as_grey = [&] {
