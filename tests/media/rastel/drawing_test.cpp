@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -312,6 +313,49 @@ TEST(FloodFill, FollowsEdgesButNotCorners) {
     const TestBitmap near = make_bitmap(3, 3, QV_FORMAT_GREY, {10, 15, 12, 15, 15, 99, 10, 10, 10});
     EXPECT_EQ(QV_floodFill(near.get(), 0, 0, 5, 15), QV_OK);
     EXPECT_EQ(pixels_of(near.get()), (Pixels{15, 15, 15, 15, 15, 99, 10, 10, 10}));
+}
+
+TEST(FloodFill, ReachesEveryEdgeButNoFurtherAndComparesByItsMode) {
+    // A region touching all four edges, bounded inside by a ring of 9s.
+    const Pixels field{5, 5, 5, 5, 5,  //
+                       5, 9, 9, 9, 5,  //
+                       5, 9, 5, 9, 5,  //
+                       5, 9, 9, 9, 5};
+    const TestBitmap edges = make_bitmap(5, 4, QV_FORMAT_GREY, field);
+    EXPECT_EQ(QV_floodFill(edges.get(), 4, 3, 0, 0x1FF), QV_OK);
+    Pixels filled = field;
+    std::replace(filled.begin(), filled.end(), 5u, 0xFFu);
+    filled[12] = 5;
+    EXPECT_EQ(pixels_of(edges.get()), filled);
+    EXPECT_EQ(QV_floodFill(edges.get(), 0, 0, 0, 0xFF), QV_OK);
+    EXPECT_EQ(pixels_of(edges.get()), filled);
+
+    const struct {
+        uint32_t format;
+        Pixels pixels;
+        int tolerance;
+        Pixels result;
+    } cases[] = {
+        {QV_FORMAT_555, {0x8001, 0x0001, 0x0002}, 0, {7, 0x0001, 0x0002}},
+        {QV_FORMAT_555, {0x8001, 0x0001, 0x0002}, 1, {7, 7, 0x0002}},
+        {QV_FORMAT_555, {0x8001, 0x0001, 0x0002}, 8, {7, 7, 7}},
+        {QV_FORMAT_PALETTED, {40, 50, 30, 51}, 10, {7, 7, 7, 51}},
+        {QV_FORMAT_24BIT | QV_PACKED, {0x101010, 0x101014, 0x101015}, 4, {7, 7, 0x101015}},
+        {QV_FORMAT_1BIT, {1, 1, 0}, 0, {1, 1, 0}},
+    };
+    for (const auto& [format, pixels, tolerance, result] : cases) {
+        const TestBitmap row = make_bitmap(static_cast<int>(pixels.size()), 1, format, pixels);
+        EXPECT_EQ(QV_floodFill(row.get(), 0, 0, tolerance, 7), QV_OK);
+        EXPECT_EQ(pixels_of(row.get()), result) << format << " " << tolerance;
+    }
+
+    const TestBitmap grey = make_bitmap(2, 2, QV_FORMAT_GREY, {1, 1, 1, 1});
+    for (const auto& [x, y, tolerance, code] :
+         {std::array{2, 0, 0, int{QV_CoordinateOutOfRange}}, {0, -1, 0, QV_CoordinateOutOfRange},
+          {0, 0, 256, QV_IllegalParameter}, {0, 0, -1, QV_IllegalParameter}})
+        EXPECT_EQ(QV_floodFill(grey.get(), x, y, tolerance, 7), code) << x << " " << y << " " << tolerance;
+    EXPECT_EQ(QV_floodFill(nullptr, 0, 0, 0, 7), QV_IllegalParameter);
+    EXPECT_EQ(pixels_of(grey.get()), (Pixels{1, 1, 1, 1}));
 }
 
 TEST(FloodFill, FillsALargeWindingRegion) {
