@@ -199,9 +199,11 @@ public:
 };
 
 TEST(Array, ShufflesWithOneDrawForEachPlaceButTheFirst) {
-    for (const auto& [size, first, draws, expected] :
-         {std::tuple{0, 0, 0, std::vector<int>{}}, {1, 0, 0, {0}}, {2, 0, 1, {1, 0}}, {2, 3, 1, {0, 1}},
-          {3, 7, 2, {2, 0, 1}}}) {
+    for (const auto& [size, first, draws, expected] : {std::tuple{0, 0, 0, std::vector<int>{}},
+                                                       {1, 0, 0, {0}},
+                                                       {2, 0, 1, {1, 0}},
+                                                       {2, 3, 1, {0, 1}},
+                                                       {3, 7, 2, {2, 0, 1}}}) {
         IntList list;
         fill(list, size);
         CountedSource source;

@@ -112,7 +112,8 @@ TEST(Conversion, CopiesTheSameFormatAndPacksOrUnpacksOnRequest) {
 // The palette is learnt from the picture first; black still goes to entry 0 though entry 2 is black as well.
 TEST(Conversion, ToAPaletteKeepsBlackAtTheFirstEntry) {
     Pixels pixels;
-    for (uint32_t i = 0; i < QV_PALETTE_ENTRIES; ++i) pixels.push_back(i == 1 ? 0xFFFFFF : i == 2 ? 0 : i << 16 | i << 8);
+    for (uint32_t i = 0; i < QV_PALETTE_ENTRIES; ++i)
+        pixels.push_back(i == 1 ? 0xFFFFFF : i == 2 ? 0 : i << 16 | i << 8);
     const TestBitmap source = make_bitmap(16, 16, QV_FORMAT_24BIT, pixels);
     for (auto* convert : {QV_convertBitmap, QV_convertTransparentBitmap}) {
         const TestBitmap indexed = converted(source.get(), QV_FORMAT_PALETTED, convert);
@@ -160,10 +161,10 @@ TEST(Conversion, FixedPalettesAndSeedsThatAreKeptAsTheyAre) {
     const Palette seeded = calculated(plain.get());
     for (int i = 0; i < QV_PALETTE_ENTRIES; ++i) {
         const uint32_t value = words[i];
-        EXPECT_EQ(std::vector(seeded.begin() + 3 * i, seeded.begin() + 3 * i + 3),
-                  (std::vector<uint8_t>{uint8_t(QV_toBlue(QV_FORMAT_565, value)),
-                                        uint8_t(QV_toGreen(QV_FORMAT_565, value)),
-                                        uint8_t(QV_toRed(QV_FORMAT_565, value))}))
+        EXPECT_EQ(
+            std::vector(seeded.begin() + 3 * i, seeded.begin() + 3 * i + 3),
+            (std::vector<uint8_t>{uint8_t(QV_toBlue(QV_FORMAT_565, value)), uint8_t(QV_toGreen(QV_FORMAT_565, value)),
+                                  uint8_t(QV_toRed(QV_FORMAT_565, value))}))
             << i;
     }
     EXPECT_EQ(calculated(packed.get()), seeded);
@@ -229,8 +230,8 @@ TEST(ColourKeys, ListedValuesVanishAndEveryFormatKeepsItsOtherPixels) {
 TEST(ColourKeys, AlphaMapsReachTheThresholdOrAreRefused) {
     const Pixels alphas{0, 1, 254, 255};
     const TestBitmap alpha = make_bitmap(4, 1, QV_FORMAT_GREY, alphas);
-    for (const auto& [threshold, keyed] : {std::pair{0, Pixels{0, 0, 0, 0}}, {255, Pixels{1, 3, 1, 0}},
-                                           {254, Pixels{1, 3, 0, 0}}}) {
+    for (const auto& [threshold, keyed] :
+         {std::pair{0, Pixels{0, 0, 0, 0}}, {255, Pixels{1, 3, 1, 0}}, {254, Pixels{1, 3, 0, 0}}}) {
         const TestBitmap bitmap = make_bitmap(4, 1, QV_FORMAT_565, {0, 3, 0, 0});
         EXPECT_EQ(QV_convertAlphamapToTransparent(bitmap.get(), alpha.get(), threshold), QV_OK);
         EXPECT_EQ(pixels_of(bitmap.get()), keyed) << threshold;
@@ -425,7 +426,8 @@ TEST(Deltas, DrawOnlyTheWindowOfTheirRuns) {
     EXPECT_EQ(pixels_of(narrow.get()), (Pixels{9, 50, 23, 9, 9, 9}));
 
     // Windows up to the edges are allowed, and empty ones draw nothing.
-    EXPECT_EQ(QV_bltCopyDeltaTransparent(narrow.get(), narrow_background.get(), 0, 0, literal.get(), 0, 0, 6, 1), QV_OK);
+    EXPECT_EQ(QV_bltCopyDeltaTransparent(narrow.get(), narrow_background.get(), 0, 0, literal.get(), 0, 0, 6, 1),
+              QV_OK);
     EXPECT_EQ(pixels_of(narrow.get()), (Pixels{20, 21, 50, 23, 24, 25}));
     EXPECT_EQ(QV_bltCopyDeltaTransparent(narrow.get(), background.get(), 0, 0, literal.get(), 0, 0, -3, 1),
               QV_FunctionNotSupported);

@@ -197,8 +197,7 @@ TEST(Lines, NameTheFirstFaultBeforeDrawing) {
         {QV_drawLineZBuffer(g, words.get(), 0, 0, 1, 1, 9, 0), QV_IllegalZBufferFormat},
         {QV_drawPatternLineAlphaZBuffer(g, words.get(), 0, 0, 1, 1, 0, pattern.get(), 256, 256), QV_IllegalParameter},
         {QV_drawPatternLineAlphaZBuffer(g, words.get(), 0, 0, 1, 1, 1, pattern.get(), 256, 256), QV_ZValueOutOfRange},
-        {QV_drawPatternLineAlphaZBuffer(g, words.get(), 0, 0, 1, 1, 1, pattern.get(), 256, 0),
-         QV_AlphaValueOutOfRange},
+        {QV_drawPatternLineAlphaZBuffer(g, words.get(), 0, 0, 1, 1, 1, pattern.get(), 256, 0), QV_AlphaValueOutOfRange},
         {QV_drawPatternLineTransparentZBuffer(g, words.get(), 0, 0, 1, 1, 1, pattern.get(), 0),
          QV_IllegalZBufferFormat},
         {QV_drawPatternLine(g, 0, 0, 1, 1, 1, nullptr), QV_IllegalParameter},
@@ -295,7 +294,8 @@ TEST(Rectangles, DepthTestsPassTiesAndAlphaOnAPaletteIsRefused) {
     } cases[] = {
         {QV_fillRectZBuffer(paletted.get(), packed_depths.get(), 0, 0, 1, 1, 9, 0), QV_IllegalZBufferFormat},
         {QV_fillRectZBuffer(paletted.get(), paletted.get(), 0, 0, 1, 1, 9, 0), QV_IllegalZBufferFormat},
-        {QV_fillRectAlphaZBuffer(paletted.get(), packed_depths.get(), 0, 0, 1, 1, 9, 256, 256), QV_AlphaValueOutOfRange},
+        {QV_fillRectAlphaZBuffer(paletted.get(), packed_depths.get(), 0, 0, 1, 1, 9, 256, 256),
+         QV_AlphaValueOutOfRange},
         {QV_fillRectAlphaZBuffer(paletted.get(), packed_depths.get(), 0, 0, 1, 1, 9, 0, 256), QV_ZValueOutOfRange},
         {QV_fillRectZBuffer(paletted.get(), nullptr, 0, 0, 1, 1, 9, 0), QV_IllegalParameter},
         {QV_fillRectAlpha(paletted.get(), 0, 0, 1, 1, 9, -1), QV_AlphaValueOutOfRange},
@@ -350,9 +350,10 @@ TEST(FloodFill, ReachesEveryEdgeButNoFurtherAndComparesByItsMode) {
     }
 
     const TestBitmap grey = make_bitmap(2, 2, QV_FORMAT_GREY, {1, 1, 1, 1});
-    for (const auto& [x, y, tolerance, code] :
-         {std::array{2, 0, 0, int{QV_CoordinateOutOfRange}}, {0, -1, 0, QV_CoordinateOutOfRange},
-          {0, 0, 256, QV_IllegalParameter}, {0, 0, -1, QV_IllegalParameter}})
+    for (const auto& [x, y, tolerance, code] : {std::array{2, 0, 0, int{QV_CoordinateOutOfRange}},
+                                                {0, -1, 0, QV_CoordinateOutOfRange},
+                                                {0, 0, 256, QV_IllegalParameter},
+                                                {0, 0, -1, QV_IllegalParameter}})
         EXPECT_EQ(QV_floodFill(grey.get(), x, y, tolerance, 7), code) << x << " " << y << " " << tolerance;
     EXPECT_EQ(QV_floodFill(nullptr, 0, 0, 0, 7), QV_IllegalParameter);
     EXPECT_EQ(pixels_of(grey.get()), (Pixels{1, 1, 1, 1}));
