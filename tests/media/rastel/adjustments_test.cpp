@@ -461,6 +461,11 @@ TEST(Deltas, TakeTheirColoursFromTheRightPlaceInEachFormat) {
     const TestBitmap drawn = make_bitmap(3, 1, QV_FORMAT_565, Pixels(3, 5));
     EXPECT_EQ(QV_bltCopyDeltaTransparent(drawn.get(), words_background.get(), 1, 0, tall.get(), 0, 3, 2, 1), QV_OK);
     EXPECT_EQ(pixels_of(drawn.get()), (Pixels{5, 0xF800, 0x1F}));
+    const TestBitmap wide = make_bitmap(4, 1, QV_FORMAT_24BIT | QV_PACKED, {0x00FF00, 1, 0, 0x0000FF});
+    const TestBitmap from_second = make_bitmap(3, 1, QV_FORMAT_565, Pixels(3, 5));
+    EXPECT_EQ(QV_bltCopyDeltaTransparent(from_second.get(), words_background.get(), 0, 0, wide.get(), 1, 0, 3, 1),
+              QV_OK);
+    EXPECT_EQ(pixels_of(from_second.get()), (Pixels{0x1F, 5, 0x1F}));
 
     // Restored through the generic routine, a paletted background keeps its indexes but for the last of duplicates.
     const TestBitmap indexed_background = make_bitmap(3, 1, QV_FORMAT_PALETTED, {3, 4, 5});
