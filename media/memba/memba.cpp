@@ -1,8 +1,7 @@
 #include "memba.h"
 
 #include <cstdlib>
-
-// The C library's heap takes its own locks, and is the same for every library of the process.
+#include <mutex>
 
 namespace {
 
@@ -11,16 +10,25 @@ namespace {
 constexpr uint32_t kAlignedFrom = 4096;
 constexpr uint32_t kCacheLine = 64;
 
+// One lock serialises every allocation and release of the process, whichever library or thread asks. It is made when
+// the library is loaded and goes with it.
+std::mutex heap_lock;
+
 }  // namespace
 
 void* memba_alloc(uint32_t size) {
     if (size == 0) return nullptr;
+    const std::lock_guard hold(heap_lock);
     if (size < kAlignedFrom) return std::malloc(size);
     // An aligned block must have a size that is a multiple of its alignment.
     const uint64_t rounded = (uint64_t{size} + kCacheLine - 1) / kCacheLine * kCacheLine;
     return std::aligned_alloc(kCacheLine, rounded);
 }
 
-void memba_free(void* block) { std::free(block); }
+void memba_free(void* block) {
+    if (block == nullptr) return;
+    const std::lock_guard hold(heap_lock);
+    std::free(block);
+}
 
 int memba_check() { return 0; }

@@ -1,5 +1,6 @@
 // A difference image holds 0 wherever a picture equals its reference, so that it packs into short runs.
 
+#include "media/base/heap.h"
 #include "media/rastel/bitmap/access.h"
 #include "media/rastel/bitmap/runs.h"
 #include "media/rastel/colour/rgb.h"
@@ -68,6 +69,38 @@ int apply_delta(Bitmap& dst, int left, int top, const Bitmap& delta, const Rect&
 
 std::uint32_t as_it_is(std::uint32_t value) { return value; }
 
+// Converts pixel by pixel through red, green and blue. A packed delta is expanded one row at a time for it.
+int apply_delta_generic(Bitmap& dst, const Bitmap& background, int left, int top, const Bitmap& delta,
+                        const Rect& window) {
+    if (lacks_palette(dst) || lacks_palette(background) || lacks_palette(delta)) return QV_PaletteDestroyed;
+    if (lacks_row_offsets(delta)) return QV_BitmapDestroyed;
+    const std::uint32_t format = pixel_format(dst), delta_format = pixel_format(delta);
+    const auto converted = [&](const Bitmap& from, std::uint32_t value) {
+        const Rgb colour = decode_pixel(pixel_format(from), value, from.palette, Conversion::Bare);
+        return encode_pixel(format, colour, dst.palette, Conversion::Bare);
+    };
+    Owned<std::uint8_t[]> expanded;
+    if (is_packed(delta)) {
+        expanded = allocate<std::uint8_t>(std::int64_t{delta.width} * whole_bytes_per_pixel(delta_format));
+        if (!expanded) return QV_OutOfMemory;
+    }
+    for (int row = 0; row < window.height; ++row) {
+        const int y = top + row;
+        if (expanded) unpack_row(delta, window.y + row, expanded.get());
+        const std::uint8_t* differences = expanded ? expanded.get() : row_of(delta, window.y + row);
+        for (int i = 0; i < window.width; ++i) {
+            const std::uint32_t value = read_pixel(differences, delta_format, window.x + i);
+            if (value == kUnchanged) continue;
+            const int x = left + i;
+            const std::uint32_t drawn = value == kNowTransparent
+                                            ? converted(background, read_pixel(row_of(background, y), format, x))
+                                            : converted(delta, value);
+            write_pixel(row_of(dst, y), format, x, drawn);
+        }
+    }
+    return QV_OK;
+}
+
 int draw_delta(Bitmap& dst, const Bitmap& background, int left, int top, Bitmap& delta, const Rect& window) {
     const std::uint32_t format = pixel_format(dst);
     const auto behind = [&](int x, int y) { return read_pixel(row_of(background, y), format, x); };
@@ -81,14 +114,7 @@ int draw_delta(Bitmap& dst, const Bitmap& background, int left, int top, Bitmap&
                            [&](std::uint32_t index) { return read_pixel(colours, format, static_cast<int>(index)); });
     }
 
-    if (lacks_palette(dst) || lacks_palette(background) || lacks_palette(delta)) return QV_PaletteDestroyed;
-    const auto converted = [&](const Bitmap& from, std::uint32_t value) {
-        const Rgb colour = decode_pixel(pixel_format(from), value, from.palette, Conversion::Bare);
-        return encode_pixel(format, colour, dst.palette, Conversion::Bare);
-    };
-    return apply_delta(
-        dst, left, top, delta, window, [&](int x, int y) { return converted(background, behind(x, y)); },
-        [&](std::uint32_t value) { return converted(delta, value); });
+    return apply_delta_generic(dst, background, left, top, delta, window);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstring>
 
+#include "media/base/heap.h"
 #include "media/rastel/bitmap/access.h"
 
 using namespace qv;
@@ -52,8 +54,13 @@ int QV_mirrorBitmapX(Bitmap* bitmap) {
         std::reverse(bitmap->rowOffsets, bitmap->rowOffsets + bitmap->height);
         return QV_OK;
     }
-    for (int top = 0, bottom = bitmap->height - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(row_of(*bitmap, top), row_of(*bitmap, top + 1), row_of(*bitmap, bottom));
+    const Owned<std::uint8_t[]> spare = allocate<std::uint8_t>(bitmap->pitch);
+    if (!spare) return QV_OutOfMemory;
+    for (int top = 0, bottom = bitmap->height - 1; top < bottom; ++top, --bottom) {
+        std::memcpy(spare.get(), row_of(*bitmap, top), bitmap->pitch);
+        std::memcpy(row_of(*bitmap, top), row_of(*bitmap, bottom), bitmap->pitch);
+        std::memcpy(row_of(*bitmap, bottom), spare.get(), bitmap->pitch);
+    }
     return QV_OK;
 }
 

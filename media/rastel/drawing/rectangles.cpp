@@ -48,12 +48,33 @@ void fill_in_spans(Bitmap& dst, const Fill& fill) {
     }
 }
 
+// A one-bit pixel takes the whole low byte of the colour, shifted to the pixel's bit: further set bits of it also set
+// pixels to its left in the same byte. The pixels are written from left to right, as the depth test lets them.
+void fill_bits(Bitmap& dst, const Fill& fill) {
+    constexpr int kLastBit = 7;
+    const std::uint8_t colour = fill.colour & 0xFF;
+    for (int y = fill.area.y; y < fill.area.y + fill.area.height; ++y) {
+        std::uint8_t* row = row_of(dst, y);
+        std::uint8_t* depths = fill.depth ? row_of(*fill.depth->buffer, y) : nullptr;
+        for (int x = fill.area.x; x < fill.area.x + fill.area.width; ++x) {
+            if (depths) {
+                if (fill.depth->z > depths[x]) continue;
+                depths[x] = static_cast<std::uint8_t>(fill.depth->z);
+            }
+            const int shift = kLastBit - x % 8;
+            row[x / 8] = static_cast<std::uint8_t>((row[x / 8] & ~(1 << shift)) | colour << shift);
+        }
+    }
+}
+
 int fill_plain(Bitmap& dst, const Fill& fill) {
     const std::uint32_t format = pixel_format(dst);
     if (fill.alpha && format == QV_FORMAT_PALETTED) return QV_ColorFormatNotSupported;
-    const bool drawn =
-        format == QV_FORMAT_1BIT ? fill.alpha.value_or(0) < kHalfAlpha : whole_bytes_per_pixel(format) > 0;
-    if (!drawn) return QV_OK;
+    if (format == QV_FORMAT_1BIT) {
+        if (fill.alpha.value_or(0) < kHalfAlpha) fill_bits(dst, fill);
+        return QV_OK;
+    }
+    if (whole_bytes_per_pixel(format) == 0) return QV_OK;
     if (fill.alpha || fill.depth) {
         fill_in_spans(dst, fill);
         return QV_OK;
