@@ -1,9 +1,13 @@
 #include "game/figures/combat.h"
+#include "game/figures/figure_images.h"
+#include "game/figures/movement.h"
+#include "game/figures/routes.h"
 #include "game/figures/ring_search.h"
 #include "game/figures/roaming.h"
 #include "game/figures/tile_chains.h"
 #include "game/myth/army/company.h"
 #include "game/myth/army/figure_properties.h"
+#include "game/shell/base/sprite_groups.h"
 #include "game/shell/base/text_store.h"
 #include "tests/figures/figure_test.h"
 
@@ -80,6 +84,23 @@ TEST_F(FigureRecords, TheSecondRankFillsTheGapOfAFallenSoldier) {
     EXPECT_EQ(figures[reserve].company_slot, 1);
 }
 
+TEST_F(FigureRecords, AnImmigrantsImageIsRebuiltFromItsDirectionAndTimer) {
+    Figure& immigrant = spawn(FIG_IMMIGRANT, kHere);
+    const FigureImageGroups& groups = figure_type_info(FIG_IMMIGRANT).image_groups;
+    immigrant.direction = 3;
+    immigrant.anim_frame = 2;
+    current_figure = immigrant.id();
+    immigrant_image();
+    EXPECT_EQ(immigrant.image, first_image(groups.walking) + 2 * 8 + 3);
+
+    // A fallen one shows the frame of its timer, shifted by its direction as it stands.
+    immigrant.start_dying();
+    immigrant.action_timer = 1000;
+    immigrant_image();
+    EXPECT_EQ(immigrant.image, first_image(groups.dying) + sprite_group_frame_count(groups.dying) - 1 + 3);
+    EXPECT_EQ(immigrant.extra_image, 0);
+}
+
 TEST_F(TileChains, LinkingDropsThoseWhoMovedOnAndNeverDoubles) {
     const int first = spawn(FIG_XGUY, kHere).id();
     Figure& strayed = spawn(FIG_XGUY, kHere);
@@ -125,6 +146,15 @@ TEST_F(Routes, AFigureKeepsItsSlotAndADeadOwnerLosesIt) {
     EXPECT_EQ(walker.route_slot, slot);
     EXPECT_EQ(claim_route_slot(spawn(FIG_XGUY, kHere).id()), freed);
     EXPECT_EQ(holder.route_slot, 0);
+}
+
+TEST_F(Routes, AStepOfADamagedSavedGameStillNamesANeighbour) {
+    Figure& walker = spawn(FIG_XGUY, kHere);
+    walker.set_destination({60, 56});
+    figure_route_to_destination(walker.id());
+    ASSERT_GT(walker.route_slot, 0);
+    route_store.route_steps[walker.route_slot][0] = 13;
+    EXPECT_EQ(next_route_direction(walker.id()), 5);
 }
 
 TEST_F(Routes, TheNearestCandidateIsTheNearestByRoad) {
@@ -187,6 +217,49 @@ TEST_F(Movement, InvadersBreakAWallInSixBlows) {
     }
     figure_walk_steps(invader.id(), 100);
     EXPECT_EQ(invader.tile(), invader.destination());
+}
+
+TEST_F(Movement, AWalkThatCannotStartStillEndsTheRoamingMove) {
+    Figure& walker = spawn(FIG_XGUY, kHere);
+    walker.route_mode = ROUTE_MONUMENT_SITE;  // no building site anywhere
+    walker.set_destination({60, 56});
+    roaming_move = true;
+    figure_walk_steps(walker.id(), 1);
+    EXPECT_EQ(walker.direction, MOVE_LOST);
+    EXPECT_FALSE(roaming_move);  // else the next walker's tile test would take it for a roamer
+}
+
+TEST_F(Movement, InvadersTreatEachPassabilityCodeByTheirRouteMode) {
+    constexpr uint8_t kCodeSix = 6;
+    constexpr int kEarlierAim = 5;
+    struct Case {
+        RouteMode mode;
+        uint8_t code;
+        int direction;
+        int attack_direction;
+    };
+    const Case cases[] = {
+        {ROUTE_ATTACK_ALL, kCodeSix, MOVE_ATTACKING, DIR_E},
+        {ROUTE_ATTACK_WALLS, kCodeSix, MOVE_REPLAN, kEarlierAim},
+        {ROUTE_NO_ATTACK, kCodeSix, MOVE_REPLAN, kEarlierAim},
+        {ROUTE_SMASH_THROUGH, kCodeSix, DIR_E, kEarlierAim},
+        {ROUTE_ATTACK_ALL, PASS_WALL, MOVE_ATTACKING, MOVE_ATTACKING},
+        {ROUTE_ATTACK_WALLS, PASS_WALL, MOVE_ATTACKING, kEarlierAim},
+        {ROUTE_ATTACK_ALL, PASS_WATER, DIR_E, kEarlierAim},
+        {ROUTE_ATTACK_WALLS, PASS_WATER, MOVE_REPLAN, kEarlierAim},
+    };
+    const int ahead = tile_index(kHere.x + 1, kHere.y);
+    for (const Case& c : cases) {
+        Figure& invader = spawn(FIG_ENEMY_INFANTRY, kHere);
+        invader.route_mode = c.mode;
+        invader.direction = DIR_E;
+        invader.attack_direction = kEarlierAim;
+        grids.passability[ahead] = c.code;
+        check_tile_ahead(invader.id());
+        EXPECT_EQ(invader.direction, c.direction) << "mode " << int{c.mode} << ", code " << int{c.code};
+        EXPECT_EQ(invader.attack_direction, c.attack_direction) << "mode " << int{c.mode} << ", code " << int{c.code};
+        remove_figure(invader.id());
+    }
 }
 
 TEST_F(Movement, AStraightMoveEndsOnItsTile) {
