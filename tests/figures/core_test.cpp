@@ -7,6 +7,7 @@
 #include "game/figures/tile_chains.h"
 #include "game/myth/army/company.h"
 #include "game/myth/army/figure_properties.h"
+#include "game/myth/heroes/hero_figure.h"
 #include "game/shell/base/sprite_groups.h"
 #include "game/shell/base/text_store.h"
 #include "tests/figures/figure_test.h"
@@ -350,6 +351,58 @@ TEST_F(Combat, AHeroKillsAWolfAtOnceAndIsNotHurtByIt) {
     resolve_hit(hero.id(), wolf.id(), false);
     EXPECT_EQ(hero.damage, 0);
     EXPECT_TRUE(wolf.is_dying());
+}
+
+TEST_F(Combat, AnOxCartFallsAloneUnlessAnotherOxCartStrikesIt) {
+    for (const FigureType striker : {FIG_ENEMY_INFANTRY, FIG_OXCART}) {
+        Figure& cart = spawn(FIG_CART, kHere);
+        Figure& oxcart = spawn(FIG_OXCART, kHere);
+        oxcart.leader = cart.id();
+        oxcart.damage = 1000;
+        resolve_hit(spawn(striker, kHere).id(), oxcart.id(), false);
+        const bool head_ends = striker == FIG_OXCART;
+        EXPECT_EQ(cart.is_dying(), head_ends) << "struck by type " << int{striker};
+        EXPECT_EQ(oxcart.is_dying(), !head_ends) << "struck by type " << int{striker};
+    }
+}
+
+TEST_F(Combat, AMonsterKeptForAHeroSendsItsOtherFoesBackAndMeetsNoOneElse) {
+    constexpr int kWalking = 10;
+    Figure& hero = spawn(FIG_HERO, {kHere.x + 5, kHere.y});
+    Figure& monster = spawn(FIG_MONSTER, kHere);
+    Figure& citizen = spawn(FIG_CLERK, kHere, FigureAction::Fighting);
+    citizen.previous_action = kWalking;
+    monster.target = hero.id();
+
+    // Not yet fighting, and first on its tile: the clerk behind it is left alone.
+    figure_try_engage(monster.id(), grids.first_figure[tile_index(kHere)]);
+    EXPECT_FALSE(monster.is_fighting());
+
+    monster.action = FigureAction::Fighting;
+    monster.opponent = monster.opponent1 = citizen.id();
+    monster.opponent2 = hero.id();
+    monster.opponent_count = 2;
+    Figure& passer_by = spawn(FIG_CLERK, kHere, kWalking);
+    figure_try_engage(passer_by.id(), monster.id());
+    EXPECT_FALSE(passer_by.is_fighting());
+    EXPECT_EQ(citizen.action, kWalking);
+    EXPECT_EQ(monster.opponent_count, 1);
+    EXPECT_EQ(monster.opponent, hero.id());
+
+    // One that is already dying stays dying.
+    Figure& fallen = spawn(FIG_CLERK, kHere, FigureAction::Dying);
+    fallen.previous_action = kWalking;
+    monster.opponent2 = fallen.id();
+    monster.opponent_count = 2;
+    figure_try_engage(passer_by.id(), monster.id());
+    EXPECT_TRUE(fallen.is_dying());
+}
+
+TEST_F(Combat, ARestingHeroTakesNoDamage) {
+    Figure& hero = spawn(FIG_HERO, kHere, HeroAction::Resting);
+    resolve_hit(spawn(FIG_ENEMY_INFANTRY, kHere).id(), hero.id(), false);
+    EXPECT_EQ(hero.damage, 0);
+    EXPECT_FALSE(hero.is_defeated());
 }
 
 }  // namespace
