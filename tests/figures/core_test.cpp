@@ -294,6 +294,17 @@ TEST_F(Movement, TheSecondWalkerAvoidsTheFirstOnesRoad) {
     EXPECT_EQ(second.direction, opposite_direction(first.direction));
 }
 
+TEST_F(Movement, AWalkerWithoutAHomeKeepsItsWayBack) {
+    lay_street();
+    Figure& walker = spawn(FIG_CLERK, kHere);
+    walker.set_destination({60, kStreet});
+    buildings[0].random_bits = 0;
+    roamer_start_from_building(walker.id());
+    EXPECT_EQ(walker.destination(), (TilePos{60, kStreet}));
+    EXPECT_EQ(buildings[0].random_bits, 0);
+    EXPECT_EQ(walker.roam_ready, 1);
+}
+
 TEST_F(Combat, ADefenderTakesOnTwoAtMostAndTurnsToTheSurvivor) {
     Figure& hoplite = spawn(FIG_HOPLITE, kHere, 10);
     Figure* enemies[3];
