@@ -1,4 +1,6 @@
+#include "game/economy/city.h"
 #include "game/figures/combat.h"
+#include "game/myth/army/company_pass.h"
 #include "game/figures/figure_images.h"
 #include "game/figures/movement.h"
 #include "game/figures/routes.h"
@@ -39,6 +41,15 @@ TEST_F(FigureRecords, IdsRunOutAndComeBackOldestFirst) {
     remove_figure(1999);
     EXPECT_EQ(highest_figure_id, 1997);
     for (const int id : {1998, 7, 1999, 0}) EXPECT_EQ(create_figure(1, FIG_XGUY, 56, 56, 0, false), id);
+}
+
+TEST_F(FigureRecords, ANewGameStartsWithoutTheLastOnesSoldiers) {
+    spawn(FIG_ENEMY_INFANTRY, kHere);
+    spawn(FIG_HOPLITE, kHere);
+    ASSERT_TRUE(is_invasion_under_way());
+    clear_all_figures();
+    EXPECT_FALSE(is_invasion_under_way());
+    EXPECT_EQ(military.player_figures, 0);
 }
 
 TEST_F(FigureRecords, ALoadFindsTheHighestIdAndLeavesMarkedFiguresToTheUpdate) {
