@@ -283,6 +283,17 @@ TEST_F(Movement, AStraightMoveEndsOnItsTile) {
     });
 }
 
+TEST_F(Movement, AFlightFacesAlongTheAxisThatItKeepsNearer) {
+    Figure& missile = spawn(FIG_PLAYER_MISSILE, kHere);
+    figure_set_destination(missile.id(), 0, 0, 30, 10, false);
+    EXPECT_EQ(missile.flight_major_axis, 1);
+    EXPECT_EQ(missile.flight_error, -10);
+    EXPECT_EQ(missile.direction, DIR_E);
+    figure_set_destination(missile.id(), 0, 0, 10, 30, false);
+    EXPECT_EQ(missile.flight_major_axis, 2);
+    EXPECT_EQ(missile.direction, DIR_S);
+}
+
 TEST_F(Movement, ATreeBlocksALineButAGuardSeesOverHisWall) {
     grids.terrain[tile_index(58, 56)] |= TERRAIN_TREES;
     EXPECT_FALSE(line_of_travel_clear(56, 56, 64, 56));
