@@ -2,6 +2,7 @@
 #include "game/figures/combat.h"
 #include "game/myth/army/company_pass.h"
 #include "game/figures/figure_images.h"
+#include "game/figures/military/soldier_actions.h"
 #include "game/figures/movement.h"
 #include "game/figures/routes.h"
 #include "game/figures/ring_search.h"
@@ -429,6 +430,32 @@ TEST_F(Combat, AMonsterKeptForAHeroSendsItsOtherFoesBackAndMeetsNoOneElse) {
     monster.opponent_count = 2;
     figure_try_engage(passer_by.id(), monster.id());
     EXPECT_TRUE(fallen.is_dying());
+}
+
+TEST_F(Combat, OnlyTheHeroThatAMonsterHuntsMayEngageIt) {
+    Figure& hero = spawn(FIG_HERO, kHere);
+    Figure& monster = spawn(FIG_MONSTER, kHere);
+    monster.target = hero.id();
+    Figure& clerk = spawn(FIG_CLERK, kHere);
+    figure_try_engage(clerk.id(), monster.id());
+    EXPECT_FALSE(clerk.is_fighting());
+    figure_try_engage(hero.id(), monster.id());
+    EXPECT_TRUE(hero.is_fighting());
+    EXPECT_EQ(monster.opponent, hero.id());
+}
+
+TEST_F(Combat, AChargingHorsemanRidesOnUntilHeMeetsSomeone) {
+    constexpr int kAdvancing = 10;
+    Figure& horseman = spawn(FIG_HORSEMAN, kHere, SOLDIER_CHARGING);
+    horseman.type_value32 = kAdvancing;
+    figure_try_engage(horseman.id(), grids.first_figure[tile_index(kHere)]);
+    EXPECT_EQ(horseman.action, SOLDIER_CHARGING);
+
+    Figure& enemy = spawn(FIG_ENEMY_INFANTRY, {kHere.x + 1, kHere.y});
+    enemy.ruler = 2;
+    figure_try_engage(horseman.id(), enemy.id());
+    EXPECT_EQ(horseman.action, kAdvancing);
+    EXPECT_GT(enemy.damage, 0);
 }
 
 TEST_F(Combat, ARestingHeroTakesNoDamage) {
