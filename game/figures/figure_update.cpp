@@ -2,9 +2,9 @@
 #include "game/figures/figure_images.h"
 #include "game/figures/figure_table.h"
 #include "game/myth/myth_table.h"
+#include "game/scenario/events/divine_events.h"
 #include "game/shell/base/hooks/view.h"
 #include "game/shell/base/sprite_groups.h"
-#include "game/scenario/events/divine_events.h"
 
 namespace orvo {
 
