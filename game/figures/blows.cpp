@@ -133,7 +133,7 @@ void fell(Figure& attacker, Figure& victim) {
     if (victim.type == FIG_MONSTER) rest_guardian(victim);
     play_figure_death_sound(victim.id());
 
-    if (victim.type == FIG_OXCART) {
+    if (attacker.type == FIG_OXCART) {
         const int driver = oxcart_train_head_of(victim.id());
         (driver > 0 ? figures[driver] : victim).start_dying();
     } else if (attacker.type == FIG_MONSTER) {
@@ -185,6 +185,15 @@ void lose_to_god(Figure& hero, Figure& god) {
     show_fight_message(god.id(), hero.id());
 }
 
+// A soldier whose company is not in the field stands for the first live member of that company.
+int duel_opponent(const Figure& figure) {
+    const Figure& opponent = figures[figure.opponent];
+    if (figure.type != FIG_HERO || company_of(opponent) <= 0 || companies[opponent.company].in_field) {
+        return figure.opponent;
+    }
+    return figure_company_leader(figure.opponent);
+}
+
 }  // namespace
 
 void resolve_hit(int attacker_id, int victim_id, bool ranged) {
@@ -192,11 +201,11 @@ void resolve_hit(int attacker_id, int victim_id, bool ranged) {
     Figure& victim = figures[victim_id];
     if (victim_id <= 0) return;
     if (victim.type == FIG_MONSTER) monster_on_attacked(victim_id, attacker_id);
-    if (victim.type == FIG_HERO && (victim.is_defeated() || victim.action == HeroAction::Resting)) return;
+    if (victim.type == FIG_HERO && victim.is_defeated()) return;
 
     const int damage = damage_of_blow(attacker, victim, ranged);
     if (is_hulled_type(victim.type)) return damage_hull(attacker, victim, damage);
-    victim.damage += damage;
+    if (victim.type != FIG_HERO || victim.action != HeroAction::Resting) victim.damage += damage;
     if (victim.damage > health_of(victim) && figure_may_kill(attacker_id, victim_id)) {
         fell(attacker, victim);
     } else {
@@ -219,7 +228,7 @@ bool figure_may_kill(int attacker, int victim) {
 
 bool hero_duel_tick(int id) {
     Figure& figure = figures[id];
-    Figure& other = figures[figure.opponent];
+    Figure& other = figures[duel_opponent(figure)];
     const bool is_hero = figure.type == FIG_HERO;
     Figure& hero = is_hero ? figure : other;
     Figure& foe = is_hero ? other : figure;
@@ -251,7 +260,8 @@ int create_missile(int shooter_id, int x, int y, int target_x, int target_y, Fig
     figure_start_straight_move(missile, {target_x, target_y});
     missile.direction = 2 * get_direction16_to_tile(x, y, target_x, target_y);
     missile.height = shooter.height + kMissileLaunchHeight;
-    if (alternative_missiles && (shooter.type == FIG_WALLGUY || shooter.type == FIG_BALLISTA)) shooter.effect_byte = 0;
+    Figure& updated = figures[current_figure];
+    if (alternative_missiles && (updated.type == FIG_WALLGUY || updated.type == FIG_BALLISTA)) updated.effect_byte = 0;
     return id;
 }
 

@@ -46,6 +46,7 @@ constexpr Slots<unsigned, COMBAT_CLASS_COUNT> kEngagementTable{{
 }};
 
 constexpr int kMaxOpponents = 2;
+constexpr int kMaxChainEntries = 999;  // of one tile's chain that a meeting looks through
 constexpr int kClosingInSteps = 5;
 
 int class_of(const Figure& figure) { return figure_property(figure.id(), PROP_COMBAT_CLASS); }
@@ -82,7 +83,9 @@ bool meeting_is_settled(const Figure& a, const Figure& b) {
 }
 
 void engage_first_foe(Figure& mover, int mover_class, int first) {
+    int entries = 0;
     for (Figure& other : FigureChain(first)) {
+        if (++entries > kMaxChainEntries) return;
         if (&other == &mover || is_intangible(other) || is_hulled_type(other.type)) continue;
         if (meeting_is_settled(mover, other)) return;
         if (!other.is_alive() || other.is_dying() || (mover.type == FIG_GOD && other.type == FIG_GOD)) continue;
@@ -114,7 +117,7 @@ bool keep_an_opponent(Figure& figure) {
     if (still_fights(figures[figure.opponent])) return true;
     if (figure.opponent_count < kMaxOpponents) return false;
     const int other = figure.opponent == figure.opponent1 ? figure.opponent2 : figure.opponent1;
-    if (!still_fights(figures[other])) return false;
+    if (!figures[other].is_alive() || !figures[other].is_fighting()) return false;
     set_sole_opponent(figure, other);
     return true;
 }
@@ -124,11 +127,13 @@ void end_god_fight(Figure& god) {
     if (god.is_fighting()) {
         god.action = GodAction::EndFight;
         set_sole_opponent(god, 0);
+        release_route_slot(god.id());
     } else if (god.action == GodAction::EndFight) {
         god.action = god.previous_action;
         if (god.action == GodAction::EndFight) {
             god.action = class_of(god) == COMBAT_HOSTILE_GOD ? GodAction::Choose : GodAction::Roam;
         }
+        release_route_slot(god.id());
         god.action_timer = god.fight_timer = god.anim_frame = 0;
     }
 }
@@ -144,7 +149,8 @@ bool is_kept_for_hero(Figure& monster, const Figure& other) {
     const int hero = hero_is_first ? monster.opponent1 : monster.opponent2;
     const int third = hero_is_first ? monster.opponent2 : monster.opponent1;
     if (third > 0 && is_bystander(figures[third])) {
-        if (figures[third].is_fighting()) end_fight(third);
+        // One that has left the fight, or is dying, keeps the action it has now.
+        if (figures[third].is_fighting()) figures[third].action = figures[third].previous_action;
         set_sole_opponent(monster, hero);
     }
     return true;
@@ -172,7 +178,7 @@ void figure_try_engage(int id, int first_id) {
         first.action_timer = 0;
         return;
     }
-    if (first_id != id && monster_duel_guard(id, first_id)) return;
+    if (monster_duel_guard(id, first_id)) return;
     engage_first_foe(mover, mover_class, first_id);
 }
 
@@ -222,12 +228,9 @@ void figure_fight_tick(int id) {
 
 void end_fight(int id) {
     Figure& figure = figures[id];
-    if (figure.type == FIG_GOD) {
-        end_god_fight(figure);
-    } else {
-        figure.action = figure.previous_action;
-        set_sole_opponent(figure, 0);
-    }
+    if (figure.type == FIG_GOD) return end_god_fight(figure);
+    figure.action = figure.previous_action;
+    set_sole_opponent(figure, 0);
     release_route_slot(id);
 }
 

@@ -161,8 +161,6 @@ void leave_home(const Figure& figure, Building& home) {
 void clear_references_to_figure(Figure& figure) {
     const int id = figure.id();
     switch (figure.type) {
-        case FIG_IMMIGRANT:
-        case FIG_VAGRANT: forget(buildings[figure.immigrant_to].immigrant, id); break;
         case FIG_GROWER: orchard_forget_grower(id); break;
         case FIG_SHEARER:
         case FIG_MILKER: herder_forget(id); break;

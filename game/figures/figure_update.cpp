@@ -3,6 +3,8 @@
 #include "game/figures/figure_table.h"
 #include "game/myth/myth_table.h"
 #include "game/scenario/events/divine_events.h"
+#include "game/shell/base/hooks/view.h"
+#include "game/shell/base/sprite_groups.h"
 
 namespace orvo {
 
@@ -38,7 +40,7 @@ void update_figures() {
 
         if (figure.state != FigureState::Remove) continue;
         if (figure.type == FIG_MONSTER) report_monster_gone(figure);
-        remove_figure(id);
+        if (figure.type != FIG_NULL) remove_figure(id);  // unless its routine removed it already
     }
     current_figure = kMaxFigures;
 }
@@ -58,9 +60,22 @@ void clear_figure_image() {
     figure.image = figure.extra_image = 0;
 }
 
+// After a load or a turn of the view. The direction is taken as it stands, against the view, before the next step
+// sets the image again.
 void immigrant_image() {
     Figure& immigrant = figures[current_figure];
-    show_walker(immigrant, Fall::Quick);
+    const FigureImageGroups& groups = figure_type_info(immigrant.type).image_groups;
+    const auto group_start = [](ImageGroup group) { return group == ImageGroup{} ? 0 : first_image(group); };
+    int view = immigrant.direction - view_orientation();
+    if (immigrant.is_dying()) {
+        const int frames = sprite_group_frame_count(groups.dying);
+        int frame = immigrant.action_timer < frames ? immigrant.action_timer : frames - 1;
+        if (view < 0) ++frame;
+        immigrant.image = group_start(groups.dying) + frame + view;
+    } else {
+        if (view < 0) view += kImagesPerFrame;
+        immigrant.image = group_start(groups.walking) + immigrant.anim_frame * kImagesPerFrame + view;
+    }
     immigrant.extra_image = 0;
 }
 

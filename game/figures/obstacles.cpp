@@ -32,6 +32,10 @@ constexpr int kTicksPerBlow = 4;
 constexpr int kLastPassableCode = 127;  // of the ship-water and wall-walk grids
 constexpr int kDebrisValue = 4;
 
+// A passability code that the grid does not give now; the invaders and smashers still know what to do with it.
+constexpr uint8_t kPassCodeSix = 6;
+constexpr int kWallAttackMarker = MOVE_ATTACKING;  // what an attack on a wall with ROUTE_ATTACK_ALL leaves to face
+
 void block_unless(Figure& figure, bool passable) {
     if (!passable) figure.direction = MOVE_REPLAN;
 }
@@ -51,7 +55,7 @@ bool strike(const Figure& figure, int tile, int strength, int damage = 1, int at
 }
 
 int attacking_city(const Figure& figure) {
-    const int place = is_mythic_type(figure.type) ? -1 : company_army_city(figure.company);
+    const int place = company_army_city(figure.company);
     return place >= 0 ? place : kNoAttacker;
 }
 
@@ -63,7 +67,8 @@ void attack_building(Figure& figure, int tile) {
 }
 
 void attack_wall(Figure& figure, int tile) {
-    face_obstacle(figure);
+    if (figure.route_mode == ROUTE_ATTACK_ALL) figure.attack_direction = kWallAttackMarker;
+    figure.direction = MOVE_ATTACKING;
     if (!strike(figure, tile, kWallStrengthAgainstArmies)) return;
     const TilePos at = tile_pos(tile);
     grids.terrain[tile] &= ~TERRAIN_WALL;
@@ -96,6 +101,7 @@ void check_as_invader(Figure& figure, int tile) {
         case PASS_BLOCKED: block_unless(figure, false); break;
         case PASS_WATER: block_unless(figure, mode != ROUTE_ATTACK_WALLS); break;
         case PASS_BUILDING:
+        case kPassCodeSix:
             if (mode == ROUTE_ATTACK_ALL) return attack_building(figure, tile);
             return block_unless(figure, false);
         case PASS_WALL:
@@ -111,7 +117,8 @@ void check_as_smasher(Figure& figure, int tile) {
         case PASS_BLOCKED:
         case PASS_WATER: block_unless(figure, false); break;
         case PASS_GROUND:
-        case PASS_BRIDGE: break;
+        case PASS_BRIDGE:
+        case kPassCodeSix: break;
         case PASS_BUILDING: attack_building(figure, tile); break;
         case PASS_RAMP:
             if (!terrain_has(tile, TERRAIN_RAMP)) heavy_attack(figure, tile, kBuildingStrength);

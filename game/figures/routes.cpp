@@ -190,7 +190,8 @@ void clear_route_store() {
 
 void validate_route_store() {
     for (int slot = 1; slot < kRouteSlots; ++slot) {
-        if (!owns_slot(route_store.route_owner[slot], slot)) route_store.route_owner[slot] = 0;
+        int16_t& owner = route_store.route_owner[slot];
+        if (owner > 0 && owner < kMaxFigures && !owns_slot(owner, slot)) owner = 0;
     }
 }
 
@@ -202,6 +203,7 @@ int next_route_direction(int id) {
     const Figure& figure = figures[id];
     if (figure.route_slot <= 0) return figure.tile() == figure.destination() ? MOVE_ARRIVED : MOVE_LOST;
     if (figure.route_step >= figure.route_length) return MOVE_ARRIVED;
+    // A step byte of a damaged saved game still names a neighbour.
     return route_store.route_steps[figure.route_slot][figure.route_step] % kDirectionCount;
 }
 

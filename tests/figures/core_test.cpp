@@ -1,9 +1,17 @@
+#include "game/economy/city.h"
 #include "game/figures/combat.h"
+#include "game/figures/figure_images.h"
+#include "game/figures/military/soldier_actions.h"
+#include "game/figures/movement.h"
 #include "game/figures/ring_search.h"
 #include "game/figures/roaming.h"
+#include "game/figures/routes.h"
 #include "game/figures/tile_chains.h"
 #include "game/myth/army/company.h"
+#include "game/myth/army/company_pass.h"
 #include "game/myth/army/figure_properties.h"
+#include "game/myth/heroes/hero_figure.h"
+#include "game/shell/base/sprite_groups.h"
 #include "game/shell/base/text_store.h"
 #include "tests/figures/figure_test.h"
 
@@ -34,6 +42,15 @@ TEST_F(FigureRecords, IdsRunOutAndComeBackOldestFirst) {
     remove_figure(1999);
     EXPECT_EQ(highest_figure_id, 1997);
     for (const int id : {1998, 7, 1999, 0}) EXPECT_EQ(create_figure(1, FIG_XGUY, 56, 56, 0, false), id);
+}
+
+TEST_F(FigureRecords, ANewGameStartsWithoutTheLastOnesSoldiers) {
+    spawn(FIG_ENEMY_INFANTRY, kHere);
+    spawn(FIG_HOPLITE, kHere);
+    ASSERT_TRUE(is_invasion_under_way());
+    clear_all_figures();
+    EXPECT_FALSE(is_invasion_under_way());
+    EXPECT_EQ(military.player_figures, 0);
 }
 
 TEST_F(FigureRecords, ALoadFindsTheHighestIdAndLeavesMarkedFiguresToTheUpdate) {
@@ -78,6 +95,23 @@ TEST_F(FigureRecords, TheSecondRankFillsTheGapOfAFallenSoldier) {
     EXPECT_EQ(company.members[1], reserve);
     EXPECT_EQ(company.members[4], 0);
     EXPECT_EQ(figures[reserve].company_slot, 1);
+}
+
+TEST_F(FigureRecords, AnImmigrantsImageIsRebuiltFromItsDirectionAndTimer) {
+    Figure& immigrant = spawn(FIG_IMMIGRANT, kHere);
+    const FigureImageGroups& groups = figure_type_info(FIG_IMMIGRANT).image_groups;
+    immigrant.direction = 3;
+    immigrant.anim_frame = 2;
+    current_figure = immigrant.id();
+    immigrant_image();
+    EXPECT_EQ(immigrant.image, first_image(groups.walking) + 2 * 8 + 3);
+
+    // A fallen one shows the frame of its timer, shifted by its direction as it stands.
+    immigrant.start_dying();
+    immigrant.action_timer = 1000;
+    immigrant_image();
+    EXPECT_EQ(immigrant.image, first_image(groups.dying) + sprite_group_frame_count(groups.dying) - 1 + 3);
+    EXPECT_EQ(immigrant.extra_image, 0);
 }
 
 TEST_F(TileChains, LinkingDropsThoseWhoMovedOnAndNeverDoubles) {
@@ -125,6 +159,15 @@ TEST_F(Routes, AFigureKeepsItsSlotAndADeadOwnerLosesIt) {
     EXPECT_EQ(walker.route_slot, slot);
     EXPECT_EQ(claim_route_slot(spawn(FIG_XGUY, kHere).id()), freed);
     EXPECT_EQ(holder.route_slot, 0);
+}
+
+TEST_F(Routes, AStepOfADamagedSavedGameStillNamesANeighbour) {
+    Figure& walker = spawn(FIG_XGUY, kHere);
+    walker.set_destination({60, 56});
+    figure_route_to_destination(walker.id());
+    ASSERT_GT(walker.route_slot, 0);
+    route_store.route_steps[walker.route_slot][0] = 13;
+    EXPECT_EQ(next_route_direction(walker.id()), 5);
 }
 
 TEST_F(Routes, TheNearestCandidateIsTheNearestByRoad) {
@@ -189,6 +232,49 @@ TEST_F(Movement, InvadersBreakAWallInSixBlows) {
     EXPECT_EQ(invader.tile(), invader.destination());
 }
 
+TEST_F(Movement, AWalkThatCannotStartStillEndsTheRoamingMove) {
+    Figure& walker = spawn(FIG_XGUY, kHere);
+    walker.route_mode = ROUTE_MONUMENT_SITE;  // no building site anywhere
+    walker.set_destination({60, 56});
+    roaming_move = true;
+    figure_walk_steps(walker.id(), 1);
+    EXPECT_EQ(walker.direction, MOVE_LOST);
+    EXPECT_FALSE(roaming_move);  // else the next walker's tile test would take it for a roamer
+}
+
+TEST_F(Movement, InvadersTreatEachPassabilityCodeByTheirRouteMode) {
+    constexpr uint8_t kCodeSix = 6;
+    constexpr int kEarlierAim = 5;
+    struct Case {
+        RouteMode mode;
+        uint8_t code;
+        int direction;
+        int attack_direction;
+    };
+    const Case cases[] = {
+        {ROUTE_ATTACK_ALL, kCodeSix, MOVE_ATTACKING, DIR_E},
+        {ROUTE_ATTACK_WALLS, kCodeSix, MOVE_REPLAN, kEarlierAim},
+        {ROUTE_NO_ATTACK, kCodeSix, MOVE_REPLAN, kEarlierAim},
+        {ROUTE_SMASH_THROUGH, kCodeSix, DIR_E, kEarlierAim},
+        {ROUTE_ATTACK_ALL, PASS_WALL, MOVE_ATTACKING, MOVE_ATTACKING},
+        {ROUTE_ATTACK_WALLS, PASS_WALL, MOVE_ATTACKING, kEarlierAim},
+        {ROUTE_ATTACK_ALL, PASS_WATER, DIR_E, kEarlierAim},
+        {ROUTE_ATTACK_WALLS, PASS_WATER, MOVE_REPLAN, kEarlierAim},
+    };
+    const int ahead = tile_index(kHere.x + 1, kHere.y);
+    for (const Case& c : cases) {
+        Figure& invader = spawn(FIG_ENEMY_INFANTRY, kHere);
+        invader.route_mode = c.mode;
+        invader.direction = DIR_E;
+        invader.attack_direction = kEarlierAim;
+        grids.passability[ahead] = c.code;
+        check_tile_ahead(invader.id());
+        EXPECT_EQ(invader.direction, c.direction) << "mode " << int{c.mode} << ", code " << int{c.code};
+        EXPECT_EQ(invader.attack_direction, c.attack_direction) << "mode " << int{c.mode} << ", code " << int{c.code};
+        remove_figure(invader.id());
+    }
+}
+
 TEST_F(Movement, AStraightMoveEndsOnItsTile) {
     for_each_tile(TileRect::around(kHere.x, kHere.y, 6), [](int x, int y, int) {
         Figure& figure = spawn(FIG_XGUY, kHere);
@@ -196,6 +282,17 @@ TEST_F(Movement, AStraightMoveEndsOnItsTile) {
         EXPECT_TRUE(figure_move_steps(figure.id(), 200));
         EXPECT_EQ(figure.tile(), (TilePos{x, y})) << x << "," << y;
     });
+}
+
+TEST_F(Movement, AFlightFacesAlongTheAxisThatItKeepsNearer) {
+    Figure& missile = spawn(FIG_PLAYER_MISSILE, kHere);
+    figure_set_destination(missile.id(), 0, 0, 30, 10, false);
+    EXPECT_EQ(missile.flight_major_axis, 1);
+    EXPECT_EQ(missile.flight_error, -10);
+    EXPECT_EQ(missile.direction, DIR_E);
+    figure_set_destination(missile.id(), 0, 0, 10, 30, false);
+    EXPECT_EQ(missile.flight_major_axis, 2);
+    EXPECT_EQ(missile.direction, DIR_S);
 }
 
 TEST_F(Movement, ATreeBlocksALineButAGuardSeesOverHisWall) {
@@ -218,6 +315,17 @@ TEST_F(Movement, TheSecondWalkerAvoidsTheFirstOnesRoad) {
     roamer_start_from_building(second.id());
     EXPECT_EQ(std::abs(first.x - kHere.x), 3);
     EXPECT_EQ(second.direction, opposite_direction(first.direction));
+}
+
+TEST_F(Movement, AWalkerWithoutAHomeKeepsItsWayBack) {
+    lay_street();
+    Figure& walker = spawn(FIG_CLERK, kHere);
+    walker.set_destination({60, kStreet});
+    buildings[0].random_bits = 0;
+    roamer_start_from_building(walker.id());
+    EXPECT_EQ(walker.destination(), (TilePos{60, kStreet}));
+    EXPECT_EQ(buildings[0].random_bits, 0);
+    EXPECT_EQ(walker.roam_ready, 1);
 }
 
 TEST_F(Combat, ADefenderTakesOnTwoAtMostAndTurnsToTheSurvivor) {
@@ -277,6 +385,84 @@ TEST_F(Combat, AHeroKillsAWolfAtOnceAndIsNotHurtByIt) {
     resolve_hit(hero.id(), wolf.id(), false);
     EXPECT_EQ(hero.damage, 0);
     EXPECT_TRUE(wolf.is_dying());
+}
+
+TEST_F(Combat, AnOxCartFallsAloneUnlessAnotherOxCartStrikesIt) {
+    for (const FigureType striker : {FIG_ENEMY_INFANTRY, FIG_OXCART}) {
+        Figure& cart = spawn(FIG_CART, kHere);
+        Figure& oxcart = spawn(FIG_OXCART, kHere);
+        oxcart.leader = cart.id();
+        oxcart.damage = 1000;
+        resolve_hit(spawn(striker, kHere).id(), oxcart.id(), false);
+        const bool head_ends = striker == FIG_OXCART;
+        EXPECT_EQ(cart.is_dying(), head_ends) << "struck by type " << int{striker};
+        EXPECT_EQ(oxcart.is_dying(), !head_ends) << "struck by type " << int{striker};
+    }
+}
+
+TEST_F(Combat, AMonsterKeptForAHeroSendsItsOtherFoesBackAndMeetsNoOneElse) {
+    constexpr int kWalking = 10;
+    Figure& hero = spawn(FIG_HERO, {kHere.x + 5, kHere.y});
+    Figure& monster = spawn(FIG_MONSTER, kHere);
+    Figure& citizen = spawn(FIG_CLERK, kHere, FigureAction::Fighting);
+    citizen.previous_action = kWalking;
+    monster.target = hero.id();
+
+    // Not yet fighting, and first on its tile: the clerk behind it is left alone.
+    figure_try_engage(monster.id(), grids.first_figure[tile_index(kHere)]);
+    EXPECT_FALSE(monster.is_fighting());
+
+    monster.action = FigureAction::Fighting;
+    monster.opponent = monster.opponent1 = citizen.id();
+    monster.opponent2 = hero.id();
+    monster.opponent_count = 2;
+    Figure& passer_by = spawn(FIG_CLERK, kHere, kWalking);
+    figure_try_engage(passer_by.id(), monster.id());
+    EXPECT_FALSE(passer_by.is_fighting());
+    EXPECT_EQ(citizen.action, kWalking);
+    EXPECT_EQ(monster.opponent_count, 1);
+    EXPECT_EQ(monster.opponent, hero.id());
+
+    // One that is already dying stays dying.
+    Figure& fallen = spawn(FIG_CLERK, kHere, FigureAction::Dying);
+    fallen.previous_action = kWalking;
+    monster.opponent2 = fallen.id();
+    monster.opponent_count = 2;
+    figure_try_engage(passer_by.id(), monster.id());
+    EXPECT_TRUE(fallen.is_dying());
+}
+
+TEST_F(Combat, OnlyTheHeroThatAMonsterHuntsMayEngageIt) {
+    Figure& hero = spawn(FIG_HERO, kHere);
+    Figure& monster = spawn(FIG_MONSTER, kHere);
+    monster.target = hero.id();
+    Figure& clerk = spawn(FIG_CLERK, kHere);
+    figure_try_engage(clerk.id(), monster.id());
+    EXPECT_FALSE(clerk.is_fighting());
+    figure_try_engage(hero.id(), monster.id());
+    EXPECT_TRUE(hero.is_fighting());
+    EXPECT_EQ(monster.opponent, hero.id());
+}
+
+TEST_F(Combat, AChargingHorsemanRidesOnUntilHeMeetsSomeone) {
+    constexpr int kAdvancing = 10;
+    Figure& horseman = spawn(FIG_HORSEMAN, kHere, SOLDIER_CHARGING);
+    horseman.type_value32 = kAdvancing;
+    figure_try_engage(horseman.id(), grids.first_figure[tile_index(kHere)]);
+    EXPECT_EQ(horseman.action, SOLDIER_CHARGING);
+
+    Figure& enemy = spawn(FIG_ENEMY_INFANTRY, {kHere.x + 1, kHere.y});
+    enemy.ruler = 2;
+    figure_try_engage(horseman.id(), enemy.id());
+    EXPECT_EQ(horseman.action, kAdvancing);
+    EXPECT_GT(enemy.damage, 0);
+}
+
+TEST_F(Combat, ARestingHeroTakesNoDamage) {
+    Figure& hero = spawn(FIG_HERO, kHere, HeroAction::Resting);
+    resolve_hit(spawn(FIG_ENEMY_INFANTRY, kHere).id(), hero.id(), false);
+    EXPECT_EQ(hero.damage, 0);
+    EXPECT_FALSE(hero.is_defeated());
 }
 
 }  // namespace

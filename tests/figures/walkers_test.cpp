@@ -3,6 +3,7 @@
 
 #include "game/economy/agora/agora.h"
 #include "game/economy/buildings/fire.h"
+#include "game/economy/buildings/statistics.h"
 #include "game/economy/city.h"
 #include "game/economy/people/immigration.h"
 #include "game/economy/storage/goods_lists.h"
@@ -79,8 +80,15 @@ TEST_F(Walkers, AnImmigrantMovesInAsManyAsFit) {
 TEST_F(Walkers, AHouseStopsWaitingForAnImmigrantWhoDied) {
     Building& house = build(BUILD_HOUSE1, 40);
     send_immigrant(building_id_of(house), 4);
-    figures[house.immigrant].start_dying();
-    step_until_gone(figures[house.immigrant]);
+    const int immigrant = house.immigrant;
+    figures[immigrant].start_dying();
+    step_until_gone(figures[immigrant]);
+
+    // The dead immigrant's id goes to a figure with no business at the house; the next count of buildings sees it.
+    const int stranger = create_figure(1, FIG_XGUY, 40, 40, 0, false);
+    figures[stranger].immigrant_to = 0;
+    house.immigrant = static_cast<int16_t>(stranger);
+    city_recount_buildings();
     EXPECT_EQ(house.immigrant, 0);
 }
 

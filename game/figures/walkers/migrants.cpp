@@ -188,7 +188,8 @@ void immigrant_action() {
         case ImmigrantAction::Entering: enter_new_home(immigrant); break;
         default: die_fight_or_start(immigrant, ImmigrantAction::Waiting);
     }
-    immigrant_image();
+    show_walker(immigrant, Fall::Quick);
+    immigrant.extra_image = 0;
 }
 
 void emigrant_action() {
