@@ -105,7 +105,8 @@ void paint_frame(Gallery& gallery) {
             return Pixel{mix(rgb(0xA8482A), kGold, into_rim == 1 ? 0.8f : 0), 1};
         });
         panel.draw(slab(166, 56, kButtonStone), {10, 30});
-        panel.draw(slab(166, 278, kInsetStone, Relief::Sunk), {10, 178});
+        // The field reaches from the key to the rim, so that lines 170 wide from x 10 stand clear of its edges.
+        panel.draw(slab(kWidth - kRim - 8, 278, kInsetStone, Relief::Sunk), {8, 178});
         panel.draw(centred_on(framed_slab(kVoyage.width, kVoyage.height),
                               voyage(kVoyage.width - 16, kVoyage.height - 16)),
                    {kVoyage.x, kVoyage.y});

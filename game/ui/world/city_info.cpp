@@ -31,11 +31,11 @@ constexpr int kGoodIconRise = 6;  // above the row's text
 constexpr int kGoodNameX = 54;
 constexpr int kQuotaX = 129;
 constexpr int kQuotaWidth = 37;
-// Inside the inset at the foot of the panel, as far in from its rim as the centred lines above.
-constexpr int kStoryX = 18;
-constexpr int kStoryWidth = 154;
-constexpr int kTributeIconX = 12;
-constexpr int kTributeTextX = 36;
+// Across the whole parchment at the foot of the panel.
+constexpr int kStoryX = 10;
+constexpr int kStoryWidth = 170;
+constexpr int kTributeIconX = 16;
+constexpr int kTributeTextX = 32;
 constexpr int kMarkerX = 21;
 constexpr int kMarkerWidth = 146;
 

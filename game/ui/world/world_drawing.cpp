@@ -50,13 +50,23 @@ int animated_image(ImageGroup group, std::uint8_t& frame) {
     return sprite_group_frame_count(group) > 1 ? sprite_group_advance_frame(group, frame, 0) : first_image(group);
 }
 
+// A rival flies no banner. A foreign city of no known standing is taken for a rival from now on, but keeps its
+// banner this once.
+ImageGroup foreign_banner(WorldCity& place) {
+    switch (place.status) {
+        case STATUS_ALLY: return ImageGroup::WorldAllyBanner;
+        case STATUS_RIVAL: return ImageGroup::None;
+        case STATUS_VASSAL: return ImageGroup::WorldVassalBanner;
+        default: place.status = STATUS_RIVAL; return ImageGroup::WorldVassalBanner;
+    }
+}
+
 ImageGroup banner_of(WorldCity& place) {
-    if (place.kind == CITY_COLONY) return ImageGroup::WorldVassalBanner;
-    switch (get_city_relation(place)) {
-        case RELATION_PLAYER: return ImageGroup::WorldPlayerBanner;
-        case RELATION_ALLY: return ImageGroup::WorldAllyBanner;
-        case RELATION_VASSAL:
-        case RELATION_PARENT: return ImageGroup::WorldVassalBanner;
+    switch (place.kind) {
+        case CITY_PLAYER: return ImageGroup::WorldPlayerBanner;
+        case CITY_COLONY:
+        case CITY_PARENT: return ImageGroup::WorldVassalBanner;
+        case CITY_FOREIGN: return foreign_banner(place);
         default: return ImageGroup::None;
     }
 }

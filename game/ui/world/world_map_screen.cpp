@@ -115,10 +115,13 @@ void set_button_states(const WorldCity* place) {
 
 void draw_worldmap_panel_frame(Point origin, const WorldCity* place) {
     draw_image(ImageGroup::WorldSidePanel, 0, origin.x, origin.y);
-    // A small picture leaves a gap on a wide screen.
-    const Rect picture = world_picture_area();
-    if (picture.width < origin.x)
-        draw_tiled_panel(picture.width, picture.y, origin.x - picture.width, screen_height - picture.y);
+    // A picture made for the smallest screen leaves the edges of a wider one bare.
+    constexpr int kSmallestScreenWidth = 800;
+    constexpr int kEdgeStripWidth = 128;
+    if (screen_width > kSmallestScreenWidth && world_map.width <= kSmallestScreenWidth) {
+        draw_tiled_panel(0, 0, kEdgeStripWidth, screen_height);
+        draw_tiled_panel(screen_width - kEdgeStripWidth, 0, kEdgeStripWidth, screen_height);
+    }
     set_button_states(place);
     buttons_dirty = true;
     draw_text_buttons(origin.x, origin.y, buttons);

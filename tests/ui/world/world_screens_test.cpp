@@ -51,6 +51,13 @@ TEST_F(WorldScreens, CitiesArePickedByMouseOrInTurn) {
     EXPECT_EQ(selected_world_city(), nullptr);
 }
 
+TEST_F(WorldScreens, AForeignCityOfNoKnownStandingIsTakenForARivalOnceDrawn) {
+    world_cities[VASSAL].status = STATUS_COLONY;
+    select(ALLY);
+    EXPECT_EQ(world_cities[VASSAL].status, STATUS_RIVAL);
+    EXPECT_EQ(world_cities[ALLY].status, STATUS_ALLY);
+}
+
 TEST_F(WorldScreens, EveryPanelOpensWithItsTextsAndCloses) {
     schedule(EVENT_REQUEST, 0, ALLY, GOOD_WINE, 8);
     pass_months(1);
