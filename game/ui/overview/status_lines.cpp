@@ -163,8 +163,7 @@ std::set<int> threatening_cities() {
          event = find_next_invasion_event(event, false)) {
         if (!is_event_time_left(*event)) continue;
         const WorldCity* attacker = get_event_world_city(*event);
-        if (attacker && attacker->kind == CITY_FOREIGN && attacker->status == STATUS_RIVAL &&
-            attacker->is_visible())
+        if (attacker && attacker->kind == CITY_FOREIGN && attacker->status == STATUS_RIVAL && attacker->is_visible())
             cities.insert(event->target);
     }
     return cities;
