@@ -140,7 +140,8 @@ void paint_frame(Gallery& gallery) {
 void paint_marks(Gallery& gallery) {
     paint_emblems(gallery, ImageGroup::RequestCanBeMet, 20, {Tick});
     paint_emblems(gallery, ImageGroup::RequestCannotBeMet, 20, {Cross});
-    paint_emblems(gallery, ImageGroup::RequestClock, 18, {Hourglass});
+    // Small enough that the last request row of the side panel's overview keeps it clear of the advisor button.
+    paint_emblems(gallery, ImageGroup::RequestClock, 12, {Hourglass});
     paint_emblems(gallery, ImageGroup::WorldRevolt, 20, {Flame});
     gallery.paint(ImageGroup::WorldHeroBadge, [](int index) {
         Canvas disc(18, 18);

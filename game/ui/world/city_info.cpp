@@ -181,7 +181,7 @@ void draw_story(CityText text, int y = kStoryY, Font font = Font::PanelHeading) 
 
 void draw_tribute_amount(const WorldCity& place) {
     const bool demanded = place.tribute_mode == TRIBUTE_DEMANDS;
-    const int item = demanded ? int{ITEM_MONEY} : place.tribute_item;
+    const int item = demanded ? place.demand_item : place.tribute_item;
     const int amount = demanded ? demanded_tribute_amount(place) : place.tribute_amount;
     draw_sprite(item_icon_image(item), panel_x() + kTributeIconX, kTributeIconY);
     draw_text(
