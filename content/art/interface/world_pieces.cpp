@@ -1,3 +1,5 @@
+#include <string>
+
 #include "content/art/buildings/landmarks.h"
 #include "content/art/interface/buttons.h"
 #include "content/art/interface/stonework.h"
@@ -133,8 +135,12 @@ void paint_frame(Gallery& gallery) {
         }));
     });
     gallery.paint(ImageGroup::WorldPanelStone, [](int) { return plain(Image(70, 40, {kPanelStone, 1})); });
-    gallery.paint(ImageGroup::WorldGoodsBoard,
-                  [](int rows) { return plain(slab(146, 24 + 20 * rows, kButtonStone, Relief::Sunk)); });
+    gallery.paint(ImageGroup::WorldGoodsCount, [](int index) {
+        Canvas badge(18, 18);
+        badge.circle({9, 9}, 8).fill(kButtonStone).stroke(kGold, 1.5f);
+        badge.text(std::to_string(index + 1), {9, 13}, 12).fill(kInk);
+        return blended(badge.image());
+    });
 }
 
 void paint_marks(Gallery& gallery) {
