@@ -86,7 +86,7 @@ void draw_route_marker(const ScenarioEvent& event, const RouteProgress& progress
     if (!area) return;
     const bool has_army = !own || soldiers > 0;
     if (has_army) draw_sprite(image, area->x, area->y);
-    if (own) draw_hero_badges(event, *area, has_army);
+    draw_hero_badges(event, *area, has_army);
     list_marker({event.index, *area, by_sea(*progress.route), false});
     if (event.has(EVENT_FLAG_TROOPS_LENT)) draw_lent_troops(event, progress);
 }

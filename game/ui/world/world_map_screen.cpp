@@ -176,7 +176,8 @@ void draw_worldmap_side_panel() {
         place->in_rebellion() ? draw_caption(origin, RELATION, TextGroup::Editor, kInRebellionText)
                               : draw_caption(origin, RELATION, TextGroup::CityMoods, city_mood_text(*place));
     } else if (selected_world_marker >= 0 && selected_world_marker < std::ssize(world_markers)) {
-        draw_worldmap_marker_info(world_markers[selected_world_marker]);
+        // Under a window the marker stays chosen but is not described.
+        if (current_screen == ScreenId::WorldMap) draw_worldmap_marker_info(world_markers[selected_world_marker]);
     } else {
         draw_text_id_wrapped(TextGroup::WorldMap, kHelpText, origin.x + 21, 202, 146, Font::Body);
     }

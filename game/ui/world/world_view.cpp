@@ -112,7 +112,26 @@ void draw_tiled_panel(int x, int y, int width, int height) {
     draw_border({x, y, width, height});
 }
 
-void draw_worldmap_screen_frame() { draw_border({0, 0, screen_width, screen_height}); }
+// Level pieces along the top and the bottom, upright ones down the sides below the top's, each edge ending with a
+// piece flush with its end; corner pieces at the top left and the bottom right.
+void draw_worldmap_screen_frame() {
+    const int right = screen_width - kBorder;
+    const int bottom = screen_height - kBorder;
+    for (const int y : {0, bottom}) {
+        for (int i = 0; i < screen_width / kBorderPiece; ++i) {
+            draw_image(ImageGroup::WorldFrame, BORDER_LEVEL, i * kBorderPiece, y);
+        }
+        draw_image(ImageGroup::WorldFrame, BORDER_LEVEL, screen_width - kBorderPiece, y);
+    }
+    for (const int x : {0, right}) {
+        for (int i = 0; i < screen_height / kBorderPiece; ++i) {
+            draw_image(ImageGroup::WorldFrame, BORDER_UPRIGHT, x, kBorder + i * kBorderPiece);
+        }
+        draw_image(ImageGroup::WorldFrame, BORDER_UPRIGHT, x, screen_height - kBorderPiece);
+    }
+    draw_image(ImageGroup::WorldFrame, BORDER_CORNER, 0, 0);
+    draw_image(ImageGroup::WorldFrame, BORDER_CORNER, right, bottom);
+}
 
 int item_icon_image(int item) {
     constexpr int kAnyFoodIcon = 19;
