@@ -1,3 +1,5 @@
+#include <string>
+
 #include "content/art/buildings/landmarks.h"
 #include "content/art/interface/buttons.h"
 #include "content/art/interface/stonework.h"
@@ -105,7 +107,8 @@ void paint_frame(Gallery& gallery) {
             return Pixel{mix(rgb(0xA8482A), kGold, into_rim == 1 ? 0.8f : 0), 1};
         });
         panel.draw(slab(166, 56, kButtonStone), {10, 30});
-        panel.draw(slab(166, 278, kInsetStone, Relief::Sunk), {10, 178});
+        // The field reaches from the key to the rim, so that lines 170 wide from x 10 stand clear of its edges.
+        panel.draw(slab(kWidth - kRim - 8, 278, kInsetStone, Relief::Sunk), {8, 178});
         panel.draw(centred_on(framed_slab(kVoyage.width, kVoyage.height),
                               voyage(kVoyage.width - 16, kVoyage.height - 16)),
                    {kVoyage.x, kVoyage.y});
@@ -132,14 +135,19 @@ void paint_frame(Gallery& gallery) {
         }));
     });
     gallery.paint(ImageGroup::WorldPanelStone, [](int) { return plain(Image(70, 40, {kPanelStone, 1})); });
-    gallery.paint(ImageGroup::WorldGoodsBoard,
-                  [](int rows) { return plain(slab(146, 24 + 20 * rows, kButtonStone, Relief::Sunk)); });
+    gallery.paint(ImageGroup::WorldGoodsCount, [](int index) {
+        Canvas badge(18, 18);
+        badge.circle({9, 9}, 8).fill(kButtonStone).stroke(kGold, 1.5f);
+        badge.text(std::to_string(index + 1), {9, 13}, 12).fill(kInk);
+        return blended(badge.image());
+    });
 }
 
 void paint_marks(Gallery& gallery) {
     paint_emblems(gallery, ImageGroup::RequestCanBeMet, 20, {Tick});
     paint_emblems(gallery, ImageGroup::RequestCannotBeMet, 20, {Cross});
-    paint_emblems(gallery, ImageGroup::RequestClock, 18, {Hourglass});
+    // Small enough that the last request row of the side panel's overview keeps it clear of the advisor button.
+    paint_emblems(gallery, ImageGroup::RequestClock, 12, {Hourglass});
     paint_emblems(gallery, ImageGroup::WorldRevolt, 20, {Flame});
     gallery.paint(ImageGroup::WorldHeroBadge, [](int index) {
         Canvas disc(18, 18);

@@ -22,7 +22,8 @@ struct AdvisorPanel {
     void title(int entry) const { text(entry, 30, 12, Font::Large); }
 
     int write(std::string_view text, int x, int y, Font font = Font::Body) const;
-    int number(int value, int x, int y, Font font = Font::Body) const;
+    // A number has a gap in front and a space behind; `entry`, when given, follows the space in the same run.
+    int number(int value, int x, int y, Font font = Font::Body, int entry = -1) const;
     void inset(int x, int y, int columns, int rows) const;
 };
 

@@ -1,6 +1,7 @@
 #include "game/ui/advisors/advisor_window.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/render/city/city_view.h"
 #include "game/scenario/scenario_settings.h"
@@ -121,8 +122,10 @@ int AdvisorPanel::write(std::string_view text, int x, int y, Font font) const {
     return x + draw_text(text, corner.x + x, corner.y + y, font);
 }
 
-int AdvisorPanel::number(int value, int x, int y, Font font) const {
-    return x + draw_dialog_number_text(value, 0, "", corner.x + x, corner.y + y, font, 0, dialog_origin());
+int AdvisorPanel::number(int value, int x, int y, Font font, int entry) const {
+    constexpr char kNumberGap = '@';
+    const std::string after = std::string(" ") + (entry < 0 ? "" : text_get(group, entry));
+    return x + draw_dialog_number_text(value, kNumberGap, after, corner.x + x, corner.y + y, font, 0, dialog_origin());
 }
 
 void AdvisorPanel::inset(int x, int y, int inset_columns, int inset_rows) const {

@@ -28,9 +28,14 @@ constexpr int kLineX = 45;
 constexpr int kNoteX = 50;
 constexpr int kInsetMargin = 4;  // the columns that an inset leaves free of the panel's width
 
-// A number, and the text `plural` or for 1 the text after it.
+// A number, and the text `plural` or for 1 the text after it, in one run so that the number's own space parts them.
 void draw_count(const AdvisorPanel& panel, int count, int plural, int x, int y, Font font) {
-    panel.text(plural + (count == 1), panel.number(count, x, y, font), y, font);
+    panel.number(count, x, y, font, plural + (count == 1));
+}
+
+// The same after a lead text, whose trailing space the number's gap takes the place of.
+void draw_count_after(const AdvisorPanel& panel, int lead, int count, int plural, int x, int y, Font font) {
+    draw_count(panel, count, plural, panel.text(lead, x, y, font) - font_metrics(font).space_width, y, font);
 }
 
 int tenths(int percent) { return std::clamp(percent, 0, 100) / kPointsPerWording; }
@@ -71,7 +76,7 @@ void draw_hygiene(const AdvisorPanel& panel) {
     panel.text(kDiseaseHead, kLineX, kDiseaseY, Font::PanelNote);
     panel.text(kOutbreaks + frequency(city.disease_count_month), kLineX, kOutbreaksY, Font::PanelGood);
     constexpr Font font = Font::PanelGood;
-    draw_count(panel, sick_houses, kHouses, panel.text(kPlagueIn, kLineX, kPlagueY, font), kPlagueY, font);
+    draw_count_after(panel, kPlagueIn, sick_houses, kHouses, kLineX, kPlagueY, font);
 }
 
 void draw_safety(const AdvisorPanel& panel) {
@@ -107,9 +112,9 @@ constexpr int kFoodColumnWidth = 140;
 void draw_food_figures(const AdvisorPanel& panel, int monthly_units, int y) {
     const int yearly_loads = monthly_units * kMonthsPerYear / kUnitsPerLoad;
     const int people = monthly_units * 100 / kFoodPerHundredPeople;
-    draw_number_centered(yearly_loads, 0, "", panel.corner.x + kLoadsX, panel.corner.y + y, kFoodColumnWidth,
+    draw_number_centered(yearly_loads, '@', " ", panel.corner.x + kLoadsX, panel.corner.y + y, kFoodColumnWidth,
                          Font::Body);
-    draw_number_centered(people, 0, "", panel.corner.x + kPeopleX, panel.corner.y + y, kFoodColumnWidth, Font::Body);
+    draw_number_centered(people, '@', " ", panel.corner.x + kPeopleX, panel.corner.y + y, kFoodColumnWidth, Font::Body);
 }
 
 int coverage_text(int percent) {
@@ -245,7 +250,7 @@ void draw_culture_advisor(const AdvisorPanel& panel) {
     }
     // A stadium is two buildings.
     const int stadiums = type_active[BUILD_STADIUM] > 0 ? 1 : 0;
-    panel.text(kStadium, panel.number(stadiums, kLineX, y, Font::Light), y, Font::Light);
+    panel.number(stadiums, kLineX, y, Font::Light, kStadium);
     if (scenario.has_games()) draw_games(panel);
 }
 

@@ -13,10 +13,12 @@
 #include "game/ui/advisors/advisor_window.h"
 #include "game/ui/advisors/overview_page.h"
 #include "game/ui/advisors/request_dialog.h"
+#include "game/ui/city/city_frame.h"
 #include "game/ui/kit/buttons.h"
 #include "game/ui/kit/panels.h"
 #include "game/ui/military/dispatch_window.h"
 #include "game/ui/overview/status_lines.h"
+#include "game/ui/side_panel/overseers.h"
 #include "game/ui/side_panel/pages/overseer_page.h"
 
 // The overview of the city and of the requests that wait for an answer: in the advisor window, and in the side panel.
@@ -64,7 +66,7 @@ struct RequestList {
 
 Point page_corner() { return advisor_page_corner({-75, -28}); }
 RequestList page_requests() { return {kFirstPageRequestId, 8, {page_corner().x + 35, page_corner().y + 338, 528, 23}}; }
-RequestList panel_requests() { return {kFirstPanelRequestId, 3, {begin_page().x, 221, kPageWidth, 20}}; }
+RequestList panel_requests();
 
 ScenarioEvent* event_of_row(int row) {
     return row < active_requests.count ? get_event(active_requests.rows[row].event_index) : nullptr;
@@ -207,32 +209,79 @@ Font panel_font(const StatusText& status) {
                                         : Font::Panel;
 }
 
-void write_aspect(PageWriter& page, Text label, const StatusText& status) {
-    page.pair(text_get(TextGroup::AdministrationPage, label), Font::PanelHeading, status_text(status),
-              panel_font(status));
+// The lines begin below the overseer's overlay buttons. Columns from the panel's left edge, rows from the first line.
+constexpr int kPanelFirstLineY = 60;
+constexpr int kPanelLabelX = 55;
+constexpr int kPanelValueWidth = 120;
+constexpr int kPanelShareWidth = 115;  // the jobless share, with its "%"
+constexpr int kPanelWantedX = 48;
+constexpr int kPanelLinePitch = 15;
+constexpr int kPanelPairPitch = 30;
+constexpr int kPanelBarX = 50;
+constexpr int kPanelBarColumns = 8;
+constexpr int kPanelHeadingWidth = 130;
+constexpr int kPanelBarY = 105;
+constexpr int kPanelHeadingY = 112;
+constexpr int kPanelRequestsY = 127;
+constexpr int kPanelRequestWidth = 123;
+constexpr int kPanelRequestHeight = 20;
+constexpr int kPanelRequestRows = 3;
+// A request's row: what it asks for, who asks, and the time left.
+constexpr int kPanelIconX = 71;
+constexpr int kPanelNameX = 97;
+constexpr int kPanelNameRoom = 40;  // a wider name is shortened
+constexpr int kPanelTimeX = 139;
+constexpr int kPanelClockX = 159;
+constexpr int kPanelTextDrop = 4;  // below the icons
+
+int panel_first_line() {
+    return kOverlayPitch * static_cast<int>(std::ssize(current_overseer().overlays)) + kPanelFirstLineY;
 }
 
-void write_employment(PageWriter& page) {
+RequestList panel_requests() {
+    return {
+        kFirstPanelRequestId,
+        kPanelRequestRows,
+        {side_panel_x + kPanelLabelX, panel_first_line() + kPanelRequestsY, kPanelRequestWidth, kPanelRequestHeight}};
+}
+
+void draw_panel_aspect(Text label, const StatusText& status, int y) {
+    const int x = side_panel_x + kPanelLabelX;
+    draw_text_id(TextGroup::AdministrationPage, label, x, y, Font::PanelHeading);
+    draw_text_right(status_text(status), x, y, kPanelValueWidth, panel_font(status));
+}
+
+void draw_panel_employment(int y) {
     const StatusText status = choose_status_text_employment(Wording::Panel);
-    // The jobless share, or the workers wanted.
-    const bool is_share = city.unemployment_percent > 0;
-    const std::string value = !status.value ? "" : (is_share ? "@" : "") + format_int(*status.value) + (is_share ? "%" : "");
-    page.pair(status_text(status), panel_font(status), value, panel_font(status));
+    const Font font = panel_font(status);
+    const int x = side_panel_x + kPanelLabelX;
+    draw_text(status_text(status), x, y, font);
+    if (!status.value) return;
+    // The jobless share, or else the workers wanted.
+    if (city.unemployment_percent > 0) {
+        draw_number_right(*status.value, '@', "%", x, y, kPanelShareWidth, font);
+    } else {
+        draw_number_right(*status.value, '\0', "", side_panel_x + kPanelWantedX, y, kPanelValueWidth, font);
+    }
 }
 
 void draw_panel_request(const ScenarioEvent& event, int months_left, Rect row) {
     const bool urgent = !is_quest(event) && is_from_rival(event);
     const Font font = can_answer(event) ? Font::PanelHeading : urgent ? Font::PanelWarning : Font::Panel;
-    const int y = row.y + 5;
-    draw_request_icons(event, row, 19);
-    draw_text(is_quest(event) ? text_get(TextGroup::Gods, quest_god(event)) : asker_name(event, font, 50), row.x + 44,
-              y, font);
+    const int y = row.y + kPanelTextDrop;
+    draw_image(can_answer(event) ? ImageGroup::RequestCanBeMet : ImageGroup::RequestCannotBeMet, 0, row.x, row.y);
+    draw_sprite(request_icon(event), side_panel_x + kPanelIconX, row.y);
+    draw_text(
+        is_quest(event) ? text_get(TextGroup::Gods, quest_god(event)) : asker_name(event, font, kPanelNameRoom + 1),
+        side_panel_x + kPanelNameX, y, font);
     if (is_quest(event) || asks_for_troops(event)) return;
     if (event.state == REQUEST_OVERDUE) {
-        draw_text_id_right(TextGroup::AdministrationPage, LATE, row.x, y, row.width - 3, Font::PanelWarning);
+        draw_text_id_right(TextGroup::AdministrationPage, LATE, side_panel_x + kPanelTimeX, y,
+                           kPanelRequestWidth + kPanelLabelX - kPanelTimeX, Font::PanelWarning);
     } else {
-        draw_number_right(months_left, 0, "", row.x, y, row.width - 16, font);
-        draw_image(ImageGroup::RequestClock, 0, row.x + row.width - 17, row.y);
+        // Against the hourglass, and the note of lateness at the row's end: both clear of a name that fills its room.
+        draw_number_right(months_left, '\0', "", side_panel_x + kPanelTimeX, y, kPanelClockX - kPanelTimeX - 2, font);
+        draw_image(ImageGroup::RequestClock, 0, side_panel_x + kPanelClockX, row.y);
     }
 }
 
@@ -282,19 +331,20 @@ void draw_overview_page() {
     draw_page_requests(corner);
 }
 
-void draw_overview_panel(PageWriter page) {
+void draw_overview_panel(PageWriter) {
     constexpr Wording kWording = Wording::Panel;
-    write_aspect(page, POPULARITY, choose_status_text_mood(kWording));
-    write_aspect(page, FOOD_STORES, choose_status_text_food_stores(kWording));
-    write_employment(page);
-    write_aspect(page, HYGIENE, choose_status_text_sentiment(kWording));
-    write_aspect(page, UNREST, choose_status_text_housing(kWording));
-    write_aspect(page, TREASURY, choose_status_text_treasury(kWording));
+    const int top = panel_first_line();
+    draw_panel_aspect(POPULARITY, choose_status_text_mood(kWording), top);
+    draw_panel_aspect(FOOD_STORES, choose_status_text_food_stores(kWording), top + kPanelLinePitch);
+    draw_panel_employment(top + kPanelPairPitch);
+    draw_panel_aspect(HYGIENE, choose_status_text_sentiment(kWording), top + kPanelPairPitch + kPanelLinePitch);
+    draw_panel_aspect(UNREST, choose_status_text_housing(kWording), top + 2 * kPanelPairPitch);
+    draw_panel_aspect(TREASURY, choose_status_text_treasury(kWording), top + 2 * kPanelPairPitch + kPanelLinePitch);
     const StatusText threats = choose_status_text_threats(kWording);
-    page.pair(status_text(threats), panel_font(threats), "", Font::Panel);
-    page.y += 2;
-    page.bar();
-    page.line(TextGroup::AdministrationPage, REQUESTS, Font::Light);
+    draw_text(status_text(threats), side_panel_x + kPanelLabelX, top + 3 * kPanelPairPitch, panel_font(threats));
+    draw_panel_bar(side_panel_x + kPanelBarX, top + kPanelBarY, kPanelBarColumns);
+    draw_text_id_centered(TextGroup::AdministrationPage, REQUESTS, side_panel_x + kPanelBarX, top + kPanelHeadingY,
+                          kPanelHeadingWidth, Font::Light);
 
     rebuild_active_event_list();
     const RequestList list = panel_requests();
@@ -302,8 +352,10 @@ void draw_overview_panel(PageWriter page) {
         if (const ScenarioEvent* event = event_of_row(row))
             draw_panel_request(*event, active_requests.rows[row].months_left, list.row(row));
     }
-    page.y = list.row(list.rows).y + 2;
-    if (active_requests.count > list.rows) page.line(TextGroup::AdministrationPage, MORE_REQUESTS, Font::PanelHeading);
+    if (active_requests.count > list.rows) {
+        draw_text_id_centered(TextGroup::AdministrationPage, MORE_REQUESTS, side_panel_x + kPanelBarX,
+                              list.row(list.rows).y, kPanelHeadingWidth, Font::PanelHeading);
+    }
 }
 
 bool advisor_overview_page_input() { return requests_input(page_requests()); }

@@ -16,6 +16,7 @@
 #include "game/myth/monsters/monster.h"
 #include "game/scenario/events/event_engine.h"
 #include "game/scenario/events/event_list.h"
+#include "game/scenario/events/event_places.h"
 #include "game/scenario/events/requests.h"
 #include "game/scenario/items.h"
 #include "game/scenario/phrases/text_tokens.h"
@@ -30,10 +31,10 @@ enum Text {
     HATED = 14,
     FIRST_POPULARITY = 15,
     ENEMIES_DETER = 50,
-    NO_ROOM = 64,
+    NO_NEWCOMERS = 64,
     NO_MIGRATION = 65,
     SETTLERS_COMING = 66,
-    LEAVING_FULL_CITY = 80,
+    LEAVING_CITY = 80,
     FIRST_PRODUCTION = 81,
     NO_FOOD_NEEDED = 87,
     STORES_EMPTY,
@@ -154,12 +155,16 @@ std::set<int> attacking_cities() {
     return cities;
 }
 
+// An invasion counts from its date while it has time left, when a rival foreign city that takes part in the world
+// sends it.
 std::set<int> threatening_cities() {
     std::set<int> cities;
-    for (const ScenarioEvent& event : listed_events()) {
-        if (event.kind != EVENT_INVASION || !(event.runtime_flag & NOTICE_ANNOUNCED) || !is_event_time_left(event))
-            continue;
-        if (is_active_rival(world_cities[event.target])) cities.insert(event.target);
+    for (const ScenarioEvent* event = find_next_invasion_event(nullptr, false); event;
+         event = find_next_invasion_event(event, false)) {
+        if (!is_event_time_left(*event)) continue;
+        const WorldCity* attacker = get_event_world_city(*event);
+        if (attacker && attacker->kind == CITY_FOREIGN && attacker->status == STATUS_RIVAL && attacker->is_visible())
+            cities.insert(event->target);
     }
     return cities;
 }
@@ -199,13 +204,14 @@ StatusText choose_status_text_mood(Wording wording) {
 StatusText choose_status_text_immigration() {
     constexpr int kLeavingState = 1;
     constexpr int kStrongImmigration = 80;
-    const bool full = city.housing_spare_room < 1;
+    // Nobody has come since people last left, or since the city began.
+    const bool none_arriving = city.last_arrival < 1;
     if (city.immigration_state == kLeavingState)
-        return {full ? LEAVING_FULL_CITY : complaint_text(kLeavingBecause), Tone::Warning};
+        return {none_arriving ? LEAVING_CITY : complaint_text(kLeavingBecause), Tone::Warning};
     if (city.immigration_state != 0) return {NO_MIGRATION};
     if (enemy_soldiers_on_map() > kEnemiesThatDeter) return {ENEMIES_DETER, Tone::Warning};
     if (city.placed_this_pass > kManyNewcomers) return {SETTLERS_COMING};
-    if (full) return {NO_ROOM, Tone::Warning};
+    if (none_arriving) return {NO_NEWCOMERS, Tone::Warning};
     if (city.immigration_percent < kStrongImmigration) return {complaint_text(kFewComeBecause), Tone::Warning};
     return {SETTLERS_COMING};
 }

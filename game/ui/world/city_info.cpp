@@ -25,17 +25,17 @@ constexpr int kMarkerTextSize = 100;
 // The panel's columns, from its left edge.
 constexpr int kFieldX = 16;
 constexpr int kListFieldX = 20;  // the trade heading and the lists' headings
-constexpr int kBoardX = 24;
+constexpr int kBadgeX = 24;
 constexpr int kGoodIconX = 29;
 constexpr int kGoodIconRise = 6;  // above the row's text
 constexpr int kGoodNameX = 54;
 constexpr int kQuotaX = 129;
 constexpr int kQuotaWidth = 37;
-// Inside the inset at the foot of the panel, as far in from its rim as the centred lines above.
-constexpr int kStoryX = 18;
-constexpr int kStoryWidth = 154;
-constexpr int kTributeIconX = 12;
-constexpr int kTributeTextX = 36;
+// Across the whole parchment at the foot of the panel.
+constexpr int kStoryX = 10;
+constexpr int kStoryWidth = 170;
+constexpr int kTributeIconX = 16;
+constexpr int kTributeTextX = 32;
 constexpr int kMarkerX = 21;
 constexpr int kMarkerWidth = 146;
 
@@ -54,16 +54,17 @@ constexpr int kTributeIconY = 424;
 constexpr int kTributeTextY = 428;
 constexpr int kTributeNoteY = 444;
 
-// How the lists of goods are spaced: where they begin, the room under a heading, between rows and after a list.
+// A list of goods: its heading, the badge with their number below it, and then a row for each.
 struct GoodsSpacing {
     int top;
-    int heading;
+    int first_row;  // below the heading
     int row;
-    int after;
+    bool badge;
 };
-constexpr GoodsSpacing kRoomyGoodsSpacing{247, 24, 20, 4};
-constexpr GoodsSpacing kTightGoodsSpacing{232, 18, 17, 0};
-constexpr int kBoardDrop = 16;  // below the heading
+constexpr GoodsSpacing kGoodsSpacing{247, 40, 20, true};
+// Where that would run into the tribute's lines: closer rows, and no badge.
+constexpr GoodsSpacing kTightGoodsSpacing{232, 18, 17, false};
+constexpr int kBadgeDrop = 16;
 
 // Entries of TextGroup::WorldMap. That of an army is followed by its wording for a fleet.
 enum WorldText {
@@ -153,25 +154,31 @@ void draw_good_row(const WorldCity& place, int good, int y) {
                        kQuotaWidth, Font::PanelHeading);
 }
 
+// Where the last row of the lists stands, so far below the first heading.
+int last_goods_row(const std::vector<int> (&lists)[2], const GoodsSpacing& spacing) {
+    int y = spacing.top;
+    for (const std::vector<int>& goods : lists) {
+        if (!goods.empty()) y += spacing.first_row + spacing.row * static_cast<int>(goods.size());
+    }
+    return y - spacing.row;
+}
+
 void draw_goods(const WorldCity& place) {
-    constexpr int kRoomyGoods = 5;
     const std::vector<int> lists[] = {traded_goods(place, place.buy_list), traded_goods(place, place.sell_list)};
-    // A city with many goods has its rows closer together, and no board behind them, to leave room for its tribute.
-    const bool roomy = std::ssize(lists[0]) + std::ssize(lists[1]) <= kRoomyGoods;
-    const GoodsSpacing& spacing = roomy ? kRoomyGoodsSpacing : kTightGoodsSpacing;
+    const bool fits = last_goods_row(lists, kGoodsSpacing) + font_metrics(Font::PanelHeading).line_height <= kStoryY;
+    const GoodsSpacing& spacing = fits ? kGoodsSpacing : kTightGoodsSpacing;
     int y = spacing.top;
     for (int sold = 0; sold < 2; ++sold) {
         const std::vector<int>& goods = lists[sold];
         if (goods.empty()) continue;
         draw_centred(text_get(TextGroup::WorldMap, (can_trade_with_world_city(place) ? kBuys : kWouldBuy) + sold), y,
                      Font::Body, kListFieldX);
-        if (roomy) {
-            draw_image(ImageGroup::WorldGoodsBoard, static_cast<int>(goods.size()) - 1, panel_x() + kBoardX,
-                       y + kBoardDrop);
+        if (spacing.badge) {
+            draw_image(ImageGroup::WorldGoodsCount, static_cast<int>(goods.size()) - 1, panel_x() + kBadgeX,
+                       y + kBadgeDrop);
         }
-        y += spacing.heading;
+        y += spacing.first_row;
         for (const int good : goods) draw_good_row(place, good, std::exchange(y, y + spacing.row));
-        y += spacing.after;
     }
 }
 
@@ -181,7 +188,7 @@ void draw_story(CityText text, int y = kStoryY, Font font = Font::PanelHeading) 
 
 void draw_tribute_amount(const WorldCity& place) {
     const bool demanded = place.tribute_mode == TRIBUTE_DEMANDS;
-    const int item = demanded ? int{ITEM_MONEY} : place.tribute_item;
+    const int item = demanded ? place.demand_item : place.tribute_item;
     const int amount = demanded ? demanded_tribute_amount(place) : place.tribute_amount;
     draw_sprite(item_icon_image(item), panel_x() + kTributeIconX, kTributeIconY);
     draw_text(

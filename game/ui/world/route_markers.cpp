@@ -76,13 +76,17 @@ void draw_lent_troops(const ScenarioEvent& event, const RouteProgress& army) {
 
 void draw_route_marker(const ScenarioEvent& event, const RouteProgress& progress) {
     const bool own = event.kind == EVENT_REQUEST || event.kind == EVENT_GOD_QUEST;
-    const int soldiers = own ? event.army_strength : event.amount;
-    const int image = route_marker_image(*progress.route, own ? nullptr : get_event_world_city(event), soldiers);
+    const WorldCity* owner = own ? nullptr : get_event_world_city(event);
+    // A strike force is shown by the might of the city that sends it.
+    const int soldiers = own                                         ? event.army_strength
+                         : event.kind == EVENT_STRIKE_FORCE && owner ? get_city_army_strength(*owner)
+                                                                     : event.amount;
+    const int image = route_marker_image(*progress.route, owner, soldiers);
     const std::optional<Rect> area = place_on_route(*progress.route, progress.percent, image);
     if (!area) return;
     const bool has_army = !own || soldiers > 0;
     if (has_army) draw_sprite(image, area->x, area->y);
-    if (own) draw_hero_badges(event, *area, has_army);
+    draw_hero_badges(event, *area, has_army);
     list_marker({event.index, *area, by_sea(*progress.route), false});
     if (event.has(EVENT_FLAG_TROOPS_LENT)) draw_lent_troops(event, progress);
 }
@@ -94,6 +98,8 @@ void draw_route_markers() {
     if (world_map.editing) return;
     for (const ScenarioEvent& event : listed_events()) {
         if (event.kind == EVENT_INVASION && !is_event_time_left(event)) continue;
+        // Of the requests, only troops march; a god's quest may take a hero instead.
+        if (event.kind == EVENT_REQUEST && event.subtype != ITEM_TROOPS) continue;
         if (const auto progress = get_event_route_progress(event)) draw_route_marker(event, *progress);
     }
 }

@@ -50,13 +50,23 @@ int animated_image(ImageGroup group, std::uint8_t& frame) {
     return sprite_group_frame_count(group) > 1 ? sprite_group_advance_frame(group, frame, 0) : first_image(group);
 }
 
+// A rival flies no banner. A foreign city of no known standing is taken for a rival from now on, but keeps its
+// banner this once.
+ImageGroup foreign_banner(WorldCity& place) {
+    switch (place.status) {
+        case STATUS_ALLY: return ImageGroup::WorldAllyBanner;
+        case STATUS_RIVAL: return ImageGroup::None;
+        case STATUS_VASSAL: return ImageGroup::WorldVassalBanner;
+        default: place.status = STATUS_RIVAL; return ImageGroup::WorldVassalBanner;
+    }
+}
+
 ImageGroup banner_of(WorldCity& place) {
-    if (place.kind == CITY_COLONY) return ImageGroup::WorldVassalBanner;
-    switch (get_city_relation(place)) {
-        case RELATION_PLAYER: return ImageGroup::WorldPlayerBanner;
-        case RELATION_ALLY: return ImageGroup::WorldAllyBanner;
-        case RELATION_VASSAL:
-        case RELATION_PARENT: return ImageGroup::WorldVassalBanner;
+    switch (place.kind) {
+        case CITY_PLAYER: return ImageGroup::WorldPlayerBanner;
+        case CITY_COLONY:
+        case CITY_PARENT: return ImageGroup::WorldVassalBanner;
+        case CITY_FOREIGN: return foreign_banner(place);
         default: return ImageGroup::None;
     }
 }
@@ -83,20 +93,25 @@ void draw_city_marks(WorldMapSlot& slot, WorldCity& place, Rect sprite) {
         draw_sprite(animated_image(ImageGroup::WorldRevolt, slot.revolt_frame), centre.x - 6, centre.y - 12);
 }
 
+// Every city's picture stands on the map; one that takes no part, or a site not yet settled, goes unnamed.
 void draw_slot(WorldMapSlot& slot) {
     if (slot.kind == SLOT_LABEL) return draw_label(slot);
-    WorldCity* place = get_slot_world_city(slot);
-    if (place && !is_worldmap_city_shown(*place)) return;
     const int image = world_slot_image(slot);
     const ImageSize size = sprite_image_size(image);
     const Point corner = world_to_screen({slot.x - size.width / 2, slot.y - size.height / 2});
     const Rect sprite{corner.x, corner.y, size.width, size.height};
     draw_sprite(image, sprite.x, sprite.y);
+    WorldCity* place = get_slot_world_city(slot);
     if (!place) return;
-    draw_world_city_name(slot, *place, sprite);
-    if (place->shown) draw_city_marks(slot, *place, sprite);
-    if (world_map.editing && place->is_hidden()) {
-        draw_colour_box(sprite.x - 4, sprite.y - 4, sprite.width + 8, sprite.height + 8, true);
+    if (is_worldmap_city_shown(*place)) {
+        draw_world_city_name(slot, *place, sprite);
+        if (place->shown) draw_city_marks(slot, *place, sprite);
+    }
+    const bool unnamed_in_play = place->is_hidden() || (place->kind == CITY_COLONY && !place->shown);
+    if (world_map.editing && unnamed_in_play) {
+        constexpr int kFrameMargin = 4;
+        draw_colour_box(sprite.x - kFrameMargin, sprite.y - kFrameMargin, sprite.width + 2 * kFrameMargin,
+                        sprite.height + 2 * kFrameMargin, true);
     }
 }
 

@@ -115,10 +115,13 @@ void set_button_states(const WorldCity* place) {
 
 void draw_worldmap_panel_frame(Point origin, const WorldCity* place) {
     draw_image(ImageGroup::WorldSidePanel, 0, origin.x, origin.y);
-    // A small picture leaves a gap on a wide screen.
-    const Rect picture = world_picture_area();
-    if (picture.width < origin.x)
-        draw_tiled_panel(picture.width, picture.y, origin.x - picture.width, screen_height - picture.y);
+    // A picture made for the smallest screen leaves the edges of a wider one bare.
+    constexpr int kSmallestScreenWidth = 800;
+    constexpr int kEdgeStripWidth = 128;
+    if (screen_width > kSmallestScreenWidth && world_map.width <= kSmallestScreenWidth) {
+        draw_tiled_panel(0, 0, kEdgeStripWidth, screen_height);
+        draw_tiled_panel(screen_width - kEdgeStripWidth, 0, kEdgeStripWidth, screen_height);
+    }
     set_button_states(place);
     buttons_dirty = true;
     draw_text_buttons(origin.x, origin.y, buttons);
@@ -173,7 +176,8 @@ void draw_worldmap_side_panel() {
         place->in_rebellion() ? draw_caption(origin, RELATION, TextGroup::Editor, kInRebellionText)
                               : draw_caption(origin, RELATION, TextGroup::CityMoods, city_mood_text(*place));
     } else if (selected_world_marker >= 0 && selected_world_marker < std::ssize(world_markers)) {
-        draw_worldmap_marker_info(world_markers[selected_world_marker]);
+        // Under a window the marker stays chosen but is not described.
+        if (current_screen == ScreenId::WorldMap) draw_worldmap_marker_info(world_markers[selected_world_marker]);
     } else {
         draw_text_id_wrapped(TextGroup::WorldMap, kHelpText, origin.x + 21, 202, 146, Font::Body);
     }

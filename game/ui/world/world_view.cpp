@@ -6,11 +6,11 @@
 #include "game/render/draw/sprites.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
+#include "game/ui/city/city_frame.h"
 
 namespace orvo {
 namespace {
 
-constexpr int kSidePanelWidth = 186;
 constexpr int kTopBarHeight = 30;
 constexpr int kHitMargin = 8;
 constexpr int kHitDistance = 30;
@@ -49,12 +49,21 @@ Rect hit_area(const WorldMapSlot& slot) {
     return {at.x, at.y, slot.width + 2 * kHitMargin + 1, slot.height + 2 * kHitMargin + 1};
 }
 
+// The picture reaches 16 pixels past the city's side panel; on the smallest screen the world's panel starts there,
+// on wider ones it stands where the city's panel does and covers that strip.
+constexpr int kPanelOverlap = 16;
+constexpr int kSmallestScreenWidth = 800;
+
+int world_picture_width() { return side_panel_x + kPanelOverlap; }
+
 }  // namespace
 
-Point get_worldmap_panel_origin() { return {screen_width - kSidePanelWidth, 0}; }
+Point get_worldmap_panel_origin() {
+    return {world_picture_width() - (screen_width > kSmallestScreenWidth ? kPanelOverlap : 0), 0};
+}
 
 Rect world_picture_area() {
-    Rect area{0, kTopBarHeight, get_worldmap_panel_origin().x, screen_height - kTopBarHeight};
+    Rect area{0, kTopBarHeight, world_picture_width(), screen_height - kTopBarHeight};
     if (world_map.editing) area = world_map_view();
     return {area.x, area.y, std::min(area.width, world_map.width), std::min(area.height, world_map.height)};
 }
@@ -103,7 +112,26 @@ void draw_tiled_panel(int x, int y, int width, int height) {
     draw_border({x, y, width, height});
 }
 
-void draw_worldmap_screen_frame() { draw_border({0, 0, screen_width, screen_height}); }
+// Level pieces along the top and the bottom, upright ones down the sides below the top's, each edge ending with a
+// piece flush with its end; corner pieces at the top left and the bottom right.
+void draw_worldmap_screen_frame() {
+    const int right = screen_width - kBorder;
+    const int bottom = screen_height - kBorder;
+    for (const int y : {0, bottom}) {
+        for (int i = 0; i < screen_width / kBorderPiece; ++i) {
+            draw_image(ImageGroup::WorldFrame, BORDER_LEVEL, i * kBorderPiece, y);
+        }
+        draw_image(ImageGroup::WorldFrame, BORDER_LEVEL, screen_width - kBorderPiece, y);
+    }
+    for (const int x : {0, right}) {
+        for (int i = 0; i < screen_height / kBorderPiece; ++i) {
+            draw_image(ImageGroup::WorldFrame, BORDER_UPRIGHT, x, kBorder + i * kBorderPiece);
+        }
+        draw_image(ImageGroup::WorldFrame, BORDER_UPRIGHT, x, screen_height - kBorderPiece);
+    }
+    draw_image(ImageGroup::WorldFrame, BORDER_CORNER, 0, 0);
+    draw_image(ImageGroup::WorldFrame, BORDER_CORNER, right, bottom);
+}
 
 int item_icon_image(int item) {
     constexpr int kAnyFoodIcon = 19;

@@ -1,8 +1,12 @@
 #include "game/ui/world/world_screens.h"
 
+#include <algorithm>
+
 #include "game/scenario/goals/goal.h"
 #include "game/shell/base/missing.h"
 #include "game/shell/base/mouse.h"
+#include "game/shell/base/screen.h"
+#include "game/ui/city/city_frame.h"
 #include "game/ui/editor/mission_settings.h"
 #include "game/ui/kit/list_box.h"
 #include "game/ui/world/world_view.h"
@@ -49,6 +53,43 @@ TEST_F(WorldScreens, CitiesArePickedByMouseOrInTurn) {
     EXPECT_EQ(selected_world_city(), &world_cities[RIVAL]);
     select(OTHER_RIVAL);
     EXPECT_EQ(selected_world_city(), nullptr);
+}
+
+TEST_F(WorldScreens, ALoneCityIsItsOwnNeighbour) {
+    for (int index = ALLY; index <= VASSAL; ++index) world_cities[index].set_flag(CITY_FLAG_HIDDEN, true);
+    open_world_map_screen();
+    world_map.selected_slot = world_cities[OTHER_ALLY].slot + 1;
+    press(kNext);
+    EXPECT_EQ(selected_world_city(), &world_cities[HOME]);
+    press(kNext);
+    EXPECT_EQ(selected_world_city(), &world_cities[HOME]);
+    world_map.selected_slot = world_cities[VASSAL].slot + 1;
+    press(kPrevious);
+    EXPECT_EQ(selected_world_city(), &world_cities[HOME]);
+}
+
+TEST_F(WorldScreens, ThePanelStandsBesideTheCityPanelAndThePictureReachesUnderIt) {
+    struct Case {
+        int width, height, panel_x, picture_width;
+    };
+    const int saved_width = screen_width, saved_height = screen_height;
+    for (const Case& c : {Case{800, 600, 614, 614}, {1024, 768, 838, 854}}) {
+        screen_width = c.width;
+        screen_height = c.height;
+        set_side_panel_x();
+        EXPECT_EQ(get_worldmap_panel_origin(), (Point{c.panel_x, 0})) << c.width;
+        EXPECT_EQ(world_picture_area().width, std::min(c.picture_width, world_map.width)) << c.width;
+    }
+    screen_width = saved_width;
+    screen_height = saved_height;
+    set_side_panel_x();
+}
+
+TEST_F(WorldScreens, AForeignCityOfNoKnownStandingIsTakenForARivalOnceDrawn) {
+    world_cities[VASSAL].status = STATUS_COLONY;
+    select(ALLY);
+    EXPECT_EQ(world_cities[VASSAL].status, STATUS_RIVAL);
+    EXPECT_EQ(world_cities[ALLY].status, STATUS_ALLY);
 }
 
 TEST_F(WorldScreens, EveryPanelOpensWithItsTextsAndCloses) {
