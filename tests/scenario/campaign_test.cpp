@@ -128,6 +128,14 @@ TEST_F(CampaignTest, EachListShowsOnlyTheAdventuresOfItsState) {
     EXPECT_FALSE(listed(LIST_PLAYERS, false, "Mine"));  // it has no package yet
     EXPECT_TRUE(listed(LIST_PLAYERS, true, "Mine"));
     EXPECT_FALSE(listed(LIST_PLAYERS, true, "Draft"));
+
+    // The counts are of every adventure looked at, before the list keeps those of one state.
+    AdventureStateCounts counts{};
+    list_adventures(LIST_PLAYERS, true, &counts);
+    EXPECT_EQ(counts, (AdventureStateCounts{1, 1, 0}));
+    create_folder(get_adventure_file_path("", "Unreadable"));
+    EXPECT_EQ(list_adventures(LIST_PLAYERS, true, &counts).names, std::vector<std::string>{"Mine"});
+    EXPECT_EQ(counts, (AdventureStateCounts{1, 1, 0}));
 }
 
 TEST_F(CampaignTest, ACopyTakesTheFilesThatExistAndOverwritesNone) {
