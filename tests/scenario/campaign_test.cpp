@@ -173,6 +173,16 @@ TEST_F(CampaignTest, APackageHoldsItsMapsWholeAndFourFoodsAtMost) {
     EXPECT_EQ(check_adventure_package().slot, 1);
 }
 
+TEST_F(CampaignTest, ASaveOfANewAdventureMakesItsFolderAndTheWholeFile) {
+    set_current_adventure("Fresh");
+    reset_adventure();
+    ASSERT_FALSE(folder_exists(get_adventure_file_path("")));
+    EXPECT_TRUE(save_adventure_settings());
+    EXPECT_TRUE(folder_exists(get_adventure_file_path("")));
+    EXPECT_EQ(file_length(get_adventure_settings_path()), 841'863);
+    EXPECT_TRUE(adventure.saved);
+}
+
 TEST_F(CampaignTest, ASaveThatFailsLeavesTheAdventureModified) {
     roots->put("home/Adventures/Saga", "a file in the folder's place");
     adventure.modified = true;
