@@ -90,11 +90,7 @@ void report(PackageCheck check) {
     };
     switch (check.fault) {
         case PackageFault::None: return;
-        case PackageFault::NoParentMap: {
-            // Whether a map of that name lies in the game's own folder instead.
-            const bool in_game_folder = file_exists_with_disc_fallback(get_adventure_map_name(0));
-            return box(BOX_NO_PARENT_MAP, {format_int(in_game_folder ? 1 : 0)});
-        }
+        case PackageFault::NoParentMap: return box(BOX_NO_PARENT_MAP, {get_adventure_map_name(0)});
         case PackageFault::WrongSiteCount:
             return box(BOX_SITE_COUNT, {format_int(adventure.colony_site_count), format_int(count_colonies())});
         case PackageFault::NoColonyMap:
