@@ -70,20 +70,23 @@ bool rows_choose() { return editor_active || list_mode <= LIST_TUTORIALS; }
 void adventure_list_back() { editor_active ? open_screen(ScreenId::MainMenu) : open_continue_menu(); }
 
 void delete_adventure() {
-    if (message_box_answer) delete_adventure_files(current_adventure_name());
+    if (message_box_answer) delete_adventure_files(adventures.selected_name());
     get_adventure_list_window().open();
     set_screen_after_message_box(current_screen);
 }
 
+// Only a listed adventure is deleted.
 void ask_delete_adventure() {
-    if (editor_active) open_message_box(BOX_DELETE, delete_adventure, 2);
+    if (!editor_active) return;
+    adventures.selected >= 0 ? open_message_box(BOX_DELETE, delete_adventure, 2)
+                             : open_message_box(BOX_NOTHING_CHOSEN, nullptr, 1);
 }
 
 UiTextButton list_buttons[] = {
     answer_button(-16, 372, kDeclineImage, adventure_list_back),
     answer_button(217, 372, kAcceptImage, open_selected_adventure),
 };
-// Each button's parameter is its label. The maps button is the editor's one way to its single maps.
+// Each button's parameter is its label. The maps button is the editor's way to its single maps.
 UiButton editor_buttons[] = {
     {-16, 308, 119, 333, new_adventure, TEXT_NEW},
     {121, 308, 256, 333, ask_delete_adventure, TEXT_DELETE},
