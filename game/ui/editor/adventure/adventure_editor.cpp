@@ -128,7 +128,7 @@ void select_editor_field() {
     if (first_column) state.picked_group = group, state.picked_button = key;
     if (!first_column || group == GROUP_ADVENTURE) state.shown_group = group, state.shown_button = key;
     if (!again) {
-        // The fourth column's caption is shown with the title and the body of the column before it.
+        // The panel shows one entry, chosen through the second or the third column; the fourth changes nothing there.
         constexpr int kCaptionColumn = 3;
         if (first_column) state.picked_message = message_of(key);
         else if (key % kColumns != kCaptionColumn) state.shown_message = message_of(key);
