@@ -130,8 +130,10 @@ void select_editor_field() {
     if (!again) {
         // The panel shows one entry, chosen through the second or the third column; the fourth changes nothing there.
         constexpr int kCaptionColumn = 3;
-        if (first_column) state.picked_message = message_of(key);
-        else if (key % kColumns != kCaptionColumn) state.shown_message = message_of(key);
+        if (first_column)
+            state.picked_message = message_of(key);
+        else if (key % kColumns != kCaptionColumn)
+            state.shown_message = message_of(key);
         return;
     }
     adventure.modified = true;
@@ -217,9 +219,9 @@ std::vector<Field> make_fields() {
     const Handler cycle_step = [] { cycle_episode_step(widget_param); };
     for (int episode = 0; episode < kEpisodeSlots; ++episode) {
         const int y = kFirstEpisodeY + kRowPitch * episode;
-        fields.push_back(
-            {{kStepLeft, y, kStepRight, y + kRowHeight, cycle_step, episode, 0, open_episode_picker, RightClick::OnRelease},
-             step_text});
+        fields.push_back({{kStepLeft, y, kStepRight, y + kRowHeight, cycle_step, episode, 0, open_episode_picker,
+                           RightClick::OnRelease},
+                          step_text});
         fields.push_back({{283, y, 373, y + kRowHeight, open_mission_settings, episode}, settings_text});
         add_message_fields(fields, episode, 3, y);
     }
