@@ -128,6 +128,14 @@ TEST_F(CampaignTest, EachListShowsOnlyTheAdventuresOfItsState) {
     EXPECT_FALSE(listed(LIST_PLAYERS, false, "Mine"));  // it has no package yet
     EXPECT_TRUE(listed(LIST_PLAYERS, true, "Mine"));
     EXPECT_FALSE(listed(LIST_PLAYERS, true, "Draft"));
+
+    // The counts are of every adventure looked at, before the list keeps those of one state.
+    AdventureStateCounts counts{};
+    list_adventures(LIST_PLAYERS, true, &counts);
+    EXPECT_EQ(counts, (AdventureStateCounts{1, 1, 0}));
+    create_folder(get_adventure_file_path("", "Unreadable"));
+    EXPECT_EQ(list_adventures(LIST_PLAYERS, true, &counts).names, std::vector<std::string>{"Mine"});
+    EXPECT_EQ(counts, (AdventureStateCounts{1, 1, 0}));
 }
 
 TEST_F(CampaignTest, ACopyTakesTheFilesThatExistAndOverwritesNone) {
@@ -163,6 +171,16 @@ TEST_F(CampaignTest, APackageHoldsItsMapsWholeAndFourFoodsAtMost) {
     adventure.cities[1].buy_list[0] = GOOD_CARROTS;
     EXPECT_EQ(check_adventure_package().fault, PackageFault::TooManyFoods);
     EXPECT_EQ(check_adventure_package().slot, 1);
+}
+
+TEST_F(CampaignTest, ASaveOfANewAdventureMakesItsFolderAndTheWholeFile) {
+    set_current_adventure("Fresh");
+    reset_adventure();
+    ASSERT_FALSE(folder_exists(get_adventure_file_path("")));
+    EXPECT_TRUE(save_adventure_settings());
+    EXPECT_TRUE(folder_exists(get_adventure_file_path("")));
+    EXPECT_EQ(file_length(get_adventure_settings_path()), 841'863);
+    EXPECT_TRUE(adventure.saved);
 }
 
 TEST_F(CampaignTest, ASaveThatFailsLeavesTheAdventureModified) {
@@ -213,6 +231,49 @@ TEST_F(CampaignTest, AShortProgressFileIsRefusedAndKept) {
     EXPECT_EQ(file_length("Save\\Ann.dat"), 48'275);
     set_last_save_path(campaign_progress, std::string(64, 'a'));
     EXPECT_EQ(text_of(campaign_progress.last_save_path), "");
+}
+
+TEST_F(CampaignTest, AFreshRecordKeepsItsNameAndTheBytesAfterItsCampaign) {
+    EpisodeRecord record;
+    std::memset(&record, 0x5A, sizeof record);
+    set_text(record.adventure_name, "Saga");
+    episode_record_init(record);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
+    EXPECT_EQ(bytes[0], 255);
+    EXPECT_EQ(bytes[1], 0);
+    EXPECT_EQ(bytes[7], 0);
+    for (int i = 2; i < 7; ++i) EXPECT_EQ(bytes[i], 0x5A) << i;
+    EXPECT_EQ(record.mission_number, -1);
+    EXPECT_EQ(record.end_step, END_NEXT_EPISODE);
+    EXPECT_EQ(record.start_mode, START_NEW_CITY);
+    EXPECT_EQ(record.thresholds[3].first, 200);
+    EXPECT_EQ(record.thresholds[3].marker, -1);
+    EXPECT_EQ(text_of(record.adventure_name), "Saga");
+}
+
+TEST_F(CampaignTest, AMissionResultRewritesTheWholeFileWithItsRow) {
+    set_text(settings.player_name, "Ann");
+    progress_init(campaign_progress);
+    city.population = 1234;
+    city.treasury = 567;
+    store_mission_result(5, 9, 30);
+    const auto file = read_file(get_profile_file_path());
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->size(), 48'276u);
+    constexpr std::size_t kRow = 40'676 + 5 * 76;
+    const auto word = [&](std::size_t offset) {
+        std::int32_t value;
+        std::memcpy(&value, file->data() + offset, sizeof value);
+        return value;
+    };
+    EXPECT_EQ(word(kRow), 9);
+    EXPECT_EQ(word(kRow + 4), 5);
+    EXPECT_STREQ(reinterpret_cast<const char*>(file->data() + kRow + 8), "Ann");
+    EXPECT_EQ(word(kRow + 52), 1234);
+    EXPECT_EQ(word(kRow + 56), 567);
+    EXPECT_EQ(word(kRow + 60), 30);
+    EXPECT_EQ(word(kRow + 72), 1);
+    EXPECT_EQ(word(kRow - 76 + 72), 0);  // the row before is untouched
 }
 
 TEST_F(CampaignTest, DeletingAPlayerTouchesOnlyTheirOwnGames) {

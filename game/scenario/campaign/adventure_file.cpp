@@ -151,6 +151,7 @@ bool load_current_adventure_settings() {
 bool save_adventure_settings() {
     adventure.version = kAdventureVersion;
     adventure.saved = false;
+    create_folder(get_adventure_file_path(""));
     const std::string path = get_adventure_settings_path();
     if (file_exists_with_disc_fallback(path) && !ask_overwrite(TEXT_SETTINGS_EXIST_TITLE)) return false;
     count_sites_of_parent_map();

@@ -28,11 +28,16 @@ void copy_if_new(std::string_view from, std::string_view to) {
 
 }  // namespace
 
-FileList list_adventures(int state, bool for_editor) {
+FileList list_adventures(int state, bool for_editor, AdventureStateCounts* counts) {
     FileList list = for_editor ? adventure_folders()
                                : list_file_names(get_adventures_root(), "pak", sizeof settings.adventure_name - 1);
     if (list.names.size() > kMostAdventures) list.names.resize(kMostAdventures);
-    std::erase_if(list.names, [state](const std::string& name) { return read_adventure_state_by_name(name) != state; });
+    if (counts) counts->fill(0);
+    std::erase_if(list.names, [state, counts](const std::string& name) {
+        const std::optional<AdventureState> read = read_adventure_state_by_name(name);
+        if (counts && read && *read < counts->size()) ++(*counts)[*read];
+        return read != state;
+    });
     return list;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "game/scenario/campaign/adventure.h"
@@ -18,8 +19,12 @@ enum ListMode {
 };
 extern ListMode list_mode;
 
+// How many of the adventures looked at had each of the three states.
+using AdventureStateCounts = std::array<int, 3>;
+
 // The sorted names of the packages of one state; for the editor, also of the adventures that have no package yet.
-FileList list_adventures(int state, bool for_editor);
+// An adventure that can be read neither from its settings nor from its package is left out.
+FileList list_adventures(int state, bool for_editor, AdventureStateCounts* counts = nullptr);
 
 // Copies the settings and the maps. A file that the new adventure has already stays as it is.
 void copy_adventure_files(std::string_view from, std::string_view to);

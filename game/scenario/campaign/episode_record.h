@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -32,7 +33,7 @@ struct EpisodeThreshold {
 // One mission of an adventure. The message entries are rows of the message text file, -1 for none.
 struct EpisodeRecord {
     std::uint8_t campaign_number;  // from 1; 0 on a plain map, 255 in a fresh record
-    std::uint8_t reserved_1[7];
+    std::array<std::uint8_t, 7> reserved_1;
     std::int32_t title_message;  // the title and the briefing
     std::int32_t mission_number;
     std::int32_t second_message;

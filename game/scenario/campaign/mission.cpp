@@ -25,6 +25,7 @@
 #include "game/scenario/world/city_history.h"
 #include "game/scenario/world/world_map.h"
 #include "game/scenario/world/world_routes.h"
+#include "game/shell/base/display.h"
 #include "game/shell/base/fixed_text.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/hooks/message_boxes.h"
@@ -201,6 +202,7 @@ bool begin_colony(int slot) {
     relist_goods();
     init_scenario_view();
     city.treasury = scenario.initial_funds;  // what the parent city has earned is not scaled by the difficulty
+    rebuild_world_trade_tables(true);
     clear_view_bookmarks();
     return true;
 }
@@ -292,6 +294,7 @@ bool save_parent_city() {
     if (save_game_file(kParentCityFile, false) != FileResult::Ok) return false;
     clear_mission_end_flags();
     clear_mouse_clicks();
+    clear_back_buffer();
     return true;
 }
 

@@ -20,8 +20,9 @@ constexpr int kThresholdStep = 50;
 }  // namespace
 
 void episode_record_init(EpisodeRecord& record) {
+    // The five bytes between the two cleared ones keep whatever they held.
     record.campaign_number = kNoCampaignNumber;
-    std::ranges::fill(record.reserved_1, 0);
+    record.reserved_1.front() = record.reserved_1.back() = 0;
     record.title_message = record.second_message = record.victory_message = record.colony_message = kNoMessage;
     record.mission_number = record.reserved_28 = -1;
     int value = 0;
@@ -39,7 +40,7 @@ void progress_init(CampaignProgress& progress) {
     for (EpisodeRecord& record : progress.episodes) episode_record_init(record);
     progress.episode_count = 0;
     progress.shown_results = 0;
-    set_last_save_path(progress, "");
+    std::ranges::fill(progress.last_save_path, '\0');
     progress.profile_flag = 0;
 }
 

@@ -52,7 +52,9 @@ constexpr Slots<ImageGroup, kAdventurePictures> kPictures = {{
 
 // ---- The list ----
 
-NameList adventures{.corner = {-16, 92}, .columns = 15, .rows = 12};
+// The box of names, and its scroll bar a little way off its right edge.
+NameList adventures{.corner = {-16, 92}, .columns = 15, .rows = 12, .bar_gap = 2};
+AdventureStateCounts state_counts{};
 bool described = false;  // `adventure` holds the selected one
 
 void select_adventure_row(int index) {
@@ -62,6 +64,9 @@ void select_adventure_row(int index) {
     request_redraw();
 }
 
+// Outside the editor the rows choose only among built-in, players' and tutorial adventures.
+bool rows_choose() { return editor_active || list_mode <= LIST_TUTORIALS; }
+
 void adventure_list_back() { editor_active ? open_screen(ScreenId::MainMenu) : open_continue_menu(); }
 
 void delete_adventure() {
@@ -70,16 +75,18 @@ void delete_adventure() {
     set_screen_after_message_box(current_screen);
 }
 
+// Only a listed adventure is deleted.
 void ask_delete_adventure() {
-    const bool chosen = adventures.selected >= 0;
-    chosen ? open_message_box(BOX_DELETE, delete_adventure, 2) : open_message_box(BOX_NOTHING_CHOSEN, nullptr, 1);
+    if (!editor_active) return;
+    adventures.selected >= 0 ? open_message_box(BOX_DELETE, delete_adventure, 2)
+                             : open_message_box(BOX_NOTHING_CHOSEN, nullptr, 1);
 }
 
 UiTextButton list_buttons[] = {
     answer_button(-16, 372, kDeclineImage, adventure_list_back),
     answer_button(217, 372, kAcceptImage, open_selected_adventure),
 };
-// Each button's parameter is its label.
+// Each button's parameter is its label. The maps button is the editor's way to its single maps.
 UiButton editor_buttons[] = {
     {-16, 308, 119, 333, new_adventure, TEXT_NEW},
     {121, 308, 256, 333, ask_delete_adventure, TEXT_DELETE},
@@ -93,15 +100,20 @@ const char* list_title() {
                                        : "";
 }
 
-// The panel beside the list, from the dialog's origin: its frame in tiles, the picture, the title and the description.
+// The hint under the list, from the dialog's origin.
+constexpr Point kEditHintCorner = {154, 378};
+constexpr Point kPlayHintCorner = {84, 378};
+// Beside the list, from the dialog's origin: a frame, for the words to stand out from the scene behind; the picture,
+// the title and the description.
 constexpr Point kPanelCorner = {284, -48};
-constexpr int kPanelColumns = 26;
+constexpr int kPanelColumns = 27;
 constexpr int kPanelRows = 36;
-constexpr Point kPictureCorner = {300, -32};
-constexpr Point kTitleCorner = {302, 315};
-constexpr Point kDescriptionCorner = {304, 350};
-constexpr int kTextWidth = 380;
-// The lines of the description that fit between its title and the foot of its panel.
+constexpr Point kPictureCorner = {294, -35};
+constexpr Point kTitleCorner = {304, 325};
+constexpr int kTitleWidth = 380;
+constexpr Point kDescriptionCorner = {304, 345};
+constexpr int kDescriptionWidth = 390;
+// The lines of the description that fit between its title and the foot of the screen.
 constexpr int kDescriptionLines = 10;
 
 void draw_selected_adventure(int x, int y) {
@@ -109,13 +121,13 @@ void draw_selected_adventure(int x, int y) {
     draw_framed_panel(x + kPanelCorner.x, y + kPanelCorner.y, kPanelColumns, kPanelRows);
     draw_image(kPictures[kPictures.holds(adventure.picture) ? adventure.picture : 0], 0, x + kPictureCorner.x,
                y + kPictureCorner.y);
-    draw_text_centered(clip_text(title.empty() ? current_adventure_name() : title, kTextWidth, Font::Large),
-                       x + kTitleCorner.x, y + kTitleCorner.y, kTextWidth, Font::Large);
+    draw_text_centered(clip_text(title.empty() ? current_adventure_name() : title, kTitleWidth, Font::Large),
+                       x + kTitleCorner.x, y + kTitleCorner.y, kTitleWidth, Font::Large);
     // The body is a briefing, with its breaks and links written in markup.
     RichText body;
     body.visible_lines = kDescriptionLines;
     layout_rich_text(body, message_text_body(adventure.list_message), x + kDescriptionCorner.x,
-                     y + kDescriptionCorner.y, kTextWidth, false);
+                     y + kDescriptionCorner.y, kDescriptionWidth, false);
 }
 
 class AdventureListScreen final : public ScreenWindow {
@@ -124,8 +136,8 @@ public:
         leave_adventure_tab();
         editor_map_from_command_line = described = false;
         set_current_adventure("");
-        adventures.fill(list_adventures(editor_active ? LIST_PLAYERS : list_mode, editor_active));
         open_screen(ScreenId::AdventureList);
+        adventures.fill(list_adventures(editor_active ? LIST_PLAYERS : list_mode, editor_active, &state_counts));
         if (adventures.names.count() > 0) return select_adventure_row(0);
         editor_active ? new_adventure() : open_continue_menu();
     }
@@ -143,8 +155,9 @@ public:
         adventures.draw();
         if (adventures.names.count() == 0)
             draw_text_id_wrapped(TextGroup::AdventureList, TEXT_NONE_YET, x - 4, y + 102, 216, Font::Body);
-        draw_text_id_right(TextGroup::AdventureList, editor_active ? TEXT_EDIT_HINT : TEXT_PLAY_HINT, x + 30, y + 378,
-                           180, Font::Body);
+        const Point hint = editor_active ? kEditHintCorner : kPlayHintCorner;
+        draw_text_id(TextGroup::AdventureList, editor_active ? TEXT_EDIT_HINT : TEXT_PLAY_HINT, x + hint.x, y + hint.y,
+                     Font::Body);
         draw_answer_buttons({x, y}, list_buttons);
         if (!editor_active) return;
         int number = 0;
@@ -155,7 +168,7 @@ public:
     }
 
     void handle_input() override {
-        if (adventures.handle_input()) return select_adventure_row(adventures.selected);
+        if (adventures.handle_input() && rows_choose()) return select_adventure_row(adventures.selected);
         if (answer_buttons_input(dialog_origin(), list_buttons)) return;
         if (editor_active && handle_buttons(origin_x, origin_y, editor_buttons)) return;
         if (mouse.right_released) adventure_list_back();
@@ -177,23 +190,24 @@ void leave_name_screen() {
     open_screen(ScreenId::AdventureList);
 }
 
+void reopen_name_screen();
+
 void confirm_adventure_name() {
     const std::string name(trim_blanks(current_adventure_name()));
-    if (name.empty()) return leave_name_screen();
-    // The names of its maps end at the first dot.
+    if (name.empty()) return get_adventure_list_window().open();
+    // A name that would lead out of the adventures' folder, or whose maps' names would end at its first dot.
     if (!is_adventure_name_sound(name) || name.find_first_of(".?") != name.npos)
         return open_message_box(BOX_BAD_NAME, nullptr, 1);
-    if (folder_exists(get_adventure_file_path("", name)) ||
-        file_exists_with_disc_fallback(get_adventure_package_path(name)))
-        return open_message_box(BOX_NAME_TAKEN, nullptr, 1);
+    if (folder_exists(get_adventure_file_path("", name)))
+        return open_message_box(BOX_NAME_TAKEN, reopen_name_screen, 1);
     set_current_adventure(name);
     if (!copying) return open_selected_adventure();
     copy_adventure_files(source_name, name);
     open_screen(ScreenId::AdventureWindow);
 }
 
-UiTextButton name_button[] = {
-    answer_button(kNamePanelButton.x, kNamePanelButton.y, kAcceptImage, confirm_adventure_name)};
+constexpr Point kNameButton = {464, 249};
+UiTextButton name_button[] = {answer_button(kNameButton.x, kNameButton.y, kAcceptImage, confirm_adventure_name)};
 
 class AdventureNameScreen final : public ScreenWindow {
 public:
@@ -219,6 +233,11 @@ public:
 
 AdventureListScreen list_screen;
 AdventureNameScreen name_screen;
+
+void reopen_name_screen() {
+    name_screen.open();
+    set_screen_after_message_box(current_screen);
+}
 
 }  // namespace
 

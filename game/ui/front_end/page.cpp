@@ -114,7 +114,7 @@ std::string_view clip_text(std::string_view text, int width, Font font) {
 }
 
 void NameList::place_bar() {
-    const Point at = dialog_origin() + corner + Point{columns * kPanelTile, 0};
+    const Point at = dialog_origin() + corner + Point{columns * kPanelTile + bar_gap, 0};
     const bool unchanged = bar.x == at.x && bar.y == at.y && bar.total == names.count() && bar.visible == rows;
     if (!unchanged) scrollbar_reinit(bar, at.x, at.y, (rows + 1) * kNameHeight, names.count(), rows);
 }

@@ -61,6 +61,7 @@ struct NameList {
     Font selected_font = Font::Light;
     bool bar_under_selected = true;
     Point row_inset{12, 8};  // of the first row, from the box's corner
+    int bar_gap = 0;         // between the box and its scroll bar
     // Without it the list is moved by its window's own buttons and keys; `bar` then only keeps the first row.
     bool with_scroll_bar = true;
 

@@ -152,6 +152,11 @@ TEST_F(EditorTest, AStepLeadsToAColonyOnlyWhileTheWorldHasSitesForIt) {
     cycle_episode_step(2);
     EXPECT_EQ(adventure.records[2].end_step, END_NEXT_EPISODE);
     EXPECT_EQ(adventure.episode_count, 5);
+    // More sites than there are colonies is no count of sites at all.
+    for (const int episode : {0, 1, 3}) adventure.records[episode].end_step = END_NEXT_EPISODE;
+    adventure.colony_site_count = kColonySlots + 1;
+    cycle_episode_step(2);
+    EXPECT_EQ(adventure.records[2].end_step, END_NEXT_EPISODE);
 }
 
 TEST(MissionRows, ACityThatInheritsFromItsParentLocksItsRows) {

@@ -38,16 +38,19 @@ enum AdventureText {
     kCopyFirstColony = 35,
     kParentMap = 41,
     kWorldMap = 42,
-    kInstructions = 43,
     kFirstRole = 44,  // the captions of the three columns of messages
 };
 
 constexpr Point kPageSize{800, 600};
 constexpr Pixel kSurround = pixel_from_rgb(58, 40, 24);
+// The page's frame starts under the menu bar, high enough for its foot to stay on an 800 x 600 screen.
+constexpr int kPanelTop = 24;
 constexpr int kFirstEpisodeY = 140;
 constexpr int kFirstColonyY = 470;
 constexpr int kRowPitch = 30;
 constexpr int kRowHeight = 25;
+constexpr int kFieldWidth = 35;
+constexpr int kStepLeft = 40, kStepRight = 130;  // the step of an episode, or the map of a colony
 constexpr int kAdventureRow = -1;  // in place of a slot: the adventure's own messages
 constexpr PickerPlace kSlotPicker{150, 10};
 constexpr PickerPlace kKeypad{300, 100};
@@ -82,8 +85,8 @@ struct TextPane {
     }
 };
 
-TextPane body_pane{{556, 165, 224, 272}};
-TextPane caption_pane{{604, 452, 176, 128}};
+TextPane body_pane{{560, 165, 224, 272}};
+TextPane caption_pane{{600, 445, 176, 128}};
 
 bool caption_shown() { return adventure.editor.shown_group == GROUP_COLONY; }
 
@@ -91,8 +94,8 @@ void draw_editor_text_panel() {
     const int entry = adventure.editor.shown_message;
     const Point at = page_origin();
     const std::string_view title = message_text_title(entry);
-    if (title.size() >= 2) draw_fitted_text(title, {at.x + 556, at.y + 140, 224, 22}, Font::Gold);
-    body_pane.draw(entry < 0 ? text(kInstructions) : message_text_body(entry));
+    if (title.size() >= 2) draw_fitted_text(title, {at.x + 568, at.y + 87, 224, 22}, Font::Gold);
+    body_pane.draw(message_text_body(entry));
     if (caption_shown()) caption_pane.draw(message_text_caption(entry));
 }
 
@@ -125,12 +128,16 @@ void select_editor_field() {
     if (first_column) state.picked_group = group, state.picked_button = key;
     if (!first_column || group == GROUP_ADVENTURE) state.shown_group = group, state.shown_button = key;
     if (!again) {
-        (first_column ? state.picked_message : state.shown_message) = message_of(key);
+        // The panel shows one entry, chosen through the second or the third column; the fourth changes nothing there.
+        constexpr int kCaptionColumn = 3;
+        if (first_column)
+            state.picked_message = message_of(key);
+        else if (key % kColumns != kCaptionColumn)
+            state.shown_message = message_of(key);
         return;
     }
     adventure.modified = true;
-    const Handler show_new_message = [] { adventure.editor.shown_message = message_of(adventure.editor.shown_button); };
-    enter_number(picker_target(message_of(key)), kKeypad, first_column ? nullptr : show_new_message);
+    enter_number(picker_target(message_of(key)), kKeypad);
     listbox.ignore_sign = true;
 }
 
@@ -187,7 +194,7 @@ void add_message_fields(std::vector<Field>& fields, int slot, int columns, int y
     for (int column = 0; column < columns; ++column) {
         const int x = 405 + 50 * column;
         fields.push_back(
-            {{x, y, x + 40, y + kRowHeight, select_editor_field, field_key(slot, column)}, message_number});
+            {{x, y, x + kFieldWidth, y + kRowHeight, select_editor_field, field_key(slot, column)}, message_number});
     }
 }
 
@@ -203,7 +210,7 @@ std::vector<Field> make_fields() {
     const Handler edit_colony_map = [] { edit_adventure_map(kEpisodeSlots + widget_param); };
     for (int colony = 0; colony < kColonySlots; ++colony) {
         const int y = kFirstColonyY + kRowPitch * colony;
-        fields.push_back({{40, y, 200, y + kRowHeight, edit_colony_map, colony}, site_text});
+        fields.push_back({{kStepLeft, y, kStepRight, y + kRowHeight, edit_colony_map, colony}, site_text});
         fields.push_back(
             {{283, y, 373, y + kRowHeight, open_mission_settings, colony, 1, open_colony_picker, RightClick::OnRelease},
              settings_text});
@@ -212,9 +219,9 @@ std::vector<Field> make_fields() {
     const Handler cycle_step = [] { cycle_episode_step(widget_param); };
     for (int episode = 0; episode < kEpisodeSlots; ++episode) {
         const int y = kFirstEpisodeY + kRowPitch * episode;
-        fields.push_back(
-            {{40, y, 200, y + kRowHeight, cycle_step, episode, 0, open_episode_picker, RightClick::OnRelease},
-             step_text});
+        fields.push_back({{kStepLeft, y, kStepRight, y + kRowHeight, cycle_step, episode, 0, open_episode_picker,
+                           RightClick::OnRelease},
+                          step_text});
         fields.push_back({{283, y, 373, y + kRowHeight, open_mission_settings, episode}, settings_text});
         add_message_fields(fields, episode, 3, y);
     }
@@ -268,7 +275,7 @@ public:
         if (adventure.state > ADVENTURE_TUTORIAL + 1) adventure.state = ADVENTURE_PLAYERS;
         const Point at = page_origin();
         fill_rect(0, 0, screen_width, screen_height, kSurround);
-        draw_framed_panel(at.x, at.y + 24, 50, 36);
+        draw_framed_panel(at.x, at.y + kPanelTop, 50, 36);
         for (const Heading& heading : kHeadings) {
             draw_text(text(heading.text), at.x + heading.at.x, at.y + heading.at.y, heading.font);
         }

@@ -32,8 +32,10 @@ void insert_episode(int episode) {
 
 void delete_episode(int episode) {
     if (adventure.episode_count == 1) return;
-    for (int slot = episode; slot < kLastEpisode; ++slot) copy_episode(slot, slot + 1);
-    adventure.records[0].start_mode = START_NEW_CITY;
+    if (episode < adventure.episode_count - 1) {
+        for (int slot = episode; slot < kLastEpisode; ++slot) copy_episode(slot, slot + 1);
+        if (episode == 0) adventure.records[0].start_mode = START_NEW_CITY;
+    }
     if (episode == --adventure.episode_count) adventure.records[episode - 1].end_step = END_CAMPAIGN;
     clear_episode(kLastEpisode);
 }
@@ -53,7 +55,8 @@ void cycle_episode_step(int episode) {
     adventure.modified = true;
     const auto episodes = std::span(adventure.records.items).first(adventure.episode_count);
     adventure.colony_steps = std::ranges::count(episodes, END_FOUND_COLONY, &EpisodeRecord::end_step);
-    const bool colony_possible = adventure.colony_steps <= adventure.colony_site_count;
+    const bool colony_possible =
+        adventure.colony_site_count <= kColonySlots && adventure.colony_steps <= adventure.colony_site_count;
     EndStep& step = adventure.records[episode].end_step;
     step = step != END_FOUND_COLONY && colony_possible ? END_FOUND_COLONY : END_NEXT_EPISODE;
     if (episode != adventure.episode_count - 1) return;
