@@ -96,18 +96,18 @@ std::string path_of(int file) { return "/dev/fd/" + std::to_string(file); }
 // Each piece of work takes the format, the picture and a file that holds it, and says whether it succeeded.
 template <class Work>
 void add(const std::string& name, const char* prefix, uint8_t pixel_format, uint8_t packer, Work work) {
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [=](benchmark::State& state) {
-                                     const BildamMethodTable format = image_format(prefix);
-                                     const Image& image = picture(pixel_format, packer);
-                                     const MemoryFile file;
-                                     if (write_image(format, file, image) != QV_OK || !work(format, image, file)) {
-                                         state.SkipWithError("the work failed");
-                                         return;
-                                     }
-                                     for (auto _ : state) work(format, image, file);
-                                     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
-                                 })
+    const auto run = [=](benchmark::State& state) {
+        const BildamMethodTable format = image_format(prefix);
+        const Image& image = picture(pixel_format, packer);
+        const MemoryFile file;
+        if (write_image(format, file, image) != QV_OK || !work(format, image, file)) {
+            state.SkipWithError("the work failed");
+            return;
+        }
+        for (auto _ : state) work(format, image, file);
+        state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+    };
+    benchmark::RegisterBenchmark(name.c_str(), run)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(kRepetitions)
         ->MinTime(kSecondsPerRepetition)
