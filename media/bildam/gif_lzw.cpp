@@ -32,9 +32,9 @@ struct CodeSpace {
     int width = initial_width;
 };
 
-// The encoder's strings, each found by its prefix and last pixel in an open hash table twice as large as the codes,
-// so that a search seldom looks at more than one or two slots. A slot holds the string's key above its code, and a
-// slot of 0 is free: no string's code is 0.
+// The encoder's strings, each found by its prefix and last pixel in an open hash table four times as large as the
+// codes, so that a search seldom looks at more than one slot. A slot holds the string's key above its code, and a slot
+// of 0 is free: no string's code is 0.
 class StringTable {
 public:
     static constexpr unsigned kNotFound = 0;
@@ -59,7 +59,7 @@ public:
 
 private:
     static constexpr int kBitsPerPixel = 8;
-    static constexpr int kSlotBits = kWidestGifCode + 1;
+    static constexpr int kSlotBits = kWidestGifCode + 2;
     static constexpr std::uint32_t kSlotCount = 1u << kSlotBits;
     static constexpr std::uint32_t kSlotMask = kSlotCount - 1;
     static constexpr int kHashBits = 32;
