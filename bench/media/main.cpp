@@ -49,7 +49,7 @@ public:
         for (const auto& [group, members] : groups()) {
             for (const auto& [ours, cost] : members) {
                 if (!is_ours(ours)) continue;
-                std::printf("  %-12s %-7s", group.c_str(), ours.c_str());
+                std::printf("  %-14s %-7s", group.c_str(), ours.c_str());
                 if (const auto frames = in_frames(cost)) std::printf("  %6.2f F", *frames);
                 for (const auto& [peer, peer_cost] : members) {
                     if (!is_ours(peer)) std::printf("  %5.2f x %s", ratio(cost, peer_cost), peer.c_str());
