@@ -7,7 +7,7 @@ GAME_PACKAGES=(
     libcairo2-dev libfreetype-dev fonts-paratype
 )
 TEST_PACKAGES=(
-    libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libsdl2-image-dev libgif-dev
     xvfb xauth xdotool imagemagick qemu-user
 )
 # Only for tests/fuzz/run.

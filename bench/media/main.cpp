@@ -25,7 +25,7 @@ bool is_ours(std::string_view name) {
 }
 
 // Remembers the cost of each benchmark, from its median where it ran several times, else from its only run: its
-// counter F where it measures one, else its CPU time in that of the frame copy benchmark.
+// counter F where it measures one, else its time in that of the frame copy benchmark.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -36,7 +36,9 @@ public:
             if (!is_median && !(run.run_type == Run::RT_Iteration && run.repetitions <= 1)) continue;
             const auto frames = run.counters.find(std::string(kFrameCounter));
             Cost& cost = costs_[run.run_name.function_name];
-            cost.seconds = run.GetAdjustedCPUTime();
+            // A benchmark that times itself leaves out what it does beside the work, which its CPU time counts.
+            const bool timed_by_itself = !run.run_name.time_type.empty();
+            cost.seconds = timed_by_itself ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
             if (frames != run.counters.end()) cost.frames = frames->second.value;
         }
     }
@@ -47,7 +49,7 @@ public:
         for (const auto& [group, members] : groups()) {
             for (const auto& [ours, cost] : members) {
                 if (!is_ours(ours)) continue;
-                std::printf("  %-12s %-7s", group.c_str(), ours.c_str());
+                std::printf("  %-14s %-7s", group.c_str(), ours.c_str());
                 if (const auto frames = in_frames(cost)) std::printf("  %6.2f F", *frames);
                 for (const auto& [peer, peer_cost] : members) {
                     if (!is_ours(peer)) std::printf("  %5.2f x %s", ratio(cost, peer_cost), peer.c_str());

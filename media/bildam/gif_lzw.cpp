@@ -32,28 +32,43 @@ struct CodeSpace {
     int width = initial_width;
 };
 
-// The strings that extend a prefix form a chain, newest first.
-struct Link {
-    std::uint16_t chain_head;
-    std::uint16_t next_in_chain;
-    std::uint8_t last_pixel;
+// The encoder's strings, each found by its prefix and last pixel in an open hash table four times as large as the
+// codes, so that a search seldom looks at more than one slot. A slot holds the string's key above its code, and a slot
+// of 0 is free: no string's code is 0.
+class StringTable {
+public:
+    static constexpr unsigned kNotFound = 0;
+
+    void clear() { std::fill_n(slots_.get(), kSlotCount, kFree); }
+    bool ready() const { return slots_ != nullptr; }
+
+    // Where the string is, or where it would go.
+    std::uint32_t* slot_of(unsigned prefix, std::uint8_t pixel) {
+        const std::uint32_t key = prefix << kBitsPerPixel | pixel;
+        for (std::uint32_t index = key * kHashFactor >> (kHashBits - kSlotBits);; index = (index + 1) & kSlotMask) {
+            std::uint32_t* slot = &slots_[index];
+            if (*slot == kFree || *slot >> kWidestGifCode == key) return slot;
+        }
+    }
+
+    static unsigned code_in(const std::uint32_t* slot) { return *slot & (kCodeCount - 1); }
+
+    static void fill(std::uint32_t* slot, unsigned prefix, std::uint8_t pixel, unsigned code) {
+        *slot = (prefix << kBitsPerPixel | pixel) << kWidestGifCode | code;
+    }
+
+private:
+    static constexpr int kBitsPerPixel = 8;
+    static constexpr int kSlotBits = kWidestGifCode + 2;
+    static constexpr std::uint32_t kSlotCount = 1u << kSlotBits;
+    static constexpr std::uint32_t kSlotMask = kSlotCount - 1;
+    static constexpr int kHashBits = 32;
+    static constexpr std::uint32_t kHashFactor = 0x9E3779B1;  // 2^32 over the golden ratio, which spreads keys evenly
+    static constexpr std::uint32_t kFree = 0;
+    static_assert(kWidestGifCode + kWidestGifCode + kBitsPerPixel <= kHashBits, "a key and a code fit a slot");
+
+    Owned<std::uint32_t[]> slots_ = allocate<std::uint32_t>(kSlotCount);
 };
-constexpr unsigned kEndOfChain = 0;
-
-unsigned gif_dict_find(const Link* table, unsigned prefix, std::uint8_t pixel) {
-    unsigned code = table[prefix].chain_head;
-    while (code != kEndOfChain && table[code].last_pixel != pixel) code = table[code].next_in_chain;
-    return code;
-}
-
-// True when the table is full, and nothing was added.
-bool gif_dict_add(Link* table, CodeSpace& space, unsigned prefix, std::uint8_t pixel) {
-    if (space.full()) return true;
-    const unsigned code = space.take_next();
-    table[code] = {kEndOfChain, table[prefix].chain_head, pixel};
-    table[prefix].chain_head = static_cast<std::uint16_t>(code);
-    return false;
-}
 
 // Every string of the decoder's table has been put out before, so an entry only says where.
 struct Stretch {
@@ -66,33 +81,47 @@ void gif_dict_add_decoded(Stretch* table, CodeSpace& space, Stretch decoded) {
     if (!space.full()) table[space.take_next()] = {decoded.start, decoded.length + 1};
 }
 
-// The newest string ends in the first pixel of the copy, so the last pixel goes by itself.
-void repeat(const std::uint8_t* from, std::uint32_t length, std::uint8_t* to) {
-    std::memcpy(to, from, length - 1);
-    to[length - 1] = from[length - 1];
+// Copies a string put out before to the end of the output, which has `room` bytes left. The newest string ends in the
+// first pixel of the copy, so pixels go in order, each after the ones it may repeat. A string that lies at least a
+// chunk back goes a chunk at a time, and the last chunk's overrun is written over by the strings that follow.
+constexpr std::uint32_t kChunkBytes = 16;
+
+void repeat(std::uint8_t* output, Stretch from, std::uint32_t to, std::uint32_t room) {
+    if (to - from.start >= kChunkBytes && from.length + kChunkBytes <= room) {
+        for (std::uint32_t done = 0; done < from.length; done += kChunkBytes)
+            std::memcpy(output + to + done, output + from.start + done, kChunkBytes);
+        return;
+    }
+    for (std::uint32_t i = 0; i < from.length; ++i) output[to + i] = output[from.start + i];
 }
 
 }  // namespace
 
 std::optional<std::uint32_t> gif_lzw_compress(std::uint8_t* output, const std::uint8_t* input, std::uint32_t length,
                                               int initial_width) {
-    const auto table = allocate_zeroed<Link>(kCodeCount);
-    if (!table) return std::nullopt;
+    StringTable table;
+    if (!table.ready()) return std::nullopt;
+    table.clear();
     CodeSpace space(initial_width);
     CodeWriter writer{output};
     lz_put_code(writer, space.width, space.clear);
     for (std::uint32_t i = 0; i < length;) {
         unsigned prefix = input[i++];
+        std::uint32_t* slot = nullptr;
         for (; i < length; ++i) {
-            const unsigned longer = gif_dict_find(table.get(), prefix, input[i]);
-            if (longer == kEndOfChain) break;
+            slot = table.slot_of(prefix, input[i]);
+            const unsigned longer = StringTable::code_in(slot);
+            if (longer == StringTable::kNotFound) break;
             prefix = longer;
         }
         lz_put_code(writer, space.width, prefix);
-        if (i < length && gif_dict_add(table.get(), space, prefix, input[i])) {
+        if (i == length) break;
+        if (space.full()) {
             lz_put_code(writer, space.width, space.clear);
             space.reset();
-            std::fill_n(table.get(), space.clear, Link{});
+            table.clear();
+        } else {
+            StringTable::fill(slot, prefix, input[i], space.take_next());
         }
     }
     lz_put_code(writer, space.width, space.end);
@@ -119,7 +148,7 @@ std::optional<std::uint32_t> gif_lzw_decompress(std::uint8_t* output, const std:
             output[produced] = static_cast<std::uint8_t>(code);
         } else {
             decoded.length = std::min(table[code].length, most_pixels - produced);
-            repeat(output + table[code].start, decoded.length, output + produced);
+            repeat(output, {table[code].start, decoded.length}, produced, most_pixels - produced);
         }
         gif_dict_add_decoded(table.get(), space, decoded);
         produced += decoded.length;

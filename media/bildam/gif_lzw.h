@@ -16,7 +16,8 @@ constexpr std::int64_t most_gif_code_bytes(std::int64_t pixel_count) { return 2 
 std::optional<std::uint32_t> gif_lzw_compress(std::uint8_t* output, const std::uint8_t* input, std::uint32_t length,
                                               int initial_width);
 
-// Reads whole 32-bit words and returns the pixels produced. A code that is not defined yet ends the work.
+// Reads whole 32-bit words and returns the pixels produced. A code that is not defined yet ends the work. The output
+// past the pixels produced may have been written over.
 std::optional<std::uint32_t> gif_lzw_decompress(std::uint8_t* output, const std::uint8_t* codes, std::uint32_t length,
                                                 std::uint32_t most_pixels, int initial_width);
 

@@ -98,14 +98,17 @@ Block read_plain_pixels(FileReader& reader, const FileHeader& file) {
     return pixels;
 }
 
+// Pixels that the packets do not reach are zeros.
 Block read_packed_pixels(FileReader& reader, const FileHeader& file) {
+    const std::int64_t size = file.pixel_count() * file.pixel_bytes();
     const Block packets = allocate_block(file.most_packet_bytes());
-    Block pixels = packets ? allocate_zeroed_block(file.pixel_count() * file.pixel_bytes()) : nullptr;
+    Block pixels = packets ? allocate_block(size) : nullptr;
     if (!pixels) return nullptr;
     const auto length = static_cast<std::uint32_t>(std::min(file.most_packet_bytes(), reader.bytes_left()));
     reader.read(packets.get(), length);
-    tga_rle_decompress(pixels.get(), packets.get(), length, file.pixel_bytes(),
-                       static_cast<std::uint32_t>(file.pixel_count()));
+    const std::uint32_t unpacked = tga_rle_decompress(pixels.get(), packets.get(), length, file.pixel_bytes(),
+                                                      static_cast<std::uint32_t>(file.pixel_count()));
+    std::fill(pixels.get() + unpacked, pixels.get() + size, 0);
     return pixels;
 }
 

@@ -1,4 +1,5 @@
 #include <bit>
+#include <map>
 
 #include "tests/media/bildam/image_test.h"
 
@@ -46,7 +47,94 @@ Bytes coded(const Codes& codes, uint8_t code_size = 4) {
     return blocks + Bytes{0};
 }
 
+constexpr unsigned kCodeCount = 4096;
+
+// The plain LZW coding: the longest string of the table, and that string with the pixel after it as a new entry. A full
+// table is cleared, or kept as it is to the end.
+Codes plain_lzw(const Bytes& pixels, uint8_t code_size, bool clears_full_table = true) {
+    const unsigned clear = 1u << code_size;
+    std::map<std::pair<unsigned, uint8_t>, unsigned> table;
+    unsigned next = clear + 2;
+    Codes codes{clear};
+    for (size_t i = 0; i < pixels.size();) {
+        unsigned prefix = pixels[i++];
+        for (; i < pixels.size(); ++i) {
+            const auto longer = table.find({prefix, pixels[i]});
+            if (longer == table.end()) break;
+            prefix = longer->second;
+        }
+        codes.push_back(prefix);
+        if (i == pixels.size()) break;
+        if (next < kCodeCount) {
+            table[{prefix, pixels[i]}] = next++;
+        } else if (clears_full_table) {
+            codes.push_back(clear);
+            table.clear();
+            next = clear + 2;
+        }
+    }
+    codes.push_back(clear + 1);
+    return codes;
+}
+
+// The bytes of the sub-blocks from `start` on.
+Bytes unblocked(const Bytes& blocks, size_t start) {
+    Bytes bytes;
+    for (size_t at = start; at < blocks.size() && blocks[at] != 0; at += 1 + blocks[at])
+        bytes = bytes + part(blocks, at + 1, blocks[at]);
+    return bytes;
+}
+
+enum class Pixels { Noise, ShortRuns, LongRuns };
+
+// Pixels below 2 to the code size.
+Bytes random_pixels(size_t count, uint8_t code_size, Pixels kind, std::mt19937& random) {
+    const unsigned colours = 1u << code_size;
+    const unsigned change_one_in = kind == Pixels::Noise ? 1 : kind == Pixels::ShortRuns ? 4 : 200;
+    Bytes pixels(count);
+    uint8_t pixel = 0;
+    for (uint8_t& p : pixels) {
+        if (random() % change_one_in == 0) pixel = random() % colours;
+        p = pixel;
+    }
+    return pixels;
+}
+
+constexpr Pixels kKinds[] = {Pixels::Noise, Pixels::ShortRuns, Pixels::LongRuns};
+
 }  // namespace
+
+TEST_F(Gif, WritesTheCodesOfThePlainCodingOverRandomImages) {
+    constexpr size_t kCodesStart = 13 + QV_IMAGE_PALETTE_BYTES + 10 + 1;  // after the screen, colours and image
+    std::mt19937 random;
+    const std::pair<int, int> sizes[] = {{1, 1}, {7, 3}, {255, 2}, {300, 200}, {64, 1000}};
+    for (const auto& [width, height] : sizes) {
+        for (const Pixels kind : kKinds) {
+            Image image = make_image(width, height, QV_IMAGE_PALETTED, QV_PACKER_LZW);
+            image.pixels = random_pixels(image.pixels.size(), 8, kind, random);
+            Bytes codes = unblocked(coded(plain_lzw(image.pixels, 8), 8), 1);
+            codes.resize((codes.size() + 3) / 4 * 4);  // whole words
+            EXPECT_EQ(unblocked(written(gif, image), kCodesStart), codes)
+                << width << " x " << height << ", kind " << int(kind);
+        }
+    }
+}
+
+TEST_F(Gif, ReadsTheCodesOfEveryCodeSize) {
+    constexpr size_t kWidth = 250, kHeight = 120;
+    std::mt19937 random;
+    for (uint8_t code_size = 1; code_size <= 8; ++code_size) {
+        for (const Pixels kind : kKinds) {
+            for (const bool clears_full_table : {true, false}) {
+                const Bytes pixels = random_pixels(kWidth * kHeight, code_size, kind, random);
+                const Bytes file = screen(kWidth, kHeight) + descriptor(kWidth, kHeight) +
+                                   coded(plain_lzw(pixels, code_size, clears_full_table), code_size);
+                EXPECT_EQ(read(gif, file).pixels, pixels) << "code size " << int{code_size} << ", kind " << int(kind)
+                                                          << (clears_full_table ? ", cleared" : "");
+            }
+        }
+    }
+}
 
 TEST_F(Gif, DecodesCodesAndFillsInAfterDamage) {
     const std::pair<Bytes, Bytes> cases[] = {

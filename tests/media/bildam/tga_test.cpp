@@ -21,7 +21,57 @@ Bytes header(const Head& head) {
 
 Bytes repeated(const Bytes& bytes, int times) { return times == 0 ? Bytes() : bytes + repeated(bytes, times - 1); }
 
+// The packets of one row, one element after the other: a run of two or more repeats, up to 128 of them, else up to 128
+// literals, which stop before a run begins. A run of 128 gives up its last element when something else follows it.
+Bytes plain_packets(const uint8_t* row, int width, int size) {
+    constexpr int kLongest = 128;
+    constexpr uint8_t kRepeats = 0x80;
+    const auto same = [&](int i, int j) { return j < width && std::memcmp(row + i * size, row + j * size, size) == 0; };
+    Bytes packets;
+    for (int start = 0; start < width;) {
+        int run = 1;
+        while (run < kLongest && same(start, start + run)) ++run;
+        if (run == kLongest && start + run < width && !same(start, start + run)) --run;
+        if (run == 1) {
+            while (run < kLongest && start + run < width && !same(start + run, start + run + 1)) ++run;
+            packets = packets + Bytes{uint8_t(run - 1)} + Bytes(row + start * size, row + (start + run) * size);
+        } else {
+            packets =
+                packets + Bytes{uint8_t(kRepeats + run - 1)} + Bytes(row + start * size, row + (start + 1) * size);
+        }
+        start += run;
+    }
+    return packets;
+}
+
 }  // namespace
+
+TEST_F(Tga, PacksRandomImagesOfEachDepthByThePlainRules) {
+    constexpr int kWidth = 300, kHeight = 30;
+    constexpr int kFileHeaderBytes = 18;
+    for (const uint8_t format : {QV_IMAGE_PALETTED, QV_IMAGE_555, QV_IMAGE_24BIT, QV_IMAGE_32BIT}) {
+        for (const int change_one_in : {1, 3, 60}) {
+            Image image = make_image(kWidth, kHeight, format, QV_PACKER_RUN_LENGTH, 4);
+            std::mt19937 random(change_one_in);
+            const int size = bytes_per_pixel(format);
+            uint32_t pixel = 0;
+            for (int i = 0; i < kWidth * kHeight; ++i) {
+                if (random() % change_one_in == 0) pixel = random() % 3 == 0 ? 0 : random();
+                std::memcpy(&image.pixels[i / kWidth * image.header.bytesPerRow + i % kWidth * size], &pixel, size);
+            }
+            Bytes packets, pixels;
+            for (int y = 0; y < kHeight; ++y) {
+                const uint8_t* row = &image.pixels[y * image.header.bytesPerRow];
+                packets = packets + plain_packets(row, kWidth, size);
+                pixels = pixels + Bytes(row, row + kWidth * size);
+            }
+            const Bytes file = written(tga, image);
+            const size_t start = kFileHeaderBytes + (format == QV_IMAGE_PALETTED ? QV_IMAGE_PALETTE_BYTES : 0);
+            EXPECT_EQ(Bytes(file.begin() + start, file.end()), packets) << int{format} << ", " << change_one_in;
+            EXPECT_EQ(read(tga, file).pixels, pixels) << int{format} << ", " << change_one_in;
+        }
+    }
+}
 
 TEST_F(Tga, ReadsColourMapsOfEachDepth) {
     const struct {
