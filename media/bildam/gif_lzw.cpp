@@ -70,6 +70,14 @@ private:
     Owned<std::uint32_t[]> slots_ = allocate<std::uint32_t>(kSlotCount);
 };
 
+// The string of the prefix and the pixel becomes the next code, in the slot where its search ended; true, adding
+// nothing, when every code is taken.
+bool gif_dict_add(std::uint32_t* slot, CodeSpace& space, unsigned prefix, std::uint8_t pixel) {
+    if (space.full()) return true;
+    StringTable::fill(slot, prefix, pixel, space.take_next());
+    return false;
+}
+
 // Every string of the decoder's table has been put out before, so an entry only says where.
 struct Stretch {
     std::uint32_t start;
@@ -116,12 +124,10 @@ std::optional<std::uint32_t> gif_lzw_compress(std::uint8_t* output, const std::u
         }
         lz_put_code(writer, space.width, prefix);
         if (i == length) break;
-        if (space.full()) {
+        if (gif_dict_add(slot, space, prefix, input[i])) {
             lz_put_code(writer, space.width, space.clear);
             space.reset();
             table.clear();
-        } else {
-            StringTable::fill(slot, prefix, input[i], space.take_next());
         }
     }
     lz_put_code(writer, space.width, space.end);
