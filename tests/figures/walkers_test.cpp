@@ -227,6 +227,26 @@ TEST_F(Walkers, PortersHandInTheirLoadsUnlessTheBuyerIsKilled) {
     EXPECT_EQ(agora.stock[SLOT_WHEAT], 500);  // only the porter right behind her drops his load
 }
 
+// A stall that is pulled down becomes an empty slot of its agora; a buyer left waiting for it would stand there
+// for good.
+TEST_F(Walkers, TheBuyerOfAStallThatIsPulledDownGoesAway) {
+    place(BUILD_AGORA_SMALL, {40, kStreet});
+    const int slot = find_building(1, BUILD_EMPTY_VENDOR, FIND_TYPE);
+    ASSERT_NE(slot, 0);
+    place(BUILD_FOOD_VENDOR, buildings[slot].pos());
+    Figure& buyer = spawn(FIG_AGORAVENDOR, {40, kStreet}, BuyerAction::ToSource);
+    buyer.agent_for = slot;
+    buyer.set_destination({75, kStreet});
+    buildings[slot].second_agent = buyer.id();
+    step_figures(1);
+    ASSERT_TRUE(buyer.is_alive());
+
+    agora_stall_remove(slot);
+    ASSERT_EQ(buildings[slot].type, BUILD_EMPTY_VENDOR);
+    step_figures(1);
+    EXPECT_FALSE(buyer.is_alive());
+}
+
 // World city 1 buys oil, of which the post holds three loads.
 Building& Walkers::open_trading_post() {
     WorldCity& partner = world_cities[construction.sub_kind = 1];
