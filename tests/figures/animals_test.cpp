@@ -3,6 +3,7 @@
 #include "game/figures/animals/herd_steps.h"
 #include "game/figures/animals/herding.h"
 #include "game/figures/animals/hunter.h"
+#include "game/figures/animals/wild_animals.h"
 #include "game/map/editor/paint.h"
 #include "game/myth/army/company_pass.h"
 #include "game/scenario/scenario_settings.h"
@@ -155,6 +156,48 @@ TEST_F(Boars, ANearHunterIsChargedByARestlessBoarFledByACalmOneAndWatchedByTheRe
         remove_figure(hunter.id());
         animal.target = 0;
     }
+}
+
+// Hunting is the lone strong drive of a wolf that has just rested: a sheep three tiles off is chased, unless a
+// shearer stands two tiles off, when it flees.
+TEST_F(Animals, AHungryWolfChasesALoneSheepButFleesAShearer) {
+    constexpr uint16_t kHungry = 10 << 8;
+    for (const bool guarded : {false, true}) {
+        Figure& wolf = spawn(FIG_WOLF, kPasture, WOLF_RESTING);
+        wolf.action_timer = 1;
+        wolf.drives = kHungry;
+        const Figure& sheep = spawn(FIG_SHEEP, kPasture + TilePos{3, 0}, HERD_GRAZING);
+        Figure* shearer = guarded ? &spawn(FIG_SHEARER, kPasture + TilePos{0, 2}) : nullptr;
+        step_figures(1);
+        if (guarded) {
+            EXPECT_EQ(wolf.action, WOLF_FLEEING);
+            EXPECT_EQ(tile_distance(wolf.destination(), kPasture), 1);
+            EXPECT_GT(tile_distance(wolf.destination(), shearer->tile()), 2);
+        } else {
+            EXPECT_EQ(wolf.action, WOLF_CHASING);
+            EXPECT_EQ(wolf.target, sheep.id());
+            EXPECT_EQ(wolf.destination(), sheep.tile());
+        }
+        for (Figure* figure : {&wolf, &figures[sheep.id()], shearer}) {
+            if (figure) remove_figure(figure->id());
+        }
+    }
+}
+
+// A hunter who carries his game home is not held at bay: the charging boar waits instead, and his load is kept.
+TEST_F(Boars, ABoarDoesNotChargeAHunterWhoCarriesGame) {
+    Figure& animal = boar();
+    animal.action = BOAR_ALERT;
+    animal.action_timer = 0;
+    animal.restlessness = 1800;
+    Building& lodge = build(BUILD_HUNTING_LODGE, 56);
+    lodge.figures_out = 1;
+    Figure& hunter = spawn(FIG_HUNTER, animal.tile() + TilePos{3, 0}, HUNTER_CARRYING);
+    hunter.agent_for = building_id_of(lodge);
+    hunter.set_destination(lodge.road_tile());
+    step_figures(1);
+    EXPECT_EQ(animal.action, BOAR_WARY);
+    EXPECT_EQ(hunter.action, HUNTER_CARRYING);
 }
 
 TEST_F(Animals, DensFromAFileMayLieAnywhere) {
