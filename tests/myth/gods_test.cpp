@@ -2,6 +2,7 @@
 
 #include "game/economy/calendar.h"
 #include "game/economy/city.h"
+#include "game/economy/models.h"
 #include "game/economy/storage/storage.h"
 #include "game/figures/animals/wild_animals.h"
 #include "game/map/grids.h"
@@ -155,6 +156,44 @@ TEST_F(Gods, WithoutOfferingsASanctuaryFallsIdleUntilPriestsFindSome) {
     EXPECT_EQ(sanctuary.offering_level, 24);
     EXPECT_EQ(stock_in(granary, GOOD_WHEAT), 0);  // 400 for each of three priests
     EXPECT_EQ(buildings[monument_offering_part(god_sanctuary_building(GOD_ORVO))].offering_fire, OFFERING_FOOD);
+}
+
+// A storehouse gives its offering bay by bay from the three bays nearest its door, and the cart shows the last food
+// taken. Food further in is left alone rather than taken and lost.
+TEST_F(Gods, APriestTakesFoodFromTheFirstBaysOfAStorehouse) {
+    const auto storehouse_with = [](std::initializer_list<std::pair<int, int>> loads) {
+        const int store = storage_main_building(build_on_street(BUILD_STOREHOUSE, 36));
+        buildings[store].employees = building_model_value(BUILD_STOREHOUSE, MODEL_WORKERS);
+        for (const auto& [good, amount] : loads) {
+            storage_of(buildings[store]).order_state[good] = ORDER_ACCEPT;
+            storage_of(buildings[store]).limit[good] = 3200;
+            EXPECT_EQ(storage_store_good(store, good, amount), amount);
+        }
+        return store;
+    };
+    const auto cart_good = [] {
+        for (const Figure& figure : all_figures()) {
+            if (figure.type == FIG_CART && figure.is_alive()) return static_cast<int>(figure.kind);
+        }
+        return 0;
+    };
+
+    int store = storehouse_with({{GOOD_WHEAT, 300}, {GOOD_CARROTS, 200}});
+    Building* sanctuary = &buildings[build_sanctuary(GOD_HERMES)];
+    sanctuary->offering_level = 5;
+    ASSERT_TRUE(run_until([&] { return cart_good() != 0; }, kTicksPerMonth));
+    EXPECT_EQ(cart_good(), GOOD_CARROTS);
+    EXPECT_EQ(stock_in(store, GOOD_WHEAT), 0);
+    EXPECT_EQ(stock_in(store, GOOD_CARROTS), 100);
+    ASSERT_TRUE(run_until([&] { return sanctuary->offering_level == 24; }, kTicksPerMonth));
+
+    restart();
+    store = storehouse_with({{GOOD_TIMBER, 400}, {GOOD_MARBLE, 400}, {GOOD_OIL, 400}, {GOOD_WHEAT, 400}});
+    sanctuary = &buildings[build_sanctuary(GOD_HERMES)];
+    sanctuary->offering_level = 5;
+    run(kTicksPerMonth / 2);
+    EXPECT_EQ(stock_in(store, GOOD_WHEAT), 400);
+    EXPECT_NE(sanctuary->offering_level, 24);
 }
 
 TEST_F(Gods, APriestPrefersAnAnimal) {
