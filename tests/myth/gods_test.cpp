@@ -196,6 +196,38 @@ TEST_F(Gods, APriestTakesFoodFromTheFirstBaysOfAStorehouse) {
     EXPECT_NE(sanctuary->offering_level, 24);
 }
 
+// Athena's storehouse: the empty bays are dealt out to olives and oil in turn, each good up to what is wanted and
+// short of its limit, and the room for each is given with the storehouse. A bay partly filled with olives leaves
+// seven empty ones, and olives are dealt the last.
+TEST_F(Gods, TheRoomForTwoGoodsIsDealtOutBayByBay) {
+    struct Case {
+        int oil_limit;
+        OrderState oil_order;
+        int olives_held;
+        int olives_room;
+        int oil_room;
+    };
+    for (const Case& c : {Case{3200, ORDER_ACCEPT, 0, 1600, 1600}, Case{800, ORDER_ACCEPT, 0, 1600, 400},
+                          Case{3200, ORDER_REFUSE, 0, 1600, 0}, Case{3200, ORDER_ACCEPT, 300, 1600, 1200}}) {
+        restart();
+        const int store = storage_main_building(build_on_street(BUILD_STOREHOUSE, 36));
+        run(kTicksPerDay);
+        Building& storehouse = buildings[store];
+        storehouse.employees = building_model_value(BUILD_STOREHOUSE, MODEL_WORKERS);
+        storehouse.road_adjacent = storehouse.entry_distance = 1;
+        StorageRecord& orders = storage_of(storehouse);
+        orders.order_state[GOOD_OLIVES] = ORDER_ACCEPT;
+        orders.limit[GOOD_OLIVES] = 3200;
+        orders.order_state[GOOD_OIL] = c.oil_order;
+        orders.limit[GOOD_OIL] = c.oil_limit;
+        ASSERT_EQ(storage_store_good(store, GOOD_OLIVES, c.olives_held), c.olives_held);
+        const StorehouseForTwo best = god_best_storehouse_for_two(GOOD_OLIVES, 1600, GOOD_OIL, 1600);
+        EXPECT_EQ(best.building, store);
+        EXPECT_EQ(best.room_a, c.olives_room) << c.oil_limit;
+        EXPECT_EQ(best.room_b, c.oil_room) << c.oil_limit;
+    }
+}
+
 TEST_F(Gods, APriestPrefersAnAnimal) {
     Building& sanctuary = buildings[build_sanctuary(GOD_HERMES)];
     for_each_tile(TileRect::square(36, kStreet + 1, 6),
