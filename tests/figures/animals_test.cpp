@@ -1,5 +1,6 @@
 #include "game/economy/buildings/statistics.h"
 #include "game/figures/animals/animal_packs.h"
+#include "game/figures/combat.h"
 #include "game/figures/animals/herd_steps.h"
 #include "game/figures/animals/herding.h"
 #include "game/figures/animals/hunter.h"
@@ -67,6 +68,38 @@ TEST_F(Animals, NeitherHerderNorSheepHangsWhenTheOtherGoes) {
     step_until([&] { return sheep.action == HERD_HELD; });
     remove_figure(second.id());
     step_until([&] { return !sheep.ghost; });
+}
+
+// A sheep that is fighting when its shearer reaches it is shorn but not held, so that it does not come back from
+// his hands into a fight that has ended.
+TEST_F(Animals, AShearerDoesNotHoldASheepThatIsFighting) {
+    Building& farm = build(BUILD_SHEEP_FARM, 56);
+    Figure& sheep = sheep_with_fleece(kFullFill);
+    Figure& shearer = send_herder(farm);
+    step_until([&] { return shearer.action == HERDER_GOING_TO_PICK; });
+    Figure& foe = spawn(FIG_SHEEP, sheep.tile());
+    start_fight(sheep.id(), foe.id());
+    ASSERT_TRUE(sheep.is_fighting());
+    step_until([&] { return shearer.action != HERDER_GOING_TO_PICK; });
+    ASSERT_EQ(shearer.action, HERDER_PICKING);
+    EXPECT_EQ(sheep.effect_byte, 0);
+    EXPECT_NE(sheep.action, HERD_HELD);
+}
+
+// A blessed farm that cannot have a cart, all figures being taken, keeps its blessing and its stock.
+TEST_F(Animals, AFarmWithoutACartKeepsItsBlessing) {
+    Building& farm = build(BUILD_GOAT_FARM, 56);
+    farm.goods = 100;
+    farm.blessing = 1;
+    const int produce = city.food_this_month.goat_produce;
+    while (create_figure(kPlayerRuler, FIG_XGUY, 56, 56, 0, false) != 0) {
+    }
+    ASSERT_TRUE(farm_can_send_cart(building_id_of(farm)));
+    farm_send_cart(building_id_of(farm));
+    EXPECT_EQ(farm.agent, 0);
+    EXPECT_EQ(farm.blessing, 1);
+    EXPECT_EQ(farm.goods, 100);
+    EXPECT_EQ(city.food_this_month.goat_produce, produce);
 }
 
 TEST_F(Animals, OneTenderLooksAfterFourSheep) {
