@@ -11,6 +11,7 @@
 #include "game/myth/gods/gifts.h"
 #include "game/myth/gods/god_routine.h"
 #include "game/myth/gods/god_status.h"
+#include "game/myth/gods/priest.h"
 #include "game/myth/gods/sanctuary.h"
 #include "game/myth/monsters/monster_behaviour.h"
 #include "game/myth/myth_table.h"
@@ -226,6 +227,35 @@ TEST_F(Gods, TheRoomForTwoGoodsIsDealtOutBayByBay) {
         EXPECT_EQ(best.room_a, c.olives_room) << c.oil_limit;
         EXPECT_EQ(best.room_b, c.oil_room) << c.oil_limit;
     }
+}
+
+// A priest who finds the store emptied when he gets there waits, and then walks to the next store before he takes
+// anything from it.
+TEST_F(Gods, APriestTakesFoodOnlyWhereHeHasArrived) {
+    const int first = storage_main_building(build_on_street(BUILD_GRANARY, 36));
+    const int second = storage_main_building(build_on_street(BUILD_GRANARY, 70));
+    granary_store_food(first, GOOD_WHEAT, 400);
+    buildings[build_sanctuary(GOD_HERMES)].offering_level = 5;
+    const auto priest = [] {
+        for (Figure& figure : all_figures()) {
+            if (figure.type == FIG_PRIEST && figure.is_alive()) return &figure;
+        }
+        return static_cast<Figure*>(nullptr);
+    };
+    ASSERT_TRUE(run_until(
+        [&] {
+            const Figure* man = priest();
+            return man && man->action == PriestAction::ToStorage && man->direction == MOVE_ARRIVED;
+        },
+        kTicksPerMonth));
+    granary_take_food(first, GOOD_WHEAT, 400);
+    granary_store_food(second, GOOD_WHEAT, 400);
+    ASSERT_TRUE(run_until([&] { return priest()->destination_building == second; }, kTicksPerDay));
+    run(1);
+    EXPECT_EQ(stock_in(second, GOOD_WHEAT), 400);
+    EXPECT_EQ(priest()->action, PriestAction::ToStorage);
+    ASSERT_TRUE(run_until([&] { return stock_in(second, GOOD_WHEAT) == 0; }, kTicksPerMonth));
+    EXPECT_EQ(priest()->tile(), buildings[second].road_tile());
 }
 
 TEST_F(Gods, APriestPrefersAnAnimal) {
