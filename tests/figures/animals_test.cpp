@@ -3,6 +3,8 @@
 #include "game/figures/animals/herd_steps.h"
 #include "game/figures/animals/herding.h"
 #include "game/figures/animals/hunter.h"
+#include "game/figures/animals/wild_animals.h"
+#include "game/figures/combat.h"
 #include "game/map/editor/paint.h"
 #include "game/myth/army/company_pass.h"
 #include "game/scenario/scenario_settings.h"
@@ -66,6 +68,38 @@ TEST_F(Animals, NeitherHerderNorSheepHangsWhenTheOtherGoes) {
     step_until([&] { return sheep.action == HERD_HELD; });
     remove_figure(second.id());
     step_until([&] { return !sheep.ghost; });
+}
+
+// A sheep that is fighting when its shearer reaches it is shorn but not held, so that it does not come back from
+// his hands into a fight that has ended.
+TEST_F(Animals, AShearerDoesNotHoldASheepThatIsFighting) {
+    Building& farm = build(BUILD_SHEEP_FARM, 56);
+    Figure& sheep = sheep_with_fleece(kFullFill);
+    Figure& shearer = send_herder(farm);
+    step_until([&] { return shearer.action == HERDER_GOING_TO_PICK; });
+    Figure& foe = spawn(FIG_SHEEP, sheep.tile());
+    start_fight(sheep.id(), foe.id());
+    ASSERT_TRUE(sheep.is_fighting());
+    step_until([&] { return shearer.action != HERDER_GOING_TO_PICK; });
+    ASSERT_EQ(shearer.action, HERDER_PICKING);
+    EXPECT_EQ(sheep.effect_byte, 0);
+    EXPECT_NE(sheep.action, HERD_HELD);
+}
+
+// A blessed farm that cannot have a cart, all figures being taken, keeps its blessing and its stock.
+TEST_F(Animals, AFarmWithoutACartKeepsItsBlessing) {
+    Building& farm = build(BUILD_GOAT_FARM, 56);
+    farm.goods = 100;
+    farm.blessing = 1;
+    const int produce = city.food_this_month.goat_produce;
+    while (create_figure(kPlayerRuler, FIG_XGUY, 56, 56, 0, false) != 0) {
+    }
+    ASSERT_TRUE(farm_can_send_cart(building_id_of(farm)));
+    farm_send_cart(building_id_of(farm));
+    EXPECT_EQ(farm.agent, 0);
+    EXPECT_EQ(farm.blessing, 1);
+    EXPECT_EQ(farm.goods, 100);
+    EXPECT_EQ(city.food_this_month.goat_produce, produce);
 }
 
 TEST_F(Animals, OneTenderLooksAfterFourSheep) {
@@ -155,6 +189,48 @@ TEST_F(Boars, ANearHunterIsChargedByARestlessBoarFledByACalmOneAndWatchedByTheRe
         remove_figure(hunter.id());
         animal.target = 0;
     }
+}
+
+// Hunting is the lone strong drive of a wolf that has just rested: a sheep three tiles off is chased, unless a
+// shearer stands two tiles off, when it flees.
+TEST_F(Animals, AHungryWolfChasesALoneSheepButFleesAShearer) {
+    constexpr uint16_t kHungry = 10 << 8;
+    for (const bool guarded : {false, true}) {
+        Figure& wolf = spawn(FIG_WOLF, kPasture, WOLF_RESTING);
+        wolf.action_timer = 1;
+        wolf.drives = kHungry;
+        const Figure& sheep = spawn(FIG_SHEEP, kPasture + TilePos{3, 0}, HERD_GRAZING);
+        Figure* shearer = guarded ? &spawn(FIG_SHEARER, kPasture + TilePos{0, 2}) : nullptr;
+        step_figures(1);
+        if (guarded) {
+            EXPECT_EQ(wolf.action, WOLF_FLEEING);
+            EXPECT_EQ(tile_distance(wolf.destination(), kPasture), 1);
+            EXPECT_GT(tile_distance(wolf.destination(), shearer->tile()), 2);
+        } else {
+            EXPECT_EQ(wolf.action, WOLF_CHASING);
+            EXPECT_EQ(wolf.target, sheep.id());
+            EXPECT_EQ(wolf.destination(), sheep.tile());
+        }
+        for (Figure* figure : {&wolf, &figures[sheep.id()], shearer}) {
+            if (figure) remove_figure(figure->id());
+        }
+    }
+}
+
+// A hunter who carries his game home is not held at bay: the charging boar waits instead, and his load is kept.
+TEST_F(Boars, ABoarDoesNotChargeAHunterWhoCarriesGame) {
+    Figure& animal = boar();
+    animal.action = BOAR_ALERT;
+    animal.action_timer = 0;
+    animal.restlessness = 1800;
+    Building& lodge = build(BUILD_HUNTING_LODGE, 56);
+    lodge.figures_out = 1;
+    Figure& hunter = spawn(FIG_HUNTER, animal.tile() + TilePos{3, 0}, HUNTER_CARRYING);
+    hunter.agent_for = building_id_of(lodge);
+    hunter.set_destination(lodge.road_tile());
+    step_figures(1);
+    EXPECT_EQ(animal.action, BOAR_WARY);
+    EXPECT_EQ(hunter.action, HUNTER_CARRYING);
 }
 
 TEST_F(Animals, DensFromAFileMayLieAnywhere) {

@@ -16,11 +16,12 @@
 #include "game/figures/walkers/crime.h"
 #include "game/figures/walkers/service_walkers.h"
 #include "game/map/terrain/regrowth.h"
-#include "game/myth/behaviour/figure_targets.h"
 #include "game/map/terrain/tile_images.h"
+#include "game/myth/behaviour/figure_targets.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/scenario/world/world_city.h"
+#include "game/shell/base/sprite_groups.h"
 #include "tests/figures/figure_test.h"
 
 namespace orvo {
@@ -132,6 +133,22 @@ TEST_F(Walkers, ACartPusherFightsWithoutHisCart) {
     EXPECT_NE(cart.image, 0);
 }
 
+TEST_F(Walkers, ADeliveryManFightsWithoutHisLoad) {
+    Building& store = build(BUILD_STOREHOUSE, 40);
+    Figure& man = send_out(store, FIG_DELIVERYMAN, DeliverymanAction::Deciding);
+    store.boat_slot = man.id();
+    man.kind = GOOD_OLIVES;
+    man.amount = 100;
+    Figure& foe = load_cart(build(BUILD_OIL_PRESS, 55), GOOD_OIL, 100);
+    step_figures(1);
+    EXPECT_NE(man.extra_image, 0);
+
+    start_fight(man.id(), foe.id());
+    step_figures(1);
+    ASSERT_TRUE(man.is_fighting());
+    EXPECT_EQ(man.extra_image, 0);
+}
+
 TEST_F(Walkers, AGranaryForgetsACartThatIsLostOnTheWay) {
     Building& granary = build(BUILD_GRANARY, 60);
     Figure& cart = load_cart(build(BUILD_HUNTING_LODGE, 40), GOOD_GAME, 100);
@@ -158,6 +175,26 @@ TEST_F(Walkers, AHeavyLoadGetsOxenByItsWeight) {
         step_figures(2);
         EXPECT_TRUE(all_of_type(FIG_OXCART).empty());
     }
+}
+
+// The oxen behind a driver who falls fall too, one frame a tick however fast the screen runs, and are gone after
+// their last frame.
+TEST_F(Walkers, TheOxenFallWithTheirDriverAndAreGoneAfterTheirLastFrame) {
+    Figure& cart = load_cart(build(BUILD_TIMBER_MILL, 40), GOOD_TIMBER, 200);
+    step_figures(2);
+    ASSERT_EQ(all_of_type(FIG_OXCART).size(), 3u);
+    cart.start_dying();
+    step_figures(1);
+    const auto fallen = [] {
+        int count = 0;
+        for (const Figure* ox : all_of_type(FIG_OXCART)) count += ox->is_dying();
+        return count;
+    };
+    EXPECT_EQ(fallen(), 2);
+    step_figures(sprite_group_frame_count(ImageGroup::OxDie) - 2);
+    EXPECT_EQ(fallen(), 2);
+    step_figures(1);
+    EXPECT_EQ(fallen(), 0);
 }
 
 TEST_F(Walkers, AnOxTrainStringsOutBehindItsDriver) {
@@ -233,6 +270,26 @@ TEST_F(Walkers, PortersHandInTheirLoadsUnlessTheBuyerIsKilled) {
     send_buyer().start_dying();
     step_figures(5);
     EXPECT_EQ(agora.stock[SLOT_WHEAT], 500);  // only the porter right behind her drops his load
+}
+
+// A stall that is pulled down becomes an empty slot of its agora; a buyer left waiting for it would stand there
+// for good.
+TEST_F(Walkers, TheBuyerOfAStallThatIsPulledDownGoesAway) {
+    place(BUILD_AGORA_SMALL, {40, kStreet});
+    const int slot = find_building(1, BUILD_EMPTY_VENDOR, FIND_TYPE);
+    ASSERT_NE(slot, 0);
+    place(BUILD_FOOD_VENDOR, buildings[slot].pos());
+    Figure& buyer = spawn(FIG_AGORAVENDOR, {40, kStreet}, BuyerAction::ToSource);
+    buyer.agent_for = slot;
+    buyer.set_destination({75, kStreet});
+    buildings[slot].second_agent = buyer.id();
+    step_figures(1);
+    ASSERT_TRUE(buyer.is_alive());
+
+    agora_stall_remove(slot);
+    ASSERT_EQ(buildings[slot].type, BUILD_EMPTY_VENDOR);
+    step_figures(1);
+    EXPECT_FALSE(buyer.is_alive());
 }
 
 // World city 1 buys oil, of which the post holds three loads.

@@ -2,6 +2,7 @@
 
 #include "game/economy/calendar.h"
 #include "game/economy/city.h"
+#include "game/economy/models.h"
 #include "game/economy/storage/storage.h"
 #include "game/figures/animals/wild_animals.h"
 #include "game/map/grids.h"
@@ -10,6 +11,7 @@
 #include "game/myth/gods/gifts.h"
 #include "game/myth/gods/god_routine.h"
 #include "game/myth/gods/god_status.h"
+#include "game/myth/gods/priest.h"
 #include "game/myth/gods/sanctuary.h"
 #include "game/myth/monsters/monster_behaviour.h"
 #include "game/myth/myth_table.h"
@@ -155,6 +157,105 @@ TEST_F(Gods, WithoutOfferingsASanctuaryFallsIdleUntilPriestsFindSome) {
     EXPECT_EQ(sanctuary.offering_level, 24);
     EXPECT_EQ(stock_in(granary, GOOD_WHEAT), 0);  // 400 for each of three priests
     EXPECT_EQ(buildings[monument_offering_part(god_sanctuary_building(GOD_ORVO))].offering_fire, OFFERING_FOOD);
+}
+
+// A storehouse gives its offering bay by bay from the three bays nearest its door, and the cart shows the last food
+// taken. Food further in is left alone rather than taken and lost.
+TEST_F(Gods, APriestTakesFoodFromTheFirstBaysOfAStorehouse) {
+    const auto storehouse_with = [](std::initializer_list<std::pair<int, int>> loads) {
+        const int store = storage_main_building(build_on_street(BUILD_STOREHOUSE, 36));
+        buildings[store].employees = building_model_value(BUILD_STOREHOUSE, MODEL_WORKERS);
+        for (const auto& [good, amount] : loads) {
+            storage_of(buildings[store]).order_state[good] = ORDER_ACCEPT;
+            storage_of(buildings[store]).limit[good] = 3200;
+            EXPECT_EQ(storage_store_good(store, good, amount), amount);
+        }
+        return store;
+    };
+    const auto cart_good = [] {
+        for (const Figure& figure : all_figures()) {
+            if (figure.type == FIG_CART && figure.is_alive()) return static_cast<int>(figure.kind);
+        }
+        return 0;
+    };
+
+    int store = storehouse_with({{GOOD_WHEAT, 300}, {GOOD_CARROTS, 200}});
+    Building* sanctuary = &buildings[build_sanctuary(GOD_HERMES)];
+    sanctuary->offering_level = 5;
+    ASSERT_TRUE(run_until([&] { return cart_good() != 0; }, kTicksPerMonth));
+    EXPECT_EQ(cart_good(), GOOD_CARROTS);
+    EXPECT_EQ(stock_in(store, GOOD_WHEAT), 0);
+    EXPECT_EQ(stock_in(store, GOOD_CARROTS), 100);
+    ASSERT_TRUE(run_until([&] { return sanctuary->offering_level == 24; }, kTicksPerMonth));
+
+    restart();
+    store = storehouse_with({{GOOD_TIMBER, 400}, {GOOD_MARBLE, 400}, {GOOD_OIL, 400}, {GOOD_WHEAT, 400}});
+    sanctuary = &buildings[build_sanctuary(GOD_HERMES)];
+    sanctuary->offering_level = 5;
+    run(kTicksPerMonth / 2);
+    EXPECT_EQ(stock_in(store, GOOD_WHEAT), 400);
+    EXPECT_NE(sanctuary->offering_level, 24);
+}
+
+// Athena's storehouse: the empty bays are dealt out to olives and oil in turn, each good up to what is wanted and
+// short of its limit, and the room for each is given with the storehouse. A bay partly filled with olives leaves
+// seven empty ones, and olives are dealt the last.
+TEST_F(Gods, TheRoomForTwoGoodsIsDealtOutBayByBay) {
+    struct Case {
+        int oil_limit;
+        OrderState oil_order;
+        int olives_held;
+        int olives_room;
+        int oil_room;
+    };
+    for (const Case& c : {Case{3200, ORDER_ACCEPT, 0, 1600, 1600}, Case{800, ORDER_ACCEPT, 0, 1600, 400},
+                          Case{3200, ORDER_REFUSE, 0, 1600, 0}, Case{3200, ORDER_ACCEPT, 300, 1600, 1200}}) {
+        restart();
+        const int store = storage_main_building(build_on_street(BUILD_STOREHOUSE, 36));
+        run(kTicksPerDay);
+        Building& storehouse = buildings[store];
+        storehouse.employees = building_model_value(BUILD_STOREHOUSE, MODEL_WORKERS);
+        storehouse.road_adjacent = storehouse.entry_distance = 1;
+        StorageRecord& orders = storage_of(storehouse);
+        orders.order_state[GOOD_OLIVES] = ORDER_ACCEPT;
+        orders.limit[GOOD_OLIVES] = 3200;
+        orders.order_state[GOOD_OIL] = c.oil_order;
+        orders.limit[GOOD_OIL] = c.oil_limit;
+        ASSERT_EQ(storage_store_good(store, GOOD_OLIVES, c.olives_held), c.olives_held);
+        const StorehouseForTwo best = god_best_storehouse_for_two(GOOD_OLIVES, 1600, GOOD_OIL, 1600);
+        EXPECT_EQ(best.building, store);
+        EXPECT_EQ(best.room_a, c.olives_room) << c.oil_limit;
+        EXPECT_EQ(best.room_b, c.oil_room) << c.oil_limit;
+    }
+}
+
+// A priest who finds the store emptied when he gets there waits, and then walks to the next store before he takes
+// anything from it.
+TEST_F(Gods, APriestTakesFoodOnlyWhereHeHasArrived) {
+    const int first = storage_main_building(build_on_street(BUILD_GRANARY, 36));
+    const int second = storage_main_building(build_on_street(BUILD_GRANARY, 70));
+    granary_store_food(first, GOOD_WHEAT, 400);
+    buildings[build_sanctuary(GOD_HERMES)].offering_level = 5;
+    const auto priest = [] {
+        for (Figure& figure : all_figures()) {
+            if (figure.type == FIG_PRIEST && figure.is_alive()) return &figure;
+        }
+        return static_cast<Figure*>(nullptr);
+    };
+    ASSERT_TRUE(run_until(
+        [&] {
+            const Figure* man = priest();
+            return man && man->action == PriestAction::ToStorage && man->direction == MOVE_ARRIVED;
+        },
+        kTicksPerMonth));
+    granary_take_food(first, GOOD_WHEAT, 400);
+    granary_store_food(second, GOOD_WHEAT, 400);
+    ASSERT_TRUE(run_until([&] { return priest()->destination_building == second; }, kTicksPerDay));
+    run(1);
+    EXPECT_EQ(stock_in(second, GOOD_WHEAT), 400);
+    EXPECT_EQ(priest()->action, PriestAction::ToStorage);
+    ASSERT_TRUE(run_until([&] { return stock_in(second, GOOD_WHEAT) == 0; }, kTicksPerMonth));
+    EXPECT_EQ(priest()->tile(), buildings[second].road_tile());
 }
 
 TEST_F(Gods, APriestPrefersAnAnimal) {

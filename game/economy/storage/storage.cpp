@@ -181,6 +181,14 @@ int storage_take_good(int building_id, int good, int amount) {
     return missing;
 }
 
+int storage_take_from_bay(int bay_id, int amount) {
+    Building& bay = buildings[bay_id];
+    if (!bay_can_give(bay)) return 0;
+    const int taken = std::clamp<int>(amount, 0, bay.goods);
+    if (taken > 0) change_bay(bay, main_building(bay_id), bay.sub_type, -taken);
+    return taken;
+}
+
 int granary_store_food(int granary_id, int good, int amount) {
     if (granary_id < 1) return 1;
     Building& granary = buildings[granary_id];

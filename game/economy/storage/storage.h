@@ -45,6 +45,8 @@ int city_storage_room_for_good(int good);
 // These return the units that were NOT there to take.
 int storage_take_good(int building_id, int good, int amount);
 int granary_take_food(int granary_id, int good, int amount);
+// Takes up to `amount` from one bay of a storage building; the result is the units taken.
+int storage_take_from_bay(int bay_id, int amount);
 
 enum TakeFlags { TAKE_FROM_GRANARIES = 0x1, TAKE_SPARE_EXPORTS = 0x2 };
 

@@ -164,7 +164,6 @@ void boar_fight_step(Figure& boar) {
     if (random_next() % 2 == 1) {
         boar.action = BOAR_KILLED;
         boar.action_timer = 0;
-        set_figure_target(hunter.id(), boar.id());
         hunter.action = HUNTER_GOING_TO_CARCASS;
         head_for(hunter, boar.tile());
     } else {

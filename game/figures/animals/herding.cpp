@@ -52,7 +52,7 @@ Figure* nearest_unherded_animal(const Building& farm, bool full) {
     Figure* nearest = nullptr;
     int least = INT_MAX;
     for (Figure& animal : all_figures()) {
-        if (animal.type != kind_of_farm(farm).animal || !is_standing(animal) || animal.herder) continue;
+        if (animal.type != kind_of_farm(farm).animal || !animal.is_alive() || animal.herder) continue;
         const int distance = tile_distance(farm.pos(), animal.tile());
         if ((animal.effect_byte >= kFullFill) != full || distance >= least) continue;
         nearest = &animal;
@@ -136,10 +136,12 @@ bool farm_manage_herders(int id, int staffing) {
 bool farm_can_send_cart(int id) {
     Building& farm = buildings[id];
     const Figure& cart = figures[farm.agent];
-    if (!cart.is_alive() || cart.type != FIG_CART || cart.agent_for != id) farm.agent = 0;
+    const bool is_cart = cart.type == FIG_CART || cart.type == FIG_NULL;
+    if (!cart.is_alive() || !is_cart || cart.agent_for != id) farm.agent = 0;
     return farm.goods >= kUnitsPerLoad && farm.agent == 0;
 }
 
+// The cart is made first, so that a farm that cannot have one keeps its blessing and counts nothing.
 void farm_send_cart(int id) {
     Building& farm = buildings[id];
     Figure* cart = spawn_figure(FIG_CART, farm.road_tile(), DIR_S, farm.owner);
@@ -196,7 +198,7 @@ void herd_area_set(int first_figure, TilePos first, TilePos end) {
 
 void herder_forget(int herder) {
     for (Figure& animal : all_figures()) {
-        if (is_herd_animal_type(animal.type) && animal.herder == herder) animal.herder = 0;
+        if (animal.type == animal_type_of(figures[herder].type) && animal.herder == herder) animal.herder = 0;
     }
 }
 

@@ -64,11 +64,15 @@ struct Sighting {
     const Figure* prey = nullptr;
 };
 
+// A herder on the wolf's own tile is seen whatever his state; further off only the living count, and prey on the
+// wolf's own tile is not noticed.
 Sighting wolf_look_around(const Figure& wolf) {
     Sighting seen;
     seen.herder = find_figure_in_rings(wolf.tile(), 0, kLookout, [&](const Figure& figure) {
-        if (!is_standing(figure)) return false;
-        if (!seen.prey && is_herd_animal_type(figure.type) && figure.tile() != wolf.tile()) seen.prey = &figure;
+        if (figure.is_dying()) return false;
+        if (figure.tile() == wolf.tile()) return is_herder_type(figure.type) && !figure.is_free();
+        if (!figure.is_alive()) return false;
+        if (!seen.prey && is_herd_animal_type(figure.type)) seen.prey = &figure;
         return is_herder_type(figure.type);
     });
     return seen;
@@ -112,6 +116,7 @@ void start_fleeing(Figure& wolf) {
     wolf_drive_add(wolf, DRIVE_HUNGER, -2);
     wolf_drive_add(wolf, DRIVE_REST, 2);
     const Figure* herder = wolf_look_around(wolf).herder;
+    if (herder && !herder->is_alive()) herder = nullptr;
     const std::optional<TilePos> step = herder ? animal_flee_step(wolf.tile(), herder->tile()) : std::nullopt;
     step ? head_for(wolf, *step) : give_up_hunt(wolf);
 }
@@ -123,7 +128,7 @@ void WolfBehaviour::on_action(int figure, int action) {
     switch (action) {
         case WOLF_ROAMING: start_roaming(wolf); break;
         case WOLF_CHASING:
-            is_standing(figures[wolf.target]) ? head_for(wolf, figures[wolf.target].tile()) : give_up_hunt(wolf);
+            figures[wolf.target].is_alive() ? head_for(wolf, figures[wolf.target].tile()) : give_up_hunt(wolf);
             break;
         case WOLF_HUNTING: start_hunting(wolf); break;
         case WOLF_FLEEING: start_fleeing(wolf); break;
@@ -143,9 +148,14 @@ void WolfBehaviour::on_action(int figure, int action) {
     }
 }
 
-// Artemis avenges the herds of a city that has built her sanctuary.
+// Artemis avenges the herds of a city that has built her sanctuary: she comes when the wolf is fighting the prey
+// it has brought down.
 void call_artemis_against(const Figure& wolf) {
-    if (!wolf.is_fighting() || wolf.opponent != wolf.target || !god_sanctuary_complete(GOD_ARTEMIS)) return;
+    const Figure& prey = figures[wolf.target];
+    const bool prey_down = !prey.is_alive() || prey.is_dying();
+    if (!wolf.is_fighting() || !prey_down || wolf.opponent != wolf.target || !god_sanctuary_complete(GOD_ARTEMIS)) {
+        return;
+    }
     const TilePos road = buildings[god_sanctuary_building(GOD_ARTEMIS)].road_tile();
     if (!god_figure(GOD_ARTEMIS) && !spawn_god_figure(GOD_ARTEMIS, road.x, road.y)) return;
     const int id = god_figure(GOD_ARTEMIS);
@@ -158,14 +168,23 @@ void call_artemis_against(const Figure& wolf) {
     behaviour_set_action(god_strike_behaviour, id, GodAction::StrikeJump, GodAction::StrikeOpen);
 }
 
+// The wolf handles the end of the chase itself: the roaming action stored on the way is not taken on arrival.
 void wolf_chase_step(Figure& wolf, int speed) {
-    const int result = travel(wolf, speed);
-    if (result == MOVE_ARRIVED && wolf.tile() == figures[wolf.target].tile()) figure_try_engage(wolf.id(), wolf.target);
+    figure_move_at_speed(wolf.id(), speed);
     if (wolf.is_fighting()) return call_artemis_against(wolf);
-    if (result == MOVE_LOST) give_up_hunt(wolf);
-    if (result != MOVE_ARRIVED) return;
-    // Prey that it has reached and cannot bite, such as a sheep in the shearer's hands, is let be.
-    wolf.tile() == figures[wolf.target].tile() ? give_up_hunt(wolf) : set_action(wolf, WOLF_CHASING, WOLF_ROAMING);
+    switch (wolf.direction) {
+        case MOVE_ARRIVED:
+            if (wolf.tile() == figures[wolf.target].tile()) {
+                figure_try_engage(wolf.id(), wolf.target);
+                call_artemis_against(wolf);
+            } else {
+                set_action(wolf, WOLF_CHASING, WOLF_ROAMING);
+            }
+            break;
+        case MOVE_REPLAN: release_route_slot(wolf.id()); break;
+        case MOVE_LOST: give_up_hunt(wolf); break;
+        default: break;
+    }
 }
 
 void wolf_linger_step(Figure& wolf) {

@@ -55,14 +55,22 @@ int create_porter(const Figure& buyer, int item, int leader) {
     return id;
 }
 
-// The result is the number of porters that could be created.
-int spawn_porters(const Figure& buyer, int item, int loads) {
+// Food porters stop at the first that cannot be created. For other goods a porter that cannot be created is
+// skipped: its load is lost, and the next one walks without a leader. The result is the number of porters created.
+enum class OnFailure { Stop, Skip };
+
+int spawn_porters(const Figure& buyer, int item, int loads, OnFailure on_failure) {
     int last = buyer.id();
+    int created = 0;
     for (int count = 0; count < loads; ++count) {
         last = create_porter(buyer, item, last);
-        if (last == 0) return count;
+        if (last != 0) {
+            ++created;
+        } else if (on_failure == OnFailure::Stop) {
+            break;
+        }
     }
-    return loads;
+    return created;
 }
 
 void vendor_buy_food(const Visit& visit, int item, int32_t& bought) {
@@ -76,7 +84,7 @@ void vendor_buy_food(const Visit& visit, int item, int32_t& bought) {
     if (loads == 0) return;
 
     (granary ? granary_take_food : storage_take_good)(visit.source, good, loads * kUnitsPerLoad);
-    spawn_porters(visit.buyer, item, loads);
+    spawn_porters(visit.buyer, item, loads, OnFailure::Stop);
     bought += loads * kUnitsPerLoad;
 }
 
@@ -91,7 +99,7 @@ void vendor_buy_goods(const Visit& visit, int item, int32_t& bought) {
     if (loads == 0) return;
 
     if (!horses) storage_take_good(visit.source, good, loads * kUnitsPerLoad);
-    const int porters = spawn_porters(visit.buyer, item, loads);
+    const int porters = spawn_porters(visit.buyer, item, loads, OnFailure::Skip);
     for (int horse = 0; horses && horse < porters; ++horse) take_horse_from_building(visit.source);
     bought += loads * kUnitsPerLoad;
 }
@@ -117,21 +125,63 @@ void head_for_source(Figure& buyer, int source_id) {
     change_course(buyer, BuyerAction::ToSource, *road);
 }
 
-// The source of the item that the agora lacks most, among those that can be had; 0 when there is none.
-int vendor_next_goods_source(const Visit& visit) {
-    if (visit.buyer.sources_visited >= kMaxSources) return 0;
-    const BuyerList& list = visit.buyer.shopping;
-    const SourcesBySlot sources = agora_collect_sources(visit.source);
-    int best = 0;
-    int best_loads = 0;
+// What each slot of the list still lacks, in units; 0 for an empty slot.
+using Needs = std::array<int, BuyerList::kLength>;
+
+// The slot with the most loads wanted (the first on ties), or -1 when none wants a whole load.
+int vendor_pick_neediest_item(const Needs& needs) {
+    int neediest = -1;
+    int most_loads = 0;
     for (int entry = 0; entry < BuyerList::kLength; ++entry) {
-        const int item = list.items[entry];
-        const int need = kGoodsStockWorthADetour - buildings[visit.agora].stock[item] - list.amounts[entry];
-        if (sources[item] <= 0 || need / kUnitsPerLoad <= best_loads) continue;
-        best = sources[item];
-        best_loads = need / kUnitsPerLoad;
+        const int loads = needs[entry] / kUnitsPerLoad;
+        if (loads > most_loads) {
+            neediest = entry;
+            most_loads = loads;
+        }
     }
-    return best;
+    return neediest;
+}
+
+// Heads for the source of the neediest item that can be had somewhere; home when there is none.
+void vendor_next_source(const Visit& visit, int most_sources, Needs needs) {
+    if (visit.buyer.sources_visited < most_sources) {
+        const SourcesBySlot sources = agora_collect_sources(visit.source);
+        for (int entry = vendor_pick_neediest_item(needs); entry >= 0; entry = vendor_pick_neediest_item(needs)) {
+            const int source = sources[visit.buyer.shopping.items[entry]];
+            if (source > 0) return head_for_source(visit.buyer, source);
+            needs[entry] = 0;
+        }
+    }
+    vendor_go_home_or_remove(visit.buyer);
+}
+
+int goods_need(const Visit& visit, int entry) {
+    const BuyerList& list = visit.buyer.shopping;
+    return kGoodsStockWorthADetour - buildings[visit.agora].stock[list.items[entry]] - list.amounts[entry];
+}
+
+void vendor_next_goods_source(const Visit& visit) {
+    Needs needs{};
+    for (int entry = 0; entry < BuyerList::kLength; ++entry) {
+        if (good_of_stock_slot(visit.buyer.shopping.items[entry]) != GOOD_NONE) needs[entry] = goods_need(visit, entry);
+    }
+    vendor_next_source(visit, kMaxSources, needs);
+}
+
+// Food is fetched from a single source: the visit has been counted by now, so this always turns home.
+void vendor_next_food_source(const Visit& visit) {
+    constexpr int kMaxFoodSources = 1;
+    const BuyerList& list = visit.buyer.shopping;
+    Needs needs{};
+    for (int entry = 0; entry < BuyerList::kLength; ++entry) {
+        const GoodType good = good_of_stock_slot(list.items[entry]);
+        if (is_food(good)) {
+            needs[entry] = kFoodStockWanted - building_food_stock_total(visit.agora) - list.amounts[entry];
+        } else if (good != GOOD_NONE) {
+            needs[entry] = goods_need(visit, entry);
+        }
+    }
+    vendor_next_source(visit, kMaxFoodSources, needs);
 }
 
 bool has_work(const Figure& buyer) {
@@ -173,11 +223,13 @@ void vendor_buy_at_source(int buyer_id, int agora_id, int source_id) {
     Figure& buyer = figures[buyer_id];
     BuyerList& list = buyer.shopping;
     const Visit visit{buyer, agora_id, source_id};
-    bool shops_once = false;  // food and horses are fetched from a single source
+    bool food_seen = false;
+    bool horses_seen = false;
     for (int entry = 0; entry < BuyerList::kLength; ++entry) {
         const int item = list.items[entry];
         const GoodType good = good_of_stock_slot(item);
-        shops_once |= is_food(good) || good == GOOD_HORSES;
+        food_seen |= is_food(good);
+        horses_seen |= good == GOOD_HORSES;
         if (good == GOOD_NONE || city.goods_held[good]) continue;
         if (is_food(good)) {
             vendor_buy_food(visit, item, list.amounts[0]);
@@ -187,8 +239,13 @@ void vendor_buy_at_source(int buyer_id, int agora_id, int source_id) {
     }
     list.visited[buyer.sources_visited++] = source_id;
 
-    if (const int next = shops_once ? 0 : vendor_next_goods_source(visit)) return head_for_source(buyer, next);
-    vendor_go_home_or_remove(buyer);
+    if (food_seen) {
+        vendor_next_food_source(visit);
+    } else if (horses_seen) {
+        vendor_go_home_or_remove(buyer);
+    } else {
+        vendor_next_goods_source(visit);
+    }
 }
 
 bool take_horse_from_building(int building_id) {
@@ -223,10 +280,13 @@ void figure_action_agora_vendor() {
     advance_anim_frame(buyer);
     switch (buyer.action.as<BuyerAction>()) {
         case BuyerAction::ToSource:
-            if (walk(buyer) == MOVE_ARRIVED) {
-                vendor_buy_at_source(current_figure, agora_of_part(buyer.agent_for), buyer.destination_building);
-            } else if (buyer.direction > MOVE_ARRIVED) {
-                turn_home(buyer);
+            switch (walk(buyer)) {
+                case MOVE_ARRIVED:
+                    vendor_buy_at_source(current_figure, agora_of_part(buyer.agent_for), buyer.destination_building);
+                    break;
+                case MOVE_REPLAN:
+                case MOVE_LOST: turn_home(buyer); break;
+                default: break;
             }
             break;
         case BuyerAction::GoingHome:
@@ -247,7 +307,7 @@ void figure_action_vendor_assistant() {
     if (!step_dying_or_fighting(porter)) step_porter(porter);
 
     if (figures[porter.leader].ghost || porter.direction >= MOVE_ARRIVED) porter.ghost = 1;
-    const bool is_horse = porter.cart_byte1 == SLOT_HORSES && !carries_gift(porter);
+    const bool is_horse = porter.cart_byte1 == SLOT_HORSES;  // led by the halter
     const ImageGroup walking = is_horse ? ImageGroup::HorseWalk : ImageGroup::PorterWalk;
     show_walker(porter, walking, walking + 1, Fall::Slow);
 }

@@ -67,6 +67,7 @@ void step_wagon(Figure& wagon, const Figure& head) {
     }
 }
 
+// One frame a tick, so that when the wagon is gone does not hang on the speed of the screen.
 void show_dying(Figure& figure) {
     figure.image = held_frame_image(ImageGroup::OxDie, figure.action_timer);
     if (++figure.action_timer >= sprite_group_frame_count(ImageGroup::OxDie)) figure.mark_removed();
@@ -132,11 +133,12 @@ void figure_action_oxcart() {
     if (!head.is_alive()) return figure.mark_removed();
 
     figure.cart_byte2 = head.cart_byte2 != 0;
-    figure.ghost = figure.draw_offset_on = 0;
     figure.extra_image = 0;
     if (figure.action == OxcartAction::Ox) {
+        figure.ghost = figure.draw_offset_on = 0;
         step_ox(figure);
     } else if (figure.action == OxcartAction::Wagon) {
+        figure.ghost = figure.draw_offset_on = 0;
         step_wagon(figure, head);
     } else if (!figure.is_dying()) {
         figure.mark_removed();

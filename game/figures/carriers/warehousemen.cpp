@@ -136,6 +136,8 @@ void decide_delivery(Figure& man) {
     man.anim_frame = 0;
     if (!home.in_use() || home.boat_slot != man.id()) man.mark_removed();
     if (++man.action_timer >= kDecidingTicks) choose_consumer(man);
+    man.anim_frame = 0;
+    update_cart_image(man.id(), 0);
     if (forms_train) create_oxcart_train(DeliverymanAction::Deciding);
 }
 
@@ -224,20 +226,25 @@ void figure_action_deliveryman() {
     Figure& man = acting_figure();
     man.route_mode = ROUTE_ROADS;
     advance_anim_frame(man);
+    man.extra_image = 0;  // a dying or fighting man shows no load
     switch (man.action.as<DeliverymanAction>()) {
         case Deciding:
         case FormingTrain: decide_delivery(man); break;
         case ToConsumer:
+            update_cart_image(current_figure, 0);
             if (walk_or_vanish(man)) man.action = Unloading;
             break;
-        case Unloading: deliver(man); break;
+        case Unloading:
+            update_cart_image(current_figure, 0);
+            deliver(man);
+            break;
         case GoingHome:
+            update_cart_image(current_figure, 0);
             if (!walk_or_vanish(man)) break;
             if (man.amount == 0 || part_with(man, store_load(man, man.agent_for))) man.mark_removed();
             break;
         default: die_fight_or_start(man, Deciding);
     }
-    update_cart_image(current_figure, 0);
     update_cart_pusher_image();
 }
 

@@ -72,8 +72,8 @@ int room_offered(const Building& storage, int good) {
     return std::min<int>(limit_for(storage, good) - storage.stock[good], storage.stock[kGranaryFreeSpaceSlot]);
 }
 
-// The empty bays are dealt out to the two goods in turn.
-int room_for_two(const Building& storehouse, std::array<int, 2> goods, int wanted) {
+// The empty bays are dealt out to the two goods in turn. The result is the room for each.
+std::array<int, 2> room_for_two(const Building& storehouse, std::array<int, 2> goods, std::array<int, 2> wanted) {
     std::array<int, 2> room{};
     std::array<int, 2> limit{};
     for (const int i : {0, 1}) {
@@ -84,13 +84,13 @@ int room_for_two(const Building& storehouse, std::array<int, 2> goods, int wante
     for (bool dealt = true; dealt;) {
         dealt = false;
         for (const int i : {0, 1}) {
-            if (empty_bays == 0 || room[i] >= wanted || room[i] + kBayCapacity >= limit[i]) continue;
+            if (empty_bays == 0 || room[i] >= wanted[i] || room[i] + kBayCapacity >= limit[i]) continue;
             room[i] += kBayCapacity;
             --empty_bays;
             dealt = true;
         }
     }
-    return std::min({room[0], wanted, limit[0]}) + std::min({room[1], wanted, limit[1]});
+    return {std::min({room[0], wanted[0], limit[0]}), std::min({room[1], wanted[1], limit[1]})};
 }
 
 // Adds a servant of the god to the file whose last figure is `leader`. Null when no figure is to be had.
@@ -199,13 +199,14 @@ StorageRoom god_best_storage(int good, bool granaries_only) {
     return best;
 }
 
-int god_best_storehouse_for_two(int good_a, int good_b, int wanted) {
-    StorageRoom best;
+StorehouseForTwo god_best_storehouse_for_two(int good_a, int want_a, int good_b, int want_b) {
+    StorehouseForTwo best;
     for_each_building_of_type(BUILD_STOREHOUSE, [&](const Building& storehouse) {
-        const int room = is_working_storage(storehouse) ? room_for_two(storehouse, {good_a, good_b}, wanted) : 0;
-        if (room > best.room) best = {building_id_of(storehouse), room};
+        if (!is_working_storage(storehouse)) return;
+        const auto [room_a, room_b] = room_for_two(storehouse, {good_a, good_b}, {want_a, want_b});
+        if (room_a + room_b > best.room_a + best.room_b) best = {building_id_of(storehouse), room_a, room_b};
     });
-    return best.building;
+    return best;
 }
 
 void god_gift_poseidon(Figure& god) {
@@ -256,10 +257,7 @@ void god_plague_cure() {
 
 void god_fill_houses() {
     for_each_house([](const Building& house) {
-        if (house.pop == 0) {
-            if (is_elite_house(house.type)) return;  // commoners do not move into a noble's plot
-            house_set_type(building_id_of(house), BUILD_HOUSE1);
-        }
+        if (house.pop == 0) house_set_type(building_id_of(house), BUILD_HOUSE1);
         house_take_in_people(building_id_of(house), kPeopleOfAFilling);
     });
     city.population = city_population_count();

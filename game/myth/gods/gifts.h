@@ -17,8 +17,14 @@ struct StorageRoom {
 
 // The working storage building with the most room for a good.
 StorageRoom god_best_storage(int good, bool granaries_only);
-// The working storehouse with the most room for both goods, counting up to `wanted` of each; or 0.
-int god_best_storehouse_for_two(int good_a, int good_b, int wanted);
+struct StorehouseForTwo {
+    int building = 0;
+    int room_a = 0;
+    int room_b = 0;
+};
+
+// The working storehouse with the most room for both goods together, counting up to the amount wanted of each.
+StorehouseForTwo god_best_storehouse_for_two(int good_a, int want_a, int good_b, int want_b);
 
 // Each sets the god off to a storage building with a file of porters, or home when there is no room.
 void god_gift_poseidon(Figure& god);

@@ -298,7 +298,9 @@ void god_power_step(Figure& god, int speed) {
             return;
         case AthenaWait:
             if (!time_to_check_crew(god) || !growers_done()) return;
-            return go_to_building(god, god_best_storehouse_for_two(GOOD_OLIVES, GOOD_OIL, kOliveGift), AthenaDeliver);
+            return go_to_building(god,
+                                  god_best_storehouse_for_two(GOOD_OLIVES, kOliveGift, GOOD_OIL, kOliveGift).building,
+                                  AthenaDeliver);
         case AthenaDeliver: return deliver_olives(god, speed);
 
         case HadesDig: return god_start_digging(god);

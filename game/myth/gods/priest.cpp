@@ -1,5 +1,9 @@
 #include "game/myth/gods/priest.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "game/economy/storage/bays.h"
 #include "game/economy/storage/storage.h"
 #include "game/figures/carriers/carts.h"
 #include "game/figures/combat.h"
@@ -46,17 +50,47 @@ bool can_spare_offering(const Building& storage) {
     return food >= kFoodOffering;
 }
 
-// Takes one offering's worth of whatever foods there are, and gives the one that the cart shows.
+// A storehouse gives its offering from the bays nearest its door; a dock house or trading post from one more.
+constexpr int kStorehouseOfferingBays = 3;
+constexpr int kTradeOfferingBays = 4;
+
+std::vector<Building*> offering_bays(int storage) {
+    const Building& building = buildings[storage];
+    const int most = is_trade_building_type(building.type) ? kTradeOfferingBays : kStorehouseOfferingBays;
+    const Bays bays(building);
+    return {bays.begin(), bays.begin() + std::min(most, bays.size())};
+}
+
+bool holds_food(const Building& bay) { return !bay_is_empty(bay) && is_food(bay.sub_type); }
+
+// Only bays that can give the whole offering are touched, so that no food is lost when they cannot.
+bool bays_can_give_offering(int storage) {
+    int food = 0;
+    for (const Building* bay : offering_bays(storage)) food += holds_food(*bay) ? bay->goods : 0;
+    return food >= kFoodOffering;
+}
+
+// Takes one offering's worth of whatever foods there are, and gives the one that the cart shows: from a granary the
+// food that gave most, from bays the last one taken.
 int storage_take_offering_food(int storage) {
-    const bool granary = buildings[storage].type == BUILD_GRANARY;
     int shown = GOOD_NONE;
+    int needed = kFoodOffering;
+    if (buildings[storage].type != BUILD_GRANARY) {
+        for (Building* bay : offering_bays(storage)) {
+            if (needed <= 0 || !holds_food(*bay)) continue;
+            const int good = bay->sub_type;
+            needed -= storage_take_from_bay(building_id_of(*bay), needed);
+            shown = good;
+        }
+        return shown;
+    }
     int most = 0;
-    for (int good = kFirstFood, needed = kFoodOffering; good <= kLastFood && needed > 0; ++good) {
+    for (int good = kFirstFood; good <= kLastFood && needed > 0; ++good) {
         const int taken = std::min(needed, food_in(storage, good));
         if (taken <= 0) continue;
-        granary ? granary_take_food(storage, good, taken) : storage_take_good(storage, good, taken);
+        granary_take_food(storage, good, taken);
         needed -= taken;
-        if (!granary || taken > most) shown = good;
+        if (taken > most) shown = good;
         most = std::max(most, taken);
     }
     return shown;
@@ -125,11 +159,15 @@ void fetch_animal(Figure& priest) {
     animal.mark_removed();
 }
 
-void fetch_food(Figure& priest) {
-    if (!walk(priest)) return;
+// On the tick after it has arrived at the storage, and before it walks on.
+void collect_food(Figure& priest) {
+    if (priest.direction != MOVE_ARRIVED) return;
     const int storage = priest.destination_building;
-    if (!can_spare_offering(buildings[storage])) return look_again(priest);
-    const int cart_id = create_figure(buildings[storage].owner, FIG_CART, priest.x, priest.y, priest.heading, true);
+    const Building& building = buildings[storage];
+    const bool granary = building.type == BUILD_GRANARY;
+    if (!granary && !is_bay_storage_type(building.type)) return look_again(priest);
+    if (!can_spare_offering(building) || (!granary && !bays_can_give_offering(storage))) return look_again(priest);
+    const int cart_id = create_figure(building.owner, FIG_CART, priest.x, priest.y, priest.heading, true);
     if (!cart_id) return look_again(priest);
 
     Figure& cart = figures[cart_id];
@@ -207,7 +245,7 @@ bool create_priest(int sanctuary, TilePos door) {
 
 void figure_action_priest() {
     Figure& priest = figures[current_figure];
-    priest.route_mode = priest.action == PriestAction::LeadingCart ? ROUTE_MONUMENT_SITE : ROUTE_PROCESSION;
+    priest.route_mode = ROUTE_MONUMENT_SITE;
     priest.draw_offset_on = priest.ghost = 0;
     priest.roam_limit = kPriestRoamLimit;
     if (!buildings[priest.agent_for].in_use()) return priest.mark_removed();
@@ -217,11 +255,28 @@ void figure_action_priest() {
         case PriestAction::Dying: figure_dying_tick(priest.id()); break;
         case PriestAction::Fighting: figure_fight_tick(priest.id()); break;
         case PriestAction::Waiting: wait(priest); break;
-        case PriestAction::ToAnimal: fetch_animal(priest); break;
-        case PriestAction::ToStorage: fetch_food(priest); break;
-        case PriestAction::TakingAnimal: take_animal(priest); break;
+        case PriestAction::ToAnimal:
+            priest.route_mode = ROUTE_PROCESSION;
+            fetch_animal(priest);
+            break;
+        case PriestAction::ToStorage:
+            priest.route_mode = ROUTE_PROCESSION;
+            collect_food(priest);
+            // One sent back to wait stays put, so that it never takes its arrival here for one at the next store.
+            if (priest.action != PriestAction::Waiting) walk(priest);
+            break;
+        case PriestAction::TakingAnimal:
+            priest.route_mode = ROUTE_PROCESSION;
+            take_animal(priest);
+            break;
         case PriestAction::CarryingAnimal:
-        case PriestAction::LeadingCart: walk_to_altar(priest); break;
+            priest.route_mode = ROUTE_PROCESSION;
+            walk_to_altar(priest);
+            break;
+        case PriestAction::LeadingCart:
+            if (priest.destination() == TilePos{}) head_for_altar(priest);
+            walk_to_altar(priest);
+            break;
         case PriestAction::AtAltar: priest_make_offering(priest); break;
         default: look_again(priest); break;
     }
