@@ -55,6 +55,8 @@ TEST_F(Dispatch, ReplacesAFileOnlyWhenAskedTo) {
     EXPECT_EQ(save(tga, "shot", small), QV_OK);
     small.header.pixelFormat = QV_IMAGE_PALETTED;
     EXPECT_EQ(save(tga, "shot", small), QV_PaletteNeeded);
+    EXPECT_EQ(save(tga, "fresh", small), QV_PaletteNeeded);
+    EXPECT_FALSE(fs::exists("fresh.tga"));
     EXPECT_EQ(fs::file_size("shot.tga"), 18u + 3);
     EXPECT_EQ(save(tga, "/dev/full.", make_image(1, 1, QV_IMAGE_24BIT, 0)), QV_FileWriteError);
 }

@@ -106,3 +106,92 @@ TEST_F(Devices, ListTheModesOfTheirOutput) {
                 ElementsAre(FieldsAre(0, 8000, 22050), FieldsAre(1, 8000, 11025), FieldsAre(3, 8000, 44100)));
     memba_free(list);
 }
+
+TEST_F(Devices, RefuseBadRecordsAndTablesOfAnotherVersion) {
+    SoundDevice* made = nullptr;
+    const SoundDeviceMethodTable unversioned{};
+    EXPECT_EQ(QV_createSoundDevice(nullptr, 0, 0, device_methods()), QV_IllegalParameter);
+    EXPECT_EQ(QV_createSoundDevice(&made, 0, 0, nullptr), QV_IllegalParameter);
+    EXPECT_EQ(QV_createSoundDevice(&made, 0, 0, &unversioned), QV_UnsupportedMethodsVersion);
+    EXPECT_EQ(made, nullptr);
+
+    SoundDevice broken{};
+    broken.methods = device_methods();
+    for (const auto operation :
+         {QV_deleteSoundDevice, QV_startDevicePlaying, QV_stopDevicePlaying, QV_restoreSoundMode})
+        EXPECT_EQ(operation(&broken), QV_SoundBufferDestroyed);
+    EXPECT_EQ(set_mode(&broken, kMono8, kRate), QV_SoundBufferDestroyed);
+    uint32_t word = 5;
+    EXPECT_FALSE(QV_isDevicePlaying(&broken, &word));
+    EXPECT_FALSE(QV_isDevicePlaying(nullptr, &word));
+    EXPECT_EQ(word, 5u);
+}
+
+TEST_F(Devices, StartAndStopWithoutEffectAndPlayWhileAModeIsSet) {
+    uint32_t word = 5;
+    EXPECT_FALSE(QV_isDevicePlaying(device, &word));
+    for (const uint8_t state : {QV_SOUND_NO_MODE, QV_SOUND_RUNNING, QV_SOUND_NO_OUTPUT}) {
+        output.works = [=](int, auto&) { return state == QV_SOUND_RUNNING; };
+        if (state != QV_SOUND_NO_MODE) set_mode(device, kMono8, kRate);
+        ASSERT_EQ(device->modeState, state);
+        EXPECT_EQ(QV_startDevicePlaying(device), QV_OK);
+        EXPECT_EQ(QV_stopDevicePlaying(device), QV_OK);
+        EXPECT_EQ(device->modeState, state);
+        EXPECT_EQ(QV_isDevicePlaying(device, &word), state != QV_SOUND_NO_MODE);
+        EXPECT_EQ(output.is_open, state == QV_SOUND_RUNNING);
+    }
+}
+
+// Deleting restores the mode through the device's own table, and answers what that restore answered.
+TEST_F(Devices, RestoreThroughTheirTableWhenDeleted) {
+    static int restores;
+    restores = 0;
+    SoundDeviceMethodTable driver = *device_methods();
+    driver.restoreSoundMode = [](SoundDevice*) -> int { return ++restores, QV_InternalError; };
+    SoundDevice* own = nullptr;
+    ASSERT_EQ(QV_createSoundDevice(&own, 0, 0, &driver), QV_OK);
+    EXPECT_EQ(QV_deleteSoundDevice(own), QV_OK);
+    EXPECT_EQ(restores, 0);
+
+    ASSERT_EQ(QV_createSoundDevice(&own, 0, 0, &driver), QV_OK);
+    ASSERT_EQ(set_mode(own, kMono16, kRate), QV_OK);
+    EXPECT_EQ(set_mode(own, kMono16, kRate), QV_InternalError);
+    EXPECT_EQ(QV_deleteSoundDevice(own), QV_InternalError);
+    EXPECT_EQ(restores, 2);
+    EXPECT_FALSE(output.is_open);
+}
+
+TEST_F(Devices, RefuseBadPlayers) {
+    SoundBuffer* sound = keep(make_sound(kMono16, kRate, {1}));
+    SoundBufferPlayer* made = nullptr;
+    const SoundBufferPlayerMethodTable unversioned{};
+    EXPECT_EQ(QV_createSoundBufferPlayer(nullptr, device, sound, 0, 0, player_methods()), QV_IllegalParameter);
+    EXPECT_EQ(QV_createSoundBufferPlayer(&made, device, nullptr, 0, 0, player_methods()), QV_IllegalParameter);
+    EXPECT_EQ(QV_createSoundBufferPlayer(&made, device, sound, 0, 0, nullptr), QV_IllegalParameter);
+    EXPECT_EQ(QV_createSoundBufferPlayer(&made, nullptr, sound, 0, 0, player_methods()), QV_IllegalParameter);
+    EXPECT_EQ(QV_createSoundBufferPlayer(&made, device, sound, 0, 0, &unversioned), QV_UnsupportedMethodsVersion);
+    EXPECT_EQ(made, nullptr);
+
+    SoundBufferPlayer broken{};
+    broken.device = device;
+    broken.buffer = sound;
+    SoundBufferPlayer* good = player_of({1});
+    int32_t value = 0;
+    const int statuses[] = {
+        QV_deleteSoundBufferPlayer(&broken),
+        QV_startPlaying(&broken, 1),
+        QV_stopPlaying(&broken),
+        QV_setCurrentPosition(&broken, 0),
+        QV_setVolume(&broken, 1),
+        QV_setPan(&broken, 1),
+        QV_getVolume(&broken, &value),
+        QV_setFrequency(&broken, 1),
+        QV_setNextSoundBufferPlayer(&broken, nullptr),
+        QV_setNextSoundBufferPlayer(good, &broken),
+    };
+    for (const int status : statuses) EXPECT_EQ(status, QV_SoundBufferDestroyed);
+    EXPECT_FALSE(QV_isPlaying(&broken));
+    EXPECT_EQ(QV_setNextSoundBufferPlayer(nullptr, good), QV_IllegalParameter);
+    EXPECT_EQ(QV_getNextSoundBufferPlayer(good, nullptr), QV_IllegalParameter);
+    EXPECT_EQ(QV_startPlaying(nullptr, 1), QV_IllegalParameter);
+}
