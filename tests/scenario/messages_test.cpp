@@ -70,6 +70,27 @@ TEST_F(Messages, EvenTheFirstMessageOpensWhenThePlayerIsBackInTheCity) {
     EXPECT_TRUE(message_log.entries[0].read);
 }
 
+TEST_F(Messages, QueuedMessagesOpenFiveFramesApart) {
+    constexpr int kDelay = 5;
+    current_screen = ScreenId::WorldMap;
+    post_urgent_message(MESSAGE_GENERAL, 1, 0, {});
+    post_urgent_message(MESSAGE_GENERAL, 2, 0, {});
+    current_screen = ScreenId::City;
+    const CityMessage& first = message_log.entries[1];
+    const CityMessage& second = message_log.entries[0];
+    ASSERT_EQ(first.value, 1);
+    open_queued_messages();
+    EXPECT_TRUE(first.read);
+    for (int frame = 0; frame < kDelay; ++frame) {
+        current_screen = ScreenId::City;  // the player closes the window at once
+        open_queued_messages();
+        EXPECT_FALSE(second.read) << frame;
+    }
+    current_screen = ScreenId::City;
+    open_queued_messages();
+    EXPECT_TRUE(second.read);
+}
+
 TEST_F(Messages, AnOfferInAMutedCategoryIsPutOffUnseen) {
     settings.message_category_modes.fill(static_cast<int>(MessageDisplay::LogOnly));
     const auto muted = std::ranges::find_if(phrase_categories.of_phrase, [](int category) { return category < 19; });
