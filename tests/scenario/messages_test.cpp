@@ -91,6 +91,15 @@ TEST_F(Messages, QueuedMessagesOpenFiveFramesApart) {
     EXPECT_TRUE(second.read);
 }
 
+TEST_F(Messages, DeletingTheReadOnesKeepsTheUnreadInTheirOrder) {
+    for (int value = 1; value <= 4; ++value) post(value);
+    for (const int index : {0, 2}) message_log.entries[index].read = 1;
+    delete_read_messages();
+    ASSERT_EQ(message_log.count, 2);
+    EXPECT_EQ(message_log.entries[0].value, 3);
+    EXPECT_EQ(message_log.entries[1].value, 1);
+}
+
 TEST_F(Messages, AnOfferInAMutedCategoryIsPutOffUnseen) {
     settings.message_category_modes.fill(static_cast<int>(MessageDisplay::LogOnly));
     const auto muted = std::ranges::find_if(phrase_categories.of_phrase, [](int category) { return category < 19; });
