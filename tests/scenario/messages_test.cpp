@@ -100,6 +100,22 @@ TEST_F(Messages, DeletingTheReadOnesKeepsTheUnreadInTheirOrder) {
     EXPECT_EQ(message_log.entries[1].value, 1);
 }
 
+TEST_F(Messages, MildUnrestIsToldOnlyWhenItIsNew) {
+    struct Case {
+        int previous, now;
+        std::vector<int> advice;
+    };
+    const Case cases[] = {
+        {137, 137, {169}}, {140, 140, {172}}, {0, 142, {174}}, {141, 142, {174}},
+        {142, 142, {}},    {141, 141, {}},    {0, 136, {}},
+    };
+    for (const Case& c : cases) {
+        city.housing_rating_class = c.now;
+        advise_city_event(c.previous);
+        EXPECT_EQ(take_advice(), c.advice) << c.previous << " " << c.now;
+    }
+}
+
 TEST_F(Messages, AnOfferInAMutedCategoryIsPutOffUnseen) {
     settings.message_category_modes.fill(static_cast<int>(MessageDisplay::LogOnly));
     const auto muted = std::ranges::find_if(phrase_categories.of_phrase, [](int category) { return category < 19; });
