@@ -155,7 +155,7 @@ void draw_framed_buttons(Point corner) {
         const Point at = corner + Point{button.x1, button.y1};
         draw_colour_box(at.x, at.y, button.width(), button.height(), hovered);
         draw_text_id_centered(TextGroup::MessageList, button.param, at.x, at.y + kLabelDrop, button.width(),
-                              hovered ? Font::Hover : Font::Body);
+                              Font::Body);
     }
 }
 
