@@ -299,6 +299,25 @@ TEST_F(EditorTest, AResetClearsTheWholeGroupAndMarksTheMap) {
     EXPECT_TRUE(map_edited);
 }
 
+TEST_F(EditorTest, RedrawingTheTerrainMovesNoShore) {
+    for (int y = 50; y < 56; ++y) {
+        for (int x = 50; x < 56; ++x) {
+            if ((x + y) % 2 == 0) grids.terrain[tile_index(x, y)] |= TERRAIN_BEACH;
+        }
+    }
+    grids.terrain[tile_index(60, 52)] |= TERRAIN_WATER;
+    const auto land_and_water = [] {
+        std::vector<TerrainFlags> kinds;
+        for (const TerrainFlags flags : grids.terrain.cells) kinds.push_back(flags & (TERRAIN_BEACH | TERRAIN_WATER));
+        return kinds;
+    };
+    const std::vector<TerrainFlags> before = land_and_water();
+    map_edited = false;
+    rebuild_terrain_graphics();
+    EXPECT_TRUE(map_edited);
+    EXPECT_EQ(land_and_water(), before);
+}
+
 TEST_F(EditorTest, ASaveSeeksLandslideSitesOnlyAfterTheGroundChanged) {
     constexpr int kKept = 3;
     landslide_sites.site_count = kKept;
