@@ -70,6 +70,52 @@ TEST_F(Messages, EvenTheFirstMessageOpensWhenThePlayerIsBackInTheCity) {
     EXPECT_TRUE(message_log.entries[0].read);
 }
 
+TEST_F(Messages, QueuedMessagesOpenFiveFramesApart) {
+    constexpr int kDelay = 5;
+    current_screen = ScreenId::WorldMap;
+    post_urgent_message(MESSAGE_GENERAL, 1, 0, {});
+    post_urgent_message(MESSAGE_GENERAL, 2, 0, {});
+    current_screen = ScreenId::City;
+    const CityMessage& first = message_log.entries[1];
+    const CityMessage& second = message_log.entries[0];
+    ASSERT_EQ(first.value, 1);
+    open_queued_messages();
+    EXPECT_TRUE(first.read);
+    for (int frame = 0; frame < kDelay; ++frame) {
+        current_screen = ScreenId::City;  // the player closes the window at once
+        open_queued_messages();
+        EXPECT_FALSE(second.read) << frame;
+    }
+    current_screen = ScreenId::City;
+    open_queued_messages();
+    EXPECT_TRUE(second.read);
+}
+
+TEST_F(Messages, DeletingTheReadOnesKeepsTheUnreadInTheirOrder) {
+    for (int value = 1; value <= 4; ++value) post(value);
+    for (const int index : {0, 2}) message_log.entries[index].read = 1;
+    delete_read_messages();
+    ASSERT_EQ(message_log.count, 2);
+    EXPECT_EQ(message_log.entries[0].value, 3);
+    EXPECT_EQ(message_log.entries[1].value, 1);
+}
+
+TEST_F(Messages, MildUnrestIsToldOnlyWhenItIsNew) {
+    struct Case {
+        int previous, now;
+        std::vector<int> advice;
+    };
+    const Case cases[] = {
+        {137, 137, {169}}, {140, 140, {172}}, {0, 142, {174}}, {141, 142, {174}},
+        {142, 142, {}},    {141, 141, {}},    {0, 136, {}},
+    };
+    for (const Case& c : cases) {
+        city.housing_rating_class = c.now;
+        advise_city_event(c.previous);
+        EXPECT_EQ(take_advice(), c.advice) << c.previous << " " << c.now;
+    }
+}
+
 TEST_F(Messages, AnOfferInAMutedCategoryIsPutOffUnseen) {
     settings.message_category_modes.fill(static_cast<int>(MessageDisplay::LogOnly));
     const auto muted = std::ranges::find_if(phrase_categories.of_phrase, [](int category) { return category < 19; });

@@ -286,6 +286,7 @@ bool can_place_cliff_ramp(int tile) {
 void toggle_ramp(int x, int y) {
     const int tile = tile_index(x, y);
     if (!can_place_ramp(tile)) return;
+    height_tools.ramps_edited = true;
     grids.terrain[tile] ^= TERRAIN_RAMP;
     if (!terrain_has(tile, TERRAIN_RAMP) && has_lower_half(cliffs[tile].shape)) {
         grids.terrain[tile_below(tile, cliffs[tile])] &= ~TERRAIN_RAMP;
@@ -295,6 +296,7 @@ void toggle_ramp(int x, int y) {
 void toggle_cliff_ramp(int x, int y) {
     const int tile = tile_index(x, y);
     if (!can_place_cliff_ramp(tile)) return;
+    height_tools.ramps_edited = true;
     grids.terrain[tile] ^= TERRAIN_CLIFF_RAMP;
     if (terrain_has(tile, TERRAIN_CLIFF_RAMP)) return;
     const Cliff cliff = cliffs[tile];

@@ -14,7 +14,9 @@ struct HeightTools {
     int brush_height = 0;  // what the elevation brush writes
     int level_height = 0;  // the level that the plateau tools work towards
     int height_step = 1;   // 1 or 2
+    // Since the landslide sites were last sought.
     bool heights_edited = false;
+    bool ramps_edited = false;
     bool lowering = false;  // the last edit went down
 };
 extern HeightTools height_tools;

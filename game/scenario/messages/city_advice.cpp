@@ -32,6 +32,7 @@ constexpr int kTextsPerPopularityStep = 8;  // one for each of six complaints, t
 constexpr int kTaxesRemembered = 6;
 constexpr int kComplaintRemembered = 7;
 constexpr int kAlarmingHygiene = 20;
+constexpr int kLeastHygieneToPraise = 10;
 
 // The range of `housing_rating_class`, and the first of those that are told only when they are new.
 constexpr int kWorstUnrest = 137;
@@ -140,14 +141,13 @@ void advise_sentiment_change(bool rising) {
     const int before = city.health + (rising ? -1 : 1);
     const bool noticed = tens(before) != tens(city.health) && city.population > kLargeCity;
     const int step = tens(city.health - 1);
-    if (rising && noticed) advise(ADVICE_HYGIENE_ROSE + step);
+    if (rising && noticed && city.health >= kLeastHygieneToPraise) advise(ADVICE_HYGIENE_ROSE + step);
     if (!rising && (noticed || city.health < kAlarmingHygiene)) advise(ADVICE_HYGIENE_FELL + step);
 }
 
 void advise_city_event(int previous_class) {
     const int unrest = city.housing_rating_class;
-    const bool changed = previous_class != 0 && previous_class != unrest;  // a new city has had no class yet
-    if (unrest < kWorstUnrest || unrest > kNoUnrest || (unrest >= kMildUnrest && !changed)) return;
+    if (unrest < kWorstUnrest || unrest > kNoUnrest || (unrest >= kMildUnrest && unrest == previous_class)) return;
     advise(ADVICE_UNREST + unrest - kWorstUnrest);
 }
 

@@ -1,7 +1,8 @@
 #include "game/scenario/messages/message_log.h"
 
 #include <algorithm>
-#include <deque>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "game/economy/calendar.h"
@@ -32,9 +33,20 @@ constexpr int kLastOfferReply = 0b100;
 constexpr int kVitalReplies = 0b111100;
 constexpr int kAllReplies = 0b111111111;
 
-// The sequence numbers of the messages that wait for a city screen.
-std::deque<int16_t> open_queue;
+// The sequence numbers of the messages that wait for a city screen. A free slot holds a number that no message has,
+// so that every message can wait, the first after a reset (0) and those after the numbers wrap (negative) too.
+constexpr int kFreeSlot = INT16_MIN - 1;
+std::array<int, kOpenQueueLength> open_queue = [] {
+    std::array<int, kOpenQueueLength> empty;
+    empty.fill(kFreeSlot);
+    return empty;
+}();
 int open_delay;
+
+void queue_for_opening(int16_t sequence) {
+    const auto free = std::ranges::find(open_queue, kFreeSlot);
+    if (free != open_queue.end()) *free = sequence;
+}
 
 bool is_used(const CityMessage& message) { return message.type != MESSAGE_NONE; }
 int kind_of(const CityMessage& message) { return message_text_entry(message.type).kind; }
@@ -137,13 +149,16 @@ void post_city_message(int type, int value, int location, const MessageContext* 
         message_log.alert_flag = true;
         request_redraw();
     }
-    if (display == MessageDisplay::Summary && current_screen == ScreenId::City) request_redraw();
+    if (display == MessageDisplay::Summary && current_screen == ScreenId::City &&
+        map_message_to_phrase(message.context.announcement_phrase) != kNoPhrase) {
+        request_redraw();  // for the ticker's new summary
+    }
 
     if (!open) return;
     if (is_city_screen(current_screen)) {
         open_unasked(message_log.newest);
-    } else if (open_queue.size() < kOpenQueueLength) {
-        open_queue.push_back(message.sequence);
+    } else {
+        queue_for_opening(message.sequence);
     }
 }
 
@@ -178,14 +193,15 @@ void open_queued_messages() {
     if (!is_city_screen(current_screen)) return;
     if (open_delay > 0) {
         --open_delay;
-    } else if (!open_queue.empty()) {
-        const int index = index_of_sequence(open_queue.front());
-        open_queue.pop_front();
-        if (index >= 0) open_unasked(index);
+        return;
     }
+    const auto waiting = std::ranges::find_if(open_queue, [](int sequence) { return sequence != kFreeSlot; });
+    if (waiting == open_queue.end()) return;
+    const int index = index_of_sequence(std::exchange(*waiting, kFreeSlot));
+    if (index >= 0) open_unasked(index);
 }
 
-void drop_queued_messages() { open_queue.clear(); }
+void drop_queued_messages() { open_queue.fill(kFreeSlot); }
 
 void open_logged_message(int index) {
     message_log.newest = message_log.selected = index;
@@ -205,10 +221,13 @@ void delete_read_messages() {
 }
 
 void clear_city_messages() {
-    message_log.entries.fill({});
+    for (CityMessage& message : message_log.entries) {
+        message.type = MESSAGE_NONE;
+        message.context.announcement_phrase = kNoPhrase;
+    }
     message_log.sequence_counter = message_log.count = message_log.selected = 0;
     message_log.newest = -1;
-    open_queue.clear();
+    open_queue.fill(kFreeSlot);
     open_delay = 0;
     init_message_list_panel();
 }

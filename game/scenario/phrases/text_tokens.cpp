@@ -211,7 +211,7 @@ constexpr MessageToken kTokens[] = {
     {"nationality", [] { return nationality(chosen_city()); }},
     {"rival_nationality", [] { return nationality(rival_city()); }},
     {"god_quest", [] { return text(TextGroup::GodQuests, named_god()); }},
-    {"hero_name", [] { return text_below(HERO_COUNT, TextGroup::Heroes, text_hero); }},
+    {"hero_name", [] { return text_hero == -1 ? "" : text(TextGroup::Heroes, text_hero); }},
     {"last_colony", [] { return city_name_or_another(scenario.last_colony); }},
     {"itemshort", [] { return text(TextGroup::Goods, chosen_item()); }},
     {"military_or_better", [] { return goal.active ? military_or_better() : ""; }},
@@ -286,6 +286,7 @@ std::string get_history_text(const CityHistoryEntry& entry, int size) {
     values.city = entry.city;
     values.item = static_cast<std::int8_t>(entry.item);
     values.rival_city = entry.other_city;
+    values.reserved_34 = static_cast<std::int8_t>(entry.role);
     const Override told(current_history_entry, &entry);
     return get_phrase_text_with(entry.phrase, values, size);
 }

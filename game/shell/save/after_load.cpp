@@ -229,7 +229,7 @@ void after_map_load() {
     prepare_world();
     forget_last_city();
     upgrade_loaded_map(std::exchange(file_version, kFileVersion));
-    height_tools.heights_edited = false;
+    height_tools.heights_edited = height_tools.ramps_edited = false;
     map_edited = false;
     show_player_world_city();
     compute_housing_rating_class();

@@ -6,7 +6,6 @@
 #include "game/ui/city/game_menus.h"
 #include "game/ui/editor/map/point_resets.h"
 #include "game/ui/editor/map_files.h"
-#include "game/ui/editor/world_editor.h"
 
 namespace orvo {
 namespace {
@@ -24,20 +23,18 @@ void after_asking() {
 
 void open_adventure_from_editor() { get_adventure_list_window().open(); }
 
+// "World map" does nothing here: the adventure editor opens the world. The climate and the file dialog have no
+// other way in.
 MenuItem map_file_items[] = {
-    {0, 1, choose_new_map},
-    {20, 11, choose_map_style},
-    {40, 2, reload_map},
-    {60, 3, validate_and_save_map},
-    {80, 4, [] { get_worldmap_editor_window().open(); }},
-    {100, 5, leave_to_main_menu},
-    {120, 12, choose_map_to_open},
+    {0, 1, choose_new_map},      {20, 2, reload_map},         {40, 3, validate_and_save_map}, {60, 4, nullptr},
+    {80, 5, leave_to_main_menu}, {100, 11, choose_map_style}, {120, 12, choose_map_to_open},
 };
 
 MenuItem world_file_items[] = {
     {0, 2, reload_map},
     {20, 3, validate_and_save_map},
-    {40, 5, leave_to_main_menu},
+    {40, 4, nullptr},
+    {60, 5, leave_to_main_menu},
 };
 
 MenuItem adventure_file_items[] = {

@@ -28,25 +28,29 @@ constexpr int kWindowColumns = 37;
 constexpr int kWindowRows = 24;
 constexpr int kWindowWidth = kWindowColumns * kPanelTile;
 constexpr int kWindowHeight = kWindowRows * kPanelTile;
-constexpr int kTitleY = 20;
+constexpr int kTitleY = 16;
 constexpr Point kList = {16, 70};
-constexpr int kListColumns = 32;
+constexpr int kListColumns = 33;
 constexpr int kListRows = 13;
 constexpr int kListWidth = kListColumns * kPanelTile;
 constexpr int kListHeight = kListRows * kPanelTile;
-constexpr int kHeadingRise = 16;
-constexpr int kScrollBarGap = 6;
-constexpr int kScrollBarColumns = 3;
+constexpr int kHeadingRise = 18;
+constexpr Point kHowToAt = {40, 3};  // from the list's bottom left corner
+constexpr int kHowToMargin = 50;
+constexpr int kNoMessagesMargin = 48;
 constexpr int kLabelDrop = 7;
 
 // These count from the list's corner.
 constexpr int kVisibleRows = 10;
 constexpr int kRowSpacing = 20;
+constexpr int kRowHeight = 18;
+constexpr int kRowWidth = 416;
 constexpr int kRowsTop = 4;
-constexpr int kRowTextDrop = 4;
-constexpr int kIconX = 10;
+constexpr int kRowTextDrop = 8;
+constexpr int kSealedLetterX = 8;
+constexpr int kOpenLetterX = 12;
 constexpr int kMonthX = 42;
-constexpr int kYearX = 84;
+constexpr int kYearX = 90;
 constexpr int kSubjectX = 170;
 constexpr int kNoMessagesY = 80;
 
@@ -63,7 +67,7 @@ int shown_rows() { return std::clamp(message_log.count - scroll_bar.first, 0, kV
 
 // After the window has moved or the log has changed.
 void fit_scroll_bar() {
-    const Point at = list_corner() + Point{kListWidth + kScrollBarGap, 0};
+    const Point at = list_corner() + Point{kListWidth, 0};
     if (at == Point{scroll_bar.x, scroll_bar.y} && scroll_bar.total == message_log.count) return;
     scrollbar_reinit(scroll_bar, at.x, at.y, kListHeight, message_log.count, kVisibleRows);
 }
@@ -79,18 +83,22 @@ void delete_message_row() {
 void delete_read_rows() {
     delete_read_messages();
     fit_scroll_bar();
+    request_redraw();
 }
 
 UiTextButton corner_buttons[] = {
-    {16, kWindowHeight - 40, 24, 24, ImageGroup::HelpCloseButtons, kHelpImage,
+    {16, kWindowHeight - 42, 27, 27, ImageGroup::HelpCloseButtons, kHelpImage,
      [] { open_message_window(kMessagesHelpPage, false, false); }},
-    {kWindowWidth - 40, kWindowHeight - 40, 24, 24, ImageGroup::HelpCloseButtons, kCloseImage, close_message_list},
+    {kWindowWidth - 38, kWindowHeight - 36, 24, 24, ImageGroup::HelpCloseButtons, kCloseImage, close_message_list},
 };
 
-// Their `param` is their label. The last is there only while there are messages.
+// Both hang from a point 140 pixels left of the window's middle and 72 above its bottom. Their `param` is their
+// label. The last is there only while there are messages.
+constexpr Point kFramedButtons = {kWindowWidth / 2 - 140, kWindowHeight - 72};
 UiButton framed_buttons[] = {
-    {56, kWindowHeight - 42, kWindowWidth - 56, kWindowHeight - 16, open_message_settings, kChooseMessages},
-    {156, kWindowHeight - 74, kWindowWidth - 156, kWindowHeight - 48, delete_read_rows, kDeleteRead},
+    {kFramedButtons.x - 100, kFramedButtons.y + 32, kFramedButtons.x + 380, kFramedButtons.y + 62,
+     open_message_settings, kChooseMessages},
+    {kFramedButtons.x, kFramedButtons.y, kFramedButtons.x + 280, kFramedButtons.y + 30, delete_read_rows, kDeleteRead},
 };
 
 std::span<UiButton> shown_framed_buttons() { return std::span(framed_buttons).first(message_log.count > 0 ? 2 : 1); }
@@ -99,7 +107,7 @@ std::array<UiButton, kVisibleRows> row_buttons = [] {
     std::array<UiButton, kVisibleRows> rows;
     for (int row = 0; row < kVisibleRows; ++row) {
         const int y = kRowsTop + row * kRowSpacing;
-        rows[row] = {0,   y, kListWidth,         y + kRowSpacing,      open_message_row,
+        rows[row] = {0,   y, kRowWidth,          y + kRowHeight,       open_message_row,
                      row, 0, delete_message_row, RightClick::OnRelease};
     }
     return rows;
@@ -117,26 +125,25 @@ std::string subject_of(const CityMessage& message) {
     return get_phrase_text_with(context.title_phrase, context, kShortTextSize);
 }
 
+// `at` is the row's top left corner.
 void draw_row(const CityMessage& message, Point at, bool hovered) {
     const Font font = hovered ? Font::Warning : Font::Light;
     const int y = at.y + kRowTextDrop;
-    draw_image(ImageGroup::MessageLetters, letter_of(message), at.x + kIconX, at.y + 1);
+    const int letter = letter_of(message);
+    draw_image(ImageGroup::MessageLetters, letter, at.x + (letter % 2 ? kOpenLetterX : kSealedLetterX), at.y);
     draw_text_id(TextGroup::Months, message.month, at.x + kMonthX, y, font);
     draw_date(1, message.year, at.x + kYearX, y, font);
     draw_text(subject_of(message), at.x + kSubjectX, y, font);
 }
 
 void draw_rows(Point list) {
-    const int columns = kListColumns + (message_log.count > kVisibleRows ? 0 : kScrollBarColumns);
-    const int width = columns * kPanelTile;
-    draw_inset_panel(list.x, list.y, columns, kListRows);
-    const ScopedClip clip({list.x, list.y, list.x + width - kRowsTop, list.y + kListHeight});
+    draw_inset_panel(list.x, list.y, kListColumns, kListRows);
     if (message_log.count == 0) {
         draw_text_id_multiline(TextGroup::MessageList, kNoMessages, list.x + kPanelTile, list.y + kNoMessagesY,
-                               width - 2 * kPanelTile, Font::Gold);
+                               kListWidth - kNoMessagesMargin, Font::Gold);
     }
     for (int row = 0; row < shown_rows(); ++row) {
-        draw_row(message_log.entries[scroll_bar.first + row], {list.x, list.y + row_buttons[row].y1},
+        draw_row(message_log.entries[scroll_bar.first + row], {list.x, list.y + row * kRowSpacing},
                  hovered_button == row + 1);
     }
 }
@@ -148,7 +155,7 @@ void draw_framed_buttons(Point corner) {
         const Point at = corner + Point{button.x1, button.y1};
         draw_colour_box(at.x, at.y, button.width(), button.height(), hovered);
         draw_text_id_centered(TextGroup::MessageList, button.param, at.x, at.y + kLabelDrop, button.width(),
-                              hovered ? Font::Hover : Font::Body);
+                              Font::Body);
     }
 }
 
@@ -171,8 +178,8 @@ void draw_message_list_window() {
     if (message_log.count == 0) return;
     draw_text_id(TextGroup::MessageList, kDateHeading, list.x + kMonthX, list.y - kHeadingRise, Font::Body);
     draw_text_id(TextGroup::MessageList, kSubjectHeading, list.x + kSubjectX, list.y - kHeadingRise, Font::Body);
-    draw_text_id_centered(TextGroup::MessageList, kHowTo, corner.x, list.y + kListHeight + kLabelDrop, kWindowWidth,
-                          Font::Body);
+    draw_text_id_multiline(TextGroup::MessageList, kHowTo, list.x + kHowToAt.x, list.y + kListHeight + kHowToAt.y,
+                           kListWidth - kHowToMargin, Font::Body);
 }
 
 void draw_message_list_entries() {
@@ -194,9 +201,8 @@ void handle_message_list_input() {
 
     hovered_button_b = button_index_at_mouse(corner.x, corner.y, shown_framed_buttons());
     if (dispatch_button_click(corner.x, corner.y, shown_framed_buttons())) return;
-    scrollbar_handle_input(scroll_bar);
+    if (message_log.count > kVisibleRows) scrollbar_handle_input(scroll_bar);
     if (handle_buttons(list.x, list.y, std::span(row_buttons).first(shown_rows()))) return;
-    if (hovered_button != 0) message_log.newest = scroll_bar.first + hovered_button - 1;
     if (mouse.right_released) close_message_list();
 }
 

@@ -53,10 +53,18 @@ void draw_end_caps(int left, int y, int columns) {
     draw_sprite(caps + 1, left + columns * kPanelTile - kEndCapWidth - 2, y);
 }
 
+// Its bar reaches further right than its caps, which stand evenly about the middle.
 void draw_goal_notice(const GoalNotice& notice, int y) {
-    const int left = draw_bar(y, kNoticeColumns);
-    draw_end_caps(left, y, kNoticeColumns);
-    draw_text_centered(notice.text, left, y + kTextDrop, kNoticeColumns * kPanelTile,
+    constexpr int kBarLeft = -231;
+    constexpr int kLeftCap = -230;
+    constexpr int kRightCap = 199;
+    constexpr int kTextWidth = 464;
+    const int centre = bars_centre();
+    const int caps = first_image(ImageGroup::PopupEndCap);
+    draw_open_animated_bar(kPopupPanel, centre + kBarLeft, y, kNoticeColumns, true, 0);
+    draw_sprite(caps, centre + kLeftCap, y);
+    draw_sprite(caps + 1, centre + kRightCap, y);
+    draw_text_centered(notice.text, centre - kTextWidth / 2, y + kTextDrop, kTextWidth,
                        notice.met ? Font::PanelGood : Font::Warning);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/economy/city.h"
+#include "game/map/disasters/landslide.h"
 #include "game/map/editor/brush.h"
+#include "game/map/map_geometry.h"
+#include "game/map/terrain/heights.h"
 #include "game/scenario/campaign/adventure.h"
 #include "game/scenario/events/event_kinds.h"
 #include "game/scenario/goals/outcome.h"
@@ -18,6 +21,7 @@
 #include "game/ui/editor/events/event_pages.h"
 #include "game/ui/editor/forms.h"
 #include "game/ui/editor/map/map_checks.h"
+#include "game/ui/editor/map/point_resets.h"
 #include "game/ui/editor/map_files.h"
 #include "game/ui/editor/mission_settings.h"
 #include "game/ui/editor/picker_actions.h"
@@ -268,6 +272,83 @@ TEST_F(EditorTest, AMapThatWasNotWrittenStaysChanged) {
     validate_and_save_map();
     EXPECT_FALSE(map_saved);
     EXPECT_TRUE(map_edited);
+}
+
+TEST_F(EditorTest, FishKeepFourTilesFromThePlayableEdge) {
+    constexpr int kRow = 56;
+    int edge = 0;
+    while (!is_playable(edge, kRow)) ++edge;
+    for (const int x : {edge + 3, edge + 10}) {
+        for (const TilePos water : {TilePos{x, kRow}, {x - 1, kRow}, {x + 1, kRow}, {x, kRow - 1}, {x, kRow + 1}}) {
+            grids.terrain[tile_index(water)] = TERRAIN_WATER;
+        }
+    }
+    scenario.fishing_points.set(0, {edge + 10, kRow});
+    EXPECT_EQ(find_map_fault(), std::nullopt);  // the entry and the exit are not set, and need not be
+    scenario.fishing_points.set(1, {edge + 3, kRow});
+    EXPECT_EQ(find_map_fault(), 127);
+
+    // The world-map editor saves without looking at the points.
+    get_worldmap_editor_window().open();
+    validate_and_save_map();
+    EXPECT_TRUE(map_saved);
+}
+
+TEST_F(EditorTest, AResetClearsTheWholeGroupAndMarksTheMap) {
+    for (int i = 0; i < scenario.invasion_points.size(); ++i) scenario.invasion_points.set(i, {10 + i, 20});
+    scenario.killer_points.set(0, {5, 5});
+    map_edited = false;
+    reset_invasion_points();
+    for (int i = 0; i < scenario.invasion_points.size(); ++i) EXPECT_FALSE(scenario.invasion_points.is_set(i)) << i;
+    EXPECT_TRUE(scenario.killer_points.is_set(0));
+    EXPECT_TRUE(map_edited);
+}
+
+TEST_F(EditorTest, RedrawingTheTerrainMovesNoShore) {
+    for (int y = 50; y < 56; ++y) {
+        for (int x = 50; x < 56; ++x) {
+            if ((x + y) % 2 == 0) grids.terrain[tile_index(x, y)] |= TERRAIN_BEACH;
+        }
+    }
+    grids.terrain[tile_index(60, 52)] |= TERRAIN_WATER;
+    const auto land_and_water = [] {
+        std::vector<TerrainFlags> kinds;
+        for (const TerrainFlags flags : grids.terrain.cells) kinds.push_back(flags & (TERRAIN_BEACH | TERRAIN_WATER));
+        return kinds;
+    };
+    const std::vector<TerrainFlags> before = land_and_water();
+    map_edited = false;
+    rebuild_terrain_graphics();
+    EXPECT_TRUE(map_edited);
+    EXPECT_EQ(land_and_water(), before);
+}
+
+TEST_F(EditorTest, ASaveSeeksLandslideSitesOnlyAfterTheGroundChanged) {
+    constexpr int kKept = 3;
+    landslide_sites.site_count = kKept;
+    validate_and_save_map();
+    ASSERT_TRUE(map_saved);
+    EXPECT_EQ(landslide_sites.site_count, kKept);
+
+    height_tools.ramps_edited = true;
+    validate_and_save_map();
+    EXPECT_EQ(landslide_sites.site_count, 0);  // the ground is flat
+    EXPECT_FALSE(height_tools.ramps_edited);
+    EXPECT_FALSE(height_tools.heights_edited);
+}
+
+TEST_F(EditorTest, AReloadDropsTheChangesAndStartsTheViewAgain) {
+    validate_and_save_map();
+    ASSERT_TRUE(map_saved);
+    ASSERT_FALSE(scenario.entry_point.is_set());
+    scenario.killer_points.set(0, {50, 56});
+    map_edited = true;
+    world_editor.mode = WorldMode::Routes;
+    reload_map();
+    EXPECT_FALSE(scenario.killer_points.is_set(0));
+    EXPECT_FALSE(map_edited);
+    EXPECT_TRUE(scenario.entry_point.is_set());  // as a game would start it
+    EXPECT_EQ(world_editor.mode, WorldMode::Objects);
 }
 
 TEST_F(EditorTest, CitiesStayNearTheMiddleAndWithinTheirNumber) {

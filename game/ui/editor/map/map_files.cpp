@@ -21,6 +21,7 @@
 #include "game/ui/editor/forms.h"
 #include "game/ui/editor/map/map_checks.h"
 #include "game/ui/editor/picker_actions.h"
+#include "game/ui/editor/world/map_objects.h"
 #include "game/ui/editor/world_editor.h"
 #include "game/ui/kit/list_box.h"
 
@@ -67,7 +68,13 @@ void leave_map() {
 
 bool open_map_in_editor(std::string_view name) {
     reset_editor(std::string(name));
-    return load_or_save_map(MapFileAction::Load);
+    if (!load_or_save_map(MapFileAction::Load)) return false;
+    // A game gives a map without them an entry and an exit; its author must see that they are missing.
+    const MapPoint entry = scenario.entry_point, exit = scenario.exit_point;
+    init_scenario_view();
+    scenario.entry_point = entry;
+    scenario.exit_point = exit;
+    return true;
 }
 
 void open_new_map_in_editor(std::string_view name, int preset) {
@@ -80,29 +87,24 @@ void open_new_map_in_editor(std::string_view name, int preset) {
 }
 
 bool load_or_save_map(MapFileAction action) {
-    if (action == MapFileAction::Save) {
+    if (action == MapFileAction::Load) return load_map_and_start();
+    if (height_tools.heights_edited || height_tools.ramps_edited) {
         scan_landslide_sites();
-        height_tools.heights_edited = false;
-        return write_map_file(map_path()) == FileResult::Ok;
+        height_tools.heights_edited = height_tools.ramps_edited = false;
     }
-    if (!load_map_and_start()) return false;
-    // A game gives a map without them an entry and an exit; its author must see that they are missing.
-    const MapPoint entry = scenario.entry_point, exit = scenario.exit_point;
-    init_scenario_view();
-    scenario.entry_point = entry;
-    scenario.exit_point = exit;
-    return true;
+    return write_map_file(map_path()) == FileResult::Ok;
 }
 
 void validate_and_save_map() {
     map_saved = false;
-    request_redraw();
     const auto fault = current_screen == ScreenId::WorldMapEditor ? std::nullopt : find_map_fault();
     if (fault) {
         run_modal_message_box(*fault, ModalButtons::Ok);
-    } else if (load_or_save_map(MapFileAction::Save)) {
-        map_edited = false;
+        return;
     }
+    // A map that could not be written stays marked as changed, so that leaving still asks.
+    if (load_or_save_map(MapFileAction::Save)) map_edited = false;
+    request_redraw();
 }
 
 void choose_new_map() {
@@ -125,9 +127,10 @@ void apply_map_style() {
 }
 
 void reload_map() {
-    if (!may_drop_changes() || !load_or_save_map(MapFileAction::Load)) return;
-    if (world_map.editing) get_worldmap_editor_window().open();
+    if (!load_or_save_map(MapFileAction::Load)) return;
+    init_scenario_view();
     request_redraw();
+    world_editor = {};
 }
 
 void choose_map_to_open() {

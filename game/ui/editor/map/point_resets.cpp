@@ -2,10 +2,10 @@
 
 #include "game/economy/farms/farms.h"
 #include "game/map/editor/brush.h"
-#include "game/map/editor/shores.h"
 #include "game/map/terrain/deep_water.h"
 #include "game/map/terrain/heights.h"
 #include "game/map/terrain/terrain_depth.h"
+#include "game/map/terrain/tile_images.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/screen.h"
@@ -43,7 +43,7 @@ void rebuild_terrain_graphics() {
     if (!editor_active) return;
     smooth_heights();
     if (current_screen != ScreenId::City) return;
-    fix_all_shores();
+    refresh_water_images_rect(whole_map(), false);
     refresh_water_if_pending();
     compute_terrain_depth(whole_map());
     refresh_meadow_fertility_all();
