@@ -188,6 +188,8 @@ protected:
         const Picture expected = reference(blit, a);
         ASSERT_EQ(blit.call(a), QV_OK);
         ASSERT_TRUE(picture_of(a) == expected) << blit.name << " from format " << from << " to " << to;
+        ASSERT_EQ(a.dst->format, static_cast<uint32_t>(to))
+            << blit.name << " leaves its destination as packed as it was";
     }
 
     std::mt19937 random_{1};
@@ -251,6 +253,8 @@ TEST_F(Blits, ConstantBlendsEqualTheReferenceAtEveryWeight) {
 
 TEST_F(Blits, BadArgumentsGiveTheirCodeAndDrawNothing) {
     const TestBitmap tiny = make_bitmap(1, 1, QV_FORMAT_GREY), paletted = make_bitmap(40, 4, QV_FORMAT_PALETTED);
+    const TestBitmap grey = make_bitmap(40, 4, QV_FORMAT_GREY),
+                     packed = converted(grey.get(), QV_FORMAT_GREY | QV_PACKED);
     const auto both_out_of_range = [](Arguments& a) { a.alpha = a.z = 256; };
     const auto all_paletted = [&](Arguments& a) { a.dst = a.z_map = a.alpha_map = paletted.get(); };
     const auto maps_paletted = [&](Arguments& a) { a.z_map = a.alpha_map = paletted.get(); };
@@ -262,6 +266,19 @@ TEST_F(Blits, BadArgumentsGiveTheirCodeAndDrawNothing) {
         {"bltCopy", [](Arguments& a) { a.src = nullptr, a.dx = -1; }, QV_IllegalParameter},
         {"bltCopyZMap", [](Arguments& a) { a.z_map = nullptr; }, QV_IllegalParameter},
         {"bltCopy", [](Arguments& a) { a.sx = a.dx = 1, a.dw = INT_MAX; }, QV_CoordinateOutOfRange},
+        {"bltCopy", [](Arguments& a) { a.dx = a.dst->width - a.dw + 1; }, QV_CoordinateOutOfRange},
+        {"bltCopyTransparent", [](Arguments& a) { a.sy = a.src->height - a.dh + 1; }, QV_CoordinateOutOfRange},
+        {"bltCopyTransparent", [](Arguments& a) { a.sx = -1; }, QV_CoordinateOutOfRange},
+        {"bltCopyAlpha", [](Arguments& a) { a.alpha = -1; }, QV_AlphaValueOutOfRange},
+        {"bltCopyTransparentAlpha", [](Arguments& a) { a.alpha = 256; }, QV_AlphaValueOutOfRange},
+        {"bltCopyAlpha", [&](Arguments& a) { a.dst = paletted.get(), a.alpha = 0; }, QV_FunctionNotSupported},
+        {"bltCopyTransparentAlpha", [&](Arguments& a) { a.dst = paletted.get(); }, QV_FunctionNotSupported},
+        {"bltCopyAlphamap", [&](Arguments& a) { a.alpha_map = paletted.get(); }, QV_IllegalAlphamapFormat},
+        {"bltCopyAlphamap", [&](Arguments& a) { a.alpha_map = packed.get(); }, QV_IllegalAlphamapFormat},
+        {"bltCopyAlphamap", all_paletted, QV_FunctionNotSupported},
+        {"bltStretch", [](Arguments& a) { a.dw = a.dst->width - a.dx + 1; }, QV_CoordinateOutOfRange},
+        {"bltStretchTransparent", [](Arguments& a) { a.sx = -1; }, QV_CoordinateOutOfRange},
+        {"bltStretchTransparent", [](Arguments& a) { a.dh = 0; }, QV_CoordinateOutOfRange},
         {"bltCopyAlphaZBuffer", [](Arguments& a) { a.dw = -5; }, QV_OK},
         {"bltStretch", [](Arguments& a) { a.sh = 0; }, QV_CoordinateOutOfRange},
         {"bltCopyZBuffer", [&](Arguments& a) { a.z_buffer = tiny.get(); }, QV_CoordinateOutOfRange},
@@ -401,6 +418,23 @@ TEST(BlitPixels, APalettedSourceKeepsTheCacheItBuilt) {
     uint8_t* grey = std::exchange(src->cacheGrey, destroyed_pointer<uint8_t>());
     EXPECT_EQ(QV_bltCopyAlpha(dst.get(), 0, 0, src.get(), 0, 0, 2, 1, 0), QV_PaletteDestroyed);
     src->cacheGrey = grey;
+}
+
+// Disjoint rectangles of one bitmap, in rows that lie end to end and in rows that do not.
+TEST(BlitPixels, WithinOneBitmapCopyDisjointRectanglesExactly) {
+    for (const int width : {40, 9}) {
+        std::vector<uint32_t> values;
+        for (int i = 0; i < width * 4; ++i) values.push_back(i * 0x0123 + 1);
+        const TestBitmap bitmap = make_bitmap(width, 4, QV_FORMAT_565, values);
+        ASSERT_EQ(QV_bltCopy(bitmap.get(), 0, 2, bitmap.get(), 0, 0, width, 2), QV_OK);
+        for (int i = 0; i < width * 2; ++i) values[width * 2 + i] = values[i];
+        EXPECT_EQ(pixels_of(bitmap.get()), values) << width;
+
+        ASSERT_EQ(QV_bltCopyTransparent(bitmap.get(), 5, 1, bitmap.get(), 1, 0, 3, 1), QV_OK);
+        for (int i = 0; i < 3; ++i) values[width + 5 + i] = values[1 + i];
+        EXPECT_EQ(pixels_of(bitmap.get()), values) << width;
+        EXPECT_EQ(bitmap->lockCount, 0u);
+    }
 }
 
 TEST(ScaledPixels, TakeTheColumnsAndRowsOfTheirSteps) {
