@@ -330,11 +330,18 @@ TEST_F(Blits, AFailedLockOrDestroyedPixelsUnlockAll) {
 }
 
 TEST_F(Blits, ADestroyedPaletteIsNotReadThrough) {
-    for (uint32_t to : {QV_FORMAT_565, QV_FORMAT_1BIT}) {
-        const Arguments a = random_arguments(QV_FORMAT_PALETTED, to, 30, false);
-        uint8_t* palette = std::exchange(a.src->palette, destroyed_pointer<uint8_t>());
-        EXPECT_EQ(export_named("bltCopy").call(a), QV_PaletteDestroyed);
-        a.src->palette = palette;
+    for (const char* blit : {"bltCopy", "bltStretch"}) {
+        for (uint32_t to : {QV_FORMAT_565, QV_FORMAT_1BIT}) {
+            const Arguments a = random_arguments(QV_FORMAT_PALETTED, to, 30, false);
+            uint8_t* palette = std::exchange(a.src->palette, destroyed_pointer<uint8_t>());
+            EXPECT_EQ(export_named(blit).call(a), QV_PaletteDestroyed) << blit << " " << to;
+            a.src->palette = palette;
+        }
+        // A destination's colours are matched in its palette.
+        const Arguments a = random_arguments(QV_FORMAT_565, QV_FORMAT_PALETTED, 30, false);
+        uint8_t* palette = std::exchange(a.dst->palette, destroyed_pointer<uint8_t>());
+        EXPECT_EQ(export_named(blit).call(a), QV_PaletteDestroyed) << blit;
+        a.dst->palette = palette;
     }
 }
 
