@@ -38,11 +38,19 @@ public:
     ~BitmapLock() { release(); }
 
     [[nodiscard]] int acquire(Bitmap& bitmap) {
+        if (const int status = lock(bitmap)) return status;
+        return pixels_status();
+    }
+
+    // Only locks; the pixels are looked at apart.
+    [[nodiscard]] int lock(Bitmap& bitmap) {
         if (is_bad_write_ptr(bitmap.methods)) return QV_MethodTableDestroyed;
         if (const int status = bitmap.methods->lock(&bitmap)) return status;
         locked_ = &bitmap;
-        return is_bad_write_ptr(bitmap.pixels) ? QV_BitmapDestroyed : QV_OK;
+        return QV_OK;
     }
+
+    int pixels_status() const { return locked_ && is_bad_write_ptr(locked_->pixels) ? QV_BitmapDestroyed : QV_OK; }
 
     int release() {
         Bitmap* bitmap = std::exchange(locked_, nullptr);
@@ -64,6 +72,17 @@ public:
     [[nodiscard]] int acquire(std::initializer_list<Bitmap*> bitmaps) {
         for (Bitmap* bitmap : bitmaps) {
             if (const int status = bitmap ? locks_[used_++].acquire(*bitmap) : QV_OK) return status;
+        }
+        return QV_OK;
+    }
+
+    // Locks them all first, and only then looks at their pixels.
+    [[nodiscard]] int acquire_before_testing(std::initializer_list<Bitmap*> bitmaps) {
+        for (Bitmap* bitmap : bitmaps) {
+            if (const int status = bitmap ? locks_[used_++].lock(*bitmap) : QV_OK) return status;
+        }
+        for (int i = 0; i < used_; ++i) {
+            if (const int status = locks_[i].pixels_status()) return status;
         }
         return QV_OK;
     }

@@ -32,7 +32,8 @@ int stretch(const Blit& blit) {
     return change_pixels(*blit.dst, [&](Bitmap& plain) {
         if (&plain != blit.dst) return stretch(blit.onto(plain));
         BitmapLocks locks;
-        const int status = locks.acquire({blit.z_buffer.value_or(nullptr), blit.src, blit.z_map.value_or(nullptr),
+        const int status =
+            locks.acquire_before_testing({blit.z_buffer.value_or(nullptr), blit.src, blit.z_map.value_or(nullptr),
                                           blit.alpha_map.value_or(nullptr)});
         return status ? status : transfer(blit, rules_of_stretch(blit));
     });

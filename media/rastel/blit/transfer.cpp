@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "media/base/heap.h"
 #include "media/rastel/bitmap/access.h"
@@ -103,12 +106,14 @@ private:
             if (!unpacked) return QV_OutOfMemory;
         }
         const bool plain_copy = is_plain_copy();
+        overlapping_ = !unpacked && rectangles_overlap();
         const RowSampler sampler(from_format_, fixed(blit_.from.x), step_x(), plain_copy ? blit_.to.width : 0,
                                  src.width);
         const std::int64_t step_y = fixed(blit_.from.height) / blit_.to.height;
         for (int y = 0, previous = -1; y < blit_.to.height; ++y) {
             const int from_y = blit_.from.y + static_cast<int>(y * step_y >> kFractionBits);
-            const bool same_again = std::exchange(previous, from_y) == from_y;
+            // A row that the one above was drawn from may since have been drawn over.
+            const bool same_again = std::exchange(previous, from_y) == from_y && !overlapping_;
             if (unpacked && !same_again) unpack_row(src, from_y, unpacked.get());
             const std::uint8_t* row = unpacked ? unpacked.get() : row_of(src, from_y);
             if (plain_copy)
@@ -121,6 +126,17 @@ private:
 
     std::int64_t step_x() const { return fixed(blit_.from.width) / blit_.to.width; }
 
+    // Whether the rows of the two rectangles share memory, as in a blit within one bitmap.
+    bool rectangles_overlap() const {
+        const auto rows = [](const Bitmap& bitmap, const Rect& area) {
+            const std::uint8_t *first = row_of(bitmap, area.y), *last = row_of(bitmap, area.y + area.height - 1);
+            return std::pair{std::min(first, last), std::max(first, last) + std::abs(bitmap.pitch)};
+        };
+        const auto [from_start, from_end] = rows(*blit_.src, blit_.from);
+        const auto [to_start, to_end] = rows(*blit_.dst, blit_.to);
+        return std::less<>{}(from_start, to_end) && std::less<>{}(to_start, from_end);
+    }
+
     void copy_scaled_row(int y, const std::uint8_t* row, bool same_as_above, const RowSampler& sampler) {
         std::uint8_t* out = row_of(*blit_.dst, blit_.to.y + y) + std::ptrdiff_t{blit_.to.x} * from_bytes_;
         if (same_as_above)
@@ -132,8 +148,10 @@ private:
     void draw_scaled_row(int y, const std::uint8_t* row, int from_y) {
         const std::int64_t step = step_x();
         SpanBytes weights, depths;
-        for (int x = 0; x < blit_.to.width; x += kLongestSpan) {
-            const int count = std::min(kLongestSpan, blit_.to.width - x);
+        // Within one bitmap a pixel is read only after every pixel to its left has been drawn.
+        const int longest = overlapping_ ? 1 : kLongestSpan;
+        for (int x = 0; x < blit_.to.width; x += longest) {
+            const int count = std::min(longest, blit_.to.width - x);
             const auto sampled = [&](std::uint8_t* out, const std::uint8_t* from, std::uint32_t format) {
                 if (from) sample(out, from, format, fixed(blit_.from.x) + x * step, step, count);
                 return from ? out : nullptr;
@@ -208,6 +226,7 @@ private:
     const std::uint32_t from_format_, to_format_;
     const int from_bytes_;
     const std::uint8_t* colours_ = nullptr;  // on the paletted path: the palette in the destination's format
+    bool overlapping_ = false;               // of a scaled blit
     SpanPixels pixels_, fresh_;
     SpanBytes shown_;
 };

@@ -188,6 +188,8 @@ protected:
         const Picture expected = reference(blit, a);
         ASSERT_EQ(blit.call(a), QV_OK);
         ASSERT_TRUE(picture_of(a) == expected) << blit.name << " from format " << from << " to " << to;
+        ASSERT_EQ(a.dst->format, static_cast<uint32_t>(to))
+            << blit.name << " leaves its destination as packed as it was";
     }
 
     std::mt19937 random_{1};
@@ -251,6 +253,8 @@ TEST_F(Blits, ConstantBlendsEqualTheReferenceAtEveryWeight) {
 
 TEST_F(Blits, BadArgumentsGiveTheirCodeAndDrawNothing) {
     const TestBitmap tiny = make_bitmap(1, 1, QV_FORMAT_GREY), paletted = make_bitmap(40, 4, QV_FORMAT_PALETTED);
+    const TestBitmap grey = make_bitmap(40, 4, QV_FORMAT_GREY),
+                     packed = converted(grey.get(), QV_FORMAT_GREY | QV_PACKED);
     const auto both_out_of_range = [](Arguments& a) { a.alpha = a.z = 256; };
     const auto all_paletted = [&](Arguments& a) { a.dst = a.z_map = a.alpha_map = paletted.get(); };
     const auto maps_paletted = [&](Arguments& a) { a.z_map = a.alpha_map = paletted.get(); };
@@ -262,6 +266,19 @@ TEST_F(Blits, BadArgumentsGiveTheirCodeAndDrawNothing) {
         {"bltCopy", [](Arguments& a) { a.src = nullptr, a.dx = -1; }, QV_IllegalParameter},
         {"bltCopyZMap", [](Arguments& a) { a.z_map = nullptr; }, QV_IllegalParameter},
         {"bltCopy", [](Arguments& a) { a.sx = a.dx = 1, a.dw = INT_MAX; }, QV_CoordinateOutOfRange},
+        {"bltCopy", [](Arguments& a) { a.dx = a.dst->width - a.dw + 1; }, QV_CoordinateOutOfRange},
+        {"bltCopyTransparent", [](Arguments& a) { a.sy = a.src->height - a.dh + 1; }, QV_CoordinateOutOfRange},
+        {"bltCopyTransparent", [](Arguments& a) { a.sx = -1; }, QV_CoordinateOutOfRange},
+        {"bltCopyAlpha", [](Arguments& a) { a.alpha = -1; }, QV_AlphaValueOutOfRange},
+        {"bltCopyTransparentAlpha", [](Arguments& a) { a.alpha = 256; }, QV_AlphaValueOutOfRange},
+        {"bltCopyAlpha", [&](Arguments& a) { a.dst = paletted.get(), a.alpha = 0; }, QV_FunctionNotSupported},
+        {"bltCopyTransparentAlpha", [&](Arguments& a) { a.dst = paletted.get(); }, QV_FunctionNotSupported},
+        {"bltCopyAlphamap", [&](Arguments& a) { a.alpha_map = paletted.get(); }, QV_IllegalAlphamapFormat},
+        {"bltCopyAlphamap", [&](Arguments& a) { a.alpha_map = packed.get(); }, QV_IllegalAlphamapFormat},
+        {"bltCopyAlphamap", all_paletted, QV_FunctionNotSupported},
+        {"bltStretch", [](Arguments& a) { a.dw = a.dst->width - a.dx + 1; }, QV_CoordinateOutOfRange},
+        {"bltStretchTransparent", [](Arguments& a) { a.sx = -1; }, QV_CoordinateOutOfRange},
+        {"bltStretchTransparent", [](Arguments& a) { a.dh = 0; }, QV_CoordinateOutOfRange},
         {"bltCopyAlphaZBuffer", [](Arguments& a) { a.dw = -5; }, QV_OK},
         {"bltStretch", [](Arguments& a) { a.sh = 0; }, QV_CoordinateOutOfRange},
         {"bltCopyZBuffer", [&](Arguments& a) { a.z_buffer = tiny.get(); }, QV_CoordinateOutOfRange},
@@ -313,11 +330,18 @@ TEST_F(Blits, AFailedLockOrDestroyedPixelsUnlockAll) {
 }
 
 TEST_F(Blits, ADestroyedPaletteIsNotReadThrough) {
-    for (uint32_t to : {QV_FORMAT_565, QV_FORMAT_1BIT}) {
-        const Arguments a = random_arguments(QV_FORMAT_PALETTED, to, 30, false);
-        uint8_t* palette = std::exchange(a.src->palette, destroyed_pointer<uint8_t>());
-        EXPECT_EQ(export_named("bltCopy").call(a), QV_PaletteDestroyed);
-        a.src->palette = palette;
+    for (const char* blit : {"bltCopy", "bltStretch"}) {
+        for (uint32_t to : {QV_FORMAT_565, QV_FORMAT_1BIT}) {
+            const Arguments a = random_arguments(QV_FORMAT_PALETTED, to, 30, false);
+            uint8_t* palette = std::exchange(a.src->palette, destroyed_pointer<uint8_t>());
+            EXPECT_EQ(export_named(blit).call(a), QV_PaletteDestroyed) << blit << " " << to;
+            a.src->palette = palette;
+        }
+        // A destination's colours are matched in its palette.
+        const Arguments a = random_arguments(QV_FORMAT_565, QV_FORMAT_PALETTED, 30, false);
+        uint8_t* palette = std::exchange(a.dst->palette, destroyed_pointer<uint8_t>());
+        EXPECT_EQ(export_named(blit).call(a), QV_PaletteDestroyed) << blit;
+        a.dst->palette = palette;
     }
 }
 
@@ -401,6 +425,143 @@ TEST(BlitPixels, APalettedSourceKeepsTheCacheItBuilt) {
     uint8_t* grey = std::exchange(src->cacheGrey, destroyed_pointer<uint8_t>());
     EXPECT_EQ(QV_bltCopyAlpha(dst.get(), 0, 0, src.get(), 0, 0, 2, 1, 0), QV_PaletteDestroyed);
     src->cacheGrey = grey;
+}
+
+// Disjoint rectangles of one bitmap, in rows that lie end to end and in rows that do not.
+TEST(BlitPixels, WithinOneBitmapCopyDisjointRectanglesExactly) {
+    for (const int width : {40, 9}) {
+        std::vector<uint32_t> values;
+        for (int i = 0; i < width * 4; ++i) values.push_back(i * 0x0123 + 1);
+        const TestBitmap bitmap = make_bitmap(width, 4, QV_FORMAT_565, values);
+        ASSERT_EQ(QV_bltCopy(bitmap.get(), 0, 2, bitmap.get(), 0, 0, width, 2), QV_OK);
+        for (int i = 0; i < width * 2; ++i) values[width * 2 + i] = values[i];
+        EXPECT_EQ(pixels_of(bitmap.get()), values) << width;
+
+        ASSERT_EQ(QV_bltCopyTransparent(bitmap.get(), 5, 1, bitmap.get(), 1, 0, 3, 1), QV_OK);
+        for (int i = 0; i < 3; ++i) values[width + 5 + i] = values[1 + i];
+        EXPECT_EQ(pixels_of(bitmap.get()), values) << width;
+        EXPECT_EQ(bitmap->lockCount, 0u);
+    }
+}
+
+TEST(ScaledPixels, TakeTheColumnsAndRowsOfTheirSteps) {
+    // Each pixel holds its column, plus 100 in the second row, which a single destination row never reaches.
+    std::vector<uint32_t> values;
+    for (int i = 0; i < 24; ++i) values.push_back(i % 12 + 100 * (i / 12));
+    const TestBitmap src = make_bitmap(12, 2, QV_FORMAT_GREY, values);
+    const struct {
+        int sx, sw, dw;
+        std::vector<uint32_t> columns;
+    } cases[] = {
+        {0, 4, 8, {0, 0, 1, 1, 2, 2, 3, 3}},
+        {0, 10, 4, {0, 2, 5, 7}},
+        {2, 3, 7, {2, 2, 2, 3, 3, 4, 4}},
+        {1, 10, 1, {1}},
+        {9, 3, 3, {9, 10, 11}},
+    };
+    for (const auto& [sx, sw, dw, columns] : cases) {
+        const TestBitmap dst = make_bitmap(dw, 1, QV_FORMAT_GREY);
+        ASSERT_EQ(QV_bltStretch(dst.get(), 0, 0, dw, 1, src.get(), sx, 0, sw, 2), QV_OK);
+        EXPECT_EQ(pixels_of(dst.get()), columns) << sx << " " << sw << " " << dw;
+    }
+
+    // Rows are taken as columns are.
+    const TestBitmap column = make_bitmap(1, 10, QV_FORMAT_GREY, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    const TestBitmap rows = make_bitmap(1, 4, QV_FORMAT_GREY);
+    ASSERT_EQ(QV_bltStretch(rows.get(), 0, 0, 1, 4, column.get(), 0, 0, 1, 10), QV_OK);
+    EXPECT_EQ(pixels_of(rows.get()), (std::vector<uint32_t>{0, 2, 5, 7}));
+}
+
+TEST(ScaledPixels, GiveTheirKnownValues) {
+    constexpr uint32_t kBit = QV_FORMAT_1BIT, kGrey = QV_FORMAT_GREY, kPal = QV_FORMAT_PALETTED;
+    constexpr uint32_t k555 = QV_FORMAT_555, k24 = QV_FORMAT_24BIT;
+    // Source entries: 0 white, 1 pure red, 2 black. Destination entries 3 and 7 lie equally near grey 100.
+    const struct {
+        const char* blit;
+        uint32_t from, fresh, to, old, result;
+    } cases[] = {
+        {"bltStretch", kPal, 1, kGrey, 9, 76},
+        {"bltStretch", k24, 0xFF0000, kGrey, 9, 85},
+        {"bltStretch", k555, 0, k24, 0x123456, 0x070707},
+        {"bltStretch", k555, 0x7FFF, k24, 0, 0xFFFFFF},
+        {"bltStretch", kGrey, 128, kBit, 1, 0},
+        {"bltStretch", kGrey, 129, kBit, 0, 1},
+        {"bltStretch", kGrey, 100, kPal, 0, 7},
+        {"bltStretch", kPal, 2, kPal, 0, 2},
+        {"bltStretch", kPal, 0, k555, 0x1234, 0x7FFF},
+        {"bltStretchTransparent", k555, 0x7FFF, k24, 0, 0xF8F8F8},
+        {"bltStretchTransparent", k555, 0x8000, k24, 0x123456, 0x123456},
+        {"bltStretchTransparent", k555, 0x8000, k555, 0x1234, 0x8000},
+        {"bltStretchTransparent", kGrey, 0, k24, 0x123456, 0x123456},
+        {"bltStretchTransparent", kPal, 0, kPal, 5, 5},
+        {"bltStretchTransparent", kPal, 0, k555, 0x1234, 0x1234},
+        {"bltStretchTransparent", kPal, 2, k555, 0x1234, 0},
+        {"bltStretchTransparent", kPal, 2, kGrey, 9, 0},
+        {"bltStretchTransparent", kPal, 2, kBit, 1, 1},
+        {"bltStretchTransparent", kPal, 0, kBit, 0, 1},
+        {"bltStretchTransparent", kBit, 1, k24, 0x123456, 0xFFFFFF},
+        {"bltStretchTransparent", kBit, 0, k24, 0x123456, 0x123456},
+    };
+    for (const auto& c : cases) {
+        const TestBitmap src = make_bitmap(1, 1, c.from, {c.fresh}), dst = make_bitmap(1, 1, c.to, {c.old});
+        if (src->palette) {
+            std::fill_n(src->palette, 3, UINT8_MAX);
+            src->palette[3 * 1 + 2] = UINT8_MAX;
+        }
+        if (dst->palette) std::fill_n(dst->palette + 3 * 3, 3, 90), std::fill_n(dst->palette + 3 * 7, 3, 110);
+        Arguments a{};
+        a.dst = dst.get(), a.src = src.get(), a.dw = a.dh = a.sw = a.sh = 1;
+        EXPECT_EQ(export_named(c.blit).call(a), QV_OK) << c.blit;
+        EXPECT_EQ(QV_getPixel(dst.get(), 0, 0), c.result) << c.blit << " from " << c.from << " to " << c.to;
+    }
+}
+
+// Rows are drawn from the top down and each from left to right, so that within one bitmap a pixel may be read after
+// it has been drawn. A packed bitmap is read as it was before the blit.
+TEST(ScaledPixels, WithinOneBitmapReadWhatIsAlreadyDrawn) {
+    const std::vector<uint32_t> first_row{1, 2, 3, 4, 5, 6, 7, 8};
+    const struct {
+        int dx, sx;
+        uint32_t packing;
+        std::vector<uint32_t> result;
+    } cases[] = {
+        {0, 2, 0, {3, 3, 4, 4, 5, 6, 7, 8, 4, 4, 4, 4, 0, 0, 0, 0}},
+        {1, 0, 0, {1, 1, 1, 1, 1, 6, 7, 8, 0, 1, 1, 1, 1, 0, 0, 0}},
+        {1, 0, QV_PACKED, {1, 1, 1, 2, 2, 6, 7, 8, 0, 1, 1, 2, 2, 0, 0, 0}},
+    };
+    for (const char* blit : {"bltStretch", "bltStretchTransparent"}) {
+        for (const auto& [dx, sx, packing, result] : cases) {
+            const TestBitmap plain = make_bitmap(8, 2, QV_FORMAT_GREY, first_row);
+            const TestBitmap bitmap = packing ? converted(plain.get(), QV_FORMAT_GREY | packing)
+                                              : make_bitmap(8, 2, QV_FORMAT_GREY, first_row);
+            Arguments a{};
+            a.dst = a.src = bitmap.get(), a.dx = dx, a.sx = sx, a.dw = 4, a.dh = 2, a.sw = 2, a.sh = 1;
+            EXPECT_EQ(export_named(blit).call(a), QV_OK);
+            EXPECT_EQ(pixels_of(bitmap.get()), result) << blit << " " << dx << " " << sx << " " << packing;
+            EXPECT_EQ(bitmap->format, QV_FORMAT_GREY | packing);
+        }
+    }
+}
+
+// The scaled frame locks every bitmap before it looks at the pixels of any.
+TEST(ScaledPixels, LockEveryBitmapBeforeTestingPixels) {
+    const TestBitmap dst = make_bitmap(4, 1, QV_FORMAT_GREY), src = make_bitmap(4, 1, QV_FORMAT_GREY);
+    const TestBitmap map = make_bitmap(4, 1, QV_FORMAT_GREY);
+    BitmapMethodTable counting = *src->methods, refusing = *map->methods;
+    counting.lock = [](Bitmap* bitmap) {
+        ++bitmap->lockCount;
+        return int{QV_OK};
+    };
+    refusing.lock = [](Bitmap*) { return int{QV_OutOfMemory}; };
+    const BitmapMethodTable* methods = std::exchange(src->methods, &counting);
+    uint8_t* pixels = std::exchange(src->pixels, destroyed_pointer<uint8_t>());
+    map->methods = &refusing;
+    EXPECT_EQ(QV_bltStretchAlphamap(dst.get(), 0, 0, 4, 1, src.get(), 0, 0, 4, 1, map.get()), QV_OutOfMemory);
+    map->methods = methods;
+    EXPECT_EQ(QV_bltStretchAlphamap(dst.get(), 0, 0, 4, 1, src.get(), 0, 0, 4, 1, map.get()), QV_BitmapDestroyed);
+    src->pixels = pixels;
+    src->methods = methods;
+    for (Bitmap* bitmap : {dst.get(), src.get(), map.get()}) EXPECT_EQ(bitmap->lockCount, 0u);
 }
 
 TEST(Brightness, ShiftsEachChannelOnItsOwn) {
