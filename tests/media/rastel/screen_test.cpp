@@ -113,6 +113,42 @@ TEST_F(ScreenTest, AFailedSwitchLeavesTheDesktopAsItWas) {
     EXPECT_EQ(current.width, kDesktop.width);
 }
 
+TEST_F(ScreenTest, RefusesWrongRecordsAndRecordsTheModeItSets) {
+    Screen* screen = screens[0];
+    ScreenMethodTable newer = table;
+    newer.version = QV_VERSION + 1;
+    Screen* made = nullptr;
+    EXPECT_EQ(QV_createScreen(&made, window, 0, &newer), QV_UnsupportedMethodsVersion);
+    EXPECT_EQ(QV_createScreen(nullptr, window, 0, &table), QV_IllegalParameter);
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(QV_setMode(screen, nullptr, QV_MODE_WINDOWED, nullptr), QV_IllegalParameter);
+    EXPECT_EQ(QV_setMode(screen, nullptr, QV_MODE_WINDOWED, &kSmall), QV_IllegalParameter) << "not a window";
+
+    ASSERT_EQ(QV_setMode(screen, window, QV_MODE_WINDOWED | QV_MODE_TWO_BUFFERS | 0x100, &kSmall), QV_OK);
+    EXPECT_EQ(screen->modeFlags, QV_MODE_WINDOWED | QV_MODE_TWO_BUFFERS);
+    EXPECT_EQ(screen->bufferCount, 2);
+    EXPECT_EQ(screen->restored, 0);
+    EXPECT_EQ(screen->presentWindow, window);
+    EXPECT_EQ(screen->modeRefresh, 0);
+    EXPECT_EQ(screen->modeFormat, QV_FORMAT_565);
+    EXPECT_NE(screen->drawBuffer, screen->displayBuffer);
+    EXPECT_EQ(*screen->spareCell, nullptr);
+    EXPECT_EQ(current.width, kDesktop.width) << "a window does not switch the display";
+    EXPECT_EQ(QV_flip(screen, 0), QV_OK);
+    EXPECT_EQ(screen->frameIndex, 1);
+    EXPECT_EQ(QV_flip(screen, 0), QV_OK);
+    EXPECT_EQ(screen->frameIndex, 0);
+
+    screen->version = QV_VERSION + 1;
+    for (const int status : {QV_flip(screen, 0), QV_restoreMode(screen), QV_deleteScreen(screen),
+                             QV_waitForVerticalBlankStart(screen), QV_waitForVerticalBlankEnd(screen)})
+        EXPECT_EQ(status, QV_UnsupportedVersion);
+    EXPECT_FALSE(QV_isVerticalBlank(screen));
+    screen->version = QV_VERSION;
+    EXPECT_EQ(QV_waitForVerticalBlankStart(screen), QV_OK);
+    EXPECT_EQ(QV_waitForVerticalBlankEnd(nullptr), QV_IllegalParameter);
+}
+
 TEST(ScreenInterface, FindsRastelsOwnEntriesByName) {
     ScreenMethodTable table;
     ASSERT_TRUE(QV_getScreenInterface(&table, "libRastel.so", "QV"));
