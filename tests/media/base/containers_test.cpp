@@ -330,6 +330,23 @@ TEST(String, KeepsItsZeroAfterEveryChangeAndTakesTheCapacitiesOfItsMaking) {
     }
 }
 
+TEST(String, TakesABlockAsItStandsAndGrowsFromNothing) {
+    const String block("a\0b", 3);
+    EXPECT_EQ(block.count, 3);
+    EXPECT_EQ(block.capacity(), 4);
+    EXPECT_EQ(std::memcmp(block.data(), "a\0b\0", 4), 0);
+
+    String text("", 0);
+    EXPECT_EQ(text.capacity(), 1);
+    text.appendText("");
+    text.appendText(nullptr);
+    EXPECT_EQ(text.count, 0);
+    EXPECT_EQ(text.data()[0], '\0');
+    text.insert(0, 'q');
+    EXPECT_EQ(text.count, 1);
+    EXPECT_EQ(std::memcmp(text.data(), "q\0", 2), 0);
+}
+
 TEST(String, TrimsTheCharactersOfASet) {
     String spaces("   "), name("a.x"), both(" \ta b ");
     spaces.trimLeft();
