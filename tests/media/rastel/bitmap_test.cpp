@@ -330,6 +330,13 @@ TEST(Pixels, ChecksComeInTheirOrder) {
     bitmap->pixels = pixels;
     EXPECT_EQ(bitmap->lockCount, 0u);
     EXPECT_EQ(depths->lockCount, 0u);
+
+    const TestBitmap paletted = make_bitmap(1, 1, QV_FORMAT_PALETTED);
+    uint8_t* palette = std::exchange(paletted->palette, destroyed_pointer<uint8_t>());
+    EXPECT_EQ(QV_setPixelAlpha(paletted.get(), 0, 0, 1, 10), QV_PaletteDestroyed) << "a blend reads the palette";
+    EXPECT_EQ(QV_setPixel(paletted.get(), 0, 0, 1), QV_OK);
+    paletted->palette = palette;
+    EXPECT_EQ(paletted->lockCount, 0u);
 }
 
 TEST(Pixels, DepthTestPassesTiesAndStaysInsideTheBuffer) {
