@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tests/media/support/bitmaps.h"
+#include "tests/media/support/watched_heap.h"
 
 namespace {
 
@@ -159,6 +160,26 @@ TEST(Bitmap, WritingToBorrowedPackedRowsLeavesTheLenderAlone) {
     EXPECT_THAT(std::vector(made->pixels, made->pixels + 5), ElementsAre(0x01, 0x00, 0x05, 0xFF, 0x00));
     EXPECT_EQ(made->borrowedFlags, 0u);
     EXPECT_THAT(pixels_of(lender.get()), ElementsAre(0, 0, 0, 0, 9, 9, 9, 9));
+}
+
+TEST(Bitmap, APackedBitmapKeepsItsRowsWhenTheirNewBlockIsRefused) {
+    const TestBitmap packed = make_bitmap(4, 2, QV_PACKED | QV_FORMAT_565, {1, 2, 3, 4, 5, 6, 7, 8});
+    const uint8_t* rows = packed->pixels;
+    // The plain copy's record and pixels, the work area and the row offsets; then the packed rows.
+    constexpr int kBlocksBeforeTheRows = 4;
+    for (int granted = 0; granted <= kBlocksBeforeTheRows; ++granted) {
+        const int live = heap.live_blocks;
+        heap.successes_before_failure = granted;
+        const int status = QV_setPixel(packed.get(), 0, 0, 9);
+        heap.successes_before_failure = WatchedHeap::kNever;
+        EXPECT_EQ(status, QV_OutOfMemory) << granted;
+        EXPECT_EQ(heap.live_blocks, live) << granted;
+    }
+    EXPECT_EQ(packed->pixels, rows);
+    EXPECT_EQ(packed->lockCount, 0u);
+    EXPECT_THAT(pixels_of(packed.get()), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_EQ(QV_setPixel(packed.get(), 0, 0, 9), QV_OK);
+    EXPECT_THAT(pixels_of(packed.get()), ElementsAre(9, 2, 3, 4, 5, 6, 7, 8));
 }
 
 TEST(Bitmap, DeletingFreesNothingWhenStorageIsDestroyed) {
