@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "tests/media/support/bitmaps.h"
@@ -160,6 +161,45 @@ TEST(Bitmap, WritingToBorrowedPackedRowsLeavesTheLenderAlone) {
     EXPECT_THAT(std::vector(made->pixels, made->pixels + 5), ElementsAre(0x01, 0x00, 0x05, 0xFF, 0x00));
     EXPECT_EQ(made->borrowedFlags, 0u);
     EXPECT_THAT(pixels_of(lender.get()), ElementsAre(0, 0, 0, 0, 9, 9, 9, 9));
+}
+
+TEST(Bitmap, AConstructorWithoutMemoryLeavesNothingBehind) {
+    const TestBitmap packed = make_bitmap(3, 2, QV_PACKED | QV_FORMAT_PALETTED, {1, 2, 3});
+    Bitmap descriptor{};
+    descriptor.width = descriptor.height = 1;
+    descriptor.format = QV_FORMAT_PALETTED;
+    descriptor.pixels = packed->pixels;
+    const struct {
+        const char* name;
+        int blocks;  // that a successful call allocates
+        std::function<int(Bitmap**)> make;
+    } constructors[] = {
+        {"create", 4,
+         [](Bitmap** out) {
+             return QV_createBitmap(out, 3, 2, QV_PACKED | QV_FORMAT_PALETTED, 0, 0, builtin_methods());
+         }},
+        {"from data", 2, [&](Bitmap** out) { return QV_createFromData(out, &descriptor, true, builtin_methods()); }},
+        {"clone", 5, [&](Bitmap** out) { return QV_cloneBitmap(out, packed.get(), builtin_methods()); }},
+    };
+    for (const auto& constructor : constructors) {
+        for (int granted = 0; granted < constructor.blocks; ++granted) {
+            const int live = heap.live_blocks;
+            Bitmap* made = nullptr;
+            heap.successes_before_failure = granted;
+            EXPECT_EQ(constructor.make(&made), QV_OutOfMemory) << constructor.name << ' ' << granted;
+            heap.successes_before_failure = WatchedHeap::kNever;
+            EXPECT_EQ(made, nullptr);
+            EXPECT_EQ(heap.live_blocks, live) << constructor.name << ' ' << granted;
+        }
+        Bitmap* made = nullptr;
+        const int live = heap.live_blocks;
+        heap.successes_before_failure = constructor.blocks;
+        ASSERT_EQ(constructor.make(&made), QV_OK) << constructor.name;
+        heap.successes_before_failure = WatchedHeap::kNever;
+        EXPECT_EQ(QV_deleteBitmap(made), QV_OK);
+        EXPECT_EQ(heap.live_blocks, live) << constructor.name;
+    }
+    EXPECT_EQ(packed->lockCount, 0u);
 }
 
 TEST(Bitmap, APackedBitmapKeepsItsRowsWhenTheirNewBlockIsRefused) {
