@@ -179,8 +179,9 @@ std::vector<int> switches_of_a_process_that(bool restores) {
             [](QV_Window*, const Bitmap*) {},
         };
         QV_setDisplay(&kReported);
-        ScreenMethodTable table;
-        Screen* screen = nullptr;
+        // Kept where a leak checker at the end of the process still finds them.
+        static ScreenMethodTable table;
+        static Screen* screen = nullptr;
         QV_getScreenInterface(&table, nullptr, nullptr);
         const bool switched =
             QV_createScreen(&screen, nullptr, 0, &table) == QV_OK &&
