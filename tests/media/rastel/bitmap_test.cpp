@@ -255,7 +255,7 @@ TEST(Palette, ASharedPaletteChangesForEverySharer) {
     ASSERT_EQ(QV_setPaletteReference(first.get(), shared, nullptr, cache16, nullptr), QV_OK);
     ASSERT_EQ(QV_setPaletteReference(second.get(), shared, nullptr, nullptr, nullptr), QV_OK);
     EXPECT_EQ(first->borrowedFlags, QV_BORROWED_PALETTE | QV_BORROWED_CACHE16);
-    const uint8_t white[QV_PALETTE_BYTES] = {255, 255, 255};
+    static const uint8_t white[QV_PALETTE_BYTES] = {255, 255, 255};  // read-only
     ASSERT_EQ(QV_setPalette(second.get(), white), QV_OK);
     EXPECT_EQ(first->palette[2], 255);
     EXPECT_EQ(cache16[0], 0u) << "only the bitmap whose palette was set rebuilds its caches";
