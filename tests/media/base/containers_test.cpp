@@ -230,6 +230,33 @@ TEST(ErrorLog, GetsALineForEachBadIndexAndNothingElse) {
     EXPECT_THAT(take_log(), testing::AllOf(testing::SizeIs(255), testing::EndsWith("ff\r\n")));
 }
 
+TEST(ErrorLog, AppendsInCallOrderToWhatIsThere) {
+    take_log();
+    std::ofstream("ERRORLOG.TXT", std::ios::binary) << "old\r\n";
+    EXPECT_EQ(raise_error(QV_OK, 1, "zero"), QV_OK);
+    EXPECT_EQ(raise_error(0x6003, 1, "unassigned"), 0x6003);
+    EXPECT_EQ(raise_error(QV_IndexOutOfRange, 7, "first"), QV_IndexOutOfRange);
+    EXPECT_EQ(raise_error(QV_SoundDataLost, -2, "second"), QV_SoundDataLost);
+    EXPECT_THAT(take_log(),
+                testing::MatchesRegex("old\r\n"
+                                      "\\[[0-9a-f]{8}\\] genereller Fehler: Index au\337erhalb des g\374ltigen "
+                                      "Bereichs \\(Zeile 7 in Datei \"first\"\\)\r\n"
+                                      "\\[[0-9a-f]{8}\\] Sound-Fehler: Sound-Daten sind verloren \\(Zeile -2 in "
+                                      "Datei \"second\"\\)\r\n"));
+}
+
+TEST(ErrorLog, EachCodeHasItsCategoryClass) {
+    const QV_GraphicException& graphic = QV_IllegalZBufferFormat_Exception();
+    EXPECT_EQ(graphic.code, 0x2008);
+    EXPECT_STREQ(graphic.category, "Graphik-Fehler");
+    EXPECT_STREQ(graphic.message, "ung\374ltiges Z-Buffer-Format");
+    const QV_Exception root;
+    EXPECT_EQ(root.message, nullptr);
+    EXPECT_EQ(root.category, nullptr);
+    EXPECT_STREQ(QV_TextParserException().category, "Text-/Parser-Fehler");
+    EXPECT_EQ(QV_TextParserException().message, nullptr);
+}
+
 TEST(ErrorLog, NamesTheLineOfEachOperationThatRefusedAnIndex) {
     take_log();
     for (const auto& [line, refused] : std::vector<std::pair<int, std::function<void(IntList&)>>>{
@@ -301,6 +328,23 @@ TEST(String, KeepsItsZeroAfterEveryChangeAndTakesTheCapacitiesOfItsMaking) {
         EXPECT_EQ(text.data()[text.count], '\0') << text.text();
         EXPECT_EQ(std::strlen(text.text()), static_cast<std::size_t>(text.count));
     }
+}
+
+TEST(String, TakesABlockAsItStandsAndGrowsFromNothing) {
+    const String block("a\0b", 3);
+    EXPECT_EQ(block.count, 3);
+    EXPECT_EQ(block.capacity(), 4);
+    EXPECT_EQ(std::memcmp(block.data(), "a\0b\0", 4), 0);
+
+    String text("", 0);
+    EXPECT_EQ(text.capacity(), 1);
+    text.appendText("");
+    text.appendText(nullptr);
+    EXPECT_EQ(text.count, 0);
+    EXPECT_EQ(text.data()[0], '\0');
+    text.insert(0, 'q');
+    EXPECT_EQ(text.count, 1);
+    EXPECT_EQ(std::memcmp(text.data(), "q\0", 2), 0);
 }
 
 TEST(String, TrimsTheCharactersOfASet) {

@@ -29,10 +29,14 @@ Bytes run_then(size_t length, Bytes rest) {
 TEST(Crc, MatchesTheStandardCheckValue) {
     EXPECT_EQ(QV_calculateCRC("123456789", 9), 0xCBF43926u);
     EXPECT_EQ(QV_calculateCRC("1", -1), 0u);
+    EXPECT_EQ(QV_calculateCRC("1", 0), 0u);
 }
 
 TEST(Lzw, PacksCodesIntoWholeWords) {
+    EXPECT_EQ(compressed(LZ_compress, {0x61}), (Bytes{0x61, 0, 0, 0}));
+    EXPECT_EQ(compressed(LZ_compress, {}), Bytes{});
     EXPECT_EQ(compressed(LZ_compress, {0x61, 0x62, 0x63}), (Bytes{0x61, 0xC4, 0x8C, 0x01}));
+    EXPECT_EQ(expanded({0x61, 0, 0, 0}, 1), Bytes{0x61});
     EXPECT_EQ(expanded({0x61, 0, 0, 0}, 9), (Bytes{0x61, 0, 0}));
     EXPECT_EQ(expanded({0x61, 0xFE, 0x03, 0}, 9), Bytes{}) << "code 511 was never recorded";
 }
@@ -52,6 +56,8 @@ TEST(Rle, SplitsRunsByItsRules) {
         {run_then(129, {}), {0x81, 0x61, 0x00, 0x61}},
         {run_then(128, {0x62}), {0x82, 0x61, 0x01, 0x61, 0x62}},
         {{0x61, 0x62, 0x63, 0x63}, {0x01, 0x61, 0x62, 0xFF, 0x63}},
+        {{0x61, 0x61, 0x62, 0x62, 0x62}, {0xFF, 0x61, 0xFE, 0x62}},
+        {{0x61, 0x62, 0x61}, {0x02, 0x61, 0x62, 0x61}},
     };
     for (const auto& [data, packets] : cases) {
         EXPECT_EQ(compressed(RLE_compress, data), packets);
@@ -59,6 +65,20 @@ TEST(Rle, SplitsRunsByItsRules) {
         EXPECT_EQ(RLE_decompress(back.data(), packets.data(), packets.size(), back.size(), nullptr), data.size());
         EXPECT_EQ(back, data);
     }
+}
+
+TEST(Rle, ElementsAreComparedWhole) {
+    const Bytes pixels{1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 4};
+    Bytes packets(pixels.size() * 2);
+    packets.resize(RLE_compressWords(packets.data(), pixels.data(), 4, 3));
+    EXPECT_EQ(packets, (Bytes{0xFE, 1, 2, 3, 0x00, 1, 2, 4}));
+    Bytes back(12);
+    EXPECT_EQ(RLE_decompressWords(back.data(), packets.data(), UINT32_MAX, 3, 4, nullptr), 12u);
+    EXPECT_EQ(back, pixels);
+
+    uint32_t position = 4;
+    EXPECT_EQ(RLE_decompress(back.data(), packets.data(), UINT32_MAX, 0, &position), 0u);
+    EXPECT_EQ(position, 4u) << "nothing wanted, nothing read";
 }
 
 TEST(Rle, CutsPacketsAtBothLimitsAndCanGoOn) {

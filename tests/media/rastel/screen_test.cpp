@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "rastel.h"
 
 namespace {
@@ -111,6 +116,92 @@ TEST_F(ScreenTest, AFailedSwitchLeavesTheDesktopAsItWas) {
     forced_depth = 32;
     EXPECT_EQ(QV_setMode(screens[0], window, QV_MODE_FULL_SCREEN, &kSmall), QV_ColorFormatNotSupported);
     EXPECT_EQ(current.width, kDesktop.width);
+}
+
+TEST_F(ScreenTest, RefusesWrongRecordsAndRecordsTheModeItSets) {
+    Screen* screen = screens[0];
+    ScreenMethodTable newer = table;
+    newer.version = QV_VERSION + 1;
+    Screen* made = nullptr;
+    EXPECT_EQ(QV_createScreen(&made, window, 0, &newer), QV_UnsupportedMethodsVersion);
+    EXPECT_EQ(QV_createScreen(nullptr, window, 0, &table), QV_IllegalParameter);
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(QV_setMode(screen, nullptr, QV_MODE_WINDOWED, nullptr), QV_IllegalParameter);
+    EXPECT_EQ(QV_setMode(screen, nullptr, QV_MODE_WINDOWED, &kSmall), QV_IllegalParameter) << "not a window";
+
+    ASSERT_EQ(QV_setMode(screen, window, QV_MODE_WINDOWED | QV_MODE_TWO_BUFFERS | 0x100, &kSmall), QV_OK);
+    EXPECT_EQ(screen->modeFlags, QV_MODE_WINDOWED | QV_MODE_TWO_BUFFERS);
+    EXPECT_EQ(screen->bufferCount, 2);
+    EXPECT_EQ(screen->restored, 0);
+    EXPECT_EQ(screen->presentWindow, window);
+    EXPECT_EQ(screen->modeRefresh, 0);
+    EXPECT_EQ(screen->modeFormat, QV_FORMAT_565);
+    EXPECT_NE(screen->drawBuffer, screen->displayBuffer);
+    EXPECT_EQ(*screen->spareCell, nullptr);
+    EXPECT_EQ(current.width, kDesktop.width) << "a window does not switch the display";
+    EXPECT_EQ(QV_flip(screen, 0), QV_OK);
+    EXPECT_EQ(screen->frameIndex, 1);
+    EXPECT_EQ(QV_flip(screen, 0), QV_OK);
+    EXPECT_EQ(screen->frameIndex, 0);
+
+    screen->version = QV_VERSION + 1;
+    for (const int status : {QV_flip(screen, 0), QV_restoreMode(screen), QV_deleteScreen(screen),
+                             QV_waitForVerticalBlankStart(screen), QV_waitForVerticalBlankEnd(screen)})
+        EXPECT_EQ(status, QV_UnsupportedVersion);
+    EXPECT_FALSE(QV_isVerticalBlank(screen));
+    screen->version = QV_VERSION;
+    EXPECT_EQ(QV_waitForVerticalBlankStart(screen), QV_OK);
+    EXPECT_EQ(QV_waitForVerticalBlankEnd(nullptr), QV_IllegalParameter);
+}
+
+// The widths that the display was switched to by a child process that ends with the library still loaded.
+std::vector<int> switches_of_a_process_that(bool restores) {
+    int report[2];
+    EXPECT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        static int report_to;
+        static QV_DisplayMode shown;
+        report_to = report[1];
+        shown = kDesktop;
+        static constexpr QV_Display kReported{
+            [](int number, QV_DisplayMode* mode) {
+                return number < std::ssize(kModes) && (*mode = kModes[number], true);
+            },
+            [](QV_DisplayMode* mode) { return *mode = shown, true; },
+            [](const QV_DisplayMode* mode, QV_Window*) {
+                shown = *mode;
+                return write(report_to, &mode->width, sizeof mode->width) == sizeof mode->width;
+            },
+            [](QV_Window* window) { return window != nullptr; },
+            [](QV_Window*, int* width, int* height) { return *width = 30, *height = 20, true; },
+            [](QV_Window*, const Bitmap*) {},
+        };
+        QV_setDisplay(&kReported);
+        // Kept where a leak checker at the end of the process still finds them.
+        static ScreenMethodTable table;
+        static Screen* screen = nullptr;
+        QV_getScreenInterface(&table, nullptr, nullptr);
+        const bool switched =
+            QV_createScreen(&screen, nullptr, 0, &table) == QV_OK &&
+            QV_setMode(screen, reinterpret_cast<QV_Window*>(&table), QV_MODE_FULL_SCREEN, &kSmall) == QV_OK;
+        if (switched && restores) QV_restoreMode(screen);
+        std::exit(switched ? 0 : 1);  // not _exit: the library's unload code must run
+    }
+    close(report[1]);
+    std::vector<int> widths;
+    for (int width; read(report[0], &width, sizeof width) == sizeof width;) widths.push_back(width);
+    close(report[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+    return widths;
+}
+
+TEST(ScreenUnload, PutsBackADisplaySwitchThatIsStillInForce) {
+    EXPECT_EQ(switches_of_a_process_that(false), (std::vector{64, kDesktop.width}));
+    EXPECT_EQ(switches_of_a_process_that(true), (std::vector{64, kDesktop.width})) << "and nothing more";
 }
 
 TEST(ScreenInterface, FindsRastelsOwnEntriesByName) {
