@@ -6,6 +6,7 @@
 #include "game/economy/games.h"
 #include "game/economy/sorted_node_pool.h"
 #include "game/economy/walkers/walker_pass.h"
+#include "game/map/terrain/tile_images.h"
 #include "game/myth/gods/god.h"
 #include "game/shell/base/game_flags.h"
 #include "tests/economy/economy_test.h"
@@ -32,6 +33,21 @@ TEST_F(Buildings, AHouseWithoutARoadIsGivenUpOnTheFifthDay) {
     EXPECT_EQ(house.state, BuildingState::Removed);
     EXPECT_EQ(city.population, 0);
     EXPECT_EQ(figures_of(FIG_VAGRANT).size(), 1u);
+}
+
+TEST_F(Buildings, AStorehouseBehindAMoatIsNoLongerJoinedToTheEntry) {
+    constexpr int kYardY = kBelowStreet + 2;
+    for (int y = kBelowStreet; y < kYardY; ++y) set_road_tile(41, y, true);  // a lane from the street
+    const Building& storehouse = place(BUILD_STOREHOUSE, 40, kYardY);
+    ASSERT_GT(storehouse.entry_distance, 0);
+    for_each_tile(TileRect::square(39, kYardY - 1, 5), [](int x, int y, int) {
+        if (x == 39 || x == 43 || y == kYardY - 1 || y == kYardY + 3) set_water_tile(x, y, true);
+    });
+    set_road_tile(41, kYardY - 1, false);
+    recompute_land_routes();
+    buildings_update_entry_connection();
+    EXPECT_EQ(storehouse.entry_distance, 0);
+    EXPECT_EQ(storehouse.road_tile(), TilePos{});
 }
 
 TEST_F(Buildings, AWallAcrossTheMapIsBreached) {
