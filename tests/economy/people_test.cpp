@@ -27,6 +27,15 @@ TEST_F(People, NoImmigrantSetsOutEmptyHanded) {
     EXPECT_EQ(immigrants[1]->people, 2);
 }
 
+TEST_F(People, AGameLoadedBeforeTheDaysNewcomersStillHasItsHousesListed) {
+    const Building& house = place(BUILD_HOUSE1, 30);
+    houses_update_capacity();
+    house_list.count = 0;  // the list is not saved: a game loaded after tick 22 has none
+    city.sentiment = 80;
+    immigration_update();
+    EXPECT_NE(house.immigrant, 0);
+}
+
 // Through the figures' pass a vagrant looks through the houses gathered at its start, less those cleared since.
 TEST_F(People, AVagrantFindsTheNearestHouseStillStanding) {
     Building& near = place(BUILD_HOUSE1, 30);
