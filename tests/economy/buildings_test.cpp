@@ -113,6 +113,22 @@ TEST_F(Buildings, AStorehouseFallsWithAllItsBays) {
 
 using Production = EconomyTest;
 
+TEST_F(Production, AWorkshopAwayFromTheRoadHasNoAccessAndAPauseCostsItsDays) {
+    const Building& winery = place(BUILD_WINERY, 30, kBelowStreet + 4);
+    EXPECT_EQ(winery.road_adjacent, 0);
+    EXPECT_EQ(winery.access, 0);
+
+    Building& press = place(BUILD_OIL_PRESS, 40);
+    EXPECT_EQ(press.road_adjacent, 1);
+    EXPECT_EQ(press.access, 100);
+    press.goods = 150;
+    press.pause_days = 3;
+    for (const int progress : {0, 0, 0, 10, 20}) {
+        buildings_update_industry();
+        EXPECT_EQ(press.progress, progress);
+    }
+}
+
 TEST_F(Production, AWorkshopAtHalfStaffTakesSixtyFourDaysAndOneLoad) {
     Building& press = place(BUILD_OIL_PRESS, 30);
     press.employees /= 2;
