@@ -6,6 +6,8 @@
 #include "game/economy/people/immigration.h"
 #include "game/economy/people/labor.h"
 #include "game/economy/people/sentiment.h"
+#include "game/scenario/messages/message_log.h"
+#include "game/shell/base/hooks/view.h"
 #include "game/shell/base/model_files.h"
 #include "game/shell/base/settings.h"
 #include "tests/economy/economy_test.h"
@@ -34,6 +36,23 @@ TEST_F(People, AGameLoadedBeforeTheDaysNewcomersStillHasItsHousesListed) {
     city.sentiment = 80;
     immigration_update();
     EXPECT_NE(house.immigrant, 0);
+}
+
+TEST_F(People, EachMilestoneIsToldOnceAndAllFromAThousandButTheThreeThousandthEarnAMonument) {
+    const struct {
+        int population, told, permissions;
+    } cases[] = {{100, 1, 0},   {499, 0, 0},   {500, 1, 0},   {1000, 1, 1},  {2000, 1, 2},
+                 {3000, 1, 2},  {4999, 0, 2},  {5000, 1, 3},  {9999, 0, 3},  {10000, 1, 4},
+                 {15000, 1, 5}, {20000, 1, 6}, {24999, 0, 6}, {25000, 1, 7}, {25000, 0, 7}};
+    constexpr int kCitizensMonument = 1;
+    const int permissions_before = build_permission_counters[kCitizensMonument];
+    for (const auto& c : cases) {
+        city.population = c.population;
+        const int messages_before = message_log.count;
+        immigration_update();
+        EXPECT_EQ(message_log.count, messages_before + c.told) << c.population;
+        EXPECT_EQ(build_permission_counters[kCitizensMonument], permissions_before + c.permissions) << c.population;
+    }
 }
 
 // Through the figures' pass a vagrant looks through the houses gathered at its start, less those cleared since.
