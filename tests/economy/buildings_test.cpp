@@ -50,6 +50,14 @@ TEST_F(Buildings, AStorehouseBehindAMoatIsNoLongerJoinedToTheEntry) {
     EXPECT_EQ(storehouse.road_tile(), TilePos{});
 }
 
+TEST_F(Buildings, AMapWithoutAnExitPointDestroysNothingForIt) {
+    const Building& house = place_house(40, BUILD_HOUSE2, 9);
+    scenario.exit_point.clear();
+    for (int day = 0; day < 3; ++day) buildings_update_entry_connection();
+    EXPECT_TRUE(house.in_use());
+    EXPECT_GT(house.entry_distance, 0);
+}
+
 TEST_F(Buildings, AWallAcrossTheMapIsBreached) {
     for (int y = 0; y < kMapSide; ++y) {
         if (y == kStreet) set_road_tile(50, y, false);
