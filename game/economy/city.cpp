@@ -26,7 +26,6 @@ void city_state_reset() {
     city.sentiment = city.sentiment_shown = kStartSentiment;
     city.tax_rate = kStartTaxRate;
     city.palace_x = city.palace_y = -1;
-    city.last_attacker = city.palace_attacker = kNoAttacker;
     city.months_without_invasion = kNoInvasionMonths;  // it has never seen one
     city.selected_row = -1;
     city.defeat_phrase = -1;

@@ -6,6 +6,7 @@
 #include "game/economy/games.h"
 #include "game/economy/sorted_node_pool.h"
 #include "game/economy/walkers/walker_pass.h"
+#include "game/map/terrain/tile_images.h"
 #include "game/myth/gods/god.h"
 #include "game/shell/base/game_flags.h"
 #include "tests/economy/economy_test.h"
@@ -32,6 +33,29 @@ TEST_F(Buildings, AHouseWithoutARoadIsGivenUpOnTheFifthDay) {
     EXPECT_EQ(house.state, BuildingState::Removed);
     EXPECT_EQ(city.population, 0);
     EXPECT_EQ(figures_of(FIG_VAGRANT).size(), 1u);
+}
+
+TEST_F(Buildings, AStorehouseBehindAMoatIsNoLongerJoinedToTheEntry) {
+    constexpr int kYardY = kBelowStreet + 2;
+    for (int y = kBelowStreet; y < kYardY; ++y) set_road_tile(41, y, true);  // a lane from the street
+    const Building& storehouse = place(BUILD_STOREHOUSE, 40, kYardY);
+    ASSERT_GT(storehouse.entry_distance, 0);
+    for_each_tile(TileRect::square(39, kYardY - 1, 5), [](int x, int y, int) {
+        if (x == 39 || x == 43 || y == kYardY - 1 || y == kYardY + 3) set_water_tile(x, y, true);
+    });
+    set_road_tile(41, kYardY - 1, false);
+    recompute_land_routes();
+    buildings_update_entry_connection();
+    EXPECT_EQ(storehouse.entry_distance, 0);
+    EXPECT_EQ(storehouse.road_tile(), TilePos{});
+}
+
+TEST_F(Buildings, AMapWithoutAnExitPointDestroysNothingForIt) {
+    const Building& house = place_house(40, BUILD_HOUSE2, 9);
+    scenario.exit_point.clear();
+    for (int day = 0; day < 3; ++day) buildings_update_entry_connection();
+    EXPECT_TRUE(house.in_use());
+    EXPECT_GT(house.entry_distance, 0);
 }
 
 TEST_F(Buildings, AWallAcrossTheMapIsBreached) {
@@ -96,6 +120,22 @@ TEST_F(Buildings, AStorehouseFallsWithAllItsBays) {
 }
 
 using Production = EconomyTest;
+
+TEST_F(Production, AWorkshopAwayFromTheRoadHasNoAccessAndAPauseCostsItsDays) {
+    const Building& winery = place(BUILD_WINERY, 30, kBelowStreet + 4);
+    EXPECT_EQ(winery.road_adjacent, 0);
+    EXPECT_EQ(winery.access, 0);
+
+    Building& press = place(BUILD_OIL_PRESS, 40);
+    EXPECT_EQ(press.road_adjacent, 1);
+    EXPECT_EQ(press.access, 100);
+    press.goods = 150;
+    press.pause_days = 3;
+    for (const int progress : {0, 0, 0, 10, 20}) {
+        buildings_update_industry();
+        EXPECT_EQ(press.progress, progress);
+    }
+}
 
 TEST_F(Production, AWorkshopAtHalfStaffTakesSixtyFourDaysAndOneLoad) {
     Building& press = place(BUILD_OIL_PRESS, 30);

@@ -6,6 +6,8 @@
 #include "game/economy/people/immigration.h"
 #include "game/economy/people/labor.h"
 #include "game/economy/people/sentiment.h"
+#include "game/scenario/messages/message_log.h"
+#include "game/shell/base/hooks/view.h"
 #include "game/shell/base/model_files.h"
 #include "game/shell/base/settings.h"
 #include "tests/economy/economy_test.h"
@@ -14,6 +16,7 @@ namespace orvo {
 namespace {
 
 using People = EconomyTest;
+using Calendar = EconomyTest;
 
 TEST_F(People, NoImmigrantSetsOutEmptyHanded) {
     for (int i = 0; i < 5; ++i) place(BUILD_HOUSE1, 30 + 2 * i);
@@ -24,6 +27,32 @@ TEST_F(People, NoImmigrantSetsOutEmptyHanded) {
     ASSERT_EQ(immigrants.size(), 2u);
     EXPECT_EQ(immigrants[0]->people, 4);
     EXPECT_EQ(immigrants[1]->people, 2);
+}
+
+TEST_F(People, AGameLoadedBeforeTheDaysNewcomersStillHasItsHousesListed) {
+    const Building& house = place(BUILD_HOUSE1, 30);
+    houses_update_capacity();
+    house_list.count = 0;  // the list is not saved: a game loaded after tick 22 has none
+    city.sentiment = 80;
+    immigration_update();
+    EXPECT_NE(house.immigrant, 0);
+}
+
+TEST_F(People, EachMilestoneIsToldOnceAndAllFromAThousandButTheThreeThousandthEarnAMonument) {
+    const struct {
+        int population, told, permissions;
+    } cases[] = {{100, 1, 0},   {499, 0, 0},   {500, 1, 0},   {1000, 1, 1},  {2000, 1, 2},
+                 {3000, 1, 2},  {4999, 0, 2},  {5000, 1, 3},  {9999, 0, 3},  {10000, 1, 4},
+                 {15000, 1, 5}, {20000, 1, 6}, {24999, 0, 6}, {25000, 1, 7}, {25000, 0, 7}};
+    constexpr int kCitizensMonument = 1;
+    const int permissions_before = build_permission_counters[kCitizensMonument];
+    for (const auto& c : cases) {
+        city.population = c.population;
+        const int messages_before = message_log.count;
+        immigration_update();
+        EXPECT_EQ(message_log.count, messages_before + c.told) << c.population;
+        EXPECT_EQ(build_permission_counters[kCitizensMonument], permissions_before + c.permissions) << c.population;
+    }
 }
 
 // Through the figures' pass a vagrant looks through the houses gathered at its start, less those cleared since.
@@ -72,6 +101,114 @@ TEST_F(People, AHouseSinksOnItsThirdFailingDayInARow) {
     }
     houses_evolve_pass();
     EXPECT_EQ(house.type, BUILD_HOUSE1);
+}
+
+TEST_F(People, AnAbandonedEliteHouseNeverSinksAndAnEmptyPlotKeepsItsCount) {
+    Building& elite = place_house(30, BUILD_HOUSE1, 5);
+    elite.type = BUILD_ELITE_HOUSE0;  // as the first settlers of a lot would leave it
+    elite.sub_type = static_cast<std::int16_t>(house_level_of_type(BUILD_ELITE_HOUSE0));
+    Building& empty = place_house(40, BUILD_HOUSE2, 0);
+    empty.devolve_days = 1;
+    Building& settled = place_house(50, BUILD_HOUSE1, 5);
+    settled.devolve_days = 1;
+    settled.desirability = 100;
+    ASSERT_FALSE(house_needs_met(id(elite), 0));
+
+    for (int day = 0; day < 30; ++day) houses_evolve_pass();
+    EXPECT_EQ(elite.type, BUILD_ELITE_HOUSE0);
+    EXPECT_EQ(elite.devolve_days, 30 % 12);  // counted up and round from 11 to 0
+    EXPECT_EQ(empty.type, BUILD_HOUSE2);
+    EXPECT_EQ(empty.devolve_days, 1);
+    EXPECT_EQ(settled.devolve_days, 1);
+}
+
+// Changes one value of the house model for the length of a test.
+class HouseModelValue {
+public:
+    HouseModelValue(int level, HouseModelColumn column, int value) : slot_(house_model[level][column]), saved_(slot_) {
+        slot_ = value;
+    }
+    ~HouseModelValue() { slot_ = saved_; }
+
+private:
+    std::int32_t& slot_;
+    std::int32_t saved_;
+};
+
+TEST_F(People, TheDailyCheckAsksForOneCompetitorsVisitWhereTheStatusCountsThem) {
+    Building& house = place_house(30, BUILD_HOUSE1, 5);
+    house.desirability = 100;
+    const HouseModelValue competitors(0, HOUSE_COMPETITORS, 2);
+    house.coverage[COVERAGE_COMPETITOR] = 1;
+    EXPECT_TRUE(house_needs_met(id(house), 0));
+    EXPECT_EQ(house_evolve_status(id(house)), -1);
+    EXPECT_EQ(static_cast<EvolveStatus>(house.evolve_status), EvolveStatus::LosesCompetitors);
+}
+
+TEST_F(People, HousesUseUpTheirGoodsOnTheFirstAndEighthDayOfTheMonth) {
+    Building& house = place_house(30, BUILD_HOUSE1, 5);
+    const HouseModelValue wine(0, HOUSE_WINE, 5);
+    const HouseModelValue fleece(0, HOUSE_FLEECE, 2);
+    const HouseModelValue oil(0, HOUSE_OIL, 0);
+    house.store[SLOT_WINE] = 3;
+    house.store[SLOT_FLEECE] = 10;
+    house.store[SLOT_OIL] = 4;
+    const struct {
+        int day, wine, fleece;
+    } days[] = {{6, 3, 10}, {7, 0, 8}, {8, 0, 8}, {0, 0, 6}};
+    for (const auto& c : days) {
+        calendar.day = c.day;
+        houses_evolve_pass();
+        EXPECT_EQ(house.store[SLOT_WINE], c.wine) << c.day;
+        EXPECT_EQ(house.store[SLOT_FLEECE], c.fleece) << c.day;
+        EXPECT_EQ(house.store[SLOT_OIL], 4) << c.day;
+    }
+}
+
+TEST_F(People, TheHealthTargetWeighsHealersAndFoodByResidentsAndSmallTownsAreHealthy) {
+    Building& cared_for = place_house(30, BUILD_HOUSE1, 100);
+    cared_for.coverage[COVERAGE_HEALER] = 10;
+    cared_for.food_kinds_eaten = 1;
+    place_house(40, BUILD_HOUSE1, 50).food_kinds_eaten = 1;
+    place_house(50, BUILD_HOUSE1, 100);
+    // (100 x 100 + 50 x 50) / 250 residents = 50, and the bonus by the city's size.
+    const struct {
+        int population, target;
+    } cases[] = {{650, 80}, {1500, 50}, {99, 100}, {250, 100}};
+    for (const auto& c : cases) {
+        city.population = c.population;
+        health_update_target();
+        EXPECT_EQ(city.health_target, c.target) << c.population;
+    }
+    EXPECT_EQ(city.population_healed, 100);
+    EXPECT_EQ(city.population_health_flagged, 150);
+
+    city.population = 650;
+    health_update_target();
+    city.health = 78;
+    for (const int expected : {79, 80, 80}) {
+        health_step();
+        EXPECT_EQ(city.health, expected);
+    }
+}
+
+TEST_F(People, AYoungCitysHistoryStartsAtItsFirstMonth) {
+    calendar.month = 3;
+    calendar.year = scenario.start_year + 2;
+    for (const int people : {10, 20, 30}) {
+        city.population = people;
+        population_history_record();
+    }
+    EXPECT_EQ(population_history_value(12, 0), 10);
+    EXPECT_EQ(population_history_value(12, 2), 30);
+    const MonthAndYear young = population_history_start_date(12);
+    EXPECT_EQ(young.month, 0);
+    EXPECT_EQ(young.year, scenario.start_year);
+
+    EXPECT_EQ(population_history_value(2, 0), 20);
+    const MonthAndYear recent = population_history_start_date(2);
+    EXPECT_EQ(recent.month, 0);  // the month before this one, less two
+    EXPECT_EQ(recent.year, calendar.year);
 }
 
 TEST_F(People, AHouseClimbsTheWholeLadderAndSaysWhatItNeedsNext) {
@@ -241,6 +378,37 @@ TEST_F(People, AYearBooksTwelveMonthsOfDebtAndRollsTheAccounts) {
     EXPECT_EQ(city.debt_years, 1);
     EXPECT_EQ(city.spending_last_year, spent);
     EXPECT_EQ(city.construction_this_year, 0);
+}
+
+TEST_F(Calendar, ADayIsFiftyOneTicksOfWhichTheFirstHasNoJob) {
+    calendar_reset();
+    EXPECT_EQ(calendar.year, kNewGameYear);
+    EXPECT_EQ(calendar_saved_word, 16);
+    city.main_complaint = COMPLAINT_TAXES;  // shown by the job of tick 1
+    city.complaint_shown = COMPLAINT_NONE;
+    simulation_tick();
+    EXPECT_EQ(city.complaint_shown, COMPLAINT_NONE);
+    simulation_tick();
+    EXPECT_EQ(city.complaint_shown, COMPLAINT_TAXES);
+
+    for (int tick = 2; tick < kTicksPerDay; ++tick) simulation_tick();
+    EXPECT_EQ(calendar.tick, 0);
+    EXPECT_EQ(calendar.day, 1);
+    EXPECT_EQ(calendar.total_days, 1);
+
+    const int months_recorded = city.population_history_count;
+    for (int tick = 0; tick < (kDaysPerMonth - 1) * kTicksPerDay; ++tick) simulation_tick();
+    EXPECT_EQ(calendar.month, 1);
+    EXPECT_EQ(calendar.day, 0);
+    EXPECT_EQ(city.population_history_count, months_recorded + 1);
+
+    calendar.month = kMonthsPerYear - 1;
+    calendar.day = kLastDayOfMonth;
+    calendar.tick = kTicksPerDay - 1;
+    simulation_tick();
+    EXPECT_EQ(calendar.year, kNewGameYear + 1);
+    EXPECT_EQ(calendar.month, 0);
+    EXPECT_EQ(calendar.day, 0);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <array>
 #include <utility>
 
 #include "game/economy/calendar.h"
@@ -22,6 +23,7 @@
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/scenario/world/world_city.h"
+#include "game/shell/base/model_files.h"
 #include "game/shell/base/text_store.h"
 #include "tests/myth/myth_test.h"
 
@@ -426,6 +428,47 @@ TEST_F(Gods, AGodWhoIsStillInTheCityDoesNotComeASecondTime) {
     EXPECT_EQ(count_figures(FIG_GOD), 1);
     EXPECT_EQ(message_log.count, messages);
     EXPECT_TRUE(again.has(EVENT_FLAG_DONE));
+}
+
+TEST_F(Gods, ThreeSanctuariesBendTheModelsWhileTheyHaveTheirOfferings) {
+    constexpr int kLevel = 3;
+    const auto& house_row = house_model[kLevel];
+    const auto& office_row = building_model[BUILD_TAX_OFFICE];
+    ASSERT_NE(office_row[MODEL_FIRE_RISK], 0);
+    ASSERT_NE(house_row[HOUSE_VALUE_RISE], 0);
+    const auto models_read = [&] {
+        return std::array{house_model_value(kLevel, HOUSE_DEVOLVE_DESIRABILITY),
+                          house_model_value(kLevel, HOUSE_EVOLVE_DESIRABILITY),
+                          house_model_value(kLevel, HOUSE_CULTURE),
+                          house_model_value(kLevel, HOUSE_VALUE_RISE),
+                          house_model_value(kLevel, HOUSE_VALUE_FLOOR),
+                          building_model_value(BUILD_TAX_OFFICE, MODEL_FIRE_RISK),
+                          building_model_value(BUILD_TAX_OFFICE, MODEL_COLLAPSE_RISK)};
+    };
+    const std::array file{
+        house_row[HOUSE_DEVOLVE_DESIRABILITY], house_row[HOUSE_EVOLVE_DESIRABILITY], house_row[HOUSE_CULTURE],
+        house_row[HOUSE_VALUE_RISE],           house_row[HOUSE_VALUE_FLOOR],         office_row[MODEL_FIRE_RISK],
+        office_row[MODEL_COLLAPSE_RISK]};
+    EXPECT_EQ(models_read(), file);
+
+    const struct {
+        God god;
+        std::array<int, 7> change;
+    } cases[] = {
+        {GOD_APHRODITE, {-10, -10, 0, 0, 0, 0, 0}},
+        {GOD_DIONYSUS, {0, 0, 0, -house_row[HOUSE_VALUE_RISE], 0, 0, 0}},
+        {GOD_HEPHAISTOS, {0, 0, 0, 0, 0, -office_row[MODEL_FIRE_RISK], 0}},
+    };
+    for (const auto& c : cases) {
+        restart();
+        Building& sanctuary = buildings[build_sanctuary(c.god)];
+        sanctuary.offering_level = 20;
+        std::array<int, 7> expected = file;
+        for (std::size_t i = 0; i < expected.size(); ++i) expected[i] += c.change[i];
+        EXPECT_EQ(models_read(), expected) << c.god;
+        sanctuary.offering_level = 0;
+        EXPECT_EQ(models_read(), file) << c.god;
+    }
 }
 
 TEST_F(Gods, OrvoDrivesOffAnInvadingGod) {

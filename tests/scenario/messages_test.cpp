@@ -2,6 +2,7 @@
 
 #include "game/economy/building_types.h"
 #include "game/economy/city.h"
+#include "game/economy/people/sentiment.h"
 #include "game/scenario/events/event_list.h"
 #include "game/scenario/messages/advice.h"
 #include "game/scenario/messages/message_log.h"
@@ -149,6 +150,14 @@ TEST_F(Messages, ANewWorkshopIsToldWhatItLacks) {
     EXPECT_EQ(shown.front(), ADVICE_PRESS_NEEDS_OLIVES);
     EXPECT_EQ(shown.back(), ADVICE_NEEDS_ROAD);
     advise_on_construction(BUILD_DORIC_COLUMN, 50, 50, 1);
+    EXPECT_TRUE(take_advice().empty());
+}
+
+TEST_F(Messages, ANewCitysFirstMoodIsNoNews) {
+    city_state_reset();
+    take_advice();
+    sentiment_update();
+    ASSERT_EQ(city.sentiment / 10, 6);
     EXPECT_TRUE(take_advice().empty());
 }
 

@@ -157,8 +157,10 @@ bool breach_walls() {
     return false;
 }
 
-void reopen_way_to_exit() {
-    if (breach_walls()) {
+// True when a breach has joined entry and exit; failing that the newest building makes way.
+bool reopen_way_to_exit() {
+    const bool joined = breach_walls();
+    if (joined) {
         post_urgent_message(breached_wall_tile ? MESSAGE_AT_PLACE : MESSAGE_GENERAL, 0, breached_wall_tile,
                             notice_context_with_reason(PHRASE_road_to_exit2_title), kRoadBlockedAlert);
         cancel_pending_undo();
@@ -170,6 +172,7 @@ void reopen_way_to_exit() {
     recompute_wall_walk_grid();
     refresh_all_wall_images();
     refresh_whole_map();
+    return joined;
 }
 
 }  // namespace
@@ -200,9 +203,8 @@ void buildings_update_entry_connection() {
         }
     });
 
-    if (exit_cut_off) {
-        reopen_way_to_exit();
-    } else if (cut_off_house) {
+    const bool joined = !exit_cut_off || reopen_way_to_exit();
+    if (joined && cut_off_house) {
         show_popup_message(ADVICE_HOUSES_CUT_OFF);
         show_popup_message(ADVICE_RECONNECT_HOUSES);
         center_view_on_tile(buildings[cut_off_house].tile_index);

@@ -99,6 +99,7 @@ void join_statue_footprint(const Building& statue) {
 struct SweepChanges {
     bool walls = false;
     bool routes = false;
+    bool menus = false;
     bool undoable = false;
 };
 
@@ -111,7 +112,11 @@ void carry_out_removal(int id, SweepChanges& changes) {
 
     if (type == BUILD_GATEHOUSE) {
         remove_gatehouse_parts(id);
-    } else if (is_elite_house(type)) {
+        building_delete(id);
+        return;
+    }
+    changes.menus = true;
+    if (is_elite_house(type)) {
         remove_elite_house_footprint(id);
     } else if (!is_agora_type(type)) {
         if (type == BUILD_COMMEMORATIVE) join_statue_footprint(building);
@@ -214,10 +219,8 @@ void buildings_sweep_states() {
         }
     }
     if (changes.walls) refresh_all_wall_images();
-    if (changes.routes) {
-        refresh_build_menu();
-        recompute_land_routes();
-    }
+    if (changes.menus) refresh_build_menu();
+    if (changes.routes) recompute_land_routes();
     // A clearing can be taken back only once its buildings are really gone.
     if (changes.undoable && construction_undo.undo_type == BUILD_DIG) arm_undo();
 }
@@ -276,7 +279,7 @@ void house_set_type(int id, int type) {
     if (is_common_house(house.type) && is_common_house(type)) {
         set_house_level(house, type);
         set_house_image(id, house_level_image(house.sub_type) + grids.random_byte[house.tile_index] % 2);
-    } else if (is_elite_house(house.type) && is_elite_house(type)) {
+    } else if (is_elite_house(house.type) && !is_common_house(type)) {
         set_house_level(house, type);
         set_building_part_images(id);
     }

@@ -90,7 +90,8 @@ void judge_house(Building& house) {
         if (house.type != BUILD_HOUSE1) record_failed_day(house);
         return;
     }
-    house.devolve_days = 0;
+    // A settler's plot, which cannot sink, keeps no count of failing days.
+    if (house.type != BUILD_HOUSE1) house.devolve_days = 0;
     if (trend > 0 && !is_top_level(house.type) && house_needs_met(id, 1)) house_set_type(id, house.type + 1);
 }
 

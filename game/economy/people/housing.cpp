@@ -37,15 +37,17 @@ void change_residents(Building& house, int change) {
     house.spare_room = static_cast<std::int16_t>(level_capacity(house) - house.pop);
 }
 
-// Goes once round the houses of a class, from the one after `cursor`, until `take` has used up the people. `take`
-// is given a house and the people left, and returns how many of them it dealt with.
-template <class Take>
-int share_among_houses(std::int32_t& cursor, int people, bool elite, Take take) {
+// Goes once round the inhabited houses of a class, from the one after `cursor`, until `take` has used up the
+// people. Only the houses that `takes_part` accepts move the cursor. `take` is given a house and the people left,
+// and returns how many of them it dealt with.
+template <class TakesPart, class Take>
+int share_among_houses(std::int32_t& cursor, int people, bool elite, TakesPart takes_part, Take take) {
     int left = people;
     for (int visited = 1, id = cursor; visited < kBuildingCount && left > 0; ++visited) {
         id = id >= 1 && id < kBuildingCount - 1 ? id + 1 : 1;
         Building& house = buildings[id];
         if (!house.in_use() || !house.is_house || house.pop <= 0 || is_elite_house(house.type) != elite) continue;
+        if (!takes_part(house)) continue;
         cursor = id;
         left -= take(house, left);
     }
@@ -144,8 +146,8 @@ int nearest_house_with_room(int x, int y) {
 }
 
 int houses_add_people(int people, bool elite) {
-    return share_among_houses(city.fill_cursor, people, elite, [](Building& house, int left) {
-        if (house.entry_distance <= 0) return 0;
+    const auto connected = [](const Building& house) { return house.entry_distance > 0; };
+    return share_among_houses(city.fill_cursor, people, elite, connected, [](Building& house, int left) {
         const int placed = std::clamp(level_capacity(house) - house.pop, 0, left);
         change_residents(house, placed);
         return placed;
@@ -153,7 +155,8 @@ int houses_add_people(int people, bool elite) {
 }
 
 int houses_remove_people(int people, bool elite) {
-    return share_among_houses(city.empty_cursor, people, elite, [](Building& house, int left) {
+    const auto any_house = [](const Building&) { return true; };
+    return share_among_houses(city.empty_cursor, people, elite, any_house, [](Building& house, int left) {
         const int removed = std::min<int>(house.pop, left);
         change_residents(house, -removed);
         return removed;
