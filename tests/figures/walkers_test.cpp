@@ -12,6 +12,9 @@
 #include "game/figures/carriers/buyers.h"
 #include "game/figures/carriers/carts.h"
 #include "game/figures/combat.h"
+#include "game/figures/figure_table.h"
+#include "game/figures/roaming.h"
+#include "game/figures/tile_chains.h"
 #include "game/figures/trades/trade_actions.h"
 #include "game/figures/walkers/crime.h"
 #include "game/figures/walkers/service_walkers.h"
@@ -344,6 +347,48 @@ TEST_F(Walkers, ServiceWalkersServeTheirStreetAndComeBack) {
     step_until([&] { return superintendent.action == PatrolAction::AtDoor; });
     EXPECT_EQ(superintendent.tile(), office.road_tile());
     step_until_gone(superintendent);
+}
+
+TEST_F(Walkers, EachTileCentreCountsTheHousesServedForTheHomeAndMarksTheTrail) {
+    for (const int x : {46, 48, 50}) inhabited_house(x);
+    Building& office = build(BUILD_FOUNTAIN1, 40);
+    Figure& clerk = send_out(office, FIG_CLERK, PatrolAction::Roaming);
+    move_figure_to_tile(clerk, {48, kStreet});
+    const int offices_count = office.access;
+    figure_serve_houses(clerk.id());
+    // The service counts the tiles of the houses within reach: two whole houses of two by two and half of the third.
+    EXPECT_EQ(office.access, offices_count + 10);
+    EXPECT_EQ(get_service_trail(figure_type_info(FIG_CLERK).service_kind, clerk.grid_index), 7);
+    office.access = 299;
+    figure_serve_houses(clerk.id());
+    EXPECT_EQ(office.access, 300);
+
+    // A watchman counts no one, and keeps the worst level he met, fading by ten a tile.
+    Building& post = build(BUILD_GUARDPOST, 60);
+    const int posts_count = post.access;
+    Figure& watchman = send_out(post, FIG_WATCHMAN, PatrolAction::Roaming);
+    move_figure_to_tile(watchman, {48, kStreet});
+    figure_serve_houses(watchman.id());
+    const int worst = watchman.coverage_flag;
+    EXPECT_GT(worst, 0);
+    move_figure_to_tile(watchman, {75, kStreet});
+    for (const int after : {worst - 10, worst - 20}) {
+        figure_serve_houses(watchman.id());
+        EXPECT_EQ(watchman.coverage_flag, after);
+    }
+    watchman.coverage_flag = 10;
+    figure_serve_houses(watchman.id());
+    EXPECT_EQ(watchman.coverage_flag, 0);
+    EXPECT_EQ(post.access, posts_count);
+
+    // Neither a nobleman nor a walker without a service leaves a trail or a count.
+    for (const FigureType type : {FIG_NOBLEMAN, FIG_IMMIGRANT}) {
+        Figure& passer = send_out(post, type, 0);
+        move_figure_to_tile(passer, {78, kStreet});
+        figure_serve_houses(passer.id());
+        EXPECT_EQ(post.access, posts_count);
+        EXPECT_EQ(grids.service_trails[passer.grid_index], 0u) << type;
+    }
 }
 
 TEST_F(Walkers, ASuperintendentSavesAFreshFireButNotAnOldOne) {
