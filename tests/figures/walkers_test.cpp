@@ -3,6 +3,7 @@
 
 #include "game/economy/agora/agora.h"
 #include "game/economy/buildings/fire.h"
+#include "game/economy/buildings/lifecycle.h"
 #include "game/economy/buildings/statistics.h"
 #include "game/economy/city.h"
 #include "game/economy/people/immigration.h"
@@ -119,6 +120,37 @@ TEST_F(Walkers, ACartWaitsUntilSomeoneTakesItsLoadAndThenGoesHome) {
     EXPECT_EQ(storage_amount_of_good(building_id_of(store), GOOD_OIL), 200);
     step_until_gone(cart);
     EXPECT_EQ(home.agent, 0);
+}
+
+TEST_F(Walkers, AnEmptiedCartGivesBackWhatItsReceiverHeldForIt) {
+    struct Case {
+        BuildingType type;
+        GoodType good;
+        int deliveries_after;
+        int amount_after;
+    };
+    const Case cases[] = {
+        {BUILD_WINERY, GOOD_GRAPES, 1, 300},
+        {BUILD_GRANARY, GOOD_WHEAT, 1, 200},
+        {BUILD_WARSHIP_WHARF, GOOD_ARMOUR, 2, 299},
+        {BUILD_WARSHIP_WHARF, GOOD_TIMBER, 1, 300},
+        {BUILD_STOREHOUSE, GOOD_OIL, 2, 300},
+    };
+    Building& home = build(BUILD_OIL_PRESS, 40);
+    for (const auto& [type, good, deliveries_after, amount_after] : cases) {
+        Building& receiver = buildings[building_create(type, 60, kStreet + 5)];
+        receiver.deliveries_under_way = 2;
+        receiver.amount_under_way = 300;
+        Figure& cart = load_cart(home, good, 100);
+        cart.destination_building = building_id_of(receiver);
+        cart_after_unloading(100, cart.id(), road_network_under(cart));
+        EXPECT_EQ(receiver.deliveries_under_way, deliveries_after) << type;
+        EXPECT_EQ(receiver.amount_under_way, amount_after) << type;
+        EXPECT_EQ(cart.action, CartAction::GoingHome);
+        EXPECT_EQ(cart.amount, 0);
+        remove_figure(cart.id());
+        building_delete(building_id_of(receiver));
+    }
 }
 
 TEST_F(Walkers, ACartPusherFightsWithoutHisCart) {
