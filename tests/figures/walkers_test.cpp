@@ -18,6 +18,7 @@
 #include "game/figures/tile_chains.h"
 #include "game/figures/trades/trade_actions.h"
 #include "game/figures/walkers/crime.h"
+#include "game/figures/walkers/migrants.h"
 #include "game/figures/walkers/service_walkers.h"
 #include "game/map/terrain/regrowth.h"
 #include "game/myth/behaviour/figure_targets.h"
@@ -105,6 +106,16 @@ TEST_F(Walkers, AVagrantOnHisWayOutTakesAHouseThatComesFree) {
     house.spare_room = 5;
     step_until_gone(vagrant);
     EXPECT_EQ(house.pop, 3);
+}
+
+TEST_F(Walkers, AVagrantWhoseWayToHisHouseIsCutGivesUpHisClaim) {
+    Building& house = build(BUILD_HOUSE1, 45);
+    Figure& vagrant = spawn(FIG_VAGRANT, {35, kStreet}, VagrantAction::ToHouse);
+    vagrant.immigrant_to = building_id_of(house);
+    house.immigrant = vagrant.id();
+    vagrant.set_destination({200, 200});
+    step_until_gone(vagrant);
+    EXPECT_EQ(house.immigrant, 0);
 }
 
 TEST_F(Walkers, ACartWaitsUntilSomeoneTakesItsLoadAndThenGoesHome) {
