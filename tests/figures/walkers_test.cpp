@@ -14,6 +14,8 @@
 #include "game/figures/carriers/carts.h"
 #include "game/figures/combat.h"
 #include "game/figures/figure_table.h"
+#include "game/figures/markers.h"
+#include "game/shell/base/sprite_groups.h"
 #include "game/figures/roaming.h"
 #include "game/figures/tile_chains.h"
 #include "game/figures/trades/trade_actions.h"
@@ -447,6 +449,34 @@ TEST_F(Walkers, ASuperintendentSavesAFreshFireButNotAnOldOne) {
         EXPECT_EQ(house.burning, afterwards);
         remove_figure(superintendent.id());
     }
+}
+
+TEST_F(Walkers, FlamesBurnOnARuinUntilItChangesAndNeverOnAnAgora) {
+    const int agora = building_create(BUILD_AGORA_SMALL, 60, kStreet + 4);
+    spawn_fire_at_building(agora, 60, kStreet + 4);
+    EXPECT_TRUE(all_of_type(FIG_FIRE).empty());
+
+    const int ruin_id = building_create(BUILD_RUIN, 50, kStreet + 4);
+    Building& ruin = buildings[ruin_id];
+    ruin.burning = 10;
+    spawn_fire_at_building(ruin_id, 50, kStreet + 4);
+    ASSERT_EQ(all_of_type(FIG_FIRE).size(), 1u);
+    const Figure& flame = *all_of_type(FIG_FIRE)[0];
+    EXPECT_EQ(flame.x15, 50 * kSubStepsPerTile);
+    EXPECT_EQ(flame.dest_x15, 50 * kSubStepsPerTile + 7);
+    EXPECT_EQ(flame.kind, BUILD_RUIN);
+
+    // Eight frames in fifteen ticks, the last of them shown once; a new figure's counter starts past the end.
+    std::vector<int> frames;
+    for (int tick = 0; tick < 15; ++tick) {
+        step_figures(1);
+        frames.push_back(flame.image - first_image(ImageGroup::BuildingFire1 + flame.ship_action));
+    }
+    EXPECT_EQ(frames, (std::vector{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7}));
+
+    ruin.type = BUILD_HOUSE1;
+    step_figures(1);
+    EXPECT_FALSE(flame.is_alive());
 }
 
 TEST_F(Walkers, APhilosopherWhoseRouteIsCutStillFindsHisPodium) {
