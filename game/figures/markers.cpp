@@ -80,7 +80,7 @@ void spawn_fire_at_building(int building_id, int x, int y, int placement) {
         figure_set_destination(id, fire.x15, fire.y15, fire.x15 + sub_steps, fire.y15 + sub_steps, false);
         fire.type_counter = 1;
         fire.kind = building.type;
-        fire.image_variant = grids.random_byte[building.tile_index] % kFlameLooks;
+        fire.ship_action = grids.random_byte[building.tile_index] % kFlameLooks;
         fire.destination_building = building_id;
     }
     play_ui_effect(UiEffect::Fire);
@@ -94,7 +94,7 @@ void fire_action() {
         fire.mark_removed();
     }
     if (++fire.tile_progress >= kFlameTicks) fire.tile_progress = 0;
-    const ImageGroup flames = ImageGroup::BuildingFire1 + std::clamp(fire.image_variant, 0, kFlameLooks - 1);
+    const ImageGroup flames = ImageGroup::BuildingFire1 + std::clamp(fire.ship_action, 0, kFlameLooks - 1);
     fire.image = first_image(flames) + fire.tile_progress / kTicksPerFrame;
 }
 

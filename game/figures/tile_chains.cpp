@@ -33,14 +33,18 @@ void cut_loop(int first) {
 }
 
 void unlink_from(int tile, int id) {
-    if (tile < 0) return repair_figure_chain(id);
+    if (tile < 0 || grids.first_figure[tile] == 0) return repair_figure_chain(id);
     int16_t* link = &grids.first_figure[tile];
+    int previous = 0;
     for (Figure& member : figures_on_tile(tile)) {
         if (*link == id) {
             *link = member.next_on_tile;
             member.next_on_tile = 0;
+            repair_figure_chain(id);
+            if (previous != 0) repair_figure_chain(previous);
             return;
         }
+        previous = member.id();
         link = &member.next_on_tile;
     }
 }
@@ -124,6 +128,7 @@ void link_figure_on_tile(int id) {
         end = &figure.next_on_tile;
     }
     *end = 0;
+    repair_figure_chain(id);
 
     if (any_disaster_active && is_deadly_ground(tile) && is_earthbound(figure)) figure.mark_removed();
 }

@@ -10,6 +10,7 @@
 #include "game/myth/army/company.h"
 #include "game/myth/army/company_pass.h"
 #include "game/myth/army/figure_properties.h"
+#include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero_figure.h"
 #include "game/shell/base/sprite_groups.h"
 #include "game/shell/base/text_store.h"
@@ -142,6 +143,15 @@ TEST_F(TileChains, EnemiesAreFoundUnlessDyingOrFar) {
     EXPECT_EQ(tile_first_friendly(tile_index(kHere)), 0);
     EXPECT_TRUE(enemy_soldiers_near(0, 0, 68, 68));
     EXPECT_FALSE(enemy_soldiers_near(69, 56, 56, 43));
+
+    // A god is a foe or a friend by his temper.
+    constexpr TilePos kThere{70, 70};
+    Figure& god = spawn(FIG_GOD, kThere);
+    for (const auto& [hostile, enemy, friendly] : {std::tuple{1, god.id(), 0}, {0, 0, god.id()}}) {
+        gods[god.kind].hostile = static_cast<uint8_t>(hostile);
+        EXPECT_EQ(tile_first_enemy(tile_index(kThere)), enemy);
+        EXPECT_EQ(tile_first_friendly(tile_index(kThere)), friendly);
+    }
 }
 
 TEST_F(Routes, AFigureKeepsItsSlotAndADeadOwnerLosesIt) {

@@ -3,6 +3,7 @@
 
 #include "game/economy/agora/agora.h"
 #include "game/economy/buildings/fire.h"
+#include "game/economy/buildings/lifecycle.h"
 #include "game/economy/buildings/statistics.h"
 #include "game/economy/city.h"
 #include "game/economy/people/immigration.h"
@@ -12,8 +13,14 @@
 #include "game/figures/carriers/buyers.h"
 #include "game/figures/carriers/carts.h"
 #include "game/figures/combat.h"
+#include "game/figures/figure_table.h"
+#include "game/figures/markers.h"
+#include "game/shell/base/sprite_groups.h"
+#include "game/figures/roaming.h"
+#include "game/figures/tile_chains.h"
 #include "game/figures/trades/trade_actions.h"
 #include "game/figures/walkers/crime.h"
+#include "game/figures/walkers/migrants.h"
 #include "game/figures/walkers/service_walkers.h"
 #include "game/map/terrain/regrowth.h"
 #include "game/map/terrain/tile_images.h"
@@ -104,6 +111,16 @@ TEST_F(Walkers, AVagrantOnHisWayOutTakesAHouseThatComesFree) {
     EXPECT_EQ(house.pop, 3);
 }
 
+TEST_F(Walkers, AVagrantWhoseWayToHisHouseIsCutGivesUpHisClaim) {
+    Building& house = build(BUILD_HOUSE1, 45);
+    Figure& vagrant = spawn(FIG_VAGRANT, {35, kStreet}, VagrantAction::ToHouse);
+    vagrant.immigrant_to = building_id_of(house);
+    house.immigrant = vagrant.id();
+    vagrant.set_destination({200, 200});
+    step_until_gone(vagrant);
+    EXPECT_EQ(house.immigrant, 0);
+}
+
 TEST_F(Walkers, ACartWaitsUntilSomeoneTakesItsLoadAndThenGoesHome) {
     Building& home = build(BUILD_OIL_PRESS, 40);
     const Figure& cart = load_cart(home, GOOD_OIL, 200);
@@ -117,6 +134,37 @@ TEST_F(Walkers, ACartWaitsUntilSomeoneTakesItsLoadAndThenGoesHome) {
     EXPECT_EQ(storage_amount_of_good(building_id_of(store), GOOD_OIL), 200);
     step_until_gone(cart);
     EXPECT_EQ(home.agent, 0);
+}
+
+TEST_F(Walkers, AnEmptiedCartGivesBackWhatItsReceiverHeldForIt) {
+    struct Case {
+        BuildingType type;
+        GoodType good;
+        int deliveries_after;
+        int amount_after;
+    };
+    const Case cases[] = {
+        {BUILD_WINERY, GOOD_GRAPES, 1, 300},
+        {BUILD_GRANARY, GOOD_WHEAT, 1, 200},
+        {BUILD_WARSHIP_WHARF, GOOD_ARMOUR, 2, 299},
+        {BUILD_WARSHIP_WHARF, GOOD_TIMBER, 1, 300},
+        {BUILD_STOREHOUSE, GOOD_OIL, 2, 300},
+    };
+    Building& home = build(BUILD_OIL_PRESS, 40);
+    for (const auto& [type, good, deliveries_after, amount_after] : cases) {
+        Building& receiver = buildings[building_create(type, 60, kStreet + 5)];
+        receiver.deliveries_under_way = 2;
+        receiver.amount_under_way = 300;
+        Figure& cart = load_cart(home, good, 100);
+        cart.destination_building = building_id_of(receiver);
+        cart_after_unloading(100, cart.id(), road_network_under(cart));
+        EXPECT_EQ(receiver.deliveries_under_way, deliveries_after) << type;
+        EXPECT_EQ(receiver.amount_under_way, amount_after) << type;
+        EXPECT_EQ(cart.action, CartAction::GoingHome);
+        EXPECT_EQ(cart.amount, 0);
+        remove_figure(cart.id());
+        building_delete(building_id_of(receiver));
+    }
 }
 
 TEST_F(Walkers, ACartPusherFightsWithoutHisCart) {
@@ -403,6 +451,48 @@ TEST_F(Walkers, ServiceWalkersServeTheirStreetAndComeBack) {
     step_until_gone(superintendent);
 }
 
+TEST_F(Walkers, EachTileCentreCountsTheHousesServedForTheHomeAndMarksTheTrail) {
+    for (const int x : {46, 48, 50}) inhabited_house(x);
+    Building& office = build(BUILD_FOUNTAIN1, 40);
+    Figure& clerk = send_out(office, FIG_CLERK, PatrolAction::Roaming);
+    move_figure_to_tile(clerk, {48, kStreet});
+    const int offices_count = office.access;
+    figure_serve_houses(clerk.id());
+    // The service counts the tiles of the houses within reach: two whole houses of two by two and half of the third.
+    EXPECT_EQ(office.access, offices_count + 10);
+    EXPECT_EQ(get_service_trail(figure_type_info(FIG_CLERK).service_kind, clerk.grid_index), 7);
+    office.access = 299;
+    figure_serve_houses(clerk.id());
+    EXPECT_EQ(office.access, 300);
+
+    // A watchman counts no one, and keeps the worst level he met, fading by ten a tile.
+    Building& post = build(BUILD_GUARDPOST, 60);
+    const int posts_count = post.access;
+    Figure& watchman = send_out(post, FIG_WATCHMAN, PatrolAction::Roaming);
+    move_figure_to_tile(watchman, {48, kStreet});
+    figure_serve_houses(watchman.id());
+    const int worst = watchman.coverage_flag;
+    EXPECT_GT(worst, 0);
+    move_figure_to_tile(watchman, {75, kStreet});
+    for (const int after : {worst - 10, worst - 20}) {
+        figure_serve_houses(watchman.id());
+        EXPECT_EQ(watchman.coverage_flag, after);
+    }
+    watchman.coverage_flag = 10;
+    figure_serve_houses(watchman.id());
+    EXPECT_EQ(watchman.coverage_flag, 0);
+    EXPECT_EQ(post.access, posts_count);
+
+    // Neither a nobleman nor a walker without a service leaves a trail or a count.
+    for (const FigureType type : {FIG_NOBLEMAN, FIG_IMMIGRANT}) {
+        Figure& passer = send_out(post, type, 0);
+        move_figure_to_tile(passer, {78, kStreet});
+        figure_serve_houses(passer.id());
+        EXPECT_EQ(post.access, posts_count);
+        EXPECT_EQ(grids.service_trails[passer.grid_index], 0u) << type;
+    }
+}
+
 TEST_F(Walkers, ASuperintendentSavesAFreshFireButNotAnOldOne) {
     Building& office = build(BUILD_SUPER_OFFICE, 40);
     Building& house = inhabited_house(55);
@@ -416,6 +506,34 @@ TEST_F(Walkers, ASuperintendentSavesAFreshFireButNotAnOldOne) {
         EXPECT_EQ(house.burning, afterwards);
         remove_figure(superintendent.id());
     }
+}
+
+TEST_F(Walkers, FlamesBurnOnARuinUntilItChangesAndNeverOnAnAgora) {
+    const int agora = building_create(BUILD_AGORA_SMALL, 60, kStreet + 4);
+    spawn_fire_at_building(agora, 60, kStreet + 4);
+    EXPECT_TRUE(all_of_type(FIG_FIRE).empty());
+
+    const int ruin_id = building_create(BUILD_RUIN, 50, kStreet + 4);
+    Building& ruin = buildings[ruin_id];
+    ruin.burning = 10;
+    spawn_fire_at_building(ruin_id, 50, kStreet + 4);
+    ASSERT_EQ(all_of_type(FIG_FIRE).size(), 1u);
+    const Figure& flame = *all_of_type(FIG_FIRE)[0];
+    EXPECT_EQ(flame.x15, 50 * kSubStepsPerTile);
+    EXPECT_EQ(flame.dest_x15, 50 * kSubStepsPerTile + 7);
+    EXPECT_EQ(flame.kind, BUILD_RUIN);
+
+    // Eight frames in fifteen ticks, the last of them shown once; a new figure's counter starts past the end.
+    std::vector<int> frames;
+    for (int tick = 0; tick < 15; ++tick) {
+        step_figures(1);
+        frames.push_back(flame.image - first_image(ImageGroup::BuildingFire1 + flame.ship_action));
+    }
+    EXPECT_EQ(frames, (std::vector{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7}));
+
+    ruin.type = BUILD_HOUSE1;
+    step_figures(1);
+    EXPECT_FALSE(flame.is_alive());
 }
 
 TEST_F(Walkers, APhilosopherWhoseRouteIsCutStillFindsHisPodium) {

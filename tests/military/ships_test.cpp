@@ -152,6 +152,19 @@ TEST_F(Ships, ATriremeObeysUntilItIsCrippled) {
     step_until([&] { return ship.action == TRIREME_HOLDING; });
 }
 
+TEST_F(Ships, APatrolPassesOverAStationThatNoWayReaches) {
+    for (int x = 68; x <= 72; ++x) {
+        for (int y = 58; y <= 62; ++y) paint_water(x, y);
+    }
+    recompute_ship_water_grid();
+    scenario.river_exit.set({70, 60});
+    Figure& ship = launch();
+    order_trireme_patrol(ship.id());
+    step_until([&] { return ship.tile() == scenario.river_entry.pos(); });
+    step_until([&] { return ship.ship_action == 2; });
+    EXPECT_NE(ship.tile(), (TilePos{70, 60}));
+}
+
 TEST_F(Ships, ATriremeServesAbroadAndComesBack) {
     Figure& ship = launch();
     const int army = add_runtime_event(EVENT_REQUEST)->index;

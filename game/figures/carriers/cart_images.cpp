@@ -72,7 +72,7 @@ void update_cart_image(int id, int slope_source) {
     const bool heavy = is_heavy_good(good);
     ImageGroup group = cart_image_group_for_good(good);
     LoadSize size = size_of_load(good, carrier.amount);
-    if (carrier.amount == 0 || group == ImageGroup::CartEmpty) {
+    if (carrier.amount == 0) {
         group = heavy ? ImageGroup::WagonEmpty : ImageGroup::CartEmpty;
         size = LOAD_SMALL;
     } else if (good == GOOD_MARBLE && size == LOAD_LARGE) {

@@ -62,10 +62,14 @@ void wait_for_receiver(Figure& cart) {
     if (forms_train) create_oxcart_train(CartAction::Waiting);
 }
 
-// True on arrival. A cart whose way is blocked stops and asks for a receiver again.
+// True on arrival. A cart whose way is blocked stops and asks for a receiver again, unless it stands where no
+// waiting cart may stand.
 bool drive(Figure& cart) {
     const bool arrived = walk_or_vanish(cart);
-    if (cart.direction == MOVE_REPLAN) begin_action(cart, CartAction::Waiting);
+    if (cart.direction == MOVE_REPLAN) {
+        if (!(grids.movement_classes[cart.grid_index] & MOVE_UNUSED)) cart.action = CartAction::Waiting;
+        cart.action_timer = 0;
+    }
     return arrived;
 }
 
@@ -92,8 +96,9 @@ int hand_over(const Figure& cart) {
 }
 
 void unload(Figure& cart, int ticks) {
+    if (++cart.action_timer <= ticks) return;
+    cart_after_unloading(hand_over(cart), cart.id(), road_network_under(cart));
     cart.anim_frame = 0;
-    if (++cart.action_timer > ticks) cart_after_unloading(hand_over(cart), cart.id(), road_network_under(cart));
 }
 
 void drive_home(Figure& cart) {
@@ -103,9 +108,9 @@ void drive_home(Figure& cart) {
 }
 
 void follow_master(Figure& cart) {
-    const Figure& master = figures[cart.leader];
-    if ((master.type != FIG_PRIEST && master.type != FIG_MINER) || master.is_dying()) return cart.mark_removed();
     oxcart_follow(cart.id(), cart.leader, kFollowingLag, false);
+    const Figure& master = figures[cart.leader];
+    if ((master.type != FIG_PRIEST && master.type != FIG_MINER) || master.is_dying()) cart.mark_removed();
 }
 
 void supply_monument(Figure& cart) {
@@ -160,6 +165,7 @@ void cart_after_unloading(int taken, int id, int road_network) {
 void cart_action() {
     Figure& cart = acting_figure();
     advance_anim_frame(cart);
+    cart.extra_image = 0;
     cart.route_mode = ROUTE_ROADS;
     switch (cart.action.as<CartAction>()) {
         case CartAction::Waiting:

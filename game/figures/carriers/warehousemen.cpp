@@ -80,7 +80,6 @@ void head_home_loaded(Figure& man) {
 }
 
 void load_at_source(Figure& man) {
-    man.anim_frame = 0;
     if (++man.action_timer < kHandlingTicks) return;
     const int source = man.destination_building;
     const auto take = buildings[source].type == BUILD_GRANARY ? granary_take_food : storage_take_good;
@@ -91,6 +90,7 @@ void load_at_source(Figure& man) {
     }
     man.kind = GOOD_NONE;
     man.action = WarehousemanAction::Deciding;
+    man.anim_frame = 0;
     release_route_slot(man.id());
 }
 
@@ -201,7 +201,6 @@ void warehouseman_action() {
             if (walk_or_vanish(man)) man.action = Unloading;
             break;
         case Unloading:
-            man.anim_frame = 0;
             if (++man.action_timer >= kHandlingTicks) unload_at(man, man.destination_building, false);
             break;
         case GoingHomeEmpty:

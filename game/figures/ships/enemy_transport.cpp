@@ -101,7 +101,7 @@ bool transport_flee_step(Figure& ship) {
     if (ship.ship_action == SHIP_ATTACKING) {
         if (transport_sail_step(ship) != MOVE_ARRIVED) return true;
         ship.ship_action = SHIP_HOLDING;
-    } else if (pause_is_over(ship)) {
+    } else if (ship.ship_action == SHIP_HOLDING && pause_is_over(ship)) {
         if (ship_retreat_from(ship, ShipSide::Player)) {
             ship.ship_action = SHIP_ATTACKING;
         } else {

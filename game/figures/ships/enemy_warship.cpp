@@ -55,23 +55,30 @@ void warship_wait_step(Figure& ship) {
     head_for(ship, scenario.river_entry.pos());
 }
 
-// True while under way.
 bool warship_sail_step(Figure& ship) {
+    trireme_move(ship, false);
     ship.ghost = 0;
-    return trireme_move(ship, false) != MOVE_ARRIVED;
+    return true;
 }
 
 bool warship_chase_step(Figure& ship) {
     const bool under_way = ship_close_in(ship);
-    if (ship.direction == MOVE_ARRIVED || ship.direction == MOVE_LOST) start_seeking(ship);
+    if (ship.direction == MOVE_ARRIVED) {
+        ship.action = WARSHIP_ATTACKING;
+        ship.ship_action = SHIP_HOLDING;
+    } else if (ship.direction == MOVE_LOST) {
+        start_sinking(ship);
+    }
     return under_way;
 }
 
 bool warship_hold_step(Figure& ship) {
     if (ship.ship_action == SHIP_EVADING) {
-        if (warship_sail_step(ship) && ship.direction != MOVE_LOST) return true;
-        ship.ship_action = SHIP_HOLDING;
-    } else if (pause_is_over(ship)) {
+        warship_sail_step(ship);
+        if (ship.direction == MOVE_ARRIVED) ship.ship_action = SHIP_HOLDING;
+        return true;
+    }
+    if (ship.ship_action == SHIP_HOLDING && pause_is_over(ship)) {
         if (ship_retreat_from(ship, ShipSide::Player)) {
             ship.ship_action = SHIP_EVADING;
         } else {
@@ -95,12 +102,17 @@ bool choose_prey(Figure& ship) {
     if ((soldier || prey.type == FIG_TRIREME) && random_next() % 2 == 1) {
         ship.ship_byte = (calendar.month + 1) % kMonthsPerYear;
     }
-    const bool stays = soldier || tile_distance(ship.tile(), prey.tile()) <= kCloseRange;
-    head_for(ship, stays ? ship.tile() : prey.tile());
+    const bool close = tile_distance(ship.tile(), prey.tile()) <= kCloseRange;
+    if (soldier) {
+        ship.set_destination(ship.tile());
+    } else if (!close) {
+        ship.set_destination(prey.tile());
+    }
     ship.ship_action = SHIP_ATTACKING;
     ship.direction = ship.heading;
     claim_target(ship, id);
-    return !stays;
+    release_route_slot(ship.id());
+    return !soldier && !close;
 }
 
 bool warship_attack_step(Figure& ship) {
@@ -109,10 +121,14 @@ bool warship_attack_step(Figure& ship) {
         ship.target = 0;
         return false;
     }
-    if (ship.ship_action != SHIP_ATTACKING) return choose_prey(ship);
+    if (ship.ship_action == SHIP_HOLDING) return choose_prey(ship);
+    if (ship.ship_action != SHIP_ATTACKING) return false;
     shoot_if_in_range(ship, figures[ship.target]);
     const bool under_way = !is_player_soldier_type(figures[ship.target].type) && warship_chase_step(ship);
-    if (++ship.action_timer >= kRethinkTicks) start_seeking(ship);
+    if (ship.direction == MOVE_ARRIVED || ++ship.action_timer >= kRethinkTicks) {
+        ship.action_timer = 0;
+        ship.ship_action = SHIP_HOLDING;
+    }
     return under_way;
 }
 
@@ -121,6 +137,7 @@ void warship_wander_step(Figure& ship) {
     const int result = trireme_move(ship, false);
     if (++ship.action_timer >= kShortestCruise + random_next() % kCruiseSpread) start_seeking(ship);
     if (result != MOVE_ARRIVED) return;
+    ship.action = WARSHIP_CRUISING;
     const TilePos entry = scenario.river_entry.pos();
     const TilePos exit = scenario.river_exit.pos();
     const std::optional<TilePos> landing = find_fleet_landing_point();
@@ -137,7 +154,7 @@ void warship_leave_step(Figure& ship) {
 }
 
 void warship_shoot_step(Figure& ship) {
-    if (ship.ghost || !shot_is_due(ship)) return;
+    if (ship.ghost || !shot_is_due_in_phase(ship)) return;
     const int id = figure_find_target(ship.id(), figure_property(ship.id(), PROP_RANGE));
     if (!id || !is_in_range(ship, figures[id])) return;
     if (ship.direction >= MOVE_ARRIVED) ship.heading = slope_direction(ship.tile(), figures[id].tile());

@@ -21,6 +21,7 @@ constexpr int kLongestRammingPause = 15;
 constexpr int kPauseTicks = 75;
 constexpr int kLookoutSquare = 18;
 constexpr int kSinkingTicks = 33;
+constexpr int kShotPhaseTicks = 100;
 constexpr int kTicksPerSinkingFrame = 3;
 
 // By the direction in which the threat pushes the ship.
@@ -90,6 +91,14 @@ bool shot_is_due(Figure& ship) {
     ship.fight_timer = 0;
     if (++ship.reload <= figure_property(ship.id(), PROP_RELOAD)) return false;
     ship.reload = 0;
+    return true;
+}
+
+bool shot_is_due_in_phase(Figure& ship) {
+    if (ship.fight_timer > 0 && ++ship.fight_timer > kShotPhaseTicks) ship.fight_timer = 0;
+    if (++ship.reload <= figure_property(ship.id(), PROP_RELOAD)) return false;
+    ship.reload = 0;
+    ship.fight_timer = 0;
     return true;
 }
 

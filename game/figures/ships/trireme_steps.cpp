@@ -64,19 +64,29 @@ bool pursue(Figure& ship) {
 }
 
 bool look_for_prey(Figure& ship) {
-    const int enemy = figure_find_enemy_in_range(ship.id(), kAnyDistance);
+    int enemy = 0;
+    if (!ship.target) {
+        enemy = figure_find_enemy_in_range(ship.id(), kAnyDistance);
+    } else if (ship.attack_timer <= 0) {
+        ship.attack_timer = kRethinkTicks;
+        enemy = figure_find_enemy_in_range(ship.id(), kAnyDistance);
+    }
     if (!enemy) {
         ship.attack_timer = 0;
-        heave_to(ship);
+        if (ship.target) {
+            if (trireme_move(ship, true) < MOVE_ARRIVED) return true;
+        } else {
+            release_route_slot(ship.id());
+        }
         return false;
     }
     Figure& prey = figures[enemy];
-    const bool far = tile_distance(ship.tile(), prey.tile()) > kStandOff;
-    set_figure_target(ship.id(), enemy);
-    prey.targeted_by = ship.id();
     ship.ship_action = SHIP_ATTACKING;
     ship.direction = ship.heading;
+    set_figure_target(ship.id(), enemy);
+    prey.targeted_by = ship.id();
     ship.attack_timer = kRethinkTicks;
+    const bool far = tile_distance(ship.tile(), prey.tile()) > kStandOff;
     head_for(ship, far ? prey.tile() : ship.tile());
     return far;
 }
@@ -149,14 +159,23 @@ bool trireme_repair_step(Figure& ship) {
 bool trireme_patrol_step(Figure& ship) {
     const int result = trireme_move(ship, false);
     if (ship.target || result < MOVE_ARRIVED) return true;
-    // A station out of reach is passed over.
+    if (result == MOVE_REPLAN) {
+        ship.ship_action = 0;
+        return false;
+    }
+    // A station that no way reaches is passed over; sought again, it would hold the ship for good.
     sail_to_next_station(ship);
     return result == MOVE_ARRIVED;
 }
 
 bool trireme_attack_step(Figure& ship) {
-    if (ship.ship_action != SHIP_ATTACKING) return look_for_prey(ship);
-    if (ship.attack_timer > 0) return pursue(ship);
+    if (ship.ship_action == SHIP_SEEKING) return look_for_prey(ship);
+    if (ship.ship_action != SHIP_ATTACKING) return false;
+    if (ship.attack_timer > 0) {
+        const bool under_way = pursue(ship);
+        if (ship.direction == MOVE_ARRIVED) release_route_slot(ship.id());
+        return under_way;
+    }
     ship.target = 0;
     ship.ship_action = SHIP_SEEKING;
     ship.attack_timer = kRethinkTicks;
@@ -164,13 +183,7 @@ bool trireme_attack_step(Figure& ship) {
 }
 
 bool trireme_guard_step(Figure& ship) {
-    if (is_standing(figures[ship.target])) {
-        const Figure& target = figures[ship.target];
-        if (ship.direction >= MOVE_ARRIVED && !is_in_range(ship, target)) {
-            head_for(ship, ship_order_target(ship.tile(), target.tile()).tile);
-        }
-        return pursue(ship);
-    }
+    if (is_standing(figures[ship.target])) return pursue(ship);
     if (const int enemy = figure_find_enemy_in_range(ship.id(), kAnyDistance)) {
         set_figure_target(ship.id(), enemy);
     } else {
@@ -183,7 +196,10 @@ bool trireme_guard_step(Figure& ship) {
 bool trireme_chase_step(Figure& ship) {
     const Figure& target = figures[ship.target];
     if (!is_standing(target)) {
-        order_trireme_patrol(ship.id());
+        ship.action = TRIREME_PATROLLING;
+        ship.ship_action = 0;
+        ship.target = 0;
+        release_route_slot(ship.id());
         return false;
     }
     const int near_enough = std::max(kChaseStandOff, figure_property(ship.id(), PROP_RANGE) - kStandOff);
@@ -198,8 +214,8 @@ bool trireme_chase_step(Figure& ship) {
 bool trireme_retreat_step(Figure& ship) {
     if (ship.ship_action == SHIP_RETREATING) {
         if (trireme_reach_point_step(ship)) return true;
-        if (ship.action == TRIREME_RETREATING) ship.ship_action = SHIP_SEEKING;
-    } else if (pause_is_over(ship) && ship_retreat_from(ship, ShipSide::Enemy)) {
+        ship.ship_action = SHIP_SEEKING;
+    } else if (ship.ship_action == SHIP_SEEKING && pause_is_over(ship) && ship_retreat_from(ship, ShipSide::Enemy)) {
         ship.ship_action = SHIP_RETREATING;
     }
     return false;
@@ -214,12 +230,12 @@ void trireme_seek_target(Figure& ship) {
 }
 
 void trireme_shoot_at_will(Figure& ship) {
-    if (!shot_is_due(ship)) return;
+    if (!shot_is_due_in_phase(ship)) return;
     if (const int enemy = enemy_in_range(ship)) fire_at(ship, figures[enemy]);
 }
 
 void trireme_shoot_target(Figure& ship) {
-    if (!shot_is_due(ship)) return;
+    if (!shot_is_due_in_phase(ship)) return;
     int enemy = ship.target;
     if (!enemy || ship.attack_timer <= 0) {
         enemy = enemy_in_range(ship);

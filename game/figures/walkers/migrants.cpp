@@ -151,6 +151,7 @@ void walk_to_shelter(Figure& vagrant) {
     if (walk(vagrant) == MOVE_ARRIVED) {
         walk_straight_to(vagrant, VagrantAction::Entering, new_home_of(vagrant).pos());
     } else if (vagrant.direction > MOVE_ARRIVED) {
+        new_home_of(vagrant).immigrant = 0;
         vagrant.mark_removed();
     }
 }
@@ -160,6 +161,7 @@ void enter_shelter(Figure& vagrant) {
     if (!cross_doorstep(vagrant)) return;
     vagrant.mark_removed();
     const Building& house = new_home_of(vagrant);
+    // A house shut against the plague is left as it stands, its claim with it.
     if (!is_house_type(house.type) || house.plague) return;
     const BuildingType first_type =
         is_elite_house(house.type) ? std::max(house.type, BUILD_ELITE_HOUSE1) : BUILD_HOUSE1;

@@ -101,6 +101,7 @@ void run_to_fire(Figure& superintendent) {
     superintendent.route_mode = ROUTE_OPEN_GROUND;
     if (walk(superintendent) == MOVE_ARRIVED) {
         superintendent.action = FightingFire;
+        release_route_slot(superintendent.id());
         superintendent.action_timer = kFireFightingTicks;
         superintendent.roam_distance = superintendent.amount = 0;
     } else if (superintendent.direction > MOVE_ARRIVED) {
