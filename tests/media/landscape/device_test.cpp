@@ -412,6 +412,15 @@ TEST_F(Drawing, TheTopVertexDrawsOnePixelAndTheRightEdgeFallsShortOfItsEnd) {
     EXPECT_EQ(drawn_columns(11), std::pair(-1, -1));
 }
 
+TEST_F(Drawing, TheMiddleVertexEntersItsLowerEdgeOneRowBelowItself) {
+    // The right edge reaches 8.33 on the middle vertex's row; the next row starts the lower edge at the vertex's 10,
+    // and it then moves 10/16 of a pixel a row.
+    fill_texture(0x8410);
+    ASSERT_EQ(draw({at(0, 0), at(10, 5), at(0, 20)}), QV_OK);
+    const std::pair<int, int> expected[] = {{0, 8}, {0, 10}, {0, 9}, {0, 8}, {0, 8}, {0, 7}};
+    for (int y = 5; y <= 10; ++y) EXPECT_EQ(drawn_columns(y), expected[y - 5]) << y;
+}
+
 TEST_F(Drawing, AFlatTopRunsFromItsLeftToItsRightVertex) {
     fill_texture(0x8410);
     for (const auto& triangle :
