@@ -126,5 +126,30 @@ TEST_F(BuildMenuTest, TheColonyGrantAnnouncesOneMonumentOnce) {
     EXPECT_EQ(offered_build_entries(BuildGroup::Monuments), std::vector{3});
 }
 
+// The rows keep their number while the menu is open, and each shows what the group offers in its place now.
+TEST_F(BuildMenuTest, AnOpenSubMenuShowsWhatIsOfferedNow) {
+    add_build_permission(3);
+    add_build_permission(5);
+    open_build_submenu(BuildGroup::Monuments);
+    ASSERT_EQ(build_menu.rows, (std::vector{3, 5}));
+    remove_build_permission(3);
+
+    mouse.x = build_submenu_origin().x;
+    mouse.y = 110 + 306;
+    mouse.left_pressed = true;
+    EXPECT_TRUE(build_submenu_input());
+    EXPECT_EQ(build_menu.rows, std::vector{5});
+    EXPECT_EQ(construction.build_type, BUILD_COMMEMORATIVE);
+    EXPECT_EQ(construction.sub_kind, 5);
+
+    for (int monument = 1; monument <= 3; ++monument) add_build_permission(monument);
+    open_build_submenu(BuildGroup::Monuments);
+    ASSERT_EQ(build_menu.rows, (std::vector{1, 2, 3, 5}));
+    add_build_permission(4);
+    mouse.left_pressed = false;
+    build_submenu_input();
+    EXPECT_EQ(build_menu.rows, (std::vector{1, 2, 3, 4})) << "no more rows than the menu opened with";
+}
+
 }  // namespace
 }  // namespace orvo
