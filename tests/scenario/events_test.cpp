@@ -14,6 +14,8 @@
 #include "game/scenario/goals/goal.h"
 #include "game/scenario/world/world_passes.h"
 #include "game/shell/save/saved_games.h"
+#include "game/ui/advisors/request_dialog.h"
+#include "game/ui/kit/message_box.h"
 #include "tests/scenario/world_test.h"
 
 namespace orvo {
@@ -361,6 +363,28 @@ TEST_F(Events, AGameSavedInMidRequestGoesOn) {
     pass_months(4);
     EXPECT_EQ(world_cities[ALLY].favour, 68);
     EXPECT_FALSE(world_route_points(*find_world_route(HOME, ALLY)).empty());
+}
+
+// A row of the open requests asks first; only Yes sends what was asked for.
+TEST_F(Events, ARequestRowAsksBeforeItSends) {
+    const ScenarioEvent& request = ask_for_money(0);
+    pass_months(1);
+    ASSERT_EQ(active_requests.count, 1);
+    ASSERT_GE(request_readiness_of_row(0), 1);
+    const int treasury = city.treasury;
+
+    request_row_action(0);
+    EXPECT_EQ(current_screen, ScreenId::MessageBox);
+    EXPECT_EQ(message_box_param_a, request.index);
+    message_box_answer = false;
+    confirm_request();
+    EXPECT_EQ(active_requests.count, 1);
+    EXPECT_EQ(city.treasury, treasury);
+
+    message_box_answer = true;
+    confirm_request();
+    EXPECT_EQ(active_requests.count, 0);
+    EXPECT_EQ(city.treasury, treasury - 1000);
 }
 
 }  // namespace

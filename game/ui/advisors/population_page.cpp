@@ -9,6 +9,7 @@
 #include "game/economy/people/population.h"
 #include "game/render/draw/shapes.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/screen.h"
 #include "game/ui/advisors/advisor_pages.h"
 #include "game/ui/kit/dialog_layout.h"
 
@@ -50,7 +51,10 @@ constexpr int kLastDateX = 380;
 constexpr Point kPoorestAt{kFirstDateX, kDateRow};
 constexpr Point kRichestAt{kLastDateX, kDateRow};
 
-void toggle_housing_advisor_option() { population_graph_mode = !population_graph_mode; }
+void toggle_housing_advisor_option() {
+    population_graph_mode = !population_graph_mode;
+    request_redraw();
+}
 
 UiButton mode_button[] = {{49, 310, 481, 330, toggle_housing_advisor_option}};
 // The button's frame stands a little higher than its click area.

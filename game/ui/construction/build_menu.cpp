@@ -1,6 +1,7 @@
 #include "game/ui/construction/build_menu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/economy/trade/partners.h"
 #include "game/map/construction/tool.h"
@@ -27,6 +28,7 @@ constexpr int kRowHeight = 20;
 constexpr int kRowPitch = 24;
 
 constexpr int kFirstTurnableMonument = 10;
+constexpr int kEntriesRedraw = 2;  // the redraw level at which the sub-menu lays its entries afresh
 
 struct SubmenuLayout {
     int first_row_y;
@@ -40,11 +42,21 @@ constexpr SubmenuLayout kLayouts[] = {
     {-62, 33}, {-78, 34}, {-78, 35}, {-94, 36}, {-94, 37}, {-110, 38}, {-110, 39}, {162, 19},
 };
 
+// The menu keeps the number of rows it opened with; each row shows what the group offers in its place now.
+void refresh_rows() {
+    std::vector<int> rows = offered_build_entries(build_menu.open_group);
+    rows.resize(std::min(rows.size(), static_cast<std::size_t>(build_menu.offered_count)));
+    if (rows == build_menu.rows) return;
+    build_menu.rows = std::move(rows);
+    redraw_request = std::max(redraw_request, kEntriesRedraw);
+}
+
 void show_group(BuildGroup group) {
     build_menu.open_group = group;
-    build_menu.rows = offered_build_entries(group);
-    build_menu.rows.resize(std::min<std::size_t>(build_menu.rows.size(), kMaxSubmenuRows));
-    const SubmenuLayout& layout = kLayouts[std::min(build_menu.rows.size(), std::size(kLayouts) - 1)];
+    build_menu.offered_count = std::min<int>(std::ssize(offered_build_entries(group)), kMaxSubmenuRows);
+    refresh_rows();
+    const SubmenuLayout& layout =
+        kLayouts[std::min(static_cast<std::size_t>(build_menu.offered_count), std::size(kLayouts) - 1)];
     build_menu.first_row_y = layout.first_row_y;
     build_menu.background_tiles = layout.background_tiles;
     build_menu.hovered_row = 0;
@@ -126,6 +138,7 @@ Point build_submenu_origin() {
 }
 
 bool build_submenu_input() {
+    refresh_rows();
     build_menu.hovered_row = row_under_mouse();
     if (build_menu.hovered_row == 0 || !mouse.left_pressed) return false;
     choose_build_entry(build_menu.open_group, build_menu.rows[build_menu.hovered_row - 1]);

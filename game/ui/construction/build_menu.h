@@ -15,7 +15,8 @@ constexpr int kMaxSubmenuRows = 30;
 
 struct BuildMenuState {
     BuildGroup open_group = BuildGroup::Overseer;
-    std::vector<int> rows;     // the position in the group of each row's entry
+    int offered_count = 0;     // the rows, as many as the group offered when it was opened
+    std::vector<int> rows;     // the position in the group of each row's entry, as the group offers them now
     int first_row_y = 0;       // from the sub-menu's usual top
     int background_tiles = 0;  // its height
     int hovered_row = 0;       // from 1; 0 for none

@@ -2,6 +2,8 @@
 
 #include "game/economy/city.h"
 #include "game/map/construction/tool.h"
+#include "game/scenario/campaign/mission.h"
+#include "game/scenario/messages/message_log.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/mouse.h"
@@ -98,6 +100,55 @@ TEST_F(BuildMenuTest, EditorEntriesSetTheirToolAndTheirPoint) {
         EXPECT_EQ(construction.build_type, c.type);
         EXPECT_EQ(c.setting, c.value);
     }
+}
+
+// A colony won earlier lets the next mission's city raise its monument once, with an announcement.
+TEST_F(BuildMenuTest, TheColonyGrantAnnouncesOneMonumentOnce) {
+    scenario.permission_grant = 1;
+    grant_scenario_build_permission();
+    EXPECT_EQ(message_log.count, 0) << "a single map has no colony behind it";
+    EXPECT_EQ(scenario.permission_grant, 1);
+
+    play_mode = PLAY_ADVENTURE_LIST;
+    grant_scenario_build_permission();
+    grant_scenario_build_permission();
+    EXPECT_EQ(scenario.permission_grant, 0);
+    EXPECT_EQ(build_permission_counters[3], 1);
+    ASSERT_EQ(message_log.count, 1);
+    const CityMessage& posted = message_log.entries[0];
+    EXPECT_EQ(posted.type, MESSAGE_GENERAL);
+    EXPECT_EQ(posted.value, 0);
+    EXPECT_EQ(posted.location, 0);
+    EXPECT_EQ(posted.context.title_phrase, 1306);
+    EXPECT_EQ(posted.context.announcement_phrase, 1307);
+    EXPECT_EQ(posted.context.god, 255);
+    EXPECT_EQ(posted.context.event_index, -1);
+    EXPECT_EQ(offered_build_entries(BuildGroup::Monuments), std::vector{3});
+}
+
+// The rows keep their number while the menu is open, and each shows what the group offers in its place now.
+TEST_F(BuildMenuTest, AnOpenSubMenuShowsWhatIsOfferedNow) {
+    add_build_permission(3);
+    add_build_permission(5);
+    open_build_submenu(BuildGroup::Monuments);
+    ASSERT_EQ(build_menu.rows, (std::vector{3, 5}));
+    remove_build_permission(3);
+
+    mouse.x = build_submenu_origin().x;
+    mouse.y = 110 + 306;
+    mouse.left_pressed = true;
+    EXPECT_TRUE(build_submenu_input());
+    EXPECT_EQ(build_menu.rows, std::vector{5});
+    EXPECT_EQ(construction.build_type, BUILD_COMMEMORATIVE);
+    EXPECT_EQ(construction.sub_kind, 5);
+
+    for (int monument = 1; monument <= 3; ++monument) add_build_permission(monument);
+    open_build_submenu(BuildGroup::Monuments);
+    ASSERT_EQ(build_menu.rows, (std::vector{1, 2, 3, 5}));
+    add_build_permission(4);
+    mouse.left_pressed = false;
+    build_submenu_input();
+    EXPECT_EQ(build_menu.rows, (std::vector{1, 2, 3, 4})) << "no more rows than the menu opened with";
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "game/economy/building.h"
 #include "game/economy/city.h"
 #include "game/map/construction/tool.h"
+#include "game/map/terrain/heights.h"
+#include "game/shell/base/game_flags.h"
+#include "game/ui/construction/editor_palette.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/ui/construction/build_menu.h"
 #include "game/ui/construction/view_rotation.h"
@@ -86,6 +89,40 @@ TEST_F(ConstructionCursorTest, InvasionPointsNeedTheirElementAndTheMapsEdge) {
     grids.terrain[tile_index(kEdge)] = TERRAIN_WATER;
     EXPECT_TRUE(placed(9, kEdge));
     EXPECT_FALSE(placed(8, kEdge));
+}
+
+// The plateau tools aim at a level set by the pressed tile, kept within the heights that the map can hold.
+TEST_F(ConstructionCursorTest, APlateauPressChoosesALevelWithinTheMapsHeights) {
+    struct Case {
+        int position;  // in the sub-menu of the height tools
+        int height;
+        int level;
+    };
+    constexpr Case kCases[] = {{1, 5, 6}, {3, 5, 7}, {3, 15, 16}, {1, 16, 16}, {2, 1, 0}, {4, 1, 0}, {4, 9, 7}};
+    editor_active = true;
+    constexpr TilePos kAt{56, 56};
+    for (const Case& c : kCases) {
+        grids.height[tile_index(kAt)] = static_cast<std::uint8_t>(c.height);
+        choose_build_entry(BuildGroup::EditorHeights, c.position);
+        move_construction_cursor(tile_index(kAt));
+        apply_construction_click();
+        EXPECT_EQ(height_tools.level_height, c.level) << c.position << " on " << c.height;
+        release_construction();
+    }
+    editor_active = false;
+}
+
+// A press and a release within one frame still paints where the editor's brush was pressed.
+TEST_F(ConstructionCursorTest, AQuickClickOfTheEditorsBrushPaintsThePressedTile) {
+    editor_active = true;
+    open_editor_tool(TOOL_TREES);
+    construction.brush_size = 0;
+    move_construction_cursor(tile_index(60, 60));
+    apply_construction_click();
+    release_construction();
+    EXPECT_TRUE(grids.terrain[tile_index(60, 60)] & TERRAIN_TREES);
+    EXPECT_FALSE(grids.terrain[tile_index(62, 60)] & TERRAIN_TREES);
+    editor_active = false;
 }
 
 }  // namespace
