@@ -128,12 +128,12 @@ std::string type_text(int) { return text_peek(types_of_kind(edited().kind).names
 
 void edit_choice() {
     std::vector<int> choices;
-    if (count_valid_choices(edited(), choices) == 1) {
+    const int count = count_valid_choices(edited(), choices);
+    if (count == 0) return;
+    if (count == 1) {
         edited().subtype_spec = ValueSpec::single(choices.front());
         return;
     }
-    // The entry below the lowest choice empties a further slot again.
-    if (!choices.empty() && widget_param > 0 && kind_info().choice_min > 0) choices.insert(choices.begin(), 0);
     pick_pending(choices, kind_info().choice_text_group, kChoicePicker,
                  [] { change_event_choice(edited(), pending_param, pending_value); });
 }
