@@ -1,6 +1,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "game/myth/army/company_pass.h"
 #include "game/scenario/goals/goal_sets.h"
 #include "game/scenario/goals/goal_texts.h"
 #include "game/scenario/goals/outcome.h"
@@ -82,6 +83,25 @@ TEST_F(Goals, TheRunningCityNoticesAGoalAndThenWins) {
     run_months(1);
     EXPECT_EQ(mission_outcome, GOALS_WON);
     EXPECT_TRUE(city.victory_shown);
+}
+
+TEST_F(Goals, AMilitaryGoalCountsTheCompaniesOfItsClassAndAbove) {
+    military.rabble.companies = 1;
+    military.hoplites.companies = 2;
+    military.horsemen.companies = 3;
+    military.rabble.soldiers = military.hoplites.soldiers = military.horsemen.soldiers = 16;
+    military.triremes = 4;
+    const struct {
+        int military_class, count;
+    } cases[] = {{MILITARY_RABBLE, 6}, {MILITARY_HOPLITES, 5}, {MILITARY_HORSEMEN, 3}, {MILITARY_WARSHIPS, 4}, {7, 0}};
+    for (const auto [military_class, count] : cases) {
+        EXPECT_EQ(military_class_count(military_class), count) << military_class;
+        ScenarioGoal at_most = goal(GOAL_MILITARY, military_class, count);
+        ScenarioGoal above = goal(GOAL_MILITARY, military_class, count + 1);
+        EXPECT_TRUE(goal_is_met(at_most)) << military_class;
+        EXPECT_FALSE(goal_is_met(above)) << military_class;
+    }
+    military = {};
 }
 
 TEST_F(Goals, TheBestYearCounts) {
