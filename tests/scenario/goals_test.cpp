@@ -104,6 +104,18 @@ TEST_F(Goals, AMilitaryGoalCountsTheCompaniesOfItsClassAndAbove) {
     military = {};
 }
 
+TEST_F(Goals, TheMonthsRemainingRunToTheFirstMonthOfTheLimitYear) {
+    const int limit = scenario.start_year + 10;
+    const struct {
+        int year, month, months;
+    } cases[] = {{scenario.start_year, 0, 120}, {scenario.start_year, 11, 109}, {limit - 1, 5, 7}, {limit, 3, 9}};
+    for (const auto [year, month, months] : cases) {
+        calendar.year = year;
+        calendar.month = month;
+        EXPECT_EQ(months_until_year(limit), months) << year << ' ' << month;
+    }
+}
+
 TEST_F(Goals, TheBestYearCounts) {
     set_goals({goal(GOAL_PRODUCTION, GOOD_WINE, 12), goal(GOAL_PROFIT, 500)});
     city.goods_last_year[GOOD_WINE] = 1250;
