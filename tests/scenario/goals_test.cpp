@@ -172,6 +172,51 @@ TEST_F(Goals, EveryKindHasItsLines) {
     EXPECT_EQ(goal_status_line(goal(GOAL_TIME_LIMIT, 10)), "120 months left");
 }
 
+TEST_F(Goals, AStoredSetKeepsTheRecordsBeyondItsCountAndTheBlockHasItsPlaces) {
+    goal_sets = {};
+    std::vector<std::uint8_t> file;
+    write_goal_sets(file);
+    EXPECT_EQ(file, std::vector<std::uint8_t>(6440));
+
+    set_goals({goal(GOAL_TREASURY, 1), goal(GOAL_TREASURY, 2), goal(GOAL_TREASURY, 3), goal(GOAL_TREASURY, 4)});
+    store_goal_set(3, false);
+    store_goal_set(2, true);
+    set_goals({goal(GOAL_POPULATION, 5), goal(GOAL_POPULATION, 6)});
+    store_goal_set(3, false);
+    EXPECT_EQ(mission_goal_count(3), 2);
+    EXPECT_EQ(mission_goal(3, 1).p1, 6);
+    EXPECT_EQ(mission_goal(3, 2).kind, GOAL_TREASURY);
+    EXPECT_EQ(mission_goal(3, 3).p1, 4);
+
+    file.clear();
+    write_goal_sets(file);
+    const auto word = [&](std::size_t offset) {
+        std::int32_t value;
+        std::memcpy(&value, &file[offset], sizeof value);
+        return value;
+    };
+    EXPECT_EQ(word(2 * 4), 4);                       // colony 2's count
+    EXPECT_EQ(word(16 + 456 * 2 + 76 * 3 + 4), 4);   // its fourth goal's target
+    EXPECT_EQ(word(1840 + 3 * 4), 2);                // episode 3's count
+    EXPECT_EQ(word(1880 + 456 * 3 + 76 * 1 + 4), 6);
+    goal_sets = {};
+}
+
+TEST_F(Goals, ALoadedSetUnfoldsItsDeliveryPack) {
+    goal_sets = {};
+    const std::int32_t words[19] = {GOAL_DELIVERY_PACK, 0x00030201, 0, 5, 6, 7};
+    set_goals({goal(GOAL_TREASURY, 1), goal(GOAL_TREASURY, 2)});
+    std::memcpy(&goal_list.goals[0], words, sizeof words);
+    store_goal_set(1, true);
+    goal_list = {};
+    load_goal_set(1, true);
+    ASSERT_EQ(goal_list.count, 4);
+    EXPECT_EQ(goal_list.goals[0].kind, GOAL_TREASURY);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(goal_list.goals[i].kind, GOAL_DELIVERY) << i;
+    EXPECT_EQ(goal_list.goals[3].p2, 7);
+    goal_sets = {};
+}
+
 TEST_F(Goals, TheSetsSurviveTheirFileAndRefuseADamagedOne) {
     set_goals({goal(GOAL_POPULATION, 777)});
     store_goal_set(3, false);
