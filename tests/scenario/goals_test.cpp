@@ -195,9 +195,9 @@ TEST_F(Goals, AStoredSetKeepsTheRecordsBeyondItsCountAndTheBlockHasItsPlaces) {
         std::memcpy(&value, &file[offset], sizeof value);
         return value;
     };
-    EXPECT_EQ(word(2 * 4), 4);                       // colony 2's count
-    EXPECT_EQ(word(16 + 456 * 2 + 76 * 3 + 4), 4);   // its fourth goal's target
-    EXPECT_EQ(word(1840 + 3 * 4), 2);                // episode 3's count
+    EXPECT_EQ(word(2 * 4), 4);                      // colony 2's count
+    EXPECT_EQ(word(16 + 456 * 2 + 76 * 3 + 4), 4);  // its fourth goal's target
+    EXPECT_EQ(word(1840 + 3 * 4), 2);               // episode 3's count
     EXPECT_EQ(word(1880 + 456 * 3 + 76 * 1 + 4), 6);
     goal_sets = {};
 }
