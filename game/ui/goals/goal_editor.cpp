@@ -81,7 +81,12 @@ void step_military_class() {
     request_redraw();
 }
 
-void choose_good() { pick_from(values_below(kStoredGoodCount), TextGroup::Goods, picker_target(selected_goal().p1)); }
+void choose_good() {
+    ScenarioGoal& goal = selected_goal();
+    // A delivery's good is the first byte of its first word; the three after it stay as they are.
+    const PickerTarget target = goal.kind == GOAL_DELIVERY ? PickerTarget{&goal.p1, 1} : picker_target(goal.p1);
+    pick_from(values_below(kStoredGoodCount), TextGroup::Goods, target);
+}
 
 void choose_house_level() {
     pick_from({BUILD_HOUSE1, BUILD_HOUSE2, BUILD_HOUSE3, BUILD_HOUSE4, BUILD_HOUSE5, BUILD_HOUSE6, BUILD_HOUSE7,
