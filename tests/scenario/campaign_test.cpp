@@ -15,11 +15,13 @@
 #include "game/shell/base/files.h"
 #include "game/shell/base/fixed_text.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
 #include "game/shell/base/string_utils.h"
 #include "game/shell/save/saved_games.h"
 #include "game/ui/campaign/mission_flow.h"
+#include "game/ui/front_end/main_menu.h"
 #include "game/ui/front_end/profiles.h"
 #include "tests/support/city_test.h"
 #include "tests/support/scratch_roots.h"
@@ -355,6 +357,37 @@ TEST_F(CampaignTest, AMissionCanBeReplayedOnlyFromWhatItStartedFrom) {
     EXPECT_TRUE(replay_possible());
     settings.custom_game = 0;
     play_mode = PLAY_SINGLE_MAP;
+}
+
+TEST_F(CampaignTest, AWonSingleMapLeadsToTheContinueMenuAndCountsTheWin) {
+    settings.custom_game = 1;
+    editor_active = true;
+    const int won = settings.missions_won;
+    current_screen = ScreenId::City;
+    mission_won();
+    EXPECT_EQ(current_screen, ScreenId::ContinueMenu);
+    EXPECT_FALSE(editor_active);
+    EXPECT_EQ(settings.missions_won, won + 1);
+    settings.custom_game = 0;
+}
+
+TEST_F(CampaignTest, OnlyARightClickTurnsTheClosingPictures) {
+    current_screen = ScreenId::ClosingPicture1;
+    mouse = {};
+    mouse.left_pressed = true;
+    closing_picture_input();
+    EXPECT_EQ(current_screen, ScreenId::ClosingPicture1);
+    mouse = {};
+    mouse.right_released = true;
+    closing_picture_input();
+    EXPECT_EQ(current_screen, ScreenId::ClosingPicture2);
+    closing_picture_input();
+    EXPECT_EQ(current_screen, ScreenId::ClosingPicture3);
+    EXPECT_FALSE(quit_requested);
+    closing_picture_input();
+    EXPECT_TRUE(quit_requested);
+    quit_requested = false;
+    mouse = {};
 }
 
 TEST(FillMarkers, TakesOnlyItsOwnMarkers) { EXPECT_EQ(fill_markers("%s %n %d %s%", {"a", "1"}), "a %n 1 %"); }

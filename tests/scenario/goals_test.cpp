@@ -1,6 +1,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "game/myth/army/company_pass.h"
 #include "game/scenario/goals/goal_sets.h"
 #include "game/scenario/goals/goal_texts.h"
 #include "game/scenario/goals/outcome.h"
@@ -84,6 +85,37 @@ TEST_F(Goals, TheRunningCityNoticesAGoalAndThenWins) {
     EXPECT_TRUE(city.victory_shown);
 }
 
+TEST_F(Goals, AMilitaryGoalCountsTheCompaniesOfItsClassAndAbove) {
+    military.rabble.companies = 1;
+    military.hoplites.companies = 2;
+    military.horsemen.companies = 3;
+    military.rabble.soldiers = military.hoplites.soldiers = military.horsemen.soldiers = 16;
+    military.triremes = 4;
+    const struct {
+        int military_class, count;
+    } cases[] = {{MILITARY_RABBLE, 6}, {MILITARY_HOPLITES, 5}, {MILITARY_HORSEMEN, 3}, {MILITARY_WARSHIPS, 4}, {7, 0}};
+    for (const auto [military_class, count] : cases) {
+        EXPECT_EQ(military_class_count(military_class), count) << military_class;
+        ScenarioGoal at_most = goal(GOAL_MILITARY, military_class, count);
+        ScenarioGoal above = goal(GOAL_MILITARY, military_class, count + 1);
+        EXPECT_TRUE(goal_is_met(at_most)) << military_class;
+        EXPECT_FALSE(goal_is_met(above)) << military_class;
+    }
+    military = {};
+}
+
+TEST_F(Goals, TheMonthsRemainingRunToTheFirstMonthOfTheLimitYear) {
+    const int limit = scenario.start_year + 10;
+    const struct {
+        int year, month, months;
+    } cases[] = {{scenario.start_year, 0, 120}, {scenario.start_year, 11, 109}, {limit - 1, 5, 7}, {limit, 3, 9}};
+    for (const auto [year, month, months] : cases) {
+        calendar.year = year;
+        calendar.month = month;
+        EXPECT_EQ(months_until_year(limit), months) << year << ' ' << month;
+    }
+}
+
 TEST_F(Goals, TheBestYearCounts) {
     set_goals({goal(GOAL_PRODUCTION, GOOD_WINE, 12), goal(GOAL_PROFIT, 500)});
     city.goods_last_year[GOOD_WINE] = 1250;
@@ -138,6 +170,51 @@ TEST_F(Goals, EveryKindHasItsLines) {
     EXPECT_EQ(missing_count(), missing);
     EXPECT_EQ(goal_line(goal(GOAL_PRODUCTION, GOOD_WINE, 16)), "Produce 16 jars of wine in one year");
     EXPECT_EQ(goal_status_line(goal(GOAL_TIME_LIMIT, 10)), "120 months left");
+}
+
+TEST_F(Goals, AStoredSetKeepsTheRecordsBeyondItsCountAndTheBlockHasItsPlaces) {
+    goal_sets = {};
+    std::vector<std::uint8_t> file;
+    write_goal_sets(file);
+    EXPECT_EQ(file, std::vector<std::uint8_t>(6440));
+
+    set_goals({goal(GOAL_TREASURY, 1), goal(GOAL_TREASURY, 2), goal(GOAL_TREASURY, 3), goal(GOAL_TREASURY, 4)});
+    store_goal_set(3, false);
+    store_goal_set(2, true);
+    set_goals({goal(GOAL_POPULATION, 5), goal(GOAL_POPULATION, 6)});
+    store_goal_set(3, false);
+    EXPECT_EQ(mission_goal_count(3), 2);
+    EXPECT_EQ(mission_goal(3, 1).p1, 6);
+    EXPECT_EQ(mission_goal(3, 2).kind, GOAL_TREASURY);
+    EXPECT_EQ(mission_goal(3, 3).p1, 4);
+
+    file.clear();
+    write_goal_sets(file);
+    const auto word = [&](std::size_t offset) {
+        std::int32_t value;
+        std::memcpy(&value, &file[offset], sizeof value);
+        return value;
+    };
+    EXPECT_EQ(word(2 * 4), 4);                      // colony 2's count
+    EXPECT_EQ(word(16 + 456 * 2 + 76 * 3 + 4), 4);  // its fourth goal's target
+    EXPECT_EQ(word(1840 + 3 * 4), 2);               // episode 3's count
+    EXPECT_EQ(word(1880 + 456 * 3 + 76 * 1 + 4), 6);
+    goal_sets = {};
+}
+
+TEST_F(Goals, ALoadedSetUnfoldsItsDeliveryPack) {
+    goal_sets = {};
+    const std::int32_t words[19] = {GOAL_DELIVERY_PACK, 0x00030201, 0, 5, 6, 7};
+    set_goals({goal(GOAL_TREASURY, 1), goal(GOAL_TREASURY, 2)});
+    std::memcpy(&goal_list.goals[0], words, sizeof words);
+    store_goal_set(1, true);
+    goal_list = {};
+    load_goal_set(1, true);
+    ASSERT_EQ(goal_list.count, 4);
+    EXPECT_EQ(goal_list.goals[0].kind, GOAL_TREASURY);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(goal_list.goals[i].kind, GOAL_DELIVERY) << i;
+    EXPECT_EQ(goal_list.goals[3].p2, 7);
+    goal_sets = {};
 }
 
 TEST_F(Goals, TheSetsSurviveTheirFileAndRefuseADamagedOne) {

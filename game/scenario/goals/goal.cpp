@@ -163,7 +163,17 @@ bool goal_is_kept(ScenarioGoal& goal) {
     return goal.kind == GOAL_TIME_LIMIT ? !reached : reached;
 }
 
-int military_class_count(int military_class) { return soldier_count_of_type(military_class); }
+// The companies of a class and of the classes above it, or the warships.
+int military_class_count(int military_class) {
+    const int horsemen = military.horsemen.companies;
+    switch (military_class) {
+        case MILITARY_RABBLE: return military.rabble.companies + military.hoplites.companies + horsemen;
+        case MILITARY_HOPLITES: return military.hoplites.companies + horsemen;
+        case MILITARY_HORSEMEN: return horsemen;
+        case MILITARY_WARSHIPS: return military.triremes;
+        default: return 0;
+    }
+}
 
 const char* military_class_name(int military_class) {
     enum { kRabble = 34, kHoplites = 35, kHorsemen = 36, kWarship = 69 };

@@ -46,10 +46,8 @@ constexpr TextId kVictory{TextGroup::MissionEnd, 0};
 constexpr TextId kContinueLabel{TextGroup::MissionEnd, 2};
 constexpr TextId kIntroductionLabel{TextGroup::MissionEnd, 39};
 constexpr TextId kQuitLabel{TextGroup::MissionEnd, 40};
-constexpr TextId kCloseLabel{TextGroup::MissionEnd, 42};
 constexpr TextId kOtherGameLabel{TextGroup::MissionEnd, 43};
 constexpr TextId kBackLabel{TextGroup::MessageWindow, 0};
-constexpr TextId kRightClickHint{TextGroup::Hints, 1};
 constexpr int kFirstTutorialLabel = 14;
 
 BriefingText text;
@@ -67,7 +65,7 @@ void answer_delivery_box() {
 }
 
 Point briefing_corner() {
-    const Point shift = current_screen == ScreenId::AdventureWon ? Point{100, -12} : Point{};
+    const Point shift = current_screen == ScreenId::AdventureWon ? Point{100, -20} : Point{};
     const Point corner = page_origin() + Point{8, 48} + shift;
     return {std::max(corner.x, 0), std::min(corner.y, screen_height - kRows * kPanelTile)};
 }
@@ -91,13 +89,12 @@ public:
         constexpr int kPanelWidth = kPanelColumns * kPanelTile;
         const ScenarioEvent* quest = quest_details_if_open(goal_list.goals[goal_]);
         if (!quest) return;
-        const auto [x, y] = briefing_corner() + Point{72, 50};
+        const auto [x, y] = dialog_origin() + Point{50, 50};
         draw_framed_panel(x, y, kPanelColumns, 12);
         draw_text(god_quest_title(*quest), x + kMargin, y + 18, Font::Gold);
         draw_panel_bar(x + kPanelTile, y + 34, kPanelColumns - 2);
         draw_text_wrapped(god_quest_announcement(*quest), x + kMargin + 8, y + 54, kPanelWidth - 2 * kMargin - 8,
                           Font::Body);
-        draw_text_centered(text_get(kRightClickHint), x, y + 166, kPanelWidth, Font::Plain);
     }
 
     void handle_input() override {
@@ -174,7 +171,6 @@ protected:
 
     virtual void offer_buttons() {
         if (has_current_tutorial()) offer_tutorial_buttons();
-        offer(kCloseLabel, close);
     }
 
 private:
@@ -216,9 +212,9 @@ private:
 
     void lay_out_buttons() {
         button_count_ = 0;
-        if (text.can_go_back()) offer(kBackLabel, [] { text.go_back(); });
+        if (!is_after_victory() && text.can_go_back()) offer(kBackLabel, [] { text.go_back(); });
         offer_buttons();
-        const int pitch = std::min(kWidestButton, kInnerWidth / button_count_);
+        const int pitch = std::min(kWidestButton, kInnerWidth / std::max(button_count_, 1));
         for (int i = 0; i < button_count_; ++i) {
             buttons_[i].x1 = (kWidth - pitch * button_count_) / 2 + i * pitch + 2;
             buttons_[i].x2 = buttons_[i].x1 + pitch - 4;

@@ -19,6 +19,7 @@ namespace {
 enum Text { TEXT_PICK_SITE = 37, TEXT_CONFIRM_SITE = 38, TEXT_COLONY_TITLE = 41 };
 constexpr int kWidestName = 149;
 constexpr int kTextWidth = 156;
+constexpr int kCaptionWidth = 160;
 constexpr int kPulseFrames = 48;
 
 int pulse = 0;
@@ -67,10 +68,10 @@ void draw_site_panel() {
                          Font::Gold);
     if (!place) return;
     const bool too_wide = text_id_width(TextGroup::CityNames, place->name, Font::Large) > kWidestName;
-    draw_text_id_centered(too_wide ? TextGroup::CityShortNames : TextGroup::CityNames, place->name, x + 16, y + 46, 151,
+    draw_text_id_centered(too_wide ? TextGroup::CityShortNames : TextGroup::CityNames, place->name, x + 16, y + 65, 151,
                           Font::Large);
     const EpisodeRecord& mission = get_mission_city_record(kEpisodeSlots + chosen_colony_site - 1).episode;
-    draw_text_wrapped(message_text_caption(mission.title_message), x + 20, y + 185, kTextWidth, Font::Body);
+    draw_text_wrapped(message_text_caption(mission.title_message), x + 20, y + 185, kCaptionWidth, Font::Body);
     draw_answer_buttons({x, y}, confirm_button);
 }
 

@@ -36,10 +36,10 @@ void show_campaign_list_tab() {
 }
 
 UiButton tabs[] = {
-    {15, 208, 150, 233, show_campaign_list_tab, TEXT_MISSIONS_TAB},
-    {153, 208, 288, 233, show_adventure_tab, TEXT_ADVENTURE_TAB},
+    {32, 208, 197, 233, show_campaign_list_tab, TEXT_MISSIONS_TAB},
+    {211, 208, 288, 233, show_adventure_tab, TEXT_ADVENTURE_TAB},
 };
-UiTextButton start_button[] = {answer_button(592, 440, kAcceptImage, start_selected_campaign)};
+UiTextButton start_button[] = {answer_button(600, 440, kAcceptImage, start_selected_campaign)};
 
 auto campaign_buttons = [] {
     std::array<UiButton, kCampaignCount> buttons;
@@ -55,16 +55,13 @@ CampaignStatus status_of(int campaign) {
 
 void draw_selected_campaign(int x, int y) {
     const int text = kTextsPerCampaign * selected_campaign;
-    draw_image(ImageGroup::CampaignPictures, selected_campaign, x + 31, y + (adventure_tab ? 52 : 56));
+    draw_image(ImageGroup::CampaignPictures, selected_campaign, x + 78, y + (adventure_tab ? 56 : 60));
     draw_text_id_wrapped(TextGroup::Campaigns, text, x + 339, y + 60, 283, Font::Gold);
     draw_text_id_wrapped(TextGroup::Campaigns, text + status_of(selected_campaign), x + 347, y + 116, 269, Font::Body);
 }
 
-void draw_adventure_to_play(int x, int y) {
-    const std::string_view title = message_text_title(adventure.list_message);
+void draw_adventure_hints(int x, int y) {
     draw_text_id_centered(TextGroup::Campaigns, TEXT_ADVENTURE_HINT, x + 335, y + 380, 290, Font::Body);
-    draw_text_centered(clip_text(title.empty() ? current_adventure_name() : title, 290, Font::Gold), x + 335, y + 400,
-                       290, Font::Gold);
     draw_text_centered(text_get(kGoBackHint), x + 32, y + 446, 256, Font::Body);
 }
 
@@ -114,9 +111,10 @@ void draw_campaign_selection() {
     }
     if (adventure_tab) {
         draw_campaign_tabs(CampaignTab::Adventure);
-        draw_adventure_to_play(x, y);
+        draw_adventure_hints(x, y);
+    } else {
+        draw_text_id_right(TextGroup::Campaigns, TEXT_HINT, x + 335, y + 446, 249, Font::Body);
     }
-    draw_text_id_right(TextGroup::Campaigns, TEXT_HINT, x + 335, y + 446, 249, Font::Body);
     draw_answer_buttons({x, y}, start_button);
 }
 

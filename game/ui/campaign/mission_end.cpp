@@ -49,10 +49,10 @@ TimedScreen timed;
 bool can_replay = false;
 
 // Each button's parameter is its label.
-UiButton leave_button[] = {{64, 208, 480, 233, back_to_main_menu, TEXT_MAIN_MENU}};
+UiButton leave_button[] = {{64, 208, 480, 228, back_to_main_menu, TEXT_MAIN_MENU}};
 UiButton leave_or_replay_buttons[] = {
-    {64, 208, 208, 233, back_to_main_menu, TEXT_MAIN_MENU},
-    {336, 208, 480, 233, replay_mission, TEXT_REPLAY},
+    {64, 208, 208, 228, back_to_main_menu, TEXT_MAIN_MENU},
+    {352, 208, 496, 228, replay_mission, TEXT_REPLAY},
 };
 
 std::span<UiButton> defeat_buttons() {

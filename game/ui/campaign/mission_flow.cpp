@@ -23,7 +23,6 @@
 #include "game/ui/campaign/mission_windows.h"
 #include "game/ui/front_end/continue_menu.h"
 #include "game/ui/front_end/game_start.h"
-#include "game/ui/front_end/mission_list.h"
 #include "game/ui/front_end/pack_chooser.h"
 
 namespace orvo {
@@ -60,7 +59,8 @@ void go_to_mission(int slot) {
 }
 
 void end_campaign() {
-    if (play_mode != PLAY_REPLAY && completed_campaign_count >= kCampaignCount) {
+    const bool campaign = play_mode == PLAY_ADVENTURE_LIST || play_mode == PLAY_ADVENTURE_TAB;
+    if (campaign && completed_campaign_count >= kCampaignCount) {
         const bool fast = settings.cpu_rating > kFastCpuRating;
         video_play_file(fast ? "Binks\\high\\win_grand_big.bik" : "Binks\\low\\win_grand_small.bik");
     }
@@ -125,12 +125,14 @@ void continue_after_victory() {
 void mission_won() {
     cancel_pending_undo();
     ++settings.missions_won;
-    clear_mission_end_flags();
-    return_to_menu_music();
     if (settings.custom_game) {
+        clear_mission_end_flags();
+        // The map list opens in its map mode whenever it is opened.
         editor_active = false;
-        return open_map_list();
+        return end_campaign();
     }
+    return_to_menu_music();
+    clear_mission_end_flags();
     EpisodeRecord& mission = get_mission_record(settings.campaign_episode);
     mission.done = 1;
     write_campaign_progress(campaign_progress, get_profile_file_path());
@@ -152,6 +154,7 @@ void continue_after_defeat() {
     select_pack_of_loaded_game();
     if (has_current_tutorial() && start_current_tutorial()) return open_episode_window();
     if (settings.custom_game) {
+        play_mode = PLAY_SINGLE_MAP;
         if (!play_single_map(text_of(current_map_name))) open_continue_menu();
     } else if (play_mode != PLAY_ADVENTURE_LIST) {
         play_mode = PLAY_REPLAY;
@@ -169,7 +172,8 @@ void replay_mission() {
 
 void back_to_main_menu() {
     clear_mission_end_flags();
-    return_to_menu_music();
+    audio_music_fade_out();
+    play_menu_music();
     open_screen(ScreenId::MainMenu);
 }
 

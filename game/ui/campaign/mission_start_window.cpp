@@ -17,7 +17,6 @@ namespace {
 constexpr TextId kGoalsHeading{TextGroup::Editor, 276};
 constexpr TextId kDifficultyLabel{TextGroup::Editor, 219};
 constexpr TextId kBeginLabel{TextGroup::MissionEnd, 5};
-constexpr TextId kBackLabel{TextGroup::MessageWindow, 0};
 
 constexpr int kColumns = 40;
 constexpr int kInnerColumns = kColumns - 3;
@@ -34,7 +33,6 @@ UiImageButton difficulty_arrows[] = {
     {226, kBottomLine + 4, ImageGroup::SmallArrowUp, 17, change_difficulty, kRaise},
 };
 UiTextButton begin_button[] = {answer_button(577, kBottomLine, kAcceptImage, confirm_briefing)};
-UiButton back_button[] = {{280, kBottomLine, 360, kBottomLine + 25, [] { text.go_back(); }}};
 
 Point corner() { return dialog_origin() + Point{0, 8}; }
 
@@ -48,9 +46,9 @@ public:
     void open() override {
         open_screen(ScreenId::GoalsWindow);
         text.open_message(get_briefing_message_entry(mission_));
-        // The events and the progress are still those of the mission before.
-        event_list_init();
         show_mission_goals(settings.campaign_episode);
+        // The events are still those of the mission before.
+        event_list_init();
         goal_list.met.fill(false);
         play_mission_music(MissionMusic::Intro);
     }
@@ -60,8 +58,6 @@ public:
     void draw() override {
         const auto [x, y] = corner();
         draw_framed_panel(x, y, kColumns, 29);
-        draw_text_id_centered(TextGroup::MissionNumbers, settings.campaign_episode + 1, x, y + 18,
-                              kColumns * kPanelTile, Font::Large);
         draw_text(text_get(kGoalsHeading), x + kMargin, y + 46, Font::Gold);
         const Point box{x + kMargin, y + 64};
         draw_goal_box(box, kInnerColumns);
@@ -78,7 +74,7 @@ public:
         const auto [x, y] = corner();
         if (take_text_confirmation()) return confirm_briefing();
         if (answer_buttons_input({x, y}, begin_button) || process_image_buttons(x, y, difficulty_arrows)) return;
-        if (!text.can_go_back() || !handle_buttons(x, y, back_button)) text.handle_input();
+        text.handle_input();
     }
 
 private:
@@ -87,7 +83,6 @@ private:
         draw_text(text_get(kDifficultyLabel), x + kMargin, line, Font::Body);
         draw_text_id_centered(TextGroup::Difficulty, settings.difficulty + 1, x + 121, line, 105, Font::Gold);
         draw_image_buttons(x, y, difficulty_arrows);
-        if (text.can_go_back()) draw_framed_button(back_button[0], text_get(kBackLabel), hovered_button == 1, {x, y});
         draw_text_right(text_get(kBeginLabel), x + 380, line, 190, Font::Body);
         draw_answer_buttons({x, y}, begin_button);
     }

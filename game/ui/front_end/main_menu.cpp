@@ -1,7 +1,6 @@
 #include "game/ui/front_end/main_menu.h"
 
 #include "game/shell/base/game_flags.h"
-#include "game/shell/base/hooks/message_boxes.h"
 #include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/keyboard.h"
 #include "game/shell/base/mouse.h"
@@ -17,7 +16,6 @@ namespace orvo {
 namespace {
 
 constexpr TextId kGuideFile{TextGroup::Defaults, 10};
-constexpr int kBadFileBox = 24;
 
 enum Label { LABEL_PLAY = 1, LABEL_GUIDE = 2, LABEL_EDITOR = 3, LABEL_QUIT = 4, LABEL_HIGH_SCORES = 5 };
 
@@ -27,8 +25,8 @@ void play() {
 }
 
 void open_guide() {
-    if (platform::open_document(text_get(kGuideFile))) return platform::minimise_window();
-    run_modal_message_box(kBadFileBox, ModalButtons::Ok);
+    platform::minimise_window();
+    platform::open_document(text_get(kGuideFile));
 }
 
 void open_editor() {
@@ -84,7 +82,7 @@ void redraw_closing_picture() {
 }
 
 void closing_picture_input() {
-    if (mouse.right_released || mouse.left_pressed) show_next_closing_picture();
+    if (mouse.right_released) show_next_closing_picture();
 }
 
 }  // namespace orvo

@@ -25,7 +25,7 @@ namespace {
 enum EditorText { kTitle = 47, kAddGoal = 273, kRemoveGoal = 274, kNoGoalsYet = 280 };
 
 constexpr Point kPickerPlace{300, 200};
-constexpr Point kLongPickerPlace{150, 30};
+constexpr Point kLongPickerPlace{150, 110};
 constexpr int kMaxWarships = 6;
 constexpr int kAnyGodChoice = GOD_COUNT;
 // A new goal's dialog waits for the picker of its kind to be gone.
@@ -50,8 +50,9 @@ void enter_number(std::int32_t& value, Handler on_done = nullptr) {
     enter_number(picker_target(value), {origin_x + kPickerPlace.x, origin_y + kPickerPlace.y}, on_done);
 }
 
-void pick_from(const std::vector<int>& values, TextGroup labels, PickerTarget target, Handler on_done = nullptr) {
-    pick_from(values, labels, target, {origin_x + kLongPickerPlace.x, origin_y + kLongPickerPlace.y}, on_done);
+void pick_from(const std::vector<int>& values, TextGroup labels, PickerTarget target, Handler on_done = nullptr,
+               Point place = kLongPickerPlace) {
+    pick_from(values, labels, target, {origin_x + place.x, origin_y + place.y}, on_done);
 }
 
 void settle_sanctuary_goal() {
@@ -80,7 +81,12 @@ void step_military_class() {
     request_redraw();
 }
 
-void choose_good() { pick_from(values_below(kStoredGoodCount), TextGroup::Goods, picker_target(selected_goal().p1)); }
+void choose_good() {
+    ScenarioGoal& goal = selected_goal();
+    // A delivery's good is the first byte of its first word; the three after it stay as they are.
+    const PickerTarget target = goal.kind == GOAL_DELIVERY ? PickerTarget{&goal.p1, 1} : picker_target(goal.p1);
+    pick_from(values_below(kStoredGoodCount), TextGroup::Goods, target);
+}
 
 void choose_house_level() {
     pick_from({BUILD_HOUSE1, BUILD_HOUSE2, BUILD_HOUSE3, BUILD_HOUSE4, BUILD_HOUSE5, BUILD_HOUSE6, BUILD_HOUSE7,
@@ -126,6 +132,7 @@ void edit_goal(int index) {
 
 void remove_goal() {
     if (selected >= goal_list.size()) return;
+    if (selected_goal().kind == GOAL_SANCTUARY) goal_list.assign_sanctuaries();
     if (ScenarioGoal& goal = selected_goal(); owns_event(goal)) remove_event(std::exchange(goal.p1, -1), true);
     goal_list.erase(selected);
     selected = std::max(std::min(selected, goal_list.size() - 1), 0);
@@ -136,17 +143,21 @@ void remove_goal() {
 void goal_kind_chosen() {
     ScenarioGoal& goal = selected_goal();
     switch (goal.kind) {
-        case GOAL_POPULATION:
-        case GOAL_PROFIT: goal.p1 = 1000; break;
+        case GOAL_POPULATION: goal.p1 = 1000; break;
+        case GOAL_PROFIT: goal.p1 = 1000, goal.p2 = 0; break;
         case GOAL_TREASURY: goal.p1 = 5000; break;
-        case GOAL_SANCTUARY: goal.p1 = GOD_NONE, goal.p3 = 1, goal_list.assign_sanctuaries(); break;
+        case GOAL_SANCTUARY: goal.p1 = goal.p2 = GOD_NONE, goal_list.assign_sanctuaries(); break;
         case GOAL_MILITARY: goal.p1 = MILITARY_HOPLITES, goal.p2 = 8; break;
         case GOAL_QUEST: goal.p1 = add_goal_event_kind4(); break;
         case GOAL_MONSTER: goal.p1 = add_goal_event_kind26(); break;
         case GOAL_TRADE_PARTNERS: goal.p1 = 5; break;
         case GOAL_TIME_LIMIT:
         case GOAL_SURVIVE: goal.p1 = 10; break;
-        default: break;
+        case GOAL_VASSAL: goal.p1 = 0; break;
+        case GOAL_PRODUCTION:
+        case GOAL_HOUSING:
+        case GOAL_DELIVERY: goal.p1 = goal.p2 = goal.p3 = 0; break;
+        default: return remove_goal();
     }
     open_countdown = kOpenDelayFrames;
 }
@@ -158,7 +169,7 @@ void add_goal() {
     selected_goal() = {};
     std::vector<int> kinds = values_below(GOAL_TRADE_PARTNERS + 1);
     kinds.push_back(GOAL_DELIVERY);
-    pick_from(kinds, TextGroup::Goals, picker_target(selected_goal().kind), goal_kind_chosen);
+    pick_from(kinds, TextGroup::Goals, picker_target(selected_goal().kind), goal_kind_chosen, kPickerPlace);
     listbox.on_dismiss = remove_goal;
 }
 

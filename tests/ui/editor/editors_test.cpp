@@ -99,6 +99,28 @@ TEST(EventEdits, OnlySomeKindsMayRunAtTheMissionsEnd) {
     }
 }
 
+TEST(EventEdits, TheFailOutcomeCyclesPastWhatTheRequestCannotBring) {
+    const struct {
+        int type;
+        std::vector<int> outcomes;
+    } cases[] = {
+        {REQUEST_UNDER_ATTACK, {1, 2, 0}},
+        {REQUEST_ATTACKS_RIVAL, {2, 0, 2}},
+        {REQUEST_TERRORIZED, {1, 0, 1}},
+    };
+    for (const auto& [type, outcomes] : cases) {
+        ScenarioEvent event{};
+        event.kind = EVENT_REQUEST;
+        event.type = static_cast<std::uint8_t>(type);
+        std::vector<int> seen;
+        for (std::size_t i = 0; i < outcomes.size(); ++i) {
+            cycle_fail_outcome(event);
+            seen.push_back(event.fail_outcome);
+        }
+        EXPECT_EQ(seen, outcomes) << type;
+    }
+}
+
 TEST(EventEdits, AChangeOfKindOrTypeLeavesValidChoices) {
     ScenarioEvent event{};
     change_event_kind(event, EVENT_CITY_STATUS);

@@ -167,5 +167,27 @@ TEST_F(WorldScreens, TheGoalEditorAddsAndRemovesAQuestWithItsEvent) {
     EXPECT_EQ(event_list.count, 0);
 }
 
+TEST_F(WorldScreens, ADeliveryGoalTakesItsGoodIntoItsFirstByteOnly) {
+    constexpr Point kAdd{200, 355}, kGoodButton{200, 240};
+    const auto click = [](Point at) {
+        for (const bool down : {true, false}) {
+            pointer_input = {dialog_origin() + at, down};
+            update_mouse_state();
+            get_goal_editor_window().handle_input();
+        }
+    };
+    get_goal_editor_window().open();
+    click(kAdd);
+    constexpr int kDeliveryRow = 11;  // after the kinds 0 to 10
+    listbox_pick(kDeliveryRow);
+    ASSERT_EQ(goal_list.goals[0].kind, GOAL_DELIVERY);
+    goal_list.goals[0].p1 = 0x0a0b0c00;
+    click({0, 0});  // the dialog opens two frames after the kind is chosen
+    click(kGoodButton);
+    listbox_pick(GOOD_TIMBER);
+    EXPECT_EQ(goal_list.goals[0].p1, 0x0a0b0c00 | GOOD_TIMBER);
+    goal_list = {};
+}
+
 }  // namespace
 }  // namespace orvo

@@ -25,8 +25,6 @@ enum EditorText {
     kWealth = 295,
     kFirstMilitaryLevel = 296,
     kFirstWealthLevel = 301,
-    kOwnGoodsHint = 364,
-    kTradeGoodsHint = 365,
 };
 constexpr TextId kFavour{TextGroup::AdventureEditor, 31};
 
@@ -36,7 +34,7 @@ constexpr int kBoxSide = 26;
 constexpr int kFirstBoxX = 224;
 constexpr int kOwnGoodsInRow = 7;
 constexpr int kSellingY = 144;
-constexpr int kBuyingY = 224;
+constexpr int kBuyingY = 204;
 constexpr int kTradePitch = 60;
 
 using GoodsList = std::span<std::uint8_t>;
@@ -119,8 +117,6 @@ Field trade_fields[] = {
     {{209, 364, 450, 389, edit_favour}, [](int) { return text_get(kFavour) + (' ' + std::to_string(favour())); }},
 };
 
-constexpr Caption kTradeCaptions[] = {{kSells, {209, kSellingY - 18}}, {kBuys, {209, kBuyingY - 18}}};
-
 void draw_goods(GoodsList list, int y, int pitch) {
     for (int index = 0; index < std::ssize(list); ++index) {
         const Point at = dialog_origin() +
@@ -165,14 +161,11 @@ void enter_goods_screen(GoodsPage which) {
 void draw_item_picker() {
     const bool own = page == GoodsPage::Own;
     draw_editor_page({0, 0}, 30, 28, editor_text(own ? kOwnGoodsTitle : kTradeGoodsTitle));
-    draw_text_wrapped(editor_text(own ? kOwnGoodsHint : kTradeGoodsHint), origin_x + 209, origin_y + 50, 245,
-                      Font::Body);
     draw_fields(good_fields);
     if (own) {
         draw_ticks();
         return draw_goods(own_goods(), kSellingY, 30);
     }
-    draw_captions(kTradeCaptions);
     draw_goods(sold(), kSellingY, kTradePitch);
     draw_goods(bought(), kBuyingY, kTradePitch);
     draw_fields(trade_fields);

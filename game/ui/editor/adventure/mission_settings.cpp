@@ -26,9 +26,6 @@ enum EditorText {
     kOwnGoods = 292,
     kTradeGoods = 293,
     kOverseers = 330,
-    kEra = 347,
-    kEpisodeTitle = 348,
-    kColonyTitle = 349,
 };
 
 constexpr TextId kOn{TextGroup::Answers, 4};
@@ -38,7 +35,7 @@ constexpr int kYearUnit = 8;  // and its plural
 constexpr int kWorldMapName = 20;
 
 constexpr int kScenarioPictures = 19;
-constexpr Rect kPictureArea{20, 76, 184, 144};
+constexpr Rect kPictureArea{12, 76, 184, 144};
 
 template <MissionRow which>
 bool is_open() {
@@ -57,9 +54,14 @@ std::string games_text(int) {
            text_get(TextGroup::Units, kYearUnit + (delay != 1));
 }
 
-constexpr int line_y(int line) { return 36 + 38 * line; }
+constexpr int kRowLeft = 200;
+constexpr int kRowRight = 450;
+constexpr int kSplitLeft = 396;   // a line with two rows: the first ends here
+constexpr int kSplitRight = 400;  // and the second begins here
 
-constexpr UiButton row(int line, Handler on_click, int text = 0, int x1 = 216, int x2 = 460) {
+constexpr int line_y(int line) { return 36 + 40 * line; }
+
+constexpr UiButton row(int line, Handler on_click, int text = 0, int x1 = kRowLeft, int x2 = kRowRight) {
     return {x1, line_y(line), x2, line_y(line) + 30, on_click, text};
 }
 
@@ -74,19 +76,19 @@ Field rows[] = {
          [] {
              enter_number(picker_target(scenario.start_year), {240, 180});
          },
-         0, 216, 406),
+         0, kRowLeft, kSplitLeft),
      [](int) { return std::string(); }, is_open<ROW_START_YEAR>},
     {row(
-         0, [] { scenario.start_year = -scenario.start_year; }, kEra, 410),
-     editor_text, is_open<ROW_ERA>},
+         0, [] { scenario.start_year = -scenario.start_year; }, 0, kSplitRight),
+     [](int) { return std::string(); }, is_open<ROW_ERA>},
     {row(1,
          [] {
              enter_number(picker_target(scenario.initial_funds), {origin_x + 140, origin_y + 56});
          }),
      [](int) { return editor_text(kFunds) + ' ' + std::to_string(scenario.initial_funds); }, is_open<ROW_FUNDS>},
-    {row(2, edit_games_delay, 0, 216, 406), games_text},
+    {row(2, edit_games_delay, 0, kRowLeft, kSplitLeft), games_text},
     {row(
-         2, [] { scenario.games_delay = scenario.has_games() ? kNoGames : 0; }, 0, 410),
+         2, [] { scenario.games_delay = scenario.has_games() ? kNoGames : 0; }, 0, kSplitRight),
      [](int) { return std::string(text_get(scenario.has_games() ? kOn : kOff)); }},
     {row(3, open_page<ScreenId::MythologyTable>, kMythology), editor_text},
     {row(4, open_page<ScreenId::AllowedBuildings>, kBuildings), editor_text},
@@ -108,8 +110,8 @@ int shown_picture() { return std::clamp<int>(scenario.picture, 0, kScenarioPictu
 void step_picture() { scenario.picture = (shown_picture() + widget_param + kScenarioPictures) % kScenarioPictures; }
 
 UiTextButton picture_arrows[] = {
-    {86, 228, 18, 24, ImageGroup::EditorArrowButtons, 0, step_picture, -1},
-    {120, 228, 18, 24, ImageGroup::EditorArrowButtons, 4, step_picture, 1},
+    {78, 228, 18, 24, ImageGroup::EditorArrowButtons, 0, step_picture, -1},
+    {112, 228, 18, 24, ImageGroup::EditorArrowButtons, 4, step_picture, 1},
 };
 
 void draw_picture() {
@@ -122,7 +124,7 @@ void draw_picture() {
 }
 
 void draw_start_year() {
-    const int x = origin_x + 226, y = origin_y + line_y(0) + 9;
+    const int x = origin_x + kRowLeft + 10, y = origin_y + line_y(0) + 9;
     draw_date(0, scenario.start_year, x + draw_text(editor_text(kStartYear), x, y, Font::Body), y, Font::Body);
 }
 
@@ -139,9 +141,6 @@ public:
 
     void draw() override {
         draw_editor_page({0, 0}, 30, 28, "");
-        const std::string title = editor_text(adventure.editor.is_colony == 1 ? kColonyTitle : kEpisodeTitle);
-        draw_text_centered(title + ' ' + std::to_string(adventure.editor.slot + 1), origin_x + kPictureArea.x,
-                           origin_y + 40, kPictureArea.width, Font::Large);
         draw_picture();
         draw_fields(rows);
         if (is_open<ROW_START_YEAR>()) draw_start_year();

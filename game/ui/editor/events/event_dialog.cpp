@@ -49,8 +49,6 @@ enum EditorText {
     kCityFate = 285,
     kRivalFate = 286,
     kFirstFate = 287,
-    kStartMonth = 341,
-    kTimeAllowed = 342,
 };
 
 constexpr PickerPlace kKeypad{200, 40};
@@ -91,23 +89,28 @@ bool when() {
 
 const EventKindInfo& kind_info() { return event_kind_info(edited().kind); }
 bool is_dated() { return !edited().has(EVENT_FLAG_END_OF_MISSION); }
-bool has_start_month() { return is_dated() && !edited().has(EVENT_FLAG_TRIGGERED_ONLY); }
+bool shows_start_month() { return is_dated() && !edited().has(EVENT_FLAG_TRIGGERED_ONLY); }
 bool has_choices() { return kind_info().has_choices && !is_invasion_event(edited()); }
 bool has_city() { return kind_info().has_city; }
 bool has_city_range() { return has_city() && !is_god_quest_event(edited()); }
-bool is_disaster() { return kind_info().choice_text_group == TextGroup::Gods && has_city(); }
+bool is_free() { return !edited().has(EVENT_FLAG_GOAL_OWNED); }
+// Its amount is the strength of the disaster.
+bool has_strength() {
+    const int kind = edited().kind;
+    return kind == EVENT_EARTHQUAKE || kind == EVENT_LAVA || kind == EVENT_FLOOD;
+}
 bool attacks_rival() { return edited().kind == EVENT_REQUEST && edited().type == REQUEST_ATTACKS_RIVAL; }
 
 // ---- Kind, type and choices ----
 
 void edit_kind() {
-    if (edited().has(EVENT_FLAG_GOAL_OWNED)) return;
+    if (!is_free()) return;
     pick_pending(offered_event_kinds(), TextGroup::EventKinds, kKindPicker,
                  [] { change_event_kind(edited(), pending_value); });
 }
 
 void edit_trigger() {
-    if (!edited().has(EVENT_FLAG_GOAL_OWNED)) cycle_trigger_mode(edited());
+    if (is_free()) cycle_trigger_mode(edited());
 }
 
 std::string trigger_text(int) {
@@ -125,12 +128,12 @@ std::string type_text(int) { return text_peek(types_of_kind(edited().kind).names
 
 void edit_choice() {
     std::vector<int> choices;
-    if (count_valid_choices(edited(), choices) == 1) {
+    const int count = count_valid_choices(edited(), choices);
+    if (count == 0) return;
+    if (count == 1) {
         edited().subtype_spec = ValueSpec::single(choices.front());
         return;
     }
-    // The entry below the lowest choice empties a further slot again.
-    if (!choices.empty() && widget_param > 0 && kind_info().choice_min > 0) choices.insert(choices.begin(), 0);
     pick_pending(choices, kind_info().choice_text_group, kChoicePicker,
                  [] { change_event_choice(edited(), pending_param, pending_value); });
 }
@@ -191,7 +194,7 @@ void edit_start_month() {
 }
 
 std::string start_month_text(int) {
-    return edited().start_month < kMonthsPerYear ? format_int(edited().start_month, true) : "";
+    return shows_start_month() && edited().start_month < kMonthsPerYear ? format_int(edited().start_month, true) : "";
 }
 
 void edit_months_allowed() {
@@ -290,10 +293,10 @@ void clamp_shared_fields() {
 }
 
 Field fields[] = {
-    {{258, 20, 428, 45, edit_kind}, [](int) { return std::string(kind_name(edited().kind)); }},
-    {{430, 20, 590, 45, edit_trigger}, trigger_text},
+    {{258, 20, 428, 45, edit_kind}, [](int) { return std::string(kind_name(edited().kind)); }, is_free},
+    {{430, 20, 590, 45, edit_trigger}, trigger_text, is_free},
     {{188, 46, 428, 71, edit_type}, type_text, when<event_kind_has_type>},
-    {{64, 60, 114, 85, edit_start_month}, start_month_text, has_start_month},
+    {{64, 60, 114, 85, edit_start_month}, start_month_text, is_dated},
     year_field(125, LOW),
     year_field(195, HIGH),
     {{180, 72, 310, 97, edit_choice, 0}, choice_text, has_choices},
@@ -328,24 +331,22 @@ Field fields[] = {
 };
 
 constexpr Caption kCaptions[] = {
-    {kStartMonth, {16, 66}, has_start_month},
     {kEarliest, {40, 108}, is_dated},
     {kLatest, {40, 178}, is_dated},
     {kAsksFor, {460, 53}, [] { return edited().kind == EVENT_REQUEST; }},
     {kCity, {180, 105}, [] { return has_city() && !kind_info().city_is_target; }},
     {kMapPoint, {180, 105}, [] { return has_city() && kind_info().city_is_target; }},
     {kUpTo, {388, 105}, has_city_range},
-    {kAmount, {320, 147}, [] { return event_uses_amount(edited()) && !is_disaster(); }},
-    {kStrength, {320, 147}, is_disaster},
+    {kAmount, {320, 147}, [] { return event_uses_amount(edited()) && !has_strength(); }},
+    {kStrength, {320, 147}, [] { return event_uses_amount(edited()) && has_strength(); }},
     {kUpTo, {495, 147}, when<event_uses_amount>},
-    {kTimeAllowed, {170, 163}, [] { return event_involves_army(edited()) && !is_god_quest_event(edited()); }},
     {kAttacker, {320, 185}, when<is_invasion_event>},
     {kUpTo, {495, 185}, when<is_invasion_event>},
     {kFollowUp, {140, 248}, when<has_links>},
     {kAttackedBy, {140, 376}, [] { return event_has_army_route(edited()) && !attacks_rival(); }},
     {kRivalAttacked, {140, 376}, attacks_rival},
-    {kCityFate, {110, 402}, [] { return is_military_request(edited()) && !attacks_rival(); }},
-    {kRivalFate, {110, 402}, attacks_rival},
+    {kCityFate, {110, 404}, [] { return is_military_request(edited()) && !attacks_rival(); }},
+    {kRivalFate, {110, 404}, attacks_rival},
 };
 
 }  // namespace
@@ -364,7 +365,7 @@ void draw_event_dialog() {
         return close_event_dialog();
     }
     clamp_shared_fields();
-    draw_editor_page({0, 0}, 38, 29, "");
+    draw_editor_page({0, 0}, 38, 28, "");
     draw_text(editor_text(kEventNumber) + ' ' + std::to_string(event_list.editor_selection), origin_x + 20,
               origin_y + 20, Font::Large);
     draw_fields(fields);
@@ -374,8 +375,10 @@ void draw_event_dialog() {
         draw_year(195, HIGH);
     }
     if (has_links(edited())) draw_linked_kind();
-    if (const ExtraField* extra = extra_field())
-        draw_text_id_right(TextGroup::Editor, extra->caption, origin_x + 363, origin_y + 377, 104, Font::Body);
+    if (const ExtraField* extra = extra_field()) {
+        const int x = extra->caption == kWarships ? 388 : 363;
+        draw_text_id(TextGroup::Editor, extra->caption, origin_x + x, origin_y + 378, Font::Body);
+    }
 }
 
 void event_dialog_input() {
