@@ -199,6 +199,24 @@ TEST(ScaledVariants, PalettedSourcesTakeTheirPath) {
     EXPECT_EQ(pixels_of(dst.get()), (std::vector<uint32_t>{200, 200, 9, 9, 255, 255}));
 }
 
+// Rows are drawn left to right, one pixel after the other: where the source lies under the destination, a pixel reads
+// the ones drawn before it as they are now.
+TEST(ScaledVariants, ASourceUnderItsDestinationIsReadAsDrawn) {
+    const TestBitmap grey = make_bitmap(8, 1, kGrey, {10, 20, 30, 40, 50, 60, 70, 80});
+    ASSERT_EQ(QV_bltStretchAlpha(grey.get(), 1, 0, 4, 1, grey.get(), 0, 0, 2, 1, 0), QV_OK);
+    EXPECT_EQ(pixels_of(grey.get()), (std::vector<uint32_t>{10, 10, 10, 10, 10, 60, 70, 80}));
+
+    const TestBitmap bits = make_bitmap(8, 1, k1Bit, {1});
+    ASSERT_EQ(QV_bltStretchTransparentAlpha(bits.get(), 1, 0, 3, 1, bits.get(), 0, 0, 3, 1, 0), QV_OK);
+    EXPECT_EQ(pixels_of(bits.get()), (std::vector<uint32_t>{1, 1, 1, 1, 0, 0, 0, 0}));
+
+    // A packed bitmap is drawn through a copy, and reads its rows as they were.
+    const TestBitmap plain = make_bitmap(8, 1, kGrey, {10, 20, 30, 40, 50, 60, 70, 80});
+    const TestBitmap packed = converted(plain.get(), kGrey | QV_PACKED);
+    ASSERT_EQ(QV_bltStretchAlpha(packed.get(), 1, 0, 4, 1, packed.get(), 0, 0, 2, 1, 0), QV_OK);
+    EXPECT_EQ(pixels_of(packed.get()), (std::vector<uint32_t>{10, 10, 10, 20, 20, 60, 70, 80}));
+}
+
 // The checks run in a fixed order, before anything is locked or drawn.
 TEST(ScaledVariants, RefuseInTheOrderOfTheirChecks) {
     const TestBitmap dst = make_bitmap(8, 2, k565), paletted = make_bitmap(8, 2, kPaletted);
