@@ -38,9 +38,7 @@ const std::map<std::string, Blit> kBlits = {
     {"TransparentAlphaZBuffer",
      [](const Call& c) { return QV_bltStretchTransparentAlphaZBuffer(c.dst, c.z_buffer, RECTS, c.alpha, c.z); }},
     {"TransparentAlphaZMap",
-     [](const Call& c) {
-         return QV_bltStretchTransparentAlphaZMap(c.dst, c.z_buffer, RECTS, c.alpha, c.z_map, c.z);
-     }},
+     [](const Call& c) { return QV_bltStretchTransparentAlphaZMap(c.dst, c.z_buffer, RECTS, c.alpha, c.z_map, c.z); }},
     {"Alphamap", [](const Call& c) { return QV_bltStretchAlphamap(c.dst, RECTS, c.alpha_map); }},
     {"AlphamapZBuffer",
      [](const Call& c) { return QV_bltStretchAlphamapZBuffer(c.dst, c.z_buffer, RECTS, c.alpha_map, c.z); }},
@@ -119,8 +117,9 @@ TEST(ScaledVariants, GiveTheirKnownValues) {
         const TestBitmap z_buffer = make_bitmap(1, 1, kGrey, {c.stored});
         const TestBitmap z_map = make_bitmap(2, 1, kGrey, {static_cast<uint32_t>(c.z_byte), 0});
         const TestBitmap alpha_map = make_bitmap(2, 1, kGrey, {static_cast<uint32_t>(c.alpha), 255});
-        const Call call{dst.get(), z_buffer.get(), src.get(), alpha_map.get(), z_map.get(), 0, 0, 1, 1, 0, 0, 2, 1,
-                        c.alpha, c.z};
+        Call call{};
+        call.dst = dst.get(), call.z_buffer = z_buffer.get(), call.src = src.get(), call.alpha_map = alpha_map.get();
+        call.z_map = z_map.get(), call.dw = call.dh = call.sh = 1, call.sw = 2, call.alpha = c.alpha, call.z = c.z;
         const std::string where = std::string(c.blit) + " from " + std::to_string(c.from) + " to " +
                                   std::to_string(c.to) + " alpha " + std::to_string(c.alpha);
         EXPECT_EQ(kBlits.at(c.blit)(call), QV_OK) << where;
@@ -137,8 +136,8 @@ TEST(ScaledVariants, MapsAreSampledWithTheSource) {
     const TestBitmap alpha_map =
         make_bitmap(13, 2, kGrey, {9, 9, 0, 255, 128, 64, 9, 9, 9, 9, 9, 9, 9, 9, 9, 255, 255, 0, 0});
     const TestBitmap z_map = make_bitmap(14, 2, kGrey, {9, 9, 10, 200, 0, 50, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 0, 0, 255});
-    const std::vector<uint32_t> first_row{200, 200, 100, 100, 149, 149, 174, 174}, second_row{100, 100, 100, 100,
-                                                                                              200, 200, 200, 200};
+    const std::vector<uint32_t> first_row{200, 200, 100, 100, 149, 149, 174, 174},
+        second_row{100, 100, 100, 100, 200, 200, 200, 200};
     std::vector<uint32_t> enlarged = first_row;
     enlarged.insert(enlarged.end(), first_row.begin(), first_row.end());
     for (int i = 0; i < 2; ++i) enlarged.insert(enlarged.end(), second_row.begin(), second_row.end());
@@ -150,16 +149,15 @@ TEST(ScaledVariants, MapsAreSampledWithTheSource) {
     // Reduced, every second byte: columns 2, 4, 6 and 8 of the map.
     const TestBitmap reduced_map = make_bitmap(10, 1, kGrey, {9, 9, 0, 9, 255, 9, 128, 9, 64, 9});
     const TestBitmap small = make_bitmap(4, 1, kGrey, std::vector<uint32_t>(4, 100));
-    ASSERT_EQ(QV_bltStretchAlphamap(small.get(), 0, 0, 4, 1, src.get(), kSourceX, 0, 8, 1, reduced_map.get()),
-              QV_OK);
+    ASSERT_EQ(QV_bltStretchAlphamap(small.get(), 0, 0, 4, 1, src.get(), kSourceX, 0, 8, 1, reduced_map.get()), QV_OK);
     EXPECT_EQ(pixels_of(small.get()), (std::vector<uint32_t>{200, 100, 149, 174}));
 
     // The z-buffer lies over the destination; the z map is sampled as the alpha map is.
     const TestBitmap depths_dst = make_bitmap(8, 2, kGrey, std::vector<uint32_t>(16, 1));
     const TestBitmap z_buffer = make_bitmap(9, 2, kGrey, std::vector<uint32_t>(18, 100));
-    ASSERT_EQ(QV_bltStretchZMap(depths_dst.get(), z_buffer.get(), 0, 0, 8, 2, src.get(), kSourceX, 0, 4, 2,
-                                z_map.get(), 0),
-              QV_OK);
+    ASSERT_EQ(
+        QV_bltStretchZMap(depths_dst.get(), z_buffer.get(), 0, 0, 8, 2, src.get(), kSourceX, 0, 4, 2, z_map.get(), 0),
+        QV_OK);
     EXPECT_EQ(pixels_of(depths_dst.get()), (std::vector<uint32_t>{200, 200, 1, 1, 200, 200, 200, 200,  //
                                                                   200, 200, 200, 200, 1, 1, 200, 200}));
     EXPECT_EQ(pixels_of(z_buffer.get()), (std::vector<uint32_t>{10, 10, 100, 100, 0, 0, 50, 50, 100,  //
@@ -172,8 +170,8 @@ TEST(ScaledVariants, PalettedSourcesTakeTheirPath) {
     constexpr int kRed = 1, kBlack = 2;
     const TestBitmap src = make_bitmap(3, 1, kPaletted, {0, kRed, kBlack});
     std::memset(src->palette, 0, QV_PALETTE_BYTES);
-    std::memset(src->palette, 255, 3);                 // entry 0 is white
-    src->palette[3 * kRed + 2] = 255;                  // entry 1 pure red
+    std::memset(src->palette, 255, 3);  // entry 0 is white
+    src->palette[3 * kRed + 2] = 255;   // entry 1 pure red
     const TestBitmap grey = make_bitmap(4, 1, kGrey, {7, 7, 7, 7});
     ASSERT_EQ(QV_bltStretchAlpha(grey.get(), 0, 0, 4, 1, src.get(), kRed, 0, 2, 1, 0), QV_OK);
     EXPECT_EQ(pixels_of(grey.get()), (std::vector<uint32_t>{76, 76, 0, 0}));
