@@ -1,5 +1,5 @@
-// The scaled blits with a depth test, a constant alpha or an alpha map: values worked out by hand, which the reference
-// comparison of blits_test.cpp cannot give, since it shares its reading of the rules with nothing but itself.
+// The scaled blits with a depth test, a constant alpha or an alpha map, against values worked out by hand: a misreading
+// that the library shared with the reference of blits_test.cpp would still show here.
 
 #include <climits>
 #include <cstring>
