@@ -52,6 +52,8 @@ struct BlitRules {
     Conversion conversion;  // on the mixed path
     BlendForm blend;
     bool key_stores_depth;
+    // Pixel by pixel, where the source row is the one drawn: a pixel then reads the pixels before it as drawn.
+    bool reads_as_drawn = false;
 };
 
 // Draws a checked blit between locked bitmaps, of which the destination is plain. It fails only before it draws.

@@ -24,7 +24,8 @@ BlitRules rules_of_stretch(const Blit& blit) {
     return {.path = matches_colours ? BlitPath::Mixed : path_between(*blit.src, *blit.dst),
             .conversion = blit.transparent ? Conversion::Bare : Conversion::Filled,
             .blend = blit.blends() ? BlendForm::Table : BlendForm::None,
-            .key_stores_depth = false};
+            .key_stores_depth = false,
+            .reads_as_drawn = true};
 }
 
 int stretch(const Blit& blit) {

@@ -85,7 +85,9 @@ private:
     void draw_run(int y, const Run& run) {
         if (blit_.transparent && rules_.path != BlitPath::Mixed && run.repeats_zero(from_format_)) return;
         const bool in_place = !run.repeated && from_format_ != QV_FORMAT_1BIT;
-        const int longest = in_place && is_direct() ? run.count : kLongestSpan;
+        const int longest = draws_over_its_source(y, blit_.from.y + y) ? 1
+                            : in_place && is_direct()                  ? run.count
+                                                                       : kLongestSpan;
         for (int done = 0; done < run.count; done += longest) {
             const int x = run.offset + done, count = std::min(longest, run.count - done);
             if (run.repeated)
@@ -143,6 +145,15 @@ private:
             std::memmove(out, out - blit_.dst->pitch, std::ptrdiff_t{blit_.to.width} * from_bytes_);
         else
             sampler.sample(out, row);
+    }
+
+    // Whether a row of the destination lies over the source row that it takes its pixels from.
+    bool draws_over_its_source(int y, int from_y) const {
+        const Bitmap &from = *blit_.src, &to = *blit_.dst;
+        if (!rules_.reads_as_drawn || is_packed(from)) return false;
+        const auto read = reinterpret_cast<std::uintptr_t>(row_of(from, from_y));
+        const auto drawn = reinterpret_cast<std::uintptr_t>(row_of(to, blit_.to.y + y));
+        return read < drawn + std::abs(to.pitch) && drawn < read + std::abs(from.pitch);
     }
 
     void draw_scaled_row(int y, const std::uint8_t* row, int from_y) {
