@@ -292,6 +292,19 @@ TEST_F(Blits, BadArgumentsGiveTheirCodeAndDrawNothing) {
         {"bltStretchAlphamapZMap", all_paletted, QV_IllegalZBufferFormat},
         {"bltCopyAlphamapZMap", maps_paletted, QV_IllegalAlphamapFormat},
         {"bltStretchAlpha", all_paletted, QV_ColorFormatNotSupported},
+        {"bltCopyZBuffer", [](Arguments& a) { a.z = -1; }, QV_ZValueOutOfRange},
+        {"bltCopyTransparentZBuffer", [](Arguments& a) { a.z = 256; }, QV_ZValueOutOfRange},
+        {"bltCopyZBuffer", [&](Arguments& a) { a.z_buffer = paletted.get(); }, QV_IllegalZBufferFormat},
+        {"bltCopyTransparentZMap", [&](Arguments& a) { a.z_buffer = packed.get(); }, QV_IllegalZBufferFormat},
+        {"bltCopyZMap", [&](Arguments& a) { a.z_map = packed.get(); }, QV_IllegalZBufferFormat},
+        {"bltCopyAlphaZMap", [&](Arguments& a) { a.alpha = 256, a.z = INT_MIN; }, QV_AlphaValueOutOfRange},
+        {"bltCopyAlphaZBuffer", [&](Arguments& a) { a.dst = a.src = paletted.get(); }, QV_FunctionNotSupported},
+        {"bltCopyTransparentAlphaZMap", [&](Arguments& a) { a.dst = a.z_buffer = paletted.get(); },
+         QV_FunctionNotSupported},
+        {"bltCopyAlphamapZBuffer", [&](Arguments& a) { a.dst = a.z_buffer = a.alpha_map = paletted.get(); },
+         QV_FunctionNotSupported},
+        {"bltCopyAlphamapZBuffer", [&](Arguments& a) { a.z_buffer = a.alpha_map = paletted.get(); },
+         QV_IllegalZBufferFormat},
     };
     for (const auto& [blit, spoil, status] : cases) {
         const Arguments sound = random_arguments(QV_FORMAT_565, QV_FORMAT_565, 30, false);
@@ -300,6 +313,9 @@ TEST_F(Blits, BadArgumentsGiveTheirCodeAndDrawNothing) {
         spoil(spoiled);
         EXPECT_EQ(export_named(blit).call(spoiled), status) << blit;
         EXPECT_TRUE(picture_of(sound) == before) << blit;
+        for (const Bitmap* bitmap : {spoiled.dst, spoiled.src, spoiled.z_buffer, spoiled.z_map, spoiled.alpha_map}) {
+            EXPECT_TRUE(!bitmap || bitmap->lockCount == 0) << blit;
+        }
     }
 }
 
