@@ -119,12 +119,12 @@ int LS_createFromData(Landscape** out, Device3D* device, const void* block, uint
                       const LandscapeTextureEntry* list, int listCount) {
     if (any_bad(out, block) || is_bad_list(list, listCount)) return QV_IllegalParameter;
     LandscapeData header;
-    if (!read_header(header, block, size)) return QV_FileHeaderDestroyed;
+    if (!read_header(header, block, size) || Layout(header).end != size) return QV_FileHeaderDestroyed;
+    if (is_bad_write_ptr(device)) return QV_IllegalParameter;
     if (header.width == 0 || header.height == 0) return QV_IllegalSize;
     if (header.textureCount > LS_MOST_TEXTURES) return QV_TooManyTextures;
-    const Layout at(header);
-    if (at.end != size) return QV_FileHeaderDestroyed;
     if (listCount != header.textureCount) return QV_IllegalParameter;
+    const Layout at(header);
 
     OwnedLandscape land;
     if (const int status = create_landscape(land, device, header.width, header.height, header.colourMode))

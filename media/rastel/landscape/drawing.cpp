@@ -67,10 +67,11 @@ struct QuadPainter {
         return shade;
     }
 
-    // `dx` is how far the point's column lies to the right of the eye.
-    Corner project(Point point, float dx) const {
+    // `column_offset` is where the point's column lies along x, the landscape's position not counted.
+    Corner project(Point point, float column_offset) const {
         const int height = heights_of(land)[point];
         const auto& matrix = camera.rotationMatrix;
+        const float dx = column_offset + land.position.x - camera.cameraPosition.x;
         const float dz = point.y * land.scale.z + land.position.z - camera.cameraPosition.z;
         const float dy = camera.cameraPosition.y - (height * land.scale.y + land.position.y);
         const float depth = dy * matrix[2][1] + dz * matrix[2][2];
@@ -120,11 +121,13 @@ struct QuadPainter {
     }
 
     void draw_row(int z, int first_column, int last_column) const {
-        float dx = first_column * land.scale.x + land.position.x - camera.cameraPosition.x;
-        Quad quad{Corner{}, project({first_column, z}, dx), Corner{}, project({first_column, z + 1}, dx)};
+        // The offset grows by one column at each step.
+        float column_offset = first_column * land.scale.x;
+        Quad quad{Corner{}, project({first_column, z}, column_offset), Corner{},
+                  project({first_column, z + 1}, column_offset)};
         for (int x = first_column; x < last_column; ++x) {
-            dx += land.scale.x;
-            quad = {quad[1], project({x + 1, z}, dx), quad[3], project({x + 1, z + 1}, dx)};
+            column_offset += land.scale.x;
+            quad = {quad[1], project({x + 1, z}, column_offset), quad[3], project({x + 1, z + 1}, column_offset)};
             const int number = textures_of(land)[{x, z}];
             if (number != 0 && shows(quad)) submit(number, quad);
         }

@@ -40,7 +40,6 @@ int reframe(Landscape& land, const Rect& frame) {
 }  // namespace
 
 int qv::create_landscape(OwnedLandscape& out, Device3D* device, int width, int height, int colour_mode) {
-    if (is_bad_write_ptr(device)) return QV_IllegalParameter;
     if (width < 1 || height < 1) return QV_IllegalSize;
     if (colour_mode != LS_GREY_LIGHT && colour_mode != LS_COLOURED_LIGHT) return QV_IllegalParameter;
     const std::int64_t points = MapSize{width, height}.point_count();
@@ -60,7 +59,7 @@ int qv::create_landscape(OwnedLandscape& out, Device3D* device, int width, int h
 }
 
 int LS_createLandscape(Landscape** out, Device3D* device, int width, int height, int colourMode) {
-    if (is_bad_write_ptr(out)) return QV_IllegalParameter;
+    if (any_bad(out, device)) return QV_IllegalParameter;
     OwnedLandscape land;
     if (const int status = create_landscape(land, device, width, height, colourMode)) return status;
     *out = land.release();

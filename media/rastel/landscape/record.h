@@ -11,7 +11,7 @@ struct LandscapeDelete {
 };
 using OwnedLandscape = std::unique_ptr<Landscape, LandscapeDelete>;
 
-// Flat, untextured and neutrally lit, with an empty table.
+// Flat, untextured and neutrally lit, with an empty table. The device is taken as it is: a copy keeps its original's.
 int create_landscape(OwnedLandscape& out, Device3D* device, int width, int height, int colour_mode);
 
 }  // namespace qv
