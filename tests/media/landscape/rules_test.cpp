@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cfenv>
+#include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "tests/media/support/bitmaps.h"
@@ -328,6 +330,181 @@ TEST_F(Rules, TallerPointsShowFromNearerRows) {
     EXPECT_THAT((std::array{land->heightRowShift[3], land->heightRowShift[255]}), ElementsAre(3, 255));
 }
 
+TEST_F(Rules, ANewLandscapeIsFlatUntexturedAndOfScaleOne) {
+    Landscape* made = nullptr;
+    ASSERT_EQ(LS_createLandscape(&made, device, 3, 2, LS_GREY_LIGHT), QV_OK);
+    EXPECT_THAT((std::array{made->scale.x, made->scale.y, made->scale.z}), ElementsAre(1, 1, 1));
+    EXPECT_EQ(made->textureCount, 0);
+    EXPECT_EQ(made->textures, nullptr);
+    EXPECT_THAT(std::vector(made->colourMap, made->colourMap + 6), ElementsAre(0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(std::vector(made->textureMap, made->textureMap + 6), ElementsAre(0, 0, 0, 0, 0, 0));
+    LS_deleteLandscape(made);
+
+    Landscape* const untouched = destroyed_pointer<Landscape>();
+    const struct {
+        Device3D* device;
+        int width, height, colour_mode, status;
+    } refused[] = {
+        {device, 0, 2, LS_GREY_LIGHT, QV_IllegalSize},
+        {device, 3, -1, LS_GREY_LIGHT, QV_IllegalSize},
+        {nullptr, 0, 2, LS_GREY_LIGHT, QV_IllegalParameter},
+        {device, 3, 2, 2, QV_IllegalParameter},  // a third colour mode would overrun the colour map
+    };
+    for (const auto& [on, width, height, colour_mode, status] : refused) {
+        made = untouched;
+        EXPECT_EQ(LS_createLandscape(&made, on, width, height, colour_mode), status) << width << " " << colour_mode;
+        EXPECT_EQ(made, untouched);
+    }
+}
+
+TEST_F(Rules, ATextureTableKeepsItsEntriesWhenResizedAndRefusesWhatDoesNotFit) {
+    const auto entries = [&] {
+        std::vector<std::array<uintptr_t, 3>> all;
+        for (int i = 0; i < land->textureCount; ++i) {
+            all.push_back({reinterpret_cast<uintptr_t>(land->textures[i]), land->textureFlags[i], land->textureAlpha[i]});
+        }
+        return all;
+    };
+    ASSERT_EQ(LS_setTextureCount(land, 2), QV_OK);
+    ASSERT_EQ(LS_setTextures(land, 0, textures, 2, LS_TEXTURE_ALPHA, 7), QV_OK);
+    const auto first_two = entries();
+    Texture** const table = land->textures;
+    EXPECT_EQ(LS_setTextureCount(land, 2), QV_OK);
+    EXPECT_EQ(land->textures, table) << "the same count changes nothing";
+
+    ASSERT_EQ(LS_setTextureCount(land, 5), QV_OK);
+    const auto five = entries();
+    EXPECT_EQ(std::vector(five.begin(), five.begin() + 2), first_two);
+    EXPECT_EQ(land->textures[4], nullptr);
+    LS_setTextureCount(land, 4);
+    const auto four = entries();
+    EXPECT_EQ(LS_setTextures(land, 3, textures, 2, 0, 0), QV_IllegalParameter);
+    EXPECT_EQ(LS_setTextures(land, -1, textures, 1, 0, 0), QV_IllegalParameter);
+    EXPECT_EQ(LS_setTextures(land, 0, textures, 0, 0, 0), QV_IllegalParameter);
+    EXPECT_EQ(entries(), four);
+    ASSERT_EQ(LS_setTextureCount(land, 2), QV_OK);
+    EXPECT_EQ(entries(), first_two);
+
+    EXPECT_EQ(LS_setTextureCount(land, LS_MOST_TEXTURES + 1), QV_TooManyTextures);
+    EXPECT_EQ(entries(), first_two);
+    EXPECT_EQ(LS_setTextureCount(land, LS_MOST_TEXTURES), QV_OK);
+    EXPECT_EQ(land->textureCount, LS_MOST_TEXTURES);
+    for (const int emptying : {0, -5}) {
+        LS_setTextureCount(land, 3);
+        ASSERT_EQ(LS_setTextureCount(land, emptying), QV_OK);
+        EXPECT_EQ(land->textureCount, 0);
+        EXPECT_EQ(land->textures, nullptr);
+        EXPECT_EQ(land->textureFlags, nullptr);
+        EXPECT_EQ(land->textureAlpha, nullptr);
+    }
+}
+
+TEST_F(Rules, AScaleMustBePositiveButANaNIsTaken) {
+    const float flat[6] = {1, 0, 1}, upside_down[6] = {1, -1, 1}, unknown[6] = {2, std::nanf(""), 3};
+    EXPECT_EQ(LS_setScale(land, flat), QV_IllegalParameter);
+    EXPECT_EQ(LS_setScale(land, upside_down), QV_IllegalParameter);
+    EXPECT_EQ(land->scale.y, 1);
+    EXPECT_EQ(LS_setScale(land, unknown), QV_OK);
+    EXPECT_EQ(land->scale.z, 3);
+}
+
+TEST_F(Rules, ACopyHasItsOwnMapsAndTableButNothingOfItsOriginalsView) {
+    LS_setTextureCount(land, 2);
+    LS_setTextures(land, 0, textures, 2, LS_TEXTURE_TRANSPARENT, 3);
+    std::iota(land->heightMap, land->heightMap + kSide * kSide, 0);
+    number(3, 4) = 2;
+    land->heightRowShift[5] = 9;
+    land->visibleRect = {1, 2, 3, 4};
+    land->triangleCount = 8;
+    // The copy takes the device as it stands, even one that has gone.
+    land->device = destroyed_pointer<Device3D>();
+    Landscape* copy = nullptr;
+    ASSERT_EQ(LS_cloneLandscape(&copy, land), QV_OK);
+    land->device = device;
+    EXPECT_EQ(copy->device, destroyed_pointer<Device3D>());
+    EXPECT_NE(copy->heightMap, land->heightMap);
+    EXPECT_TRUE(std::equal(land->heightMap, land->heightMap + kSide * kSide, copy->heightMap));
+    EXPECT_TRUE(std::equal(land->textureMap, land->textureMap + kSide * kSide, copy->textureMap));
+    EXPECT_NE(copy->textures, land->textures);
+    EXPECT_THAT((std::array{copy->textures[1], textures[1]}), ElementsAre(textures[1], textures[1]));
+    EXPECT_THAT((std::array{copy->textureFlags[1], uint32_t{copy->textureAlpha[1]}}), ElementsAre(1, 3));
+    EXPECT_EQ(copy->heightRowShift[5], 0);
+    EXPECT_THAT((std::array{copy->visibleRect.visibleX, copy->visibleRect.visibleHeight, copy->triangleCount}),
+                ElementsAre(0, 0, 0));
+    LS_deleteLandscape(copy);
+}
+
+// The view of the camera, which sees the ground from 10 above, spans 2 to either side and 2 up and down at depth 1.
+TEST_F(Rules, TheVisibleRectangleIsWhatTheViewsCornersMeetOnTheGround) {
+    QV_cameraSetParameter(camera, 1, 1, 1, 4, 4);
+    const float eye[6] = {6, 10, 0}, ahead[6] = {};
+    QV_cameraSetPosition(camera, eye);
+    QV_cameraSetRotation(camera, ahead);
+    // Looking ahead the upper corners never reach the ground, so they count 10000 view lengths away; the lower ones
+    // meet it at (-4, 5) and (16, 5).
+    ASSERT_EQ(LS_prepareDraw(land, camera, 0), QV_OK);
+    EXPECT_THAT((std::array{land->visibleRect.visibleX, land->visibleRect.visibleZ, land->visibleRect.visibleWidth,
+                            land->visibleRect.visibleHeight}),
+                ElementsAre(0, 5, kSide, kSide - 5));
+
+    // Looking straight down from (6.5, 10, 0.5) the corners meet the ground 20 away on each axis.
+    Landscape* wide;
+    ASSERT_EQ(LS_createLandscape(&wide, device, 60, 60, LS_GREY_LIGHT), QV_OK);
+    const float offset[6] = {-30, 0, -30}, above[6] = {6.5f, 10, 0.5f}, down[6] = {-1.5707964f};
+    LS_setPosition(wide, offset);
+    QV_cameraSetPosition(camera, above);
+    QV_cameraSetRotation(camera, down);
+    const auto visible = [&](int margin) {
+        EXPECT_EQ(LS_prepareDraw(wide, camera, margin), QV_OK);
+        const LandscapeRect& rect = wide->visibleRect;
+        return std::array{rect.visibleX, rect.visibleZ, rect.visibleWidth, rect.visibleHeight};
+    };
+    EXPECT_THAT(visible(0), ElementsAre(16, 10, 41, 41));
+    EXPECT_THAT(visible(2), ElementsAre(14, 8, 45, 45));
+    // A point high enough to show from three rows nearer widens it; one too low does not.
+    wide->heightRowShift[100] = 3;
+    wide->heightMap[5 * 60 + 20] = 99;
+    EXPECT_THAT(visible(2), ElementsAre(14, 8, 45, 45));
+    wide->heightMap[5 * 60 + 20] = 100;
+    EXPECT_THAT(visible(2), ElementsAre(14, 5, 45, 48));
+    const float far_away[6] = {1000, 0, 1000};
+    LS_setPosition(wide, far_away);
+    EXPECT_THAT(visible(2), ElementsAre(0, 0, 0, 0));
+    LS_deleteLandscape(wide);
+}
+
+TEST_F(Rules, ABlockNamesEachTextureByItsFirstRecordAndIsReadInTheOrderOfItsChecks) {
+    LS_setTextureCount(land, 2);
+    LS_setTextures(land, 0, textures, 2, 0, 0);
+    void* block = destroyed_pointer<void>();
+    uint32_t size = 0;
+    const LandscapeTextureEntry lacking[] = {{textures[0], {}, 1}};
+    EXPECT_EQ(LS_convertToData(land, &block, &size, lacking, 1), QV_TextureNotFound);
+    EXPECT_EQ(block, destroyed_pointer<void>());
+    const LandscapeTextureEntry twice[] = {{textures[1], {}, 1}, {textures[0], {}, 2}, {textures[1], {}, 3}};
+    ASSERT_EQ(LS_convertToData(land, &block, &size, twice, 3), QV_OK);
+    LandscapeTextureEntry* list = nullptr;
+    int count = 0;
+    ASSERT_EQ(LS_getTextureListFromData(block, size, &list, &count), QV_OK);
+    ASSERT_EQ(count, 2);
+    EXPECT_THAT((std::array{list[0].tag, list[1].tag}), ElementsAre(2, 1));
+    EXPECT_EQ(list[0].texture, nullptr);
+    memba_free(list);
+    memba_free(block);
+
+    // A header without points or textures: the device is tested before the size.
+    std::array<uint8_t, 68> empty{};
+    empty[0] = empty.size();
+    EXPECT_EQ(LS_getTextureListFromData(empty.data(), empty.size(), &list, &count), QV_OK);
+    EXPECT_EQ(list, nullptr);
+    EXPECT_EQ(count, 0);
+    Landscape* made = destroyed_pointer<Landscape>();
+    EXPECT_EQ(LS_createFromData(&made, nullptr, empty.data(), empty.size(), nullptr, 0), QV_IllegalParameter);
+    EXPECT_EQ(LS_createFromData(&made, device, empty.data(), empty.size(), nullptr, 0), QV_IllegalSize);
+    EXPECT_EQ(LS_createFromData(&made, device, empty.data(), empty.size() - 1, nullptr, 0), QV_FileHeaderDestroyed);
+    EXPECT_EQ(made, destroyed_pointer<Landscape>());
+}
+
 TEST_F(Rules, ABlockHoldsTheMapsAndARecordForEachTexture) {
     for (const auto& [mode, size] : {std::pair{LS_GREY_LIGHT, 278u}, std::pair{LS_COLOURED_LIGHT, 310u}}) {
         Landscape* small;
@@ -413,6 +590,46 @@ TEST_F(Rules, EachQuadGoesToTheOperationThatItsFlagsChoose) {
     EXPECT_EQ(LS_drawLandscape(land, camera, false, 0, 0, 255, 100, 100, 5, 5), QV_OK);
     EXPECT_EQ(land->triangleCount, drawn);
     QV_deleteTexture(wide);
+}
+
+// Each point's light byte is its own index, so that a triangle's first corner names its quad.
+TEST_F(Rules, QuadsGoFromTheFarRowToTheNearOneAndOnlyThoseInTheBandWithATexture) {
+    for (int i = 0; i < kSide * kSide; ++i) {
+        land->colourMap[i] = static_cast<uint8_t>(i);
+        land->textureMap[i] = 1;
+    }
+    Device3DMethodTable recording = methods;
+    recording.drawTriangleGouraudShade = record_untextured<kUntextured>;
+    const Device3DMethodTable* own = device->methods;
+    device->methods = &recording;
+    const float eye[6] = {6, 8, -6}, down[6] = {-0.6f};
+    QV_cameraSetPosition(camera, eye);
+    QV_cameraSetRotation(camera, down);
+    QV_cameraSetParameter(camera, 1, 1, 1, 48, 48);
+    const auto quads_drawn = [&](int min_height, int max_height) {
+        submitted.clear();
+        EXPECT_EQ(LS_drawLandscape(land, camera, true, 0, min_height, max_height, 0, 0, -1, -1), QV_OK);
+        std::vector<int> quads;  // z * kSide + x
+        for (size_t i = 0; i < submitted.size(); i += 2) {
+            EXPECT_EQ(submitted[i + 1].vertices[0].shade, submitted[i].vertices[1].shade) << "V1 opens the second";
+            quads.push_back(submitted[i].vertices[0].shade & 0xFF);
+        }
+        return quads;
+    };
+    const std::vector<int> all = quads_drawn(0, 255);
+    ASSERT_GT(all.size(), 10u);
+    for (size_t i = 1; i < all.size(); ++i) {
+        const int z = all[i] / kSide, x = all[i] % kSide, previous_z = all[i - 1] / kSide;
+        EXPECT_TRUE(z < previous_z || (z == previous_z && x > all[i - 1] % kSide)) << all[i - 1] << " " << all[i];
+    }
+    const int hole = all[all.size() / 2], raised = all[all.size() / 3];
+    land->textureMap[hole] = 0;
+    for (const int corner : {0, 1, kSide, kSide + 1}) land->heightMap[raised + corner] = 9;
+    const std::vector<int> low = quads_drawn(0, 0);
+    device->methods = own;
+    EXPECT_EQ(std::ranges::count(low, hole), 0);
+    EXPECT_EQ(std::ranges::count(low, raised), 0);
+    EXPECT_EQ(std::ranges::count(low, raised + 1), 1) << "one corner still lies at height 0";
 }
 
 TEST_F(Rules, WaterRingsGrowShallowToDeepAndLeaveTheRestAtTheBottom) {
