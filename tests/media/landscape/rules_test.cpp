@@ -592,6 +592,108 @@ TEST_F(Rules, EachQuadGoesToTheOperationThatItsFlagsChoose) {
     QV_deleteTexture(wide);
 }
 
+TEST_F(Rules, AHeightMapStartsFromItsCornersAndDisplacesEachMidpointByAtMostTheRoughness) {
+    const int corners[] = {10, 20, 30, 40}, low_bytes[] = {0x105, 6, 7, 8};
+    const auto heights_of = [](Landscape* from) {
+        return std::vector(from->heightMap, from->heightMap + from->width * from->height);
+    };
+    Landscape *tiny, *narrow, *square;
+    LS_createLandscape(&tiny, device, 1, 1, LS_GREY_LIGHT);
+    LS_createLandscape(&narrow, device, 2, 3, LS_GREY_LIGHT);
+    LS_createLandscape(&square, device, 3, 3, LS_GREY_LIGHT);
+    ASSERT_EQ(LS_createHeightMap(tiny, 1, low_bytes, 5, 0, 255), QV_OK);
+    EXPECT_THAT(heights_of(tiny), ElementsAre(5));
+    ASSERT_EQ(LS_createHeightMap(narrow, 1, corners, 5, 0, 255), QV_OK);
+    EXPECT_THAT(heights_of(narrow), ElementsAre(10, 20, 0, 0, 30, 40));
+
+    for (const uint32_t seed : {1u, 2u, 3u}) {
+        ASSERT_EQ(LS_createHeightMap(square, seed, corners, 1, 0, 255), QV_OK);
+        const std::vector<uint8_t> made = heights_of(square);
+        // The middles of the top, left, bottom and right sides, and the centre, each within 1 of their corners' mean.
+        const std::pair<int, int> middles[] = {{1, 15}, {3, 20}, {7, 35}, {5, 30}, {4, 25}};
+        for (const auto& [point, mean] : middles) {
+            EXPECT_LE(std::abs(made[point] - mean), 1) << point;
+        }
+        ASSERT_EQ(LS_createHeightMap(square, seed, corners, 1, 0, 255), QV_OK);
+        EXPECT_EQ(heights_of(square), made) << "a seed repeats its map";
+    }
+    const std::vector<uint8_t> before = heights_of(square);
+    for (const auto& [roughness, low, high] : {std::array{0, 0, 255}, {1, -1, 255}, {1, 0, 256}, {1, 9, 9}}) {
+        EXPECT_EQ(LS_createHeightMap(square, 1, nullptr, roughness, low, high), QV_IllegalParameter) << low;
+    }
+    EXPECT_EQ(heights_of(square), before);
+    for (Landscape* made : {tiny, narrow, square}) LS_deleteLandscape(made);
+}
+
+TEST_F(Rules, HeightsAreShiftedMeasuredAndSearchedOverTheirArea) {
+    std::fill_n(land->heightMap, kSide * kSide, 100);
+    land->heightMap[0] = 20;
+    land->heightMap[1] = 240;
+    ASSERT_EQ(LS_setHeightMapOrigin(land, 40), QV_OK);
+    EXPECT_EQ(land->heightMap[1], 240) << "240 - 20 + 40 does not fit";
+    ASSERT_EQ(LS_setHeightMapOrigin(land, 0), QV_OK);
+    EXPECT_THAT(std::vector(land->heightMap, land->heightMap + 3), ElementsAre(0, 220, 80));
+
+    // Rows 1, 2 and 2, 3 average 1 and 2 on their own, so the area's average is 1, not 8 / 4.
+    const uint8_t rows[] = {1, 2, 2, 3};
+    std::copy_n(rows, 2, &land->heightMap[5 * kSide + 5]);
+    std::copy_n(rows + 2, 2, &land->heightMap[6 * kSide + 5]);
+    int average = -1, lowest = -1, highest = -1;
+    ASSERT_EQ(LS_getAverageHeight(land, &average, &lowest, &highest, 5, 5, 2, 2), QV_OK);
+    EXPECT_THAT((std::array{average, lowest, highest}), ElementsAre(1, 1, 3));
+    ASSERT_EQ(LS_getAverageHeight(land, &average, &lowest, &highest, 20, 0, 5, 5), QV_OK);
+    EXPECT_THAT((std::array{average, lowest, highest}), ElementsAre(0, 0, 0));
+
+    int found_x = -1, found_z = -1;
+    const auto found = [&](bool hill, int x, int z, int w, int h) {
+        EXPECT_EQ(LS_findHillValley(land, &found_x, &found_z, hill, x, z, w, h), QV_OK);
+        return std::array{found_x, found_z};
+    };
+    EXPECT_THAT(found(true, 5, 5, 2, 2), ElementsAre(6, 6));
+    EXPECT_THAT(found(false, 5, 5, 2, 2), ElementsAre(5, 5));
+    EXPECT_THAT(found(false, -3, 5, 9, 2), ElementsAre(5, 5)) << "the valley lies above 0, the area is clipped";
+    land->heightMap[6 * kSide + 5] = 3;
+    EXPECT_THAT(found(true, 5, 5, 2, 2), ElementsAre(5, 6)) << "the first of equals";
+    std::fill_n(land->heightMap, kSide * kSide, 0);
+    EXPECT_THAT(found(true, 3, 3, 4, 4), ElementsAre(0, 0));
+    EXPECT_THAT(found(false, 3, 3, 4, 4), ElementsAre(0, 0));
+}
+
+TEST_F(Rules, SofteningWeighsTheNeighboursAndTheBorderCopiesItsInnerPoints) {
+    std::fill_n(land->heightMap, kSide * kSide, 77);
+    ASSERT_EQ(LS_softenHeightMap(land, 0, 0, -1, -1), QV_OK);
+    EXPECT_EQ(std::count(land->heightMap, land->heightMap + kSide * kSide, 77), kSide * kSide);
+
+    // A spike of 25 keeps 9 / 25 of itself, and the area's border takes that from the centre's row and column.
+    std::fill_n(land->heightMap, kSide * kSide, 0);
+    land->heightMap[5 * kSide + 5] = 25;
+    ASSERT_EQ(LS_softenHeightMap(land, 4, 4, 3, 3), QV_OK);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(land->heightMap[(4 + i / 3) * kSide + 4 + i % 3], 9) << i;
+    EXPECT_EQ(land->heightMap[3 * kSide + 5], 0);
+
+    // A disc far from the map's edge still makes the outermost rows copy their neighbours.
+    std::fill_n(land->heightMap, kSide * kSide, 0);
+    std::fill_n(&land->heightMap[kSide], kSide, 7);
+    ASSERT_EQ(LS_softenHeightMapRound(land, 1, 6, 6, 1, 1, 0), QV_OK);
+    EXPECT_EQ(std::count(land->heightMap, land->heightMap + kSide, 7), kSide);
+    EXPECT_EQ(LS_softenHeightMapRound(land, 1, kSide, 6, 1, 1, 0), QV_CoordinateOutOfRange);
+}
+
+TEST_F(Rules, GradingScalesAroundTheAverageAndTruncatesTowardZero) {
+    const uint8_t row[] = {10, 13, 30};
+    std::copy_n(row, 3, land->heightMap);
+    // The average is 17 and the range 20: 10 - 17 scaled by 10 / 20 is -3.5, which becomes -3.
+    ASSERT_EQ(LS_gradeHeightMap(land, 17, 10, 0, 0, 3, 1), QV_OK);
+    EXPECT_THAT(std::vector(land->heightMap, land->heightMap + 4), ElementsAre(14, 15, 23, 0));
+    ASSERT_EQ(LS_gradeHeightMap(land, 17, 9, 0, 0, 3, 1), QV_OK);
+    EXPECT_THAT(std::vector(land->heightMap, land->heightMap + 3), ElementsAre(14, 15, 23)) << "its own range";
+    EXPECT_EQ(LS_gradeHeightMap(land, 256, 9, 0, 0, 3, 1), QV_IllegalParameter);
+    EXPECT_EQ(LS_gradeHeightMap(land, 0, -1, 0, 0, 3, 1), QV_IllegalParameter);
+    // A flat area has no range to scale: it takes the base.
+    ASSERT_EQ(LS_gradeHeightMap(land, 50, 9, 5, 5, 2, 2), QV_OK);
+    EXPECT_EQ(land->heightMap[6 * kSide + 6], 50);
+}
+
 // Each point's light byte is its own index, so that a triangle's first corner names its quad.
 TEST_F(Rules, QuadsGoFromTheFarRowToTheNearOneAndOnlyThoseInTheBandWithATexture) {
     for (int i = 0; i < kSide * kSide; ++i) {
