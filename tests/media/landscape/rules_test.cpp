@@ -694,6 +694,100 @@ TEST_F(Rules, GradingScalesAroundTheAverageAndTruncatesTowardZero) {
     EXPECT_EQ(land->heightMap[6 * kSide + 6], 50);
 }
 
+// Seed 1 starts the standard generator with 16838, 5758, 10113.
+TEST_F(Rules, ABasicCoverDrawsTheEvenColumnsOfARowBeforeTheOddOnes) {
+    Landscape* row;
+    ASSERT_EQ(LS_createLandscape(&row, device, 3, 1, LS_GREY_LIGHT), QV_OK);
+    ASSERT_EQ(LS_createBasicTextureMap(row, 1, textures, 2), QV_OK);
+    EXPECT_THAT(std::vector(row->textureMap, row->textureMap + 3), ElementsAre(1, 2, 1));
+    EXPECT_EQ(row->textureCount, 2);
+    EXPECT_EQ(row->textures[1], textures[1]);
+    ASSERT_EQ(LS_createBasicTextureMap(row, 0, textures, 1), QV_OK);
+    EXPECT_THAT(std::vector(row->textureMap, row->textureMap + 3), ElementsAre(1, 1, 1));
+    EXPECT_EQ(row->textureCount, 1);
+    EXPECT_EQ(LS_createBasicTextureMap(row, 1, textures, 0), QV_IllegalParameter);
+    LS_deleteLandscape(row);
+}
+
+TEST_F(Rules, SpotsFallInTheirHalfOfTheAreaAndAreAppendedAfterTheTable) {
+    LS_setTextureCount(land, 2);
+    const auto painted = [&] {
+        std::vector<int> points;
+        for (int i = 0; i < kSide * kSide; ++i) {
+            if (land->textureMap[i] != 0) points.push_back(i);
+        }
+        return points;
+    };
+    EXPECT_EQ(LS_spreadExtendedTextures(land, 1, textures, 1, 5, 20, 0, 4, 4, nullptr, 0), QV_OK);
+    EXPECT_EQ(land->textureCount, 2) << "an empty area appends nothing";
+    EXPECT_EQ(LS_spreadExtendedTextures(land, 1, textures, 1, 0, 0, 0, -1, -1, nullptr, 0), QV_OK);
+    EXPECT_EQ(land->textureCount, 3);
+    EXPECT_TRUE(painted().empty());
+    // One spot is the second half's: column 5 + 16838 mod 3, no draw for one texture, row 3.
+    ASSERT_EQ(LS_spreadExtendedTextures(land, 1, &textures[1], 1, 1, 2, 3, 6, 1, nullptr, 0), QV_OK);
+    EXPECT_THAT(painted(), ElementsAre(3 * kSide + 7));
+    EXPECT_EQ(number(7, 3), 4);
+    EXPECT_EQ(land->textures[3], textures[1]);
+    // With a filter only points of its textures qualify.
+    ASSERT_EQ(LS_spreadExtendedTextures(land, 2, textures, 1, 6, 0, 0, -1, -1, &textures[1], 1), QV_OK);
+    EXPECT_EQ(number(7, 3), 5);
+    EXPECT_THAT(painted(), ElementsAre(3 * kSide + 7));
+    EXPECT_EQ(LS_spreadExtendedTextures(land, 1, textures, 1, 1, 0, 0, -1, -1, nullptr, 1), QV_IllegalParameter);
+    EXPECT_EQ(LS_spreadExtendedTextures(land, 1, textures, 1, 1, 0, 0, -1, -1, &textures[1], -1), QV_IllegalParameter);
+}
+
+TEST_F(Rules, ARoundAreaOfOneRadiusIsAFilledPolygonCutByTheMap) {
+    const auto painted = [&](int x, int z) { return number(x, z) != 0; };
+    for (const auto& [centre_x, centre_z] : {std::pair{6, 6}, {0, 0}}) {
+        std::fill_n(land->textureMap, kSide * kSide, 0);
+        ASSERT_EQ(LS_texturateRoundArea(land, 3, centre_x, centre_z, 5, 5, 0, textures, 1), QV_OK);
+        for (int i = 0; i < kSide * kSide; ++i) {
+            const int x = i % kSide - centre_x, z = i / kSide - centre_z, square = x * x + z * z;
+            const bool certain = square <= 16 || square > 36;
+            EXPECT_TRUE(!certain || painted(i % kSide, i / kSide) == (square <= 16)) << i;
+        }
+    }
+    const int entries = land->textureCount;
+    EXPECT_EQ(LS_texturateRoundArea(land, 3, kSide, 0, 5, 5, 0, textures, 1), QV_CoordinateOutOfRange);
+    EXPECT_EQ(LS_texturateRoundArea(land, 3, 2, 2, 6, 5, 0, textures, 1), QV_IllegalParameter);
+    EXPECT_EQ(LS_texturateRoundArea(land, 3, 2, 2, 5, 5, -1, textures, 1), QV_IllegalParameter);
+    EXPECT_EQ(land->textureCount, entries);
+}
+
+TEST_F(Rules, MinimizingCutsToTheTexturedQuadsAndExpandingAddsEmptyPoints) {
+    Landscape* big;
+    ASSERT_EQ(LS_createLandscape(&big, device, 14, 14, LS_COLOURED_LIGHT), QV_OK);
+    const auto cells = [&](int x, int z) { return big->textureMap[z * big->width + x]; };
+    const auto size = [&] { return std::array{big->width, big->height}; };
+    big->textureMap[13 * 14 + 5] = 1;  // the last row and column make no quad
+    big->textureMap[5 * 14 + 13] = 1;
+    ASSERT_EQ(LS_minimizeLandscape(big), QV_OK);
+    EXPECT_THAT(size(), ElementsAre(14, 14));
+    big->textureMap[2 * 14 + 3] = big->textureMap[9 * 14 + 3] = 1;  // one column
+    ASSERT_EQ(LS_minimizeLandscape(big), QV_OK);
+    EXPECT_THAT(size(), ElementsAre(14, 14));
+
+    big->textureMap[4 * 14 + 3] = 2;
+    big->textureMap[12 * 14 + 10] = 3;
+    big->heightMap[4 * 14 + 3] = 40;
+    big->colourMap[3 * (4 * 14 + 3) + 2] = 50;
+    big->visibleRect = {1, 1, 1, 1};
+    ASSERT_EQ(LS_minimizeLandscape(big), QV_OK);
+    // The quads reach from (3, 2) to (10, 12); one more row and column of points closes them.
+    EXPECT_THAT(size(), ElementsAre(9, 12));
+    EXPECT_THAT((std::array{cells(0, 0), cells(0, 2), cells(0, 7), cells(7, 10), cells(2, 11)}),
+                ElementsAre(1, 2, 1, 3, 1));
+    EXPECT_THAT((std::array<int, 2>{big->heightMap[2 * 9], big->colourMap[3 * (2 * 9) + 2]}), ElementsAre(40, 50));
+    EXPECT_EQ(big->visibleRect.visibleWidth, 0);
+
+    ASSERT_EQ(LS_expandLandscape(big, 2), QV_OK);
+    EXPECT_THAT(size(), ElementsAre(13, 16));
+    EXPECT_THAT((std::array{cells(2, 4), cells(0, 0), cells(12, 15)}), ElementsAre(2, 0, 0));
+    EXPECT_EQ(big->heightMap[4 * 13 + 2], 40);
+    EXPECT_EQ(LS_expandLandscape(big, 0), QV_IllegalParameter);
+    LS_deleteLandscape(big);
+}
+
 // Each point's light byte is its own index, so that a triangle's first corner names its quad.
 TEST_F(Rules, QuadsGoFromTheFarRowToTheNearOneAndOnlyThoseInTheBandWithATexture) {
     for (int i = 0; i < kSide * kSide; ++i) {
