@@ -6,6 +6,7 @@
 #include <cfenv>
 #include <cmath>
 #include <numeric>
+#include <span>
 #include <vector>
 
 #include "tests/media/support/bitmaps.h"
@@ -786,6 +787,111 @@ TEST_F(Rules, MinimizingCutsToTheTexturedQuadsAndExpandingAddsEmptyPoints) {
     EXPECT_EQ(big->heightMap[4 * 13 + 2], 40);
     EXPECT_EQ(LS_expandLandscape(big, 0), QV_IllegalParameter);
     LS_deleteLandscape(big);
+}
+
+TEST_F(Rules, AMaterialKeepsOneEntryAndTakesOnlyVariantsOfItsOwnTextures) {
+    Material* material;
+    ASSERT_EQ(LS_createMaterial(&material, 2), QV_OK);
+    LS_setMaterialTextures(material, 0, textures, 2, 0, 0);
+    ASSERT_EQ(LS_setMaterialTextureCount(material, 0), QV_OK);
+    EXPECT_EQ(material->textureCount, 1);
+    EXPECT_EQ(material->textures[0], textures[0]);
+    EXPECT_EQ(LS_setMaterialTextures(material, 1, textures, 1, 0, 0), QV_IllegalParameter);
+
+    // The landscape shows the material's texture as transparent and the other texture plain.
+    LS_setTextureCount(land, 3);
+    LS_setTextures(land, 0, &textures[0], 1, LS_TEXTURE_TRANSPARENT, 0);
+    LS_setTextures(land, 1, &textures[1], 1, 0, 0);
+    LS_setTextures(land, 2, &textures[0], 1, LS_TEXTURE_TRANSPARENT, 0);
+    ASSERT_EQ(LS_updateMaterial(land, material), QV_OK);
+    ASSERT_EQ(material->textureCount, 2);
+    EXPECT_THAT((std::array{material->textures[1] == textures[0], material->textureFlags[1] == 1}),
+                ElementsAre(true, true));
+    LS_deleteMaterial(material);
+}
+
+TEST_F(Rules, OrderingPutsTheMaterialsOneAfterAnotherAndRenumbersByEqualEntries) {
+    Material *a, *b;
+    LS_createMaterial(&a, 3);
+    LS_createMaterial(&b, 2);
+    Texture* const of_a[] = {textures[0], textures[1], textures[0]};
+    LS_setMaterialTextures(a, 0, of_a, 3, 0, 0);
+    LS_setMaterialTextures(a, 2, &textures[0], 1, LS_TEXTURE_ALPHA, 1);
+    LS_setMaterialTextures(b, 0, textures, 2, LS_TEXTURE_TRANSPARENT, 0);
+    a->firstTexture = b->firstTexture = 77;
+    Material* const both[] = {a, b};
+    ASSERT_EQ(LS_orderTextures(land, both, 2), QV_OK);
+    EXPECT_EQ(a->firstTexture, 77) << "an empty table is left alone";
+
+    // Entry 0 is b's second texture, entry 1 a's first.
+    LS_setTextureCount(land, 2);
+    LS_setTextures(land, 0, &textures[1], 1, LS_TEXTURE_TRANSPARENT, 0);
+    LS_setTextures(land, 1, &textures[0], 1, 0, 0);
+    number(0, 0) = 1;
+    number(1, 0) = 2;
+    ASSERT_EQ(LS_orderTextures(land, both, 2), QV_OK);
+    EXPECT_THAT((std::array{a->firstTexture, b->firstTexture, land->textureCount}), ElementsAre(0, 3, 5));
+    EXPECT_THAT((std::array{number(0, 0), number(1, 0), number(2, 0)}), ElementsAre(5, 1, 0));
+    EXPECT_EQ(land->textureFlags[2], LS_TEXTURE_ALPHA);
+    EXPECT_EQ(LS_orderTextures(land, both, 0), QV_IllegalParameter);
+    EXPECT_EQ(LS_orderTextures(land, both, -1), QV_IllegalMaterial);
+    LS_deleteMaterial(a);
+    LS_deleteMaterial(b);
+}
+
+TEST_F(Rules, ABitmapIsCutIntoTilesOfFiveFiveFiveRowByRow) {
+    const TestBitmap target = make_bitmap(16, 16, QV_FORMAT_555);
+    Device3D* own;
+    ASSERT_EQ(QV_create3DDevice(&own, target.get(), 0, 0, false, &methods), QV_OK);
+    std::vector<uint32_t> values(256 * 128);
+    for (size_t i = 0; i < values.size(); ++i) values[i] = (i % 256 + 3 * (i / 256)) & 0x7FFF;
+    const TestBitmap picture = make_bitmap(256, 128, QV_FORMAT_555, values);
+    BigTexture* big = nullptr;
+    EXPECT_EQ(LS_createBigTextureBitmap(&big, own, picture.get(), 48), QV_IllegalSize);
+    ASSERT_EQ(LS_createBigTextureBitmap(&big, own, picture.get(), 64), QV_OK);
+    EXPECT_THAT((std::array{big->columns, big->rows}), ElementsAre(4, 2));
+    Bitmap* tile = big->tiles[1 * 4 + 2]->levelBitmaps[0];
+    for (const auto& [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}, {17, 40}})
+        EXPECT_EQ(QV_getPixel(tile, x, y), values[(64 + y) * 256 + 128 + x]) << x << " " << y;
+    EXPECT_EQ(LS_deleteBigTexture(big, true), QV_OK);
+    EXPECT_EQ(LS_createBigTextureBitmap(&big, device, picture.get(), 64), QV_ColorFormatNotSupported);
+    QV_delete3DDevice(own);
+}
+
+TEST_F(Rules, BigTexturesLayTheirBlocksByChanceAndTheLastOneAlways) {
+    BigTexture *whole, *last;
+    LS_createBigTexture(&whole, 2, 2);
+    LS_createBigTexture(&last, 2, 2);
+    Texture* const tiles[] = {textures[0], textures[1], textures[1], textures[0]};
+    std::ranges::copy(tiles, last->tiles);
+    std::ranges::fill(std::span(whole->tiles, 4), textures[1]);
+    LS_setTextureCount(land, 1);
+    LS_setTextures(land, 0, textures, 1, 0, 0);
+    std::fill_n(land->textureMap, kSide * kSide, 1);
+    LS_orderTextures(land, materials, 1);
+    ASSERT_EQ(LS_setMaterialBigTextureCount(materials[0], 1), QV_OK);
+    ASSERT_EQ(LS_setMaterialBigTextures(materials[0], 0, &last, 1), QV_OK);
+    EXPECT_EQ(materials[0]->textureCount, 5) << "the tiles are appended to the material's entries";
+    LS_setMaterialBigTextures(materials[0], 0, &last, 1);
+    EXPECT_EQ(materials[0]->textureCount, 9) << "and again for the same slot";
+    LS_setMaterialBigTextureCount(materials[1], 1);
+    LS_setMaterialBigTextures(materials[1], 0, &whole, 1);
+
+    // Whole blocks at no chance lay nothing, though they are appended to the table.
+    whole->wholeBlocksOnly = 1;
+    last->chance = whole->chance = 0;
+    ASSERT_EQ(LS_setBigTextures(land, 1, materials[1], 0, 0, -1, -1), QV_OK);
+    EXPECT_EQ(std::count(land->textureMap, land->textureMap + kSide * kSide, 1), kSide * kSide);
+    EXPECT_EQ(land->textureCount, 5);
+    // The last big texture is laid whatever its chance. Its first tile is entry 0, so tile (r, k) is 1 + 2 r + k.
+    ASSERT_EQ(LS_setBigTextures(land, 1, materials[0], 2, 3, 5, 5), QV_OK);
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const int x = i % kSide - 2, z = i / kSide - 3;
+        const bool inside = x >= 0 && x < 5 && z >= 0 && z < 5;
+        EXPECT_EQ(land->textureMap[i], inside ? 1 + 2 * (z % 2) + x % 2 : 1) << i;
+    }
+    LS_deleteBigTexture(whole, false);
+    LS_deleteBigTexture(last, false);
 }
 
 // Each point's light byte is its own index, so that a triangle's first corner names its quad.
