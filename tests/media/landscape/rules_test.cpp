@@ -362,7 +362,8 @@ TEST_F(Rules, ATextureTableKeepsItsEntriesWhenResizedAndRefusesWhatDoesNotFit) {
     const auto entries = [&] {
         std::vector<std::array<uintptr_t, 3>> all;
         for (int i = 0; i < land->textureCount; ++i) {
-            all.push_back({reinterpret_cast<uintptr_t>(land->textures[i]), land->textureFlags[i], land->textureAlpha[i]});
+            all.push_back(
+                {reinterpret_cast<uintptr_t>(land->textures[i]), land->textureFlags[i], land->textureAlpha[i]});
         }
         return all;
     };
