@@ -891,6 +891,13 @@ TEST_F(Rules, BigTexturesLayTheirBlocksByChanceAndTheLastOneAlways) {
         const bool inside = x >= 0 && x < 5 && z >= 0 && z < 5;
         EXPECT_EQ(land->textureMap[i], inside ? 1 + 2 * (z % 2) + x % 2 : 1) << i;
     }
+    // Tiles found so near the end of the table that their numbers would pass the largest are refused.
+    const std::vector<int16_t> laid(land->textureMap, land->textureMap + kSide * kSide);
+    LS_setTextureCount(land, 0);
+    LS_setTextureCount(land, LS_MOST_TEXTURES);
+    LS_setTextures(land, LS_MOST_TEXTURES - 2, textures, 1, 0, 0);
+    EXPECT_EQ(LS_setBigTextures(land, 1, materials[0], 0, 0, -1, -1), QV_TooManyTextures);
+    EXPECT_EQ(std::vector(land->textureMap, land->textureMap + kSide * kSide), laid);
     LS_deleteBigTexture(whole, false);
     LS_deleteBigTexture(last, false);
 }
