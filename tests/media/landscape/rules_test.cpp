@@ -293,6 +293,55 @@ TEST_F(Rules, EdgePiecesSurroundARectangle) {
     LS_deleteMaterialEdge(edge);
 }
 
+TEST_F(Rules, NarrowGapsAreFilledAndOneWideStripsFilledOrWidenedByWhatLiesBeyond) {
+    // Inner ground (2) in rows 2..5, columns 2..8, on outer ground (1). Below it the strip (5, 6) is flanked by
+    // other ground at (4, 6) and (6, 6); the points beyond its end, (4, 7) and (6, 7), decide what becomes of it.
+    // Pieces are numbered from 3 on: straight 2 is 9, inner corner 0 is 5, inner corner 3 is 14.
+    struct Case {
+        bool left_beyond, right_beyond;  // outer
+        bool with_outer;
+        std::array<int, 4> expected;  // (4, 6), (5, 6), (6, 6), (5, 7)
+    };
+    const Case cases[] = {
+        {0, 1, true, {0, 5, 9, 1}},    // widened to the right
+        {1, 0, true, {9, 14, 0, 1}},   // widened to the left
+        {1, 1, true, {0, 2, 0, 9}},    // open on both sides: filled
+        {0, 0, true, {0, 2, 0, 2}},    // closed on both sides: filled, and so is the strip that this leaves below
+        {1, 0, false, {9, 14, 1, 0}},  // without an outer material the bare ground is outer, and widening bares it
+    };
+    const int ones[] = {1, 1, 1, 1};
+    MaterialEdge* edge;
+    ASSERT_EQ(LS_createMaterialEdge(&edge, ones, ones, ones), QV_OK);
+    for (const Case& c : cases) {
+        LS_createBasicTextureMap(land, 1, textures, 1);
+        LS_orderTextures(land, materials, 2);
+        const int outside = c.with_outer ? 1 : 0, other = c.with_outer ? 0 : 1;
+        std::fill_n(land->textureMap, kSide * kSide, outside);
+        for (int z = 2; z <= 5; ++z)
+            for (int x = 2; x <= 8; ++x) number(x, z) = 2;
+        number(5, 2) = outside;  // a gap of one point in the top row
+        number(4, 6) = number(6, 6) = other;
+        number(4, 7) = c.left_beyond ? outside : other;
+        number(6, 7) = c.right_beyond ? outside : other;
+        ASSERT_EQ(LS_setMaterialEdges(land, 1, materials[1], c.with_outer ? materials[0] : nullptr, edge, 0, 0, -1, -1),
+                  QV_OK);
+        EXPECT_EQ(number(5, 2), 2);
+        EXPECT_THAT((std::array{int{number(4, 6)}, int{number(5, 6)}, int{number(6, 6)}, int{number(5, 7)}}),
+                    testing::ElementsAreArray(c.expected))
+            << c.left_beyond << c.right_beyond << c.with_outer;
+    }
+
+    // An area without inner points still appends the twelve lists; a list that has no entries refuses the call.
+    const int count = land->textureCount;
+    EXPECT_EQ(LS_setMaterialEdges(land, 1, materials[1], materials[0], edge, 0, 0, 1, 1), QV_OK);
+    EXPECT_EQ(land->textureCount, count + 12);
+    edge->edgeCounts[5] = 0;
+    EXPECT_EQ(LS_setMaterialEdges(land, 1, materials[1], materials[0], edge, 0, 0, -1, -1), QV_IllegalMaterial);
+    EXPECT_EQ(land->textureCount, count + 12);
+    edge->edgeCounts[5] = 1;
+    LS_deleteMaterialEdge(edge);
+}
+
 TEST_F(Rules, ABigTextureRepeatsOverItsMaterial) {
     BigTexture* big;
     ASSERT_EQ(LS_createBigTexture(&big, 2, 1), QV_OK);
