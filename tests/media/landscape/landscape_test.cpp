@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -296,6 +298,49 @@ TEST_F(Generators, ALakeAboveItsWaterFillsNothingInOneRing) {
         EXPECT_EQ(std::count(lake.begin(), lake.end(), 1) > 0, filled);
         EXPECT_EQ(waters[0], 1);
         LS_deleteMaterial(material);
+    }
+}
+
+TEST_F(Generators, ABeachSlopesItsPaintFromTheWaterToTheNearestUnpaintedLandAndACliffDropsTheSea) {
+    // Flat land of height 100 on points 4..20 of both sides; a disc of radius 3 at the coast point (4, 10) nearest to
+    // the start, which lies out at sea.
+    const auto coast = [&](int kind, int flatness) {
+        Land land = flat(100);
+        LS_createBasicTextureMap(land.get(), 1, textures_.data(), 1);
+        for (int z = 0; z < kMap; ++z) {
+            for (int x = 0; x < kMap; ++x) {
+                if (x < 4 || z < 4 || x > 20 || z > 20) land->textureMap[z * kMap + x] = 0;
+            }
+        }
+        Texture** list = textures_.data() + 1;
+        EXPECT_EQ(kind == 0 ? LS_createBeach(land.get(), 5, 0, 10, 0, 3, 3, list, 1, flatness)
+                            : LS_createKlipp(land.get(), 5, 0, 10, 0, 3, 3, list, 1),
+                  QV_OK);
+        EXPECT_EQ(land->textureCount, 2);  // one disc, one entry
+        return land;
+    };
+    const auto row_10 = [](const Land& land) {
+        const uint8_t* row = land->heightMap + 10 * kMap;
+        return std::vector<int>(row + 3, row + 11);
+    };
+    // The quad on the coast has the sea in its first ring: 0. The next has the sea in its second ring and unpainted
+    // land in its second: 2 x 100 / (2 + 2), halved. Then sea 3 and land 1 away: 300 / (1 + 3); then 4 and 1: 80.
+    const Land beach = coast(0, 2);
+    EXPECT_THAT(row_10(beach), testing::ElementsAre(100, 0, 25, 75, 80, 80, 100, 100));
+    EXPECT_EQ(beach->textureMap[10 * kMap + 5], 2);
+    EXPECT_EQ(beach->textureMap[10 * kMap + 3], 0);
+    for (const int flatness : {0, 1}) EXPECT_EQ(row_10(coast(0, flatness)), row_10(beach)) << flatness;
+    // A flatness of 3 gives the second quad 200 / (3 + 2), halved.
+    EXPECT_THAT(row_10(coast(0, 3)), testing::ElementsAre(100, 0, 20, 75, 80, 80, 100, 100));
+
+    // A cliff lowers every corner of every sea quad, and nothing under its paint.
+    const Land cliff = coast(1, 0);
+    EXPECT_EQ(cliff->textureMap[10 * kMap + 5], 2);
+    for (int z = 0; z < kMap; ++z) {
+        for (int x = 0; x < kMap; ++x) {
+            const bool inland = x >= 5 && x <= 20 && z >= 5 && z <= 20;
+            EXPECT_EQ(cliff->heightMap[z * kMap + x], inland ? 100 : 0) << x << ' ' << z;
+        }
     }
 }
 
