@@ -344,4 +344,42 @@ TEST_F(Generators, ABeachSlopesItsPaintFromTheWaterToTheNearestUnpaintedLandAndA
     }
 }
 
+TEST_F(Generators, ARiverWithItsBanksAtItsBedsHeightCarvesItsBedButMakesNoWater) {
+    Material* material = nullptr;
+    ASSERT_EQ(LS_createMaterial(&material, 1), QV_OK);
+    LS_setMaterialTextures(material, 0, &textures_[2], 1, 0, 0);
+    std::vector<uint16_t> river(kMap * kMap, 9), beds(kMap * kMap, 0), waters(kMap * kMap, 0);
+    const auto dig = [&](Landscape& land, int heightLimit, int bank) {
+        return LS_createRiver(&land, river.data(), 3, 16, 16, heightLimit, 0, 20, bank, 1, material, 10, 200,
+                              beds.data(), waters.data(), 0, 2, nullptr, nullptr, 0);
+    };
+
+    // Ground above the limit everywhere: the walk starts over with the limit 10 higher until it passes 245.
+    const Land high = flat(255);
+    LS_createBasicTextureMap(high.get(), 1, textures_.data(), 1);
+    EXPECT_EQ(dig(*high, 200, 40), QV_CoordinateOutOfRange);
+    EXPECT_EQ(std::count(river.begin(), river.end(), 0), kMap * kMap);
+    EXPECT_EQ(heights(*high), std::vector<uint8_t>(kMap * kMap, 255));
+    EXPECT_EQ(high->textureCount, 1);
+
+    // The first ring's level lies above the banks' height, so no ring is wet and the river area stays empty.
+    const Land land = flat(100);
+    LS_createBasicTextureMap(land.get(), 1, textures_.data(), 1);
+    ASSERT_EQ(dig(*land, 255, 20), QV_OK);
+    EXPECT_EQ(std::count(river.begin(), river.end(), 0), kMap * kMap);
+    EXPECT_EQ(std::count(waters.begin(), waters.end(), 0), kMap * kMap);
+    EXPECT_EQ(land->textureCount, 1 + 2);  // the bed's copy and the ring's
+    EXPECT_EQ(material->textureCount, 3);
+    ASSERT_GT(std::count(beds.begin(), beds.end(), 1), 0);
+    for (int i = 0; i < kMap * kMap; ++i) {
+        if (beds[i]) {
+            EXPECT_EQ(land->heightMap[i], 20) << i;
+            EXPECT_EQ(land->textureMap[i], 2) << i;
+        }
+        EXPECT_TRUE(land->heightMap[i] == 20 || land->heightMap[i] == 21 || land->heightMap[i] == 100) << i;
+    }
+    EXPECT_GT(std::count(land->heightMap, land->heightMap + kMap * kMap, 21), 0);  // lowered by the ring
+    LS_deleteMaterial(material);
+}
+
 }  // namespace
