@@ -482,4 +482,26 @@ TEST_F(Rules, WaterRingsGrowShallowToDeepAndLeaveTheRestAtTheBottom) {
     EXPECT_EQ(height(0, 0) + height(11, 11), 0);
 }
 
+TEST_F(Rules, ADeeperCoastDropStartsTheWaterFurtherBelowTheShore) {
+    // A drop of 11 or more halves the profile: the rings lie at a sixth of 30 and half of that, their alpha climbs
+    // from 10 by 240 less a sixth, a twelfth, nothing of it. Drops of 0 and 1 give the profile of the test above.
+    for (const auto& [drop, heights, alphas] :
+         {std::tuple{11, std::array{30, 10, 5, 0}, std::array{170, 210, 250}},
+          {255, {30, 10, 5, 0}, {170, 210, 250}},
+          {1, {30, 20, 10, 0}, {90, 170, 250}}}) {
+        LS_setTextureCount(land, 1);
+        LS_setTextures(land, 0, textures, 1, 0, 0);
+        LS_setMaterialTextureCount(materials[1], 1);
+        std::fill_n(land->textureMap, kSide * kSide, 0);
+        std::fill_n(land->heightMap, kSide * kSide, 50);
+        number(6, 6) = 1;
+        ASSERT_EQ(LS_setWaterTextures(land, 3, materials[1], 3, 10, 250, drop, 30), QV_OK);
+        const auto height = [&](int z) { return int{land->heightMap[z * kSide + 6]}; };
+        EXPECT_EQ((std::array{height(6), height(7), height(8), height(9)}), heights) << drop;
+        EXPECT_EQ((std::array<int, 3>{land->textureAlpha[1], land->textureAlpha[2], land->textureAlpha[3]}), alphas)
+            << drop;
+        EXPECT_EQ(materials[1]->textureCount, 4);
+    }
+}
+
 }  // namespace
