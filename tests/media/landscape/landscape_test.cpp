@@ -205,6 +205,58 @@ TEST(Water, StillWaterKeepsThePicturesColours) {
     EXPECT_EQ(shown[1], picture[1]);
 }
 
+TEST(Water, AStepWeighsTheNeighboursOfThePreviousStateAndDampsTowardZero) {
+    // Previous state all 4 around a written cell of 0: both neighbourhoods give 8, damped by 8 >> damping.
+    struct Case {
+        uint8_t neighbourhood;
+        int damping;
+        int16_t previous, written, expected;
+    };
+    for (const Case& c : {Case{0, 1, 4, 0, 4}, {1, 2, 4, 0, 6}, {0, 3, -1, 0, -1}, {1, 15, 0, 1, 0},
+                          {0, 4, 0, -1, 1}, {2, 1, 4, 0, 0}}) {
+        const int16_t previous[9] = {c.previous, c.previous, c.previous, c.previous, 0,
+                                     c.previous, c.previous, c.previous, c.previous};
+        int16_t map[9] = {7, 7, 7, 7, c.written, 7, 7, 7, 7};
+        ASSERT_EQ(QV_calculateWaterMap(map, 6, previous, 6, 3, 3, c.neighbourhood, c.damping), QV_OK);
+        EXPECT_EQ(map[4], c.expected) << int{c.neighbourhood} << c.damping << c.previous << c.written;
+        EXPECT_EQ(std::count(map, map + 9, 7), 8);  // the border stays
+    }
+    int16_t map[9] = {};
+    for (const int damping : {0, 16}) EXPECT_EQ(QV_calculateWaterMap(map, 6, map, 6, 3, 3, 0, damping), QV_IllegalParameter);
+}
+
+TEST(Water, ASlopeShiftsTheBlockWithinTheSourceAndAShadeMovesEachLevelByAnEighthOfTheLight) {
+    const uint16_t row[4] = {1, 2, 3, 4};
+    for (const auto& [slope, expected] : {std::pair{100, 4}, {-100, 1}, {8, 2}, {0, 1}}) {
+        const int16_t map[2 * 2] = {static_cast<int16_t>(slope), 0, static_cast<int16_t>(slope), 0};
+        uint16_t shown = 0;
+        ASSERT_EQ(QV_drawWaterBitmap(&shown, 0, 0, 2, map, 4, 1, 0, 0, 1, 1, row, 0, 0, 4, 1, 8, QV_FORMAT_565, 0,
+                                     nullptr),
+                  QV_OK);
+        EXPECT_EQ(shown, expected) << slope;
+    }
+
+    // On still water the levels move by blue 16 / 8, green -8 / 8 and red 80 / 8, held within 0..31; 5-6-5 loses
+    // the lowest bit of green.
+    const int16_t still[4 * 2] = {};
+    const int8_t light[3] = {16, -8, 80};
+    for (const auto& [format, pixels, expected] :
+         {std::tuple{QV_FORMAT_565, std::array<uint16_t, 2>{5 << 11 | 20 << 6 | 1 << 5 | 10, 30},
+                     std::array<uint16_t, 2>{15 << 11 | 19 << 6 | 12, 10 << 11 | 31}},
+          {QV_FORMAT_555, {5 << 10 | 20 << 5 | 10, 30}, {15 << 10 | 19 << 5 | 12, 10 << 10 | 31}}}) {
+        std::array<uint16_t, 2> shown{};
+        ASSERT_EQ(QV_drawWaterBitmap(shown.data(), 0, 0, 4, still, 8, 1, 1, 0, 2, 1, pixels.data(), 0, 0, 2, 1, 4,
+                                     format, 3, light),
+                  QV_OK);
+        EXPECT_EQ(shown, expected) << format;
+    }
+    uint16_t shown = 0;
+    EXPECT_EQ(QV_drawWaterBitmap(&shown, -1, 0, 2, still, 8, 1, 1, 0, 1, 1, row, 0, 0, 4, 1, 8, 9, 0, nullptr),
+              QV_CoordinateOutOfRange);
+    EXPECT_EQ(QV_drawWaterBitmap(&shown, 0, 0, 2, still, 8, 1, 1, 0, 1, 1, row, 0, 0, 4, 1, 8, 9, 0, nullptr),
+              QV_ColorFormatNotSupported);
+}
+
 }  // namespace
 
 namespace {
