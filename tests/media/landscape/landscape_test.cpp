@@ -212,8 +212,12 @@ TEST(Water, AStepWeighsTheNeighboursOfThePreviousStateAndDampsTowardZero) {
         int damping;
         int16_t previous, written, expected;
     };
-    for (const Case& c : {Case{0, 1, 4, 0, 4}, {1, 2, 4, 0, 6}, {0, 3, -1, 0, -1}, {1, 15, 0, 1, 0},
-                          {0, 4, 0, -1, 1}, {2, 1, 4, 0, 0}}) {
+    for (const Case& c : {Case{0, 1, 4, 0, 4},
+                          {1, 2, 4, 0, 6},
+                          {0, 3, -1, 0, -1},
+                          {1, 15, 0, 1, 0},
+                          {0, 4, 0, -1, 1},
+                          {2, 1, 4, 0, 0}}) {
         const int16_t previous[9] = {c.previous, c.previous, c.previous, c.previous, 0,
                                      c.previous, c.previous, c.previous, c.previous};
         int16_t map[9] = {7, 7, 7, 7, c.written, 7, 7, 7, 7};
@@ -222,7 +226,8 @@ TEST(Water, AStepWeighsTheNeighboursOfThePreviousStateAndDampsTowardZero) {
         EXPECT_EQ(std::count(map, map + 9, 7), 8);  // the border stays
     }
     int16_t map[9] = {};
-    for (const int damping : {0, 16}) EXPECT_EQ(QV_calculateWaterMap(map, 6, map, 6, 3, 3, 0, damping), QV_IllegalParameter);
+    for (const int damping : {0, 16})
+        EXPECT_EQ(QV_calculateWaterMap(map, 6, map, 6, 3, 3, 0, damping), QV_IllegalParameter);
 }
 
 TEST(Water, ASlopeShiftsTheBlockWithinTheSourceAndAShadeMovesEachLevelByAnEighthOfTheLight) {
@@ -230,9 +235,9 @@ TEST(Water, ASlopeShiftsTheBlockWithinTheSourceAndAShadeMovesEachLevelByAnEighth
     for (const auto& [slope, expected] : {std::pair{100, 4}, {-100, 1}, {8, 2}, {0, 1}}) {
         const int16_t map[2 * 2] = {static_cast<int16_t>(slope), 0, static_cast<int16_t>(slope), 0};
         uint16_t shown = 0;
-        ASSERT_EQ(QV_drawWaterBitmap(&shown, 0, 0, 2, map, 4, 1, 0, 0, 1, 1, row, 0, 0, 4, 1, 8, QV_FORMAT_565, 0,
-                                     nullptr),
-                  QV_OK);
+        ASSERT_EQ(
+            QV_drawWaterBitmap(&shown, 0, 0, 2, map, 4, 1, 0, 0, 1, 1, row, 0, 0, 4, 1, 8, QV_FORMAT_565, 0, nullptr),
+            QV_OK);
         EXPECT_EQ(shown, expected) << slope;
     }
 
