@@ -485,10 +485,9 @@ TEST_F(Rules, WaterRingsGrowShallowToDeepAndLeaveTheRestAtTheBottom) {
 TEST_F(Rules, ADeeperCoastDropStartsTheWaterFurtherBelowTheShore) {
     // A drop of 11 or more halves the profile: the rings lie at a sixth of 30 and half of that, their alpha climbs
     // from 10 by 240 less a sixth, a twelfth, nothing of it. Drops of 0 and 1 give the profile of the test above.
-    for (const auto& [drop, heights, alphas] :
-         {std::tuple{11, std::array{30, 10, 5, 0}, std::array{170, 210, 250}},
-          {255, {30, 10, 5, 0}, {170, 210, 250}},
-          {1, {30, 20, 10, 0}, {90, 170, 250}}}) {
+    for (const auto& [drop, heights, alphas] : {std::tuple{11, std::array{30, 10, 5, 0}, std::array{170, 210, 250}},
+                                                {255, {30, 10, 5, 0}, {170, 210, 250}},
+                                                {1, {30, 20, 10, 0}, {90, 170, 250}}}) {
         LS_setTextureCount(land, 1);
         LS_setTextures(land, 0, textures, 1, 0, 0);
         LS_setMaterialTextureCount(materials[1], 1);
