@@ -251,6 +251,9 @@ TEST_F(Rules, ShapesWithoutATraceableOutlineAreRefused) {
         {{{5, 5}}, QV_CoordinateOutOfRange},
         {{{0, 4}, {1, 4}, {2, 4}}, QV_CoordinateOutOfRange},  // it starts on the outermost ring
         {{{kSide - 1, 4}, {5, kSide - 1}}, QV_IllegalParameter},  // the last column and row are not looked at
+        // A 3 x 3 block and a 2 x 2 one span 5 columns and 3 rows, more than either outline is long.
+        {{{2, 2}, {3, 2}, {4, 2}, {2, 3}, {3, 3}, {4, 3}, {2, 4}, {3, 4}, {4, 4}, {8, 3}, {9, 3}, {8, 4}, {9, 4}},
+         QV_CoordinateOutOfRange},
     };
     for (const auto& [cells, status] : cases) {
         uint16_t mask[kSide][kSide] = {};
