@@ -242,6 +242,38 @@ TEST_F(Rules, RectanglesOfSizeOneFollowTheOutlineInTracingOrder) {
     }
 }
 
+TEST_F(Rules, ASizeOfNoneBuildsALevelOfSizeOneAndUnderItOneOfPairs) {
+    // The block's outline in runs of two points: the finest level. Each of the four rectangles of size one is touched
+    // by three of them, so the fourth top node, one step deeper than the first, has its last child at 4 + 3.
+    using Rects = std::vector<std::array<int, 4>>;
+    const Rects top{{2, 2, 0, 4}, {3, 4, 2, 2}, {5, 1, 0, 4}, {2, 1, 2, 2}};
+    const Rects children[] = {{{2, 2, 0, 3}, {2, 4, 1, 2}, {2, 1, 1, 2}},
+                              {{2, 4, 1, 2}, {4, 4, 1, 2}, {5, 2, 0, 3}},
+                              {{4, 4, 1, 2}, {5, 2, 0, 3}, {4, 1, 1, 2}},
+                              {{2, 2, 0, 3}, {4, 1, 1, 2}, {2, 1, 1, 2}}};
+    uint16_t block[kSide][kSide] = {};
+    for (int i = 0; i < 16; ++i) block[2 + i / 4][2 + i % 4] = 1;
+    for (const int divisor : {1, 2}) {
+        ShapeRectNode* nodes;
+        int count, depth;
+        ASSERT_EQ(LS_createShapeRectsTree(land, &block[0][0], &nodes, &count, 0, 0, divisor, LS_EXTEND_NONE, &depth),
+                  QV_OK);
+        ASSERT_EQ(count, 4);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ((std::array{nodes[i].x, nodes[i].y, nodes[i].width, nodes[i].height}), top[i]) << i;
+            Rects found;
+            for (int j = 0; j < nodes[i].childCount; ++j) {
+                const ShapeRectNode& child = nodes[i].children[j];
+                found.push_back({child.x, child.y, child.width, child.height});
+            }
+            EXPECT_EQ(found, children[i]) << i;
+            memba_free(nodes[i].children);
+        }
+        EXPECT_EQ(depth, 7);
+        memba_free(nodes);
+    }
+}
+
 TEST_F(Rules, ShapesWithoutATraceableOutlineAreRefused) {
     const struct {
         std::vector<std::array<int, 2>> cells;
