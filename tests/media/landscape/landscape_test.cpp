@@ -336,6 +336,24 @@ TEST_F(Generators, AMountainOnBareGroundIsFlattenedButStillReported) {
     }
 }
 
+TEST_F(Generators, AMountainRisesOnceMoreThanItHasStepsAndStopsBelowTheTopOfTheRange) {
+    // Height 100 in 10 steps: levels 0, 10, ... 100, each 10 higher, and the smallest still covers the centre. From
+    // 200 five levels fit under 255 and the sixth would pass it.
+    for (const auto& [ground, top] : {std::pair{0, 110}, {200, 250}}) {
+        const Land land = flat(ground);
+        LS_createBasicTextureMap(land.get(), 1, textures_.data(), 1);
+        std::vector<uint16_t> mask(kMap * kMap, 7);
+        ASSERT_EQ(LS_createMountain(land.get(), mask.data(), 3, 16, 16, 8, 100, 10, 2), QV_OK);
+        EXPECT_EQ(land->heightMap[16 * kMap + 16], top) << ground;
+        EXPECT_EQ(mask[16 * kMap + 16], 1);
+        EXPECT_EQ(land->heightMap[0], ground);
+        EXPECT_EQ(mask[0], 0);
+    }
+    const Land land = flat(0);
+    std::vector<uint16_t> mask(kMap * kMap);
+    EXPECT_EQ(LS_createMountain(land.get(), mask.data(), 3, 16, 16, 8, 9, 10, 2), QV_IllegalParameter);
+}
+
 TEST_F(Generators, ALakeAboveItsWaterFillsNothingInOneRing) {
     for (const auto& [ground, water, filled] : {std::tuple{200, 50, false}, {5, 1, true}}) {
         const Land land = flat(ground);
