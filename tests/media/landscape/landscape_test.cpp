@@ -376,6 +376,33 @@ TEST_F(Generators, ALakeAboveItsWaterFillsNothingInOneRing) {
     }
 }
 
+TEST_F(Generators, ALakeFillsRingByRingDownwardsEachWithItsOwnAlpha) {
+    // Carved 10 deeper in each of five levels, so 0 at the centre. The water falls from 30 by 7.5 a ring: 30, 22, 14,
+    // 6; the next would be below 1. The alpha climbs from 100 by (200 - 100) / 4.
+    const Land land = flat(50);
+    LS_createBasicTextureMap(land.get(), 1, textures_.data(), 1);
+    Material* material = nullptr;
+    ASSERT_EQ(LS_createMaterial(&material, 1), QV_OK);
+    LS_setMaterialTextures(material, 0, &textures_[2], 1, 0, 0);
+    std::vector<uint16_t> lake(kMap * kMap, 5), waters(kMap * kMap, 0);
+    waters[0] = 1;
+    ASSERT_EQ(
+        LS_createLake(land.get(), lake.data(), 3, 16, 16, 6, 40, 4, 2, 30, material, 100, 200, waters.data()),
+        QV_OK);
+    EXPECT_EQ(land->textureCount, 1 + 4);
+    EXPECT_EQ(material->textureCount, 1 + 4);
+    EXPECT_THAT(std::vector(land->textureAlpha + 1, land->textureAlpha + 5), testing::ElementsAre(100, 125, 150, 175));
+    EXPECT_EQ(land->textureFlags[4], LS_TEXTURE_ALPHA);
+    EXPECT_EQ(land->heightMap[16 * kMap + 16], 0);
+    EXPECT_EQ(land->textureMap[16 * kMap + 16], 5);  // the deepest ring's
+    EXPECT_EQ(lake[16 * kMap + 16], 1);
+    EXPECT_EQ(lake[0], 0);
+    EXPECT_EQ(waters[0], 1);
+    EXPECT_EQ(std::count(lake.begin(), lake.end(), 1), std::count(waters.begin() + 1, waters.end(), 1));
+    EXPECT_GT(std::count(land->heightMap, land->heightMap + kMap * kMap, 30), 0);  // the shore at the water
+    LS_deleteMaterial(material);
+}
+
 TEST_F(Generators, ABeachSlopesItsPaintFromTheWaterToTheNearestUnpaintedLandAndACliffDropsTheSea) {
     // Flat land of height 100 on points 4..20 of both sides; a disc of radius 3 at the coast point (4, 10) nearest to
     // the start, which lies out at sea.
