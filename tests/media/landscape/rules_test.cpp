@@ -377,6 +377,56 @@ TEST_F(Rules, NarrowGapsAreFilledAndOneWideStripsFilledOrWidenedByWhatLiesBeyond
     LS_deleteMaterialEdge(edge);
 }
 
+TEST_F(Rules, AStraightBorderOfTwoBlocksOrMoreIsPlantedWithTheOtherMaterial) {
+    // Material 0 (number 1) everywhere but a piece of column 6 that is material 1 (number 2).
+    const auto map_with = [&](int first_row, int last_row, bool bare_column_7) {
+        LS_createBasicTextureMap(land, 1, textures, 1);
+        LS_orderTextures(land, materials, 2);
+        for (int z = 0; z < kSide; ++z) {
+            if (z >= first_row && z <= last_row) number(6, z) = 2;
+            if (bare_column_7) number(7, z) = 0;
+        }
+        return std::vector(land->textureMap, land->textureMap + kSide * kSide);
+    };
+    const auto changed_cells = [&](const std::vector<int16_t>& before) {
+        std::vector<std::array<int, 2>> changed;
+        for (int i = 0; i < kSide * kSide; ++i) {
+            if (land->textureMap[i] != before[i]) changed.push_back({i % kSide, i / kSide});
+        }
+        return changed;
+    };
+
+    // Two cells of column 6 make one matching block on either side: a run too short to plant.
+    std::vector<int16_t> before = map_with(4, 5, false);
+    ASSERT_EQ(LS_randomizeLandscape(land, 7, materials, 2), QV_OK);
+    EXPECT_TRUE(changed_cells(before).empty());
+
+    // Three cells make two: the other material's number goes into column 6, at least at its second or third row.
+    before = map_with(4, 6, false);
+    ASSERT_EQ(LS_randomizeLandscape(land, 7, materials, 2), QV_OK);
+    const auto planted = changed_cells(before);
+    EXPECT_TRUE(number(6, 5) == 1 || number(6, 6) == 1);
+    for (const auto& [x, z] : planted) {
+        EXPECT_EQ(x, 6);
+        EXPECT_TRUE(z >= 4 && z <= 6) << z;
+        EXPECT_EQ(number(x, z), 1);
+    }
+    const std::vector<int16_t> first(land->textureMap, land->textureMap + kSide * kSide);
+    map_with(4, 6, false);
+    LS_randomizeLandscape(land, 7, materials, 2);
+    EXPECT_EQ(std::vector(land->textureMap, land->textureMap + kSide * kSide), first);
+
+    // Beside bare ground there is no border, and what is planted never lands on bare ground.
+    before = map_with(2, 6, true);
+    ASSERT_EQ(LS_randomizeLandscape(land, 7, materials, 2), QV_OK);
+    EXPECT_FALSE(changed_cells(before).empty());
+    for (int z = 0; z < kSide; ++z) EXPECT_EQ(number(7, z), 0);
+
+    Material* const unusable[] = {materials[0], nullptr};
+    EXPECT_EQ(LS_randomizeLandscape(land, 7, unusable, 2), QV_IllegalParameter);
+    EXPECT_EQ(LS_randomizeLandscape(land, 7, materials, 0), QV_IllegalParameter);
+}
+
 TEST_F(Rules, ABigTextureRepeatsOverItsMaterial) {
     BigTexture* big;
     ASSERT_EQ(LS_createBigTexture(&big, 2, 1), QV_OK);
