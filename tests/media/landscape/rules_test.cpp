@@ -448,6 +448,38 @@ TEST_F(Rules, ALightAboveAddsItsGreyAndOneOnTheGroundAddsNothing) {
     EXPECT_EQ(LS_calculateFakeLights(land, 1, 0, 8), QV_IllegalParameter);
 }
 
+TEST_F(Rules, ALightWeighsItsColourByTheNormalAndTheMapIsSoftenedInsideItsBorder) {
+    Landscape* coloured;
+    ASSERT_EQ(LS_createLandscape(&coloured, device, kSide, kSide, LS_COLOURED_LIGHT), QV_OK);
+    std::fill_n(coloured->heightMap, kSide * kSide, 10);
+    const auto shade = [&](int x, int z) {
+        const uint8_t* bytes = coloured->colourMap + (z * kSide + x) * 3;
+        return std::array<int, 3>{int8_t(bytes[0]), int8_t(bytes[1]), int8_t(bytes[2])};
+    };
+    // Ambient blue 20, green -30, red 5; the light blue 100, green 127, red -128.
+    const uint32_t ambient = 20 | 0xE2 << 8 | 5 << 16, colour = 100 | 127 << 8 | 0x80 << 16;
+    struct Case {
+        float light_y;
+        int x, z;
+        std::array<int, 3> expected;
+    };
+    // Straight above an inner point the light counts whole, and from below it darkens, each sum held to a byte. On
+    // row 0 the missing neighbour tips the normal to (0, 2, -20) / |N|, so an overhead light counts 0.0995 times.
+    for (const Case& c : {Case{100, 5, 5, {120, 97, -123}}, {-100, 5, 5, {-80, -128, 127}}, {100, 5, 0, {29, -17, -7}}}) {
+        const Light light{static_cast<float>(c.x), c.light_y, static_cast<float>(c.z), {}, colour};
+        ASSERT_EQ(LS_calculateLights(coloured, ambient, &light, 1, c.x, c.z, 1, 1), QV_OK);
+        EXPECT_EQ(shade(c.x, c.z), c.expected) << c.light_y << ' ' << c.z;
+    }
+
+    // Heights falling to the right, lit from the left: a slope of 5 but in column 0. Smoothed, column 1 takes a fifth
+    // of its weight from column 0; the border keeps its shades.
+    for (int i = 0; i < kSide * kSide; ++i) coloured->heightMap[i] = static_cast<uint8_t>(100 - 5 * (i % kSide));
+    ASSERT_EQ(LS_calculateFakeLights(coloured, 1, 0, 0), QV_OK);
+    EXPECT_THAT((std::array{shade(0, 5), shade(1, 5), shade(2, 5), shade(1, 0)}),
+                ElementsAre(std::array{0, 0, 0}, std::array{4, 4, 4}, std::array{5, 5, 5}, std::array{5, 5, 5}));
+    LS_deleteLandscape(coloured);
+}
+
 TEST_F(Rules, TallerPointsShowFromNearerRows) {
     // The lowest screen row looks down at 1 in 2, so a point v high shows from 2 v rows nearer.
     const float eye[6] = {0, 10, 0};
