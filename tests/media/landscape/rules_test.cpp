@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cfenv>
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "tests/media/support/bitmaps.h"
@@ -39,6 +41,22 @@ template <Operation operation>
 int record_blended(Device3D*, Texture* texture, int alpha, const TriangleVertex* v, bool) {
     submitted.push_back({operation, reinterpret_cast<uintptr_t>(texture), alpha, {v[0], v[1], v[2]}});
     return QV_OK;
+}
+
+// What the selection hands to one of the four untextured blending operations.
+struct DiscCall {
+    int operation;
+    uint32_t parameter;
+    int alpha;
+    const TriangleVertex* first;
+    bool integer;
+};
+std::vector<DiscCall> disc_calls;
+
+template <int operation>
+int record_disc(Device3D*, uint32_t parameter, int alpha, const TriangleVertex* v, bool integer) {
+    disc_calls.push_back({operation, parameter, alpha, v, integer});
+    return QV_FunctionNotSupported;  // ignored
 }
 
 class Rules : public testing::Test {
@@ -478,6 +496,57 @@ TEST_F(Rules, ALightWeighsItsColourByTheNormalAndTheMapIsSoftenedInsideItsBorder
     EXPECT_THAT((std::array{shade(0, 5), shade(1, 5), shade(2, 5), shade(1, 0)}),
                 ElementsAre(std::array{0, 0, 0}, std::array{4, 4, 4}, std::array{5, 5, 5}, std::array{5, 5, 5}));
     LS_deleteLandscape(coloured);
+}
+
+TEST_F(Rules, ASelectionIsAFanClosedOnItsFirstRimPointAndDrawnByTheFlagsChoice) {
+    TriangleVertex* fan = nullptr;
+    int count = 0;
+    EXPECT_EQ(LS_createSelection(&fan, &count, 0.5f, 3, 1, 2), QV_IllegalParameter);
+    EXPECT_EQ(LS_createSelection(&fan, &count, 1, 2, 1, 2), QV_IllegalParameter);
+    ASSERT_EQ(LS_createSelection(&fan, &count, 2, 3, 0x111, 0x222), QV_OK);
+    ASSERT_EQ(count, 9);
+    for (int k = 0; k < 3; ++k) {
+        const TriangleVertex& centre = fan[3 * k];
+        EXPECT_EQ((std::array{centre.x.f, centre.y.f, centre.z.f}), (std::array{0.0f, 0.0f, 0.0f}));
+        EXPECT_EQ(centre.shade, 0x111u);
+        for (const TriangleVertex& rim : {fan[3 * k + 1], fan[3 * k + 2]}) {
+            EXPECT_EQ(rim.y.f, 0);
+            EXPECT_NEAR(std::hypot(rim.x.f, rim.z.f), 2, 1e-5);
+            EXPECT_EQ(rim.shade, 0x222u);
+        }
+        if (k > 0) {
+            EXPECT_EQ(std::memcmp(&fan[3 * k + 1], &fan[3 * k - 1], sizeof(TriangleVertex)), 0);
+        }
+    }
+    EXPECT_EQ((std::array{fan[1].x.f, fan[1].z.f, fan[8].x.f, fan[8].z.f}), (std::array{2.0f, 0.0f, 2.0f, 0.0f}));
+    EXPECT_NEAR(fan[2].x.f, 2 * std::cos(6.2831853f / 3), 1e-5);
+    EXPECT_GT(fan[2].z.f, 0);  // the second rim point turns towards +z
+
+    Device3DMethodTable recording = methods;
+    recording.drawTriangleFlatShadeAlpha = record_disc<0>;
+    recording.drawTriangleFlatShadeAlphaZBuffer = record_disc<1>;
+    recording.drawTriangleGouraudShadeAlpha = record_disc<2>;
+    recording.drawTriangleGouraudShadeAlphaZBuffer = record_disc<3>;
+    const Device3DMethodTable* own = device->methods;
+    device->methods = &recording;
+    EXPECT_EQ(LS_drawSelection(device, fan, 4, 256, 0, 0, 0), QV_AlphaValueOutOfRange);
+    EXPECT_EQ(LS_drawSelection(device, fan, 4, 255, 0, 0, 0), QV_IllegalParameter);
+    for (const auto& [gouraud, zBuffer, operation] : {std::tuple{0, 0, 0}, {0, 1, 1}, {1, 0, 2}, {1, 1, 3}, {0x100, 0, 0}}) {
+        disc_calls.clear();
+        ASSERT_EQ(LS_drawSelection(device, fan, count, 200, 0xBEEF, gouraud, zBuffer), QV_OK);
+        ASSERT_EQ(disc_calls.size(), 3u);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(disc_calls[k].operation, operation) << gouraud << zBuffer;
+            EXPECT_EQ(disc_calls[k].first, fan + 3 * k);
+            EXPECT_EQ(disc_calls[k].parameter, 0xBEEFu);
+            EXPECT_EQ(disc_calls[k].alpha, 200);
+            EXPECT_FALSE(disc_calls[k].integer);
+        }
+    }
+    device->methods = own;
+    // Rastel's own device draws no untextured triangles, and the selection still succeeds.
+    EXPECT_EQ(LS_drawSelection(device, fan, count, 200, 0, 1, 0), QV_OK);
+    memba_free(fan);
 }
 
 TEST_F(Rules, TallerPointsShowFromNearerRows) {
