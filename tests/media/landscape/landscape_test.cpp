@@ -322,6 +322,37 @@ TEST_F(Generators, AnIslandWithoutBandsOrRunsPaintsNothingAndSlopesNothing) {
     }
 }
 
+TEST_F(Generators, AnIslandFillsItsChannelsPocketsAndLakesAndDrownsTheRest) {
+    // A diamond of land, whose staircase edges have no straight run to fray, holding a channel of two cells, an L of
+    // three and a lake of two by two. Each is closed by a later step: the channel by the straight gaps, the L as a
+    // pocket, the lake as enclosed water.
+    std::vector<uint16_t> preset(kMap * kMap, 0);
+    const auto is_diamond = [](int x, int y) { return std::abs(x - 16) + std::abs(y - 16) <= 7; };
+    for (int y = 0; y < kMap; ++y) {
+        for (int x = 0; x < kMap; ++x) preset[y * kMap + x] = is_diamond(x, y);
+    }
+    for (const auto& [x, y] : {std::pair{12, 15}, {13, 15}, {12, 16}, {13, 16}, {17, 13}, {18, 13}, {16, 18}, {17, 18},
+                               {17, 19}})
+        preset[y * kMap + x] = 0;
+    preset[16 * kMap + 0] = preset[2 * kMap + 30] = 1;  // on the border, where no land may stay
+
+    const Land land = flat(100);
+    LS_createBasicTextureMap(land.get(), 1, textures_.data(), 1);
+    Texture** list = textures_.data();
+    ASSERT_EQ(LS_createIsland(preset.data(), land.get(), 5, 16, 16, 6, 8, 2, list, 1, 7, 2, 3, 0, 0, 0, 2, list + 1, 1,
+                              2, 3, 0, 0, 0, 0, list + 2, 1),
+              QV_OK);
+    EXPECT_EQ(land->textureCount, 1);
+    const auto is_land = [&](int x, int y) { return x >= 0 && y >= 0 && x < kMap - 1 && y < kMap - 1 && is_diamond(x, y); };
+    for (int y = 0; y < kMap - 1; ++y) {
+        for (int x = 0; x < kMap - 1; ++x) {
+            EXPECT_EQ(land->textureMap[y * kMap + x], is_land(x, y) ? 1 : 0) << x << ' ' << y;
+            const bool inland = is_land(x - 1, y - 1) && is_land(x, y - 1) && is_land(x - 1, y) && is_land(x, y);
+            EXPECT_EQ(land->heightMap[y * kMap + x], inland ? 100 : 0) << x << ' ' << y;
+        }
+    }
+}
+
 TEST_F(Generators, AMountainOnBareGroundIsFlattenedButStillReported) {
     const Land land = flat(0);
     std::vector<uint16_t> mask(kMap * kMap, 7);
