@@ -353,6 +353,28 @@ TEST_F(Generators, AnIslandFillsItsChannelsPocketsAndLakesAndDrownsTheRest) {
     }
 }
 
+TEST_F(Generators, CoastTexturesKeepTheHeightsAndSlopeTexturesLowerThemTowardTheWater) {
+    const auto make = [&](int coastPercent, int slopePercent, int coastRuns) {
+        Land land = flat(100);
+        LS_createBasicTextureMap(land.get(), 1, textures_.data(), 1);
+        Texture** list = textures_.data();
+        EXPECT_EQ(LS_createIsland(nullptr, land.get(), 5, 16, 16, 6, 8, 2, list, 1, 7, 2, 3, 0, 0, slopePercent, 2,
+                                  list + 1, 1, 2, 3, coastRuns, 4, coastPercent, 0, list + 2, 1),
+                  QV_OK);
+        return land;
+    };
+    const Land bare = make(0, 0, 0), coast = make(100, 0, 3), slope = make(0, 100, 0);
+    EXPECT_EQ(heights(*coast), heights(*bare));
+    EXPECT_GT(coast->textureCount, 1);
+    EXPECT_GT(slope->textureCount, 1);
+    int lowered = 0;
+    for (int i = 0; i < kMap * kMap; ++i) {
+        EXPECT_LE(slope->heightMap[i], bare->heightMap[i]) << i;
+        lowered += slope->heightMap[i] < bare->heightMap[i];
+    }
+    EXPECT_GT(lowered, 0);
+}
+
 TEST_F(Generators, AMountainOnBareGroundIsFlattenedButStillReported) {
     const Land land = flat(0);
     std::vector<uint16_t> mask(kMap * kMap, 7);
