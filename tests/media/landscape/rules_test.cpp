@@ -396,7 +396,7 @@ TEST_F(Rules, NarrowGapsAreFilledAndOneWideStripsFilledOrWidenedByWhatLiesBeyond
 }
 
 TEST_F(Rules, AStraightBorderOfTwoBlocksOrMoreIsPlantedWithTheOtherMaterial) {
-    // Material 0 (number 1) everywhere but a piece of column 6 that is material 1 (number 2).
+    // Material 0 (number 1) everywhere but a stretch of column 6 that is material 1 (number 2).
     const auto map_with = [&](int first_row, int last_row, bool bare_column_7) {
         LS_createBasicTextureMap(land, 1, textures, 1);
         LS_orderTextures(land, materials, 2);
