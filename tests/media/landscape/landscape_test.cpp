@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -203,6 +205,63 @@ TEST(Water, StillWaterKeepsThePicturesColours) {
     EXPECT_EQ(shown[1], picture[1]);
 }
 
+TEST(Water, AStepWeighsTheNeighboursOfThePreviousStateAndDampsTowardZero) {
+    // Previous state all 4 around a written cell of 0: both neighbourhoods give 8, damped by 8 >> damping.
+    struct Case {
+        uint8_t neighbourhood;
+        int damping;
+        int16_t previous, written, expected;
+    };
+    for (const Case& c : {Case{0, 1, 4, 0, 4},
+                          {1, 2, 4, 0, 6},
+                          {0, 3, -1, 0, -1},
+                          {1, 15, 0, 1, 0},
+                          {0, 4, 0, -1, 1},
+                          {2, 1, 4, 0, 0}}) {
+        const int16_t previous[9] = {c.previous, c.previous, c.previous, c.previous, 0,
+                                     c.previous, c.previous, c.previous, c.previous};
+        int16_t map[9] = {7, 7, 7, 7, c.written, 7, 7, 7, 7};
+        ASSERT_EQ(QV_calculateWaterMap(map, 6, previous, 6, 3, 3, c.neighbourhood, c.damping), QV_OK);
+        EXPECT_EQ(map[4], c.expected) << int{c.neighbourhood} << c.damping << c.previous << c.written;
+        EXPECT_EQ(std::count(map, map + 9, 7), 8);  // the border stays
+    }
+    int16_t map[9] = {};
+    for (const int damping : {0, 16})
+        EXPECT_EQ(QV_calculateWaterMap(map, 6, map, 6, 3, 3, 0, damping), QV_IllegalParameter);
+}
+
+TEST(Water, ASlopeShiftsTheBlockWithinTheSourceAndAShadeMovesEachLevelByAnEighthOfTheLight) {
+    const uint16_t row[4] = {1, 2, 3, 4};
+    for (const auto& [slope, expected] : {std::pair{100, 4}, {-100, 1}, {8, 2}, {0, 1}}) {
+        const int16_t map[2 * 2] = {static_cast<int16_t>(slope), 0, static_cast<int16_t>(slope), 0};
+        uint16_t shown = 0;
+        ASSERT_EQ(
+            QV_drawWaterBitmap(&shown, 0, 0, 2, map, 4, 1, 0, 0, 1, 1, row, 0, 0, 4, 1, 8, QV_FORMAT_565, 0, nullptr),
+            QV_OK);
+        EXPECT_EQ(shown, expected) << slope;
+    }
+
+    // On still water the levels move by blue 16 / 8, green -8 / 8 and red 80 / 8, held within 0..31; 5-6-5 loses
+    // the lowest bit of green.
+    const int16_t still[4 * 2] = {};
+    const int8_t light[3] = {16, -8, 80};
+    for (const auto& [format, pixels, expected] :
+         {std::tuple{QV_FORMAT_565, std::array<uint16_t, 2>{5 << 11 | 20 << 6 | 1 << 5 | 10, 30},
+                     std::array<uint16_t, 2>{15 << 11 | 19 << 6 | 12, 10 << 11 | 31}},
+          {QV_FORMAT_555, {5 << 10 | 20 << 5 | 10, 30}, {15 << 10 | 19 << 5 | 12, 10 << 10 | 31}}}) {
+        std::array<uint16_t, 2> shown{};
+        ASSERT_EQ(QV_drawWaterBitmap(shown.data(), 0, 0, 4, still, 8, 1, 1, 0, 2, 1, pixels.data(), 0, 0, 2, 1, 4,
+                                     format, 3, light),
+                  QV_OK);
+        EXPECT_EQ(shown, expected) << format;
+    }
+    uint16_t shown = 0;
+    EXPECT_EQ(QV_drawWaterBitmap(&shown, -1, 0, 2, still, 8, 1, 1, 0, 1, 1, row, 0, 0, 4, 1, 8, 9, 0, nullptr),
+              QV_CoordinateOutOfRange);
+    EXPECT_EQ(QV_drawWaterBitmap(&shown, 0, 0, 2, still, 8, 1, 1, 0, 1, 1, row, 0, 0, 4, 1, 8, 9, 0, nullptr),
+              QV_ColorFormatNotSupported);
+}
+
 }  // namespace
 
 namespace {
@@ -263,6 +322,59 @@ TEST_F(Generators, AnIslandWithoutBandsOrRunsPaintsNothingAndSlopesNothing) {
     }
 }
 
+TEST_F(Generators, AnIslandFillsItsChannelsPocketsAndLakesAndDrownsTheRest) {
+    // A diamond of land, whose staircase edges have no straight run to fray, holding a channel of two cells, an L of
+    // three and a lake of two by two. Each is closed by a later step: the channel by the straight gaps, the L as a
+    // pocket, the lake as enclosed water.
+    std::vector<uint16_t> preset(kMap * kMap, 0);
+    const auto is_diamond = [](int x, int y) { return std::abs(x - 16) + std::abs(y - 16) <= 7; };
+    for (int y = 0; y < kMap; ++y) {
+        for (int x = 0; x < kMap; ++x) preset[y * kMap + x] = is_diamond(x, y);
+    }
+    for (const auto& [x, y] : {std::pair{12, 15}, {13, 15}, {12, 16}, {13, 16}, {17, 13}, {18, 13}, {16, 18}, {17, 18},
+                               {17, 19}})
+        preset[y * kMap + x] = 0;
+    preset[16 * kMap + 0] = preset[2 * kMap + 30] = 1;  // on the border, where no land may stay
+
+    const Land land = flat(100);
+    LS_createBasicTextureMap(land.get(), 1, textures_.data(), 1);
+    Texture** list = textures_.data();
+    ASSERT_EQ(LS_createIsland(preset.data(), land.get(), 5, 16, 16, 6, 8, 2, list, 1, 7, 2, 3, 0, 0, 0, 2, list + 1, 1,
+                              2, 3, 0, 0, 0, 0, list + 2, 1),
+              QV_OK);
+    EXPECT_EQ(land->textureCount, 1);
+    const auto is_land = [&](int x, int y) { return x >= 0 && y >= 0 && x < kMap - 1 && y < kMap - 1 && is_diamond(x, y); };
+    for (int y = 0; y < kMap - 1; ++y) {
+        for (int x = 0; x < kMap - 1; ++x) {
+            EXPECT_EQ(land->textureMap[y * kMap + x], is_land(x, y) ? 1 : 0) << x << ' ' << y;
+            const bool inland = is_land(x - 1, y - 1) && is_land(x, y - 1) && is_land(x - 1, y) && is_land(x, y);
+            EXPECT_EQ(land->heightMap[y * kMap + x], inland ? 100 : 0) << x << ' ' << y;
+        }
+    }
+}
+
+TEST_F(Generators, CoastTexturesKeepTheHeightsAndSlopeTexturesLowerThemTowardTheWater) {
+    const auto make = [&](int coastPercent, int slopePercent, int coastRuns) {
+        Land land = flat(100);
+        LS_createBasicTextureMap(land.get(), 1, textures_.data(), 1);
+        Texture** list = textures_.data();
+        EXPECT_EQ(LS_createIsland(nullptr, land.get(), 5, 16, 16, 6, 8, 2, list, 1, 7, 2, 3, 0, 0, slopePercent, 2,
+                                  list + 1, 1, 2, 3, coastRuns, 4, coastPercent, 0, list + 2, 1),
+                  QV_OK);
+        return land;
+    };
+    const Land bare = make(0, 0, 0), coast = make(100, 0, 3), slope = make(0, 100, 0);
+    EXPECT_EQ(heights(*coast), heights(*bare));
+    EXPECT_GT(coast->textureCount, 1);
+    EXPECT_GT(slope->textureCount, 1);
+    int lowered = 0;
+    for (int i = 0; i < kMap * kMap; ++i) {
+        EXPECT_LE(slope->heightMap[i], bare->heightMap[i]) << i;
+        lowered += slope->heightMap[i] < bare->heightMap[i];
+    }
+    EXPECT_GT(lowered, 0);
+}
+
 TEST_F(Generators, AMountainOnBareGroundIsFlattenedButStillReported) {
     const Land land = flat(0);
     std::vector<uint16_t> mask(kMap * kMap, 7);
@@ -275,6 +387,24 @@ TEST_F(Generators, AMountainOnBareGroundIsFlattenedButStillReported) {
         EXPECT_EQ(mask[i * kMap + kMap - 1], 0);
         EXPECT_EQ(mask[(kMap - 1) * kMap + i], 0);
     }
+}
+
+TEST_F(Generators, AMountainRisesOnceMoreThanItHasStepsAndStopsBelowTheTopOfTheRange) {
+    // Height 100 in 10 steps: levels 0, 10, ... 100, each 10 higher, and the smallest still covers the centre. From
+    // 200 five levels fit under 255 and the sixth would pass it.
+    for (const auto& [ground, top] : {std::pair{0, 110}, {200, 250}}) {
+        const Land land = flat(ground);
+        LS_createBasicTextureMap(land.get(), 1, textures_.data(), 1);
+        std::vector<uint16_t> mask(kMap * kMap, 7);
+        ASSERT_EQ(LS_createMountain(land.get(), mask.data(), 3, 16, 16, 8, 100, 10, 2), QV_OK);
+        EXPECT_EQ(land->heightMap[16 * kMap + 16], top) << ground;
+        EXPECT_EQ(mask[16 * kMap + 16], 1);
+        EXPECT_EQ(land->heightMap[0], ground);
+        EXPECT_EQ(mask[0], 0);
+    }
+    const Land land = flat(0);
+    std::vector<uint16_t> mask(kMap * kMap);
+    EXPECT_EQ(LS_createMountain(land.get(), mask.data(), 3, 16, 16, 8, 9, 10, 2), QV_IllegalParameter);
 }
 
 TEST_F(Generators, ALakeAboveItsWaterFillsNothingInOneRing) {
@@ -297,6 +427,114 @@ TEST_F(Generators, ALakeAboveItsWaterFillsNothingInOneRing) {
         EXPECT_EQ(waters[0], 1);
         LS_deleteMaterial(material);
     }
+}
+
+TEST_F(Generators, ALakeFillsRingByRingDownwardsEachWithItsOwnAlpha) {
+    // Carved 10 deeper in each of five levels, so 0 at the centre. The water falls from 30 by 7.5 a ring: 30, 22, 14,
+    // 6; the next would be below 1. The alpha climbs from 100 by (200 - 100) / 4.
+    const Land land = flat(50);
+    LS_createBasicTextureMap(land.get(), 1, textures_.data(), 1);
+    Material* material = nullptr;
+    ASSERT_EQ(LS_createMaterial(&material, 1), QV_OK);
+    LS_setMaterialTextures(material, 0, &textures_[2], 1, 0, 0);
+    std::vector<uint16_t> lake(kMap * kMap, 5), waters(kMap * kMap, 0);
+    waters[0] = 1;
+    ASSERT_EQ(
+        LS_createLake(land.get(), lake.data(), 3, 16, 16, 6, 40, 4, 2, 30, material, 100, 200, waters.data()),
+        QV_OK);
+    EXPECT_EQ(land->textureCount, 1 + 4);
+    EXPECT_EQ(material->textureCount, 1 + 4);
+    EXPECT_THAT(std::vector(land->textureAlpha + 1, land->textureAlpha + 5), testing::ElementsAre(100, 125, 150, 175));
+    EXPECT_EQ(land->textureFlags[4], LS_TEXTURE_ALPHA);
+    EXPECT_EQ(land->heightMap[16 * kMap + 16], 0);
+    EXPECT_EQ(land->textureMap[16 * kMap + 16], 5);  // the deepest ring's
+    EXPECT_EQ(lake[16 * kMap + 16], 1);
+    EXPECT_EQ(lake[0], 0);
+    EXPECT_EQ(waters[0], 1);
+    EXPECT_EQ(std::count(lake.begin(), lake.end(), 1), std::count(waters.begin() + 1, waters.end(), 1));
+    EXPECT_GT(std::count(land->heightMap, land->heightMap + kMap * kMap, 30), 0);  // the shore at the water
+    LS_deleteMaterial(material);
+}
+
+TEST_F(Generators, ABeachSlopesItsPaintFromTheWaterToTheNearestUnpaintedLandAndACliffDropsTheSea) {
+    // Flat land of height 100 on points 4..20 of both sides; a disc of radius 3 at the coast point (4, 10) nearest to
+    // the start, which lies out at sea.
+    const auto coast = [&](int kind, int flatness) {
+        Land land = flat(100);
+        LS_createBasicTextureMap(land.get(), 1, textures_.data(), 1);
+        for (int z = 0; z < kMap; ++z) {
+            for (int x = 0; x < kMap; ++x) {
+                if (x < 4 || z < 4 || x > 20 || z > 20) land->textureMap[z * kMap + x] = 0;
+            }
+        }
+        Texture** list = textures_.data() + 1;
+        EXPECT_EQ(kind == 0 ? LS_createBeach(land.get(), 5, 0, 10, 0, 3, 3, list, 1, flatness)
+                            : LS_createKlipp(land.get(), 5, 0, 10, 0, 3, 3, list, 1),
+                  QV_OK);
+        EXPECT_EQ(land->textureCount, 2);  // one disc, one entry
+        return land;
+    };
+    const auto row_10 = [](const Land& land) {
+        const uint8_t* row = land->heightMap + 10 * kMap;
+        return std::vector<int>(row + 3, row + 11);
+    };
+    // The quad on the coast has the sea in its first ring: 0. The next has the sea in its second ring and unpainted
+    // land in its second: 2 x 100 / (2 + 2), halved. Then sea 3 and land 1 away: 300 / (1 + 3); then 4 and 1: 80.
+    const Land beach = coast(0, 2);
+    EXPECT_THAT(row_10(beach), testing::ElementsAre(100, 0, 25, 75, 80, 80, 100, 100));
+    EXPECT_EQ(beach->textureMap[10 * kMap + 5], 2);
+    EXPECT_EQ(beach->textureMap[10 * kMap + 3], 0);
+    for (const int flatness : {0, 1}) EXPECT_EQ(row_10(coast(0, flatness)), row_10(beach)) << flatness;
+    // A flatness of 3 gives the second quad 200 / (3 + 2), halved.
+    EXPECT_THAT(row_10(coast(0, 3)), testing::ElementsAre(100, 0, 20, 75, 80, 80, 100, 100));
+
+    // A cliff lowers every corner of every sea quad, and nothing under its paint.
+    const Land cliff = coast(1, 0);
+    EXPECT_EQ(cliff->textureMap[10 * kMap + 5], 2);
+    for (int z = 0; z < kMap; ++z) {
+        for (int x = 0; x < kMap; ++x) {
+            const bool inland = x >= 5 && x <= 20 && z >= 5 && z <= 20;
+            EXPECT_EQ(cliff->heightMap[z * kMap + x], inland ? 100 : 0) << x << ' ' << z;
+        }
+    }
+}
+
+TEST_F(Generators, ARiverWithItsBanksAtItsBedsHeightCarvesItsBedButMakesNoWater) {
+    Material* material = nullptr;
+    ASSERT_EQ(LS_createMaterial(&material, 1), QV_OK);
+    LS_setMaterialTextures(material, 0, &textures_[2], 1, 0, 0);
+    std::vector<uint16_t> river(kMap * kMap, 9), beds(kMap * kMap, 0), waters(kMap * kMap, 0);
+    const auto dig = [&](Landscape& land, int heightLimit, int bank) {
+        return LS_createRiver(&land, river.data(), 3, 16, 16, heightLimit, 0, 20, bank, 1, material, 10, 200,
+                              beds.data(), waters.data(), 0, 2, nullptr, nullptr, 0);
+    };
+
+    // Ground above the limit everywhere: the walk starts over with the limit 10 higher until it passes 245.
+    const Land high = flat(255);
+    LS_createBasicTextureMap(high.get(), 1, textures_.data(), 1);
+    EXPECT_EQ(dig(*high, 200, 40), QV_CoordinateOutOfRange);
+    EXPECT_EQ(std::count(river.begin(), river.end(), 0), kMap * kMap);
+    EXPECT_EQ(heights(*high), std::vector<uint8_t>(kMap * kMap, 255));
+    EXPECT_EQ(high->textureCount, 1);
+
+    // The first ring's level lies above the banks' height, so no ring is wet and the river area stays empty.
+    const Land land = flat(100);
+    LS_createBasicTextureMap(land.get(), 1, textures_.data(), 1);
+    ASSERT_EQ(dig(*land, 255, 20), QV_OK);
+    EXPECT_EQ(std::count(river.begin(), river.end(), 0), kMap * kMap);
+    EXPECT_EQ(std::count(waters.begin(), waters.end(), 0), kMap * kMap);
+    EXPECT_EQ(land->textureCount, 1 + 2);  // the bed's copy and the ring's
+    EXPECT_EQ(material->textureCount, 3);
+    ASSERT_GT(std::count(beds.begin(), beds.end(), 1), 0);
+    for (int i = 0; i < kMap * kMap; ++i) {
+        if (beds[i]) {
+            EXPECT_EQ(land->heightMap[i], 20) << i;
+            EXPECT_EQ(land->textureMap[i], 2) << i;
+        }
+        EXPECT_TRUE(land->heightMap[i] == 20 || land->heightMap[i] == 21 || land->heightMap[i] == 100) << i;
+    }
+    EXPECT_GT(std::count(land->heightMap, land->heightMap + kMap * kMap, 21), 0);  // lowered by the ring
+    LS_deleteMaterial(material);
 }
 
 }  // namespace

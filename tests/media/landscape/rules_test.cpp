@@ -5,6 +5,7 @@
 #include <array>
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <span>
 #include <vector>
@@ -42,6 +43,22 @@ template <Operation operation>
 int record_blended(Device3D*, Texture* texture, int alpha, const TriangleVertex* v, bool) {
     submitted.push_back({operation, reinterpret_cast<uintptr_t>(texture), alpha, {v[0], v[1], v[2]}});
     return QV_OK;
+}
+
+// What the selection hands to one of the four untextured blending operations.
+struct DiscCall {
+    int operation;
+    uint32_t parameter;
+    int alpha;
+    const TriangleVertex* first;
+    bool integer;
+};
+std::vector<DiscCall> disc_calls;
+
+template <int operation>
+int record_disc(Device3D*, uint32_t parameter, int alpha, const TriangleVertex* v, bool integer) {
+    disc_calls.push_back({operation, parameter, alpha, v, integer});
+    return QV_FunctionNotSupported;  // ignored
 }
 
 class Rules : public testing::Test {
@@ -245,6 +262,38 @@ TEST_F(Rules, RectanglesOfSizeOneFollowTheOutlineInTracingOrder) {
     }
 }
 
+TEST_F(Rules, ASizeOfNoneBuildsALevelOfSizeOneAndUnderItOneOfPairs) {
+    // The block's outline in runs of two points: the finest level. Each of the four rectangles of size one is touched
+    // by three of them, so the fourth top node, one step deeper than the first, has its last child at 4 + 3.
+    using Rects = std::vector<std::array<int, 4>>;
+    const Rects top{{2, 2, 0, 4}, {3, 4, 2, 2}, {5, 1, 0, 4}, {2, 1, 2, 2}};
+    const Rects children[] = {{{2, 2, 0, 3}, {2, 4, 1, 2}, {2, 1, 1, 2}},
+                              {{2, 4, 1, 2}, {4, 4, 1, 2}, {5, 2, 0, 3}},
+                              {{4, 4, 1, 2}, {5, 2, 0, 3}, {4, 1, 1, 2}},
+                              {{2, 2, 0, 3}, {4, 1, 1, 2}, {2, 1, 1, 2}}};
+    uint16_t block[kSide][kSide] = {};
+    for (int i = 0; i < 16; ++i) block[2 + i / 4][2 + i % 4] = 1;
+    for (const int divisor : {1, 2}) {
+        ShapeRectNode* nodes;
+        int count, depth;
+        ASSERT_EQ(LS_createShapeRectsTree(land, &block[0][0], &nodes, &count, 0, 0, divisor, LS_EXTEND_NONE, &depth),
+                  QV_OK);
+        ASSERT_EQ(count, 4);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ((std::array{nodes[i].x, nodes[i].y, nodes[i].width, nodes[i].height}), top[i]) << i;
+            Rects found;
+            for (int j = 0; j < nodes[i].childCount; ++j) {
+                const ShapeRectNode& child = nodes[i].children[j];
+                found.push_back({child.x, child.y, child.width, child.height});
+            }
+            EXPECT_EQ(found, children[i]) << i;
+            memba_free(nodes[i].children);
+        }
+        EXPECT_EQ(depth, 7);
+        memba_free(nodes);
+    }
+}
+
 TEST_F(Rules, ShapesWithoutATraceableOutlineAreRefused) {
     const struct {
         std::vector<std::array<int, 2>> cells;
@@ -254,6 +303,9 @@ TEST_F(Rules, ShapesWithoutATraceableOutlineAreRefused) {
         {{{5, 5}}, QV_CoordinateOutOfRange},
         {{{0, 4}, {1, 4}, {2, 4}}, QV_CoordinateOutOfRange},  // it starts on the outermost ring
         {{{kSide - 1, 4}, {5, kSide - 1}}, QV_IllegalParameter},  // the last column and row are not looked at
+        // A 3 x 3 block and a 2 x 2 one span 5 columns and 3 rows, more than either outline is long.
+        {{{2, 2}, {3, 2}, {4, 2}, {2, 3}, {3, 3}, {4, 3}, {2, 4}, {3, 4}, {4, 4}, {8, 3}, {9, 3}, {8, 4}, {9, 4}},
+         QV_CoordinateOutOfRange},
     };
     for (const auto& [cells, status] : cases) {
         uint16_t mask[kSide][kSide] = {};
@@ -296,6 +348,105 @@ TEST_F(Rules, EdgePiecesSurroundARectangle) {
     LS_deleteMaterialEdge(edge);
 }
 
+TEST_F(Rules, NarrowGapsAreFilledAndOneWideStripsFilledOrWidenedByWhatLiesBeyond) {
+    // Inner ground (2) in rows 2..5, columns 2..8, on outer ground (1). Below it the strip (5, 6) is flanked by
+    // other ground at (4, 6) and (6, 6); the points beyond its end, (4, 7) and (6, 7), decide what becomes of it.
+    // Pieces are numbered from 3 on: straight 2 is 9, inner corner 0 is 5, inner corner 3 is 14.
+    struct Case {
+        bool left_beyond, right_beyond;  // outer
+        bool with_outer;
+        std::array<int, 4> expected;  // (4, 6), (5, 6), (6, 6), (5, 7)
+    };
+    const Case cases[] = {
+        {0, 1, true, {0, 5, 9, 1}},    // widened to the right
+        {1, 0, true, {9, 14, 0, 1}},   // widened to the left
+        {1, 1, true, {0, 2, 0, 9}},    // open on both sides: filled
+        {0, 0, true, {0, 2, 0, 2}},    // closed on both sides: filled, and so is the strip that this leaves below
+        {1, 0, false, {9, 14, 1, 0}},  // without an outer material the bare ground is outer, and widening bares it
+    };
+    const int ones[] = {1, 1, 1, 1};
+    MaterialEdge* edge;
+    ASSERT_EQ(LS_createMaterialEdge(&edge, ones, ones, ones), QV_OK);
+    for (const Case& c : cases) {
+        LS_createBasicTextureMap(land, 1, textures, 1);
+        LS_orderTextures(land, materials, 2);
+        const int outside = c.with_outer ? 1 : 0, other = c.with_outer ? 0 : 1;
+        std::fill_n(land->textureMap, kSide * kSide, outside);
+        for (int z = 2; z <= 5; ++z)
+            for (int x = 2; x <= 8; ++x) number(x, z) = 2;
+        number(5, 2) = outside;  // a gap of one point in the top row
+        number(4, 6) = number(6, 6) = other;
+        number(4, 7) = c.left_beyond ? outside : other;
+        number(6, 7) = c.right_beyond ? outside : other;
+        ASSERT_EQ(LS_setMaterialEdges(land, 1, materials[1], c.with_outer ? materials[0] : nullptr, edge, 0, 0, -1, -1),
+                  QV_OK);
+        EXPECT_EQ(number(5, 2), 2);
+        EXPECT_THAT((std::array{int{number(4, 6)}, int{number(5, 6)}, int{number(6, 6)}, int{number(5, 7)}}),
+                    testing::ElementsAreArray(c.expected))
+            << c.left_beyond << c.right_beyond << c.with_outer;
+    }
+
+    // An area without inner points still appends the twelve lists; a list that has no entries refuses the call.
+    const int count = land->textureCount;
+    EXPECT_EQ(LS_setMaterialEdges(land, 1, materials[1], materials[0], edge, 0, 0, 1, 1), QV_OK);
+    EXPECT_EQ(land->textureCount, count + 12);
+    edge->edgeCounts[5] = 0;
+    EXPECT_EQ(LS_setMaterialEdges(land, 1, materials[1], materials[0], edge, 0, 0, -1, -1), QV_IllegalMaterial);
+    EXPECT_EQ(land->textureCount, count + 12);
+    edge->edgeCounts[5] = 1;
+    LS_deleteMaterialEdge(edge);
+}
+
+TEST_F(Rules, AStraightBorderOfTwoBlocksOrMoreIsPlantedWithTheOtherMaterial) {
+    // Material 0 (number 1) everywhere but a stretch of column 6 that is material 1 (number 2).
+    const auto map_with = [&](int first_row, int last_row, bool bare_column_7) {
+        LS_createBasicTextureMap(land, 1, textures, 1);
+        LS_orderTextures(land, materials, 2);
+        for (int z = 0; z < kSide; ++z) {
+            if (z >= first_row && z <= last_row) number(6, z) = 2;
+            if (bare_column_7) number(7, z) = 0;
+        }
+        return std::vector(land->textureMap, land->textureMap + kSide * kSide);
+    };
+    const auto changed_cells = [&](const std::vector<int16_t>& before) {
+        std::vector<std::array<int, 2>> changed;
+        for (int i = 0; i < kSide * kSide; ++i) {
+            if (land->textureMap[i] != before[i]) changed.push_back({i % kSide, i / kSide});
+        }
+        return changed;
+    };
+
+    // Two cells of column 6 make one matching block on either side: a run too short to plant.
+    std::vector<int16_t> before = map_with(4, 5, false);
+    ASSERT_EQ(LS_randomizeLandscape(land, 7, materials, 2), QV_OK);
+    EXPECT_TRUE(changed_cells(before).empty());
+
+    // Three cells make two: the other material's number goes into column 6, at least at its second or third row.
+    before = map_with(4, 6, false);
+    ASSERT_EQ(LS_randomizeLandscape(land, 7, materials, 2), QV_OK);
+    const auto planted = changed_cells(before);
+    EXPECT_TRUE(number(6, 5) == 1 || number(6, 6) == 1);
+    for (const auto& [x, z] : planted) {
+        EXPECT_EQ(x, 6);
+        EXPECT_TRUE(z >= 4 && z <= 6) << z;
+        EXPECT_EQ(number(x, z), 1);
+    }
+    const std::vector<int16_t> first(land->textureMap, land->textureMap + kSide * kSide);
+    map_with(4, 6, false);
+    LS_randomizeLandscape(land, 7, materials, 2);
+    EXPECT_EQ(std::vector(land->textureMap, land->textureMap + kSide * kSide), first);
+
+    // Beside bare ground there is no border, and what is planted never lands on bare ground.
+    before = map_with(2, 6, true);
+    ASSERT_EQ(LS_randomizeLandscape(land, 7, materials, 2), QV_OK);
+    EXPECT_FALSE(changed_cells(before).empty());
+    for (int z = 0; z < kSide; ++z) EXPECT_EQ(number(7, z), 0);
+
+    Material* const unusable[] = {materials[0], nullptr};
+    EXPECT_EQ(LS_randomizeLandscape(land, 7, unusable, 2), QV_IllegalParameter);
+    EXPECT_EQ(LS_randomizeLandscape(land, 7, materials, 0), QV_IllegalParameter);
+}
+
 TEST_F(Rules, ABigTextureRepeatsOverItsMaterial) {
     BigTexture* big;
     ASSERT_EQ(LS_createBigTexture(&big, 2, 1), QV_OK);
@@ -315,6 +466,89 @@ TEST_F(Rules, ALightAboveAddsItsGreyAndOneOnTheGroundAddsNothing) {
     EXPECT_EQ(LS_calculateLights(land, 0, lights, 2, 5, 5, 1, 1), QV_OK);
     EXPECT_EQ(land->colourMap[5 * kSide + 5], 14);
     EXPECT_EQ(LS_calculateFakeLights(land, 1, 0, 8), QV_IllegalParameter);
+}
+
+TEST_F(Rules, ALightWeighsItsColourByTheNormalAndTheMapIsSoftenedInsideItsBorder) {
+    Landscape* coloured;
+    ASSERT_EQ(LS_createLandscape(&coloured, device, kSide, kSide, LS_COLOURED_LIGHT), QV_OK);
+    std::fill_n(coloured->heightMap, kSide * kSide, 10);
+    const auto shade = [&](int x, int z) {
+        const uint8_t* bytes = coloured->colourMap + (z * kSide + x) * 3;
+        return std::array<int, 3>{int8_t(bytes[0]), int8_t(bytes[1]), int8_t(bytes[2])};
+    };
+    // Ambient blue 20, green -30, red 5; the light blue 100, green 127, red -128.
+    const uint32_t ambient = 20 | 0xE2 << 8 | 5 << 16, colour = 100 | 127 << 8 | 0x80 << 16;
+    struct Case {
+        float light_y;
+        int x, z;
+        std::array<int, 3> expected;
+    };
+    // Straight above an inner point the light counts whole, and from below it darkens, each sum held to a byte. On
+    // row 0 the missing neighbour tips the normal to (0, 2, -20) / |N|, so an overhead light counts 0.0995 times.
+    for (const Case& c : {Case{100, 5, 5, {120, 97, -123}}, {-100, 5, 5, {-80, -128, 127}}, {100, 5, 0, {29, -17, -7}}}) {
+        const Light light{static_cast<float>(c.x), c.light_y, static_cast<float>(c.z), {}, colour};
+        ASSERT_EQ(LS_calculateLights(coloured, ambient, &light, 1, c.x, c.z, 1, 1), QV_OK);
+        EXPECT_EQ(shade(c.x, c.z), c.expected) << c.light_y << ' ' << c.z;
+    }
+
+    // Heights falling to the right, lit from the left: a slope of 5 but in column 0. Smoothed, column 1 takes a fifth
+    // of its weight from column 0; the border keeps its shades.
+    for (int i = 0; i < kSide * kSide; ++i) coloured->heightMap[i] = static_cast<uint8_t>(100 - 5 * (i % kSide));
+    ASSERT_EQ(LS_calculateFakeLights(coloured, 1, 0, 0), QV_OK);
+    EXPECT_THAT((std::array{shade(0, 5), shade(1, 5), shade(2, 5), shade(1, 0)}),
+                ElementsAre(std::array{0, 0, 0}, std::array{4, 4, 4}, std::array{5, 5, 5}, std::array{5, 5, 5}));
+    LS_deleteLandscape(coloured);
+}
+
+TEST_F(Rules, ASelectionIsAFanClosedOnItsFirstRimPointAndDrawnByTheFlagsChoice) {
+    TriangleVertex* fan = nullptr;
+    int count = 0;
+    EXPECT_EQ(LS_createSelection(&fan, &count, 0.5f, 3, 1, 2), QV_IllegalParameter);
+    EXPECT_EQ(LS_createSelection(&fan, &count, 1, 2, 1, 2), QV_IllegalParameter);
+    ASSERT_EQ(LS_createSelection(&fan, &count, 2, 3, 0x111, 0x222), QV_OK);
+    ASSERT_EQ(count, 9);
+    for (int k = 0; k < 3; ++k) {
+        const TriangleVertex& centre = fan[3 * k];
+        EXPECT_EQ((std::array{centre.x.f, centre.y.f, centre.z.f}), (std::array{0.0f, 0.0f, 0.0f}));
+        EXPECT_EQ(centre.shade, 0x111u);
+        for (const TriangleVertex& rim : {fan[3 * k + 1], fan[3 * k + 2]}) {
+            EXPECT_EQ(rim.y.f, 0);
+            EXPECT_NEAR(std::hypot(rim.x.f, rim.z.f), 2, 1e-5);
+            EXPECT_EQ(rim.shade, 0x222u);
+        }
+        if (k > 0) {
+            EXPECT_EQ(std::memcmp(&fan[3 * k + 1], &fan[3 * k - 1], sizeof(TriangleVertex)), 0);
+        }
+    }
+    EXPECT_EQ((std::array{fan[1].x.f, fan[1].z.f, fan[8].x.f, fan[8].z.f}), (std::array{2.0f, 0.0f, 2.0f, 0.0f}));
+    EXPECT_NEAR(fan[2].x.f, 2 * std::cos(6.2831853f / 3), 1e-5);
+    EXPECT_GT(fan[2].z.f, 0);  // the second rim point turns towards +z
+
+    Device3DMethodTable recording = methods;
+    recording.drawTriangleFlatShadeAlpha = record_disc<0>;
+    recording.drawTriangleFlatShadeAlphaZBuffer = record_disc<1>;
+    recording.drawTriangleGouraudShadeAlpha = record_disc<2>;
+    recording.drawTriangleGouraudShadeAlphaZBuffer = record_disc<3>;
+    const Device3DMethodTable* own = device->methods;
+    device->methods = &recording;
+    EXPECT_EQ(LS_drawSelection(device, fan, 4, 256, 0, 0, 0), QV_AlphaValueOutOfRange);
+    EXPECT_EQ(LS_drawSelection(device, fan, 4, 255, 0, 0, 0), QV_IllegalParameter);
+    for (const auto& [gouraud, zBuffer, operation] : {std::tuple{0, 0, 0}, {0, 1, 1}, {1, 0, 2}, {1, 1, 3}, {0x100, 0, 0}}) {
+        disc_calls.clear();
+        ASSERT_EQ(LS_drawSelection(device, fan, count, 200, 0xBEEF, gouraud, zBuffer), QV_OK);
+        ASSERT_EQ(disc_calls.size(), 3u);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(disc_calls[k].operation, operation) << gouraud << zBuffer;
+            EXPECT_EQ(disc_calls[k].first, fan + 3 * k);
+            EXPECT_EQ(disc_calls[k].parameter, 0xBEEFu);
+            EXPECT_EQ(disc_calls[k].alpha, 200);
+            EXPECT_FALSE(disc_calls[k].integer);
+        }
+    }
+    device->methods = own;
+    // Rastel's own device draws no untextured triangles, and the selection still succeeds.
+    EXPECT_EQ(LS_drawSelection(device, fan, count, 200, 0, 1, 0), QV_OK);
+    memba_free(fan);
 }
 
 TEST_F(Rules, TallerPointsShowFromNearerRows) {
@@ -958,6 +1192,27 @@ TEST_F(Rules, WaterRingsGrowShallowToDeepAndLeaveTheRestAtTheBottom) {
     EXPECT_THAT(std::vector(land->textureAlpha, land->textureAlpha + 4), ElementsAre(0, 90, 170, 250));
     EXPECT_EQ(land->textureFlags[3], LS_TEXTURE_ALPHA);
     EXPECT_EQ(height(0, 0) + height(11, 11), 0);
+}
+
+TEST_F(Rules, ADeeperCoastDropStartsTheWaterFurtherBelowTheShore) {
+    // A drop of 11 or more halves the profile: the rings lie at a sixth of 30 and half of that, their alpha climbs
+    // from 10 by 240 less a sixth, a twelfth, nothing of it. Drops of 0 and 1 give the profile of the test above.
+    for (const auto& [drop, heights, alphas] : {std::tuple{11, std::array{30, 10, 5, 0}, std::array{170, 210, 250}},
+                                                {255, {30, 10, 5, 0}, {170, 210, 250}},
+                                                {1, {30, 20, 10, 0}, {90, 170, 250}}}) {
+        LS_setTextureCount(land, 1);
+        LS_setTextures(land, 0, textures, 1, 0, 0);
+        LS_setMaterialTextureCount(materials[1], 1);
+        std::fill_n(land->textureMap, kSide * kSide, 0);
+        std::fill_n(land->heightMap, kSide * kSide, 50);
+        number(6, 6) = 1;
+        ASSERT_EQ(LS_setWaterTextures(land, 3, materials[1], 3, 10, 250, drop, 30), QV_OK);
+        const auto height = [&](int z) { return int{land->heightMap[z * kSide + 6]}; };
+        EXPECT_EQ((std::array{height(6), height(7), height(8), height(9)}), heights) << drop;
+        EXPECT_EQ((std::array<int, 3>{land->textureAlpha[1], land->textureAlpha[2], land->textureAlpha[3]}), alphas)
+            << drop;
+        EXPECT_EQ(materials[1]->textureCount, 4);
+    }
 }
 
 }  // namespace
