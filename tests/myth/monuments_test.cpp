@@ -229,6 +229,35 @@ TEST_F(Monuments, TheModelEditorChangesAPathAndWritesItsFile) {
     EXPECT_EQ(temple.current_path()->segment_look(0), 2);
 }
 
+TEST_F(Monuments, TheModelEditorStepsThroughMonumentsAndTheirParts) {
+    read_layout_text(BUILD_PLAIN_MONUMENT, "{0,0,55,0} {1,0,55,0}");
+    const auto set_monument = [](int root, BuildingState state) {
+        for (int part = 0; part < 2; ++part) {
+            buildings[root + part].state = state;
+            buildings[root + part].type = BUILD_PLAIN_MONUMENT;
+            buildings[root + part].sub_type = part;
+        }
+    };
+    set_monument(10, BuildingState::InUse);
+    set_monument(20, BuildingState::InUse);
+    model_editor = {};
+    open_model_editor();
+    const std::pair<char, int> keys[] = {{'>', 10}, {'>', 20}, {'>', 10}, {'<', 20}, {'.', 21},
+                                         {'.', 20}, {',', 21}, {'<', 10}, {'<', 20}};
+    for (const auto& [key, selected] : keys) {
+        model_editor_key(key);
+        EXPECT_EQ(model_editor.part, selected) << key;
+    }
+
+    // Alone in the city, a monument is left behind by the search for the next one.
+    set_monument(20, BuildingState::Free);
+    model_editor.part = 10;
+    model_editor_key('>');
+    EXPECT_EQ(model_editor.part, 0);
+    model_editor_key('<');
+    EXPECT_EQ(model_editor.part, 10);
+}
+
 TEST_F(Monuments, ThePalaceFallsAsAWhole) {
     const int root = place_monument(BUILD_PALACE);
     const Building& place = buildings[first_part(root, PART_MUSTER_PLACE)];
