@@ -1,4 +1,5 @@
 #include "game/figures/combat.h"
+#include "game/figures/military/enemy_soldier.h"
 #include "game/figures/military/wall_guards.h"
 #include "game/myth/army/events/army_events.h"
 #include "game/myth/army/invasion/invasion_ai.h"
@@ -150,6 +151,18 @@ TEST_F(Battle, WithNoDefendersTheInvadersCombatTimersStop) {
     company.engaged_timer = company.halt_timer = company.follow_timer = 5;
     enemy_company_step(kEnemyCompanies.first);
     EXPECT_EQ(company.engaged_timer + company.halt_timer + company.follow_timer, 0);
+}
+
+TEST_F(Battle, AnArcherWhoseShotWasCutShortShootsAgain) {
+    invade({.archers = 1}, kField);
+    Figure& archer = figures[companies[kEnemyCompanies.first].members[0]];
+    spawn(FIG_HOPLITE, kField + TilePos{2, 0});
+    archer.ghost = 0;
+    archer.action = INVADER_REGROUPING;
+    archer.action_timer = 10;
+    archer.fight_timer = 50;  // an order took him from his bow in mid-shot
+    for (int tick = 0; tick < 100 && archer.action != INVADER_SHOOTING; ++tick) figure_action_enemy_soldier(archer);
+    EXPECT_EQ(archer.action, INVADER_SHOOTING);
 }
 
 TEST_F(Battle, InvadersAimAtAStorehousesOwnBayOrStayPut) {
