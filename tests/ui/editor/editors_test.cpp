@@ -408,6 +408,33 @@ TEST_F(EditorTest, AClickOnTheMapMovesTheSelectedCityThereAndSelectsWhatLiesTher
     EXPECT_EQ(world_editor.slot, find_worldmap_slot_at_mouse() - 1);
 }
 
+TEST_F(EditorTest, TheStatusButtonCyclesAForeignCityAndGivesAColonyItsOwn) {
+    ScreenWindow& window = get_worldmap_editor_window();
+    window.open();
+    place(SLOT_CITY, {100, 0});
+    WorldCity& city = *get_slot_world_city(world_slots[world_editor.slot]);
+    const Point on_status = world_editor_panel_origin() + Point{40, 364};
+    const auto click_status = [&] {
+        world_editor_input_delay = 0;
+        mouse.x = on_status.x;
+        mouse.y = on_status.y;
+        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+            clear_mouse_clicks();
+            *edge = true;
+            window.handle_input();
+        }
+        return city.status;
+    };
+    city.kind = CITY_FOREIGN;
+    city.status = STATUS_ALLY;
+    EXPECT_EQ(click_status(), STATUS_RIVAL);
+    EXPECT_EQ(click_status(), STATUS_VASSAL);
+    EXPECT_EQ(click_status(), STATUS_ALLY);
+    city.kind = CITY_COLONY;
+    EXPECT_EQ(click_status(), STATUS_COLONY);
+    EXPECT_EQ(click_status(), STATUS_COLONY);
+}
+
 TEST_F(EditorTest, ARouteFollowsItsCityAndKeepsTwoToFiftyNodes) {
     get_worldmap_editor_window().open();
     place(SLOT_CITY, {-100, 0});

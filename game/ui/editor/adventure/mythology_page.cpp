@@ -80,7 +80,7 @@ std::vector<Field> fields = [] {
                        [](int held) { return name_or_nobody(TextGroup::Gods, myth_position_value(held)); }});
         if (position < kFirstFriendlyPosition || position >= kFirstFriendlyPosition + kActiveFriendlyPositions)
             continue;
-        all.push_back({{440, at.y, 490, at.y + 21, [] { myth_toggle_flag(widget_param); }, position}, flag_text});
+        all.push_back({{440, at.y, 490, at.y + 21, [] { if (gods_are_open()) myth_toggle_flag(widget_param); }, position}, flag_text});
     }
     all.push_back({{323, 424, 478, 445, pick_extra_monster},
                    [](int) { return name_or_nobody(TextGroup::MonsterNames, myth_role_monster(kExtraMonsterRole)); }});
