@@ -94,14 +94,20 @@ bool is_worldmap_city_shown(const WorldCity& place) {
     return world_map.editing || !(place.is_hidden() || (place.kind == CITY_COLONY && !place.shown));
 }
 
+std::optional<int> mouse_distance_to_slot(const WorldMapSlot& slot) {
+    if (!hit_area(slot).contains(mouse.position())) return std::nullopt;
+    return distance_to_mouse(slot_middle(slot));
+}
+
 WorldMapHit find_worldmap_objects_at_mouse() {
     WorldMapHit hit;
     int nearest = kHitDistance;
     for (const WorldMapSlot& slot : world_slots) {
         const WorldCity* place = get_slot_world_city(slot);
         if (slot.state == 0 || (place && !is_worldmap_city_shown(*place))) continue;
-        if (!hit_area(slot).contains(mouse.position()) || distance_to_mouse(slot_middle(slot)) >= nearest) continue;
-        nearest = distance_to_mouse(slot_middle(slot));
+        const std::optional<int> distance = mouse_distance_to_slot(slot);
+        if (!distance || *distance >= nearest) continue;
+        nearest = *distance;
         hit.slot = world_slots.id_of(slot) + 1;
     }
     for (int marker = 0; marker < std::ssize(world_markers); ++marker) {
