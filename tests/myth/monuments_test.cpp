@@ -5,11 +5,13 @@
 #include "game/economy/city.h"
 #include "game/economy/storage/storage.h"
 #include "game/figures/carriers/carts.h"
+#include "game/map/construction/tool.h"
 #include "game/map/grids.h"
 #include "game/myth/monuments/layout.h"
 #include "game/myth/monuments/part_model.h"
 #include "game/render/monuments/monument_drawing.h"
 #include "game/shell/base/files.h"
+#include "game/shell/base/keyboard.h"
 #include "game/ui/editor/model_editor.h"
 #include "tests/myth/myth_test.h"
 
@@ -166,6 +168,18 @@ TEST_F(Monuments, RaisedPartsLiftTheirTilesAboveTheSite) {
         EXPECT_EQ(grids.height[tile], base);
         EXPECT_FALSE(terrain_has(tile, TERRAIN_MONUMENT_GROUND));
     }
+}
+
+TEST_F(Monuments, TheRotationKeyTurnsAMonumentOnlyBetweenItsTwoFacings) {
+    construction.orientation = 0;
+    for (const int expected : {1, 0, 1, 0}) {
+        keyboard.rotate_pressed = true;
+        monument_place_preview(BUILD_LARGE_SANC_ARES);
+        EXPECT_EQ(construction.orientation, expected);
+    }
+    construction.orientation = 3;
+    monument_place_preview(BUILD_LARGE_SANC_ARES);
+    EXPECT_EQ(construction.orientation, 0);
 }
 
 TEST_F(Monuments, ProgressWeighsThePhasesAndTheSummaryCountsWhatIsLeft) {
