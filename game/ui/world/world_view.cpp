@@ -39,9 +39,7 @@ void draw_border(Rect area) {
     }
 }
 
-int distance_to_mouse(Point centre) {
-    return std::max(std::abs(mouse.x - centre.x), std::abs(mouse.y - centre.y));
-}
+int distance_to_mouse(Point centre) { return std::max(std::abs(mouse.x - centre.x), std::abs(mouse.y - centre.y)); }
 
 int distance_to_mouse(Rect area) { return distance_to_mouse(Point{area.x + area.width / 2, area.y + area.height / 2}); }
 
