@@ -1,4 +1,5 @@
 #include "game/figures/combat.h"
+#include "game/figures/military/enemy_soldier.h"
 #include "game/figures/military/wall_guards.h"
 #include "game/myth/army/events/army_events.h"
 #include "game/myth/army/invasion/invasion_ai.h"
@@ -102,6 +103,66 @@ TEST_F(Battle, ASavedBattleGoesOn) {
 TEST_F(Battle, AnArmyWhoseEventIsGoneDies) {
     invade({.infantry = 8}).kind = EVENT_NONE;
     fight_until([] { return military.enemy_figures == 0; }, 200);
+}
+
+TEST_F(Battle, AnInvadersMoodChoosesItsFormation) {
+    invade({.infantry = 8}, kField);
+    const int id = kEnemyCompanies.first;
+    Company& company = companies[id];
+    struct Row {
+        int line, variant;
+        Formation ranks, wedge;
+    };
+    const Row rows[] = {{0, 0, FORMATION_RANKS_NORTH, FORMATION_WEDGE_SOUTH},
+                        {0, 3, FORMATION_RANKS_SOUTH, FORMATION_WEDGE_NORTH},
+                        {1, 2, FORMATION_RANKS_EAST, FORMATION_WEDGE_EAST},
+                        {1, 0, FORMATION_RANKS_WEST, FORMATION_WEDGE_WEST}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line * 10 + row.variant);
+        company.line_formation = row.line;
+        company.formation_variant = row.variant;
+
+        company.morale = 0;
+        company.engaged_timer = 3;
+        ASSERT_TRUE(company_try_waver(id));
+        EXPECT_EQ(company.attack_mode, ATTACK_MODE_HOLD);
+        EXPECT_EQ(company.decision_timer, 6);
+        EXPECT_EQ(company.engaged_timer, 0);
+        EXPECT_EQ(company.formation, row.ranks);
+        EXPECT_FALSE(company_try_engage(id));
+
+        company.morale = kMaxMorale;
+        EXPECT_FALSE(company_try_waver(id));
+        ASSERT_TRUE(company_try_engage(id));
+        EXPECT_EQ(company.attack_mode, ATTACK_MODE_FIGHT);
+        EXPECT_EQ(company.decision_timer, 4);
+
+        int draws = 0;
+        while (!company_try_charge(id)) ASSERT_LT(++draws, 1000);
+        EXPECT_EQ(company.attack_mode, ATTACK_MODE_SPECIAL);
+        EXPECT_EQ(company.decision_timer, 6);
+        EXPECT_EQ(company.formation, row.wedge);
+    }
+}
+
+TEST_F(Battle, WithNoDefendersTheInvadersCombatTimersStop) {
+    invade({.infantry = 8}, kField);
+    Company& company = companies[kEnemyCompanies.first];
+    company.engaged_timer = company.halt_timer = company.follow_timer = 5;
+    enemy_company_step(kEnemyCompanies.first);
+    EXPECT_EQ(company.engaged_timer + company.halt_timer + company.follow_timer, 0);
+}
+
+TEST_F(Battle, AnArcherWhoseShotWasCutShortShootsAgain) {
+    invade({.archers = 1}, kField);
+    Figure& archer = figures[companies[kEnemyCompanies.first].members[0]];
+    spawn(FIG_HOPLITE, kField + TilePos{2, 0});
+    archer.ghost = 0;
+    archer.action = INVADER_REGROUPING;
+    archer.action_timer = 10;
+    archer.fight_timer = 50;  // an order took him from his bow in mid-shot
+    for (int tick = 0; tick < 100 && archer.action != INVADER_SHOOTING; ++tick) figure_action_enemy_soldier(archer);
+    EXPECT_EQ(archer.action, INVADER_SHOOTING);
 }
 
 TEST_F(Battle, InvadersAimAtAStorehousesOwnBayOrStayPut) {

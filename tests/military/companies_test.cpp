@@ -140,6 +140,18 @@ TEST(ArmySplit, NoCompanyOutgrowsItsSlots) {
     }
 }
 
+TEST_F(Companies, AnInvasionComesByTheNextPointThatTheMapHas) {
+    scenario.invasion_points.clear();
+    scenario.invasion_points.set(0, {10, 10});
+    scenario.invasion_points.set(2, {20, 10});
+    scenario.invasion_points.set(11, {30, 0});
+    const std::tuple<int, bool, int> cases[] = {{1, false, 0}, {2, false, 2},  {4, false, 0},
+                                                {9, true, 11}, {12, true, 11}, {13, true, 11}};
+    for (const auto& [point, by_sea, index] : cases) EXPECT_EQ(choose_invasion_point(point, by_sea), index) << point;
+    scenario.invasion_points.clear(11);
+    EXPECT_EQ(choose_invasion_point(10, true), 8) << "the last one tried";
+}
+
 TEST_F(Companies, AlliesArriveTakeOrdersAndLeaveWhenRecalled) {
     ScenarioEvent& help = *add_runtime_event(EVENT_REQUEST_GRANTED);
     help.city = kAlly;

@@ -5,11 +5,13 @@
 #include "game/economy/city.h"
 #include "game/economy/storage/storage.h"
 #include "game/figures/carriers/carts.h"
+#include "game/map/construction/tool.h"
 #include "game/map/grids.h"
 #include "game/myth/monuments/layout.h"
 #include "game/myth/monuments/part_model.h"
 #include "game/render/monuments/monument_drawing.h"
 #include "game/shell/base/files.h"
+#include "game/shell/base/keyboard.h"
 #include "game/ui/editor/model_editor.h"
 #include "tests/myth/myth_test.h"
 
@@ -118,6 +120,68 @@ TEST_F(Monuments, CartsAndArtisansFinishEveryLayout) {
     }
 }
 
+TEST(MonumentLayout, APartTurnsAboutItsOwnSquare) {
+    const std::pair<int, TilePos> size_two_at_origin[] = {{0, {0, 0}}, {1, {0, -1}}, {2, {-1, -1}}, {3, {-1, 0}}};
+    for (const auto& [rotation, expected] : size_two_at_origin) {
+        EXPECT_EQ(rotated_position({0, 0}, 2, rotation), expected) << rotation;
+    }
+    EXPECT_EQ(rotated_position({3, 1}, 1, 1), (TilePos{1, -3}));
+}
+
+TEST_F(Monuments, APhaseIsSetOnlyWithinItsRangeAndOnlyRaisingItRepairs) {
+    read_layout_text(BUILD_PLAIN_MONUMENT, "{0,0,61,0}");
+    const int root = place_monument(BUILD_PLAIN_MONUMENT);
+    const MonumentModel statue = *part_model_of_building(root);
+    Building& site = buildings[root];
+    ASSERT_EQ(statue.phase_count(), 3);
+
+    site.damaged = site.destroyed = 1;
+    site.phase = 2;
+    statue.set_phase(1);
+    EXPECT_TRUE(site.damaged);
+    site.delivered_marble = 10;
+    statue.set_phase(1);
+    EXPECT_EQ(site.delivered_marble, 0);
+
+    for (const int out_of_range : {-1, 4}) statue.set_phase(out_of_range);
+    EXPECT_EQ(site.phase, 1);
+    statue.set_phase(3);
+    EXPECT_EQ(site.phase, 3);
+    EXPECT_TRUE(statue.is_finished());
+    EXPECT_FALSE(site.damaged);
+    EXPECT_TRUE(site.destroyed);
+}
+
+TEST_F(Monuments, RaisedPartsLiftTheirTilesAboveTheSite) {
+    read_layout_text(BUILD_PLAIN_MONUMENT, "{0,0,0,2} {4,0,55,0} {0,4,1000,1}");
+    const int root = place_monument(BUILD_PLAIN_MONUMENT);
+    const int base = buildings[root].base_height;
+    const TilePos origin = monument_origin_tile(root);
+    EXPECT_EQ(grids.height[tile_index(origin.x + 3, origin.y + 3)], base + 2);
+    EXPECT_EQ(grids.height[tile_index(origin.x + 4, origin.y)], base);
+    EXPECT_EQ(grids.height[tile_index(origin.x, origin.y + 4)], base + 1);
+    EXPECT_TRUE(terrain_has(tile_index(origin.x, origin.y + 4), TERRAIN_MONUMENT_GROUND));
+
+    monument_remove_from_map(root);
+    for (const TilePos at : {TilePos{3, 3}, TilePos{0, 4}}) {
+        const int tile = tile_index(origin.x + at.x, origin.y + at.y);
+        EXPECT_EQ(grids.height[tile], base);
+        EXPECT_FALSE(terrain_has(tile, TERRAIN_MONUMENT_GROUND));
+    }
+}
+
+TEST_F(Monuments, TheRotationKeyTurnsAMonumentOnlyBetweenItsTwoFacings) {
+    construction.orientation = 0;
+    for (const int expected : {1, 0, 1, 0}) {
+        keyboard.rotate_pressed = true;
+        monument_place_preview(BUILD_LARGE_SANC_ARES);
+        EXPECT_EQ(construction.orientation, expected);
+    }
+    construction.orientation = 3;
+    monument_place_preview(BUILD_LARGE_SANC_ARES);
+    EXPECT_EQ(construction.orientation, 0);
+}
+
 TEST_F(Monuments, ProgressWeighsThePhasesAndTheSummaryCountsWhatIsLeft) {
     read_layout_text(BUILD_PLAIN_MONUMENT, "{0,0,0,0} {0,4,2,0} {2,4,7,0} {3,4,55,0}");
     const int root = place_monument(BUILD_PLAIN_MONUMENT);
@@ -177,6 +241,35 @@ TEST_F(Monuments, TheModelEditorChangesAPathAndWritesItsFile) {
     remove_file(temple.model_file_name());
     EXPECT_EQ(temple.current_path()->step_count(), steps - 1);
     EXPECT_EQ(temple.current_path()->segment_look(0), 2);
+}
+
+TEST_F(Monuments, TheModelEditorStepsThroughMonumentsAndTheirParts) {
+    read_layout_text(BUILD_PLAIN_MONUMENT, "{0,0,55,0} {1,0,55,0}");
+    const auto set_monument = [](int root, BuildingState state) {
+        for (int part = 0; part < 2; ++part) {
+            buildings[root + part].state = state;
+            buildings[root + part].type = BUILD_PLAIN_MONUMENT;
+            buildings[root + part].sub_type = part;
+        }
+    };
+    set_monument(10, BuildingState::InUse);
+    set_monument(20, BuildingState::InUse);
+    model_editor = {};
+    open_model_editor();
+    const std::pair<char, int> keys[] = {{'>', 10}, {'>', 20}, {'>', 10}, {'<', 20}, {'.', 21},
+                                         {'.', 20}, {',', 21}, {'<', 10}, {'<', 20}};
+    for (const auto& [key, selected] : keys) {
+        model_editor_key(key);
+        EXPECT_EQ(model_editor.part, selected) << key;
+    }
+
+    // Alone in the city, a monument is left behind by the search for the next one.
+    set_monument(20, BuildingState::Free);
+    model_editor.part = 10;
+    model_editor_key('>');
+    EXPECT_EQ(model_editor.part, 0);
+    model_editor_key('<');
+    EXPECT_EQ(model_editor.part, 10);
 }
 
 TEST_F(Monuments, ThePalaceFallsAsAWhole) {

@@ -39,7 +39,7 @@ bool take_artisan(const MonumentModel& part, int artisan_id) {
     artisan.formation_tile = site.tile_index;
     artisan.destination_building = part.building();
     artisan.action_timer = 0;
-    artisan.lost_ticks = 0;
+    artisan.roam_distance = 0;  // his action counter
     site.worker = artisan_id;
     return true;
 }

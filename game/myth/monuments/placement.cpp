@@ -67,15 +67,23 @@ bool shape_ground(int root, TerrainFlags cleared) {
     const MonumentSite site = monument_site(root);
     const int base_height = buildings[root].base_height;
     bool any_raised = false;
+    TileRect raised;
     site.for_each_entry([&](const MonumentLayoutPart& part) {
-        any_raised |= part.height != 0;
-        for_each_tile(site.area(part), [&](int, int, int tile) {
+        const TileRect area = site.area(part);
+        if (part.height != 0) {
+            raised = any_raised ? TileRect{std::min(raised.x0, area.x0), std::min(raised.y0, area.y0),
+                                           std::max(raised.x1, area.x1), std::max(raised.y1, area.y1)}
+                                : area;
+            any_raised = true;
+        }
+        for_each_tile(area, [&](int, int, int tile) {
             TerrainFlags& terrain = grids.terrain[tile];
             if (part.part_id >= PART_GROUNDS) terrain = (terrain & ~cleared) | TERRAIN_MONUMENT_GROUND;
             if (part.height != 0) grids.height[tile] = base_height + part.height;
         });
     });
-    if (any_raised) recompute_terrain_rect(monument_bounds(root).grown(kSlopeMargin));
+    // The slopes up to the raised tiles lie beside them.
+    if (any_raised) recompute_terrain_rect(raised.grown(kSlopeMargin));
     return any_raised || !layout_extra_parts(site.type).empty();
 }
 

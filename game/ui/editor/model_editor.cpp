@@ -23,14 +23,34 @@ ModelPhase* selected_path(bool allow_empty = false) {
     return part ? part->phase_record(part->current_phase(), allow_empty) : nullptr;
 }
 
-// The root of the next monument in id order, upward or downward and round the end; 0 when the city has none.
-int neighbouring_monument(int from, int direction) {
-    const int own_root = is_monument_record(from) ? monument_root(from) : 0;
-    for (int steps = 1; steps < kBuildingCount; ++steps) {
-        const int id = (from + direction * steps + kBuildingCount) % kBuildingCount;
-        if (is_monument_record(id) && monument_root(id) != own_root) return monument_root(id);
+constexpr int kLastBuildingId = kBuildingCount - 1;
+
+// The first monument above the selected one, round the end once; 0 when there is none.
+int next_monument(int selected) {
+    const bool on_monument = is_monument_record(selected);
+    const int start =
+        on_monument ? monument_root(selected) + monument_layout_part_count(buildings[selected].type) : selected;
+    for (int id = start; id <= kLastBuildingId; ++id) {
+        if (is_monument_record(id)) return id;
     }
-    return own_root;
+    for (int id = 1; selected && id < selected; ++id) {
+        if (is_monument_record(id)) return id;
+    }
+    return 0;
+}
+
+// The root of the first monument below the selected one, round the end once; 0 when there is none.
+int previous_monument(int selected) {
+    const bool on_monument = is_monument_record(selected);
+    const int below = on_monument ? monument_root(selected) - 1 : selected;
+    const bool from_the_top = selected == 0 || below == 0;
+    for (int id = from_the_top ? kLastBuildingId : below; id >= 1; --id) {
+        if (is_monument_record(id)) return monument_root(id);
+    }
+    for (int id = kLastBuildingId; !from_the_top && id > selected; --id) {
+        if (is_monument_record(id)) return monument_root(id);
+    }
+    return 0;
 }
 
 int neighbouring_part(int from, int direction) {
@@ -69,8 +89,8 @@ void navigation_key(char key) {
     switch (key) {
         case ',': return select_part(neighbouring_part(model_editor.part, -1));
         case '.': return select_part(neighbouring_part(model_editor.part, 1));
-        case '<': return select_part(neighbouring_monument(model_editor.part, -1));
-        case '>': return select_part(neighbouring_monument(model_editor.part, 1));
+        case '<': return select_part(previous_monument(model_editor.part));
+        case '>': return select_part(next_monument(model_editor.part));
         case 'Q': return open_screen(ScreenId::City);
     }
 }

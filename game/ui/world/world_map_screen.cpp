@@ -198,7 +198,7 @@ void world_map_input() {
 
     const WorldMapHit hit = find_worldmap_objects_at_mouse();
     const bool on_slot = hit.slot != 0 && world_slots[hit.slot - 1].kind != SLOT_LABEL;
-    if (on_slot) hovered_text_button = kMapObjectTooltip;
+    if (on_slot || hit.marker >= 0) hovered_text_button = kMapObjectTooltip;
     if (mouse.left_pressed) select_object(hit);
 }
 

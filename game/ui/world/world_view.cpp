@@ -39,15 +39,22 @@ void draw_border(Rect area) {
     }
 }
 
-int distance_to_mouse(Rect area) {
-    return std::max(std::abs(mouse.x - area.x - area.width / 2), std::abs(mouse.y - area.y - area.height / 2));
+int distance_to_mouse(Point centre) { return std::max(std::abs(mouse.x - centre.x), std::abs(mouse.y - centre.y)); }
+
+int distance_to_mouse(Rect area) { return distance_to_mouse(Point{area.x + area.width / 2, area.y + area.height / 2}); }
+
+// Where a slot's picture begins: its image is drawn centred on its point.
+Point slot_corner(const WorldMapSlot& slot) {
+    const ImageSize size = sprite_image_size(world_slot_image(slot));
+    return world_to_screen({slot.x - size.width / 2, slot.y - size.height / 2});
 }
 
 Rect hit_area(const WorldMapSlot& slot) {
-    const ImageSize size = sprite_image_size(world_slot_image(slot));
-    const Point at = world_to_screen({slot.x - size.width / 2 - kHitMargin, slot.y - size.height / 2 - kHitMargin});
+    const Point at = slot_corner(slot) - Point{kHitMargin, kHitMargin};
     return {at.x, at.y, slot.width + 2 * kHitMargin + 1, slot.height + 2 * kHitMargin + 1};
 }
+
+Point slot_middle(const WorldMapSlot& slot) { return slot_corner(slot) + Point{slot.width / 2, slot.height / 2}; }
 
 // The picture reaches 16 pixels past the city's side panel; on the smallest screen the world's panel starts there,
 // on wider ones it stands where the city's panel does and covers that strip.
@@ -85,15 +92,20 @@ bool is_worldmap_city_shown(const WorldCity& place) {
     return world_map.editing || !(place.is_hidden() || (place.kind == CITY_COLONY && !place.shown));
 }
 
+std::optional<int> mouse_distance_to_slot(const WorldMapSlot& slot) {
+    if (!hit_area(slot).contains(mouse.position())) return std::nullopt;
+    return distance_to_mouse(slot_middle(slot));
+}
+
 WorldMapHit find_worldmap_objects_at_mouse() {
     WorldMapHit hit;
     int nearest = kHitDistance;
     for (const WorldMapSlot& slot : world_slots) {
         const WorldCity* place = get_slot_world_city(slot);
         if (slot.state == 0 || (place && !is_worldmap_city_shown(*place))) continue;
-        const Rect area = hit_area(slot);
-        if (!area.contains(mouse.position()) || distance_to_mouse(area) >= nearest) continue;
-        nearest = distance_to_mouse(area);
+        const std::optional<int> distance = mouse_distance_to_slot(slot);
+        if (!distance || *distance >= nearest) continue;
+        nearest = *distance;
         hit.slot = world_slots.id_of(slot) + 1;
     }
     for (int marker = 0; marker < std::ssize(world_markers); ++marker) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/scenario/world/world_map.h"
@@ -39,6 +40,8 @@ struct WorldMapHit {
 };
 
 WorldMapHit find_worldmap_objects_at_mouse();
+// How far the mouse is from the middle of the slot's object, when it is inside the box around it.
+std::optional<int> mouse_distance_to_slot(const WorldMapSlot& slot);
 
 // Draws the armies on the road and lists them in `world_markers`.
 void draw_route_markers();

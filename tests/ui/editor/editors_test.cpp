@@ -408,6 +408,47 @@ TEST_F(EditorTest, AClickOnTheMapMovesTheSelectedCityThereAndSelectsWhatLiesTher
     EXPECT_EQ(world_editor.slot, find_worldmap_slot_at_mouse() - 1);
 }
 
+TEST_F(EditorTest, TheEditorFindsAnObjectAnywhereInsideItsBox) {
+    get_worldmap_editor_window().open();
+    ASSERT_TRUE(place(SLOT_LABEL, {0, 0}));
+    const WorldMapSlot& label = world_slots[world_editor.slot];
+    // 40 pixels right of its middle: too far for a pick in the game, but inside the box.
+    const Point at = world_to_screen({label.x + label.width / 2 + 40, label.y + label.height / 2});
+    mouse.x = at.x;
+    mouse.y = at.y;
+    EXPECT_EQ(find_worldmap_slot_at_mouse(), world_editor.slot + 1);
+    EXPECT_EQ(find_worldmap_objects_at_mouse().slot, 0);
+    mouse.x += label.width / 2;
+    EXPECT_EQ(find_worldmap_slot_at_mouse(), 0);
+}
+
+TEST_F(EditorTest, TheStatusButtonCyclesAForeignCityAndGivesAColonyItsOwn) {
+    ScreenWindow& window = get_worldmap_editor_window();
+    window.open();
+    place(SLOT_CITY, {100, 0});
+    WorldCity& city = *get_slot_world_city(world_slots[world_editor.slot]);
+    const Point on_status = world_editor_panel_origin() + Point{40, 364};
+    const auto click_status = [&] {
+        world_editor_input_delay = 0;
+        mouse.x = on_status.x;
+        mouse.y = on_status.y;
+        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+            clear_mouse_clicks();
+            *edge = true;
+            window.handle_input();
+        }
+        return city.status;
+    };
+    city.kind = CITY_FOREIGN;
+    city.status = STATUS_ALLY;
+    EXPECT_EQ(click_status(), STATUS_RIVAL);
+    EXPECT_EQ(click_status(), STATUS_VASSAL);
+    EXPECT_EQ(click_status(), STATUS_ALLY);
+    city.kind = CITY_COLONY;
+    EXPECT_EQ(click_status(), STATUS_COLONY);
+    EXPECT_EQ(click_status(), STATUS_COLONY);
+}
+
 TEST_F(EditorTest, ARouteFollowsItsCityAndKeepsTwoToFiftyNodes) {
     get_worldmap_editor_window().open();
     place(SLOT_CITY, {-100, 0});

@@ -55,6 +55,33 @@ TEST_F(WorldScreens, CitiesArePickedByMouseOrInTurn) {
     EXPECT_EQ(selected_world_city(), nullptr);
 }
 
+TEST_F(WorldScreens, TheNearestObjectUnderTheMouseIsFoundAndExplained) {
+    open_world_map_screen();
+    const WorldMapSlot& rival = world_slots[world_cities[RIVAL].slot];
+    const Point on_rival = world_to_screen({rival.x, rival.y});
+    pointer_input.position = on_rival;
+    run_frames(1);
+    world_markers.clear();
+    EXPECT_EQ(find_worldmap_objects_at_mouse().slot, world_cities[RIVAL].slot + 1);
+    world_map_input();
+    EXPECT_EQ(hovered_text_button, 2500);
+
+    // A label can be picked, but it explains nothing.
+    WorldMapSlot& label = world_slots[world_cities[RIVAL].slot];
+    label.kind = SLOT_LABEL;
+    hovered_text_button = 0;
+    world_map_input();
+    EXPECT_EQ(hovered_text_button, 0);
+
+    // An army on the road nearer to the mouse wins over the city, and explains itself.
+    world_markers.push_back({0, {on_rival.x - 2, on_rival.y - 2, 4, 4}, false, false});
+    const WorldMapHit hit = find_worldmap_objects_at_mouse();
+    EXPECT_EQ(hit.slot, 0);
+    EXPECT_EQ(hit.marker, 0);
+    world_map_input();
+    EXPECT_EQ(hovered_text_button, 2500);
+}
+
 TEST_F(WorldScreens, ALoneCityIsItsOwnNeighbour) {
     for (int index = ALLY; index <= VASSAL; ++index) world_cities[index].set_flag(CITY_FLAG_HIDDEN, true);
     open_world_map_screen();

@@ -62,7 +62,7 @@ template <class Visit>
 void for_each_steered_member(const Company& company, Visit visit) {
     if (company.recalled) return;
     for_each_member(company, [&](Figure& soldier) {
-        if (is_free_to_act(soldier) && soldier.action != INVADER_LEAVING) visit(soldier);
+        if (is_free_to_act(soldier)) visit(soldier);
     });
 }
 

@@ -56,6 +56,10 @@ void pick_god() {
     pick_from(values_below(GOD_COUNT), TextGroup::Gods, picker_target(picked), {480, 140}, god_picked);
 }
 
+void toggle_flag() {
+    if (gods_are_open()) myth_toggle_flag(widget_param);
+}
+
 void pick_extra_monster() {
     if (!gods_are_open()) return;
     std::vector<int> kinds = values_below(monsters.size());
@@ -80,7 +84,7 @@ std::vector<Field> fields = [] {
                        [](int held) { return name_or_nobody(TextGroup::Gods, myth_position_value(held)); }});
         if (position < kFirstFriendlyPosition || position >= kFirstFriendlyPosition + kActiveFriendlyPositions)
             continue;
-        all.push_back({{440, at.y, 490, at.y + 21, [] { myth_toggle_flag(widget_param); }, position}, flag_text});
+        all.push_back({{440, at.y, 490, at.y + 21, toggle_flag, position}, flag_text});
     }
     all.push_back({{323, 424, 478, 445, pick_extra_monster},
                    [](int) { return name_or_nobody(TextGroup::MonsterNames, myth_role_monster(kExtraMonsterRole)); }});

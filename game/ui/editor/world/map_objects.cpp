@@ -1,6 +1,7 @@
 #include "game/ui/editor/world/map_objects.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "game/map/editor/brush.h"
@@ -128,7 +129,19 @@ bool place_world_map_object(int index) {
     return true;
 }
 
-int find_worldmap_slot_at_mouse() { return mouse_on_world_picture() ? find_worldmap_objects_at_mouse().slot : 0; }
+// In the editor every object counts, however far its middle lies.
+int find_worldmap_slot_at_mouse() {
+    if (!mouse_on_world_picture()) return 0;
+    int found = 0;
+    int nearest = INT_MAX;
+    for (const WorldMapSlot& slot : world_slots) {
+        const std::optional<int> distance = slot.state != 0 ? mouse_distance_to_slot(slot) : std::nullopt;
+        if (!distance || *distance >= nearest) continue;
+        nearest = *distance;
+        found = world_slots.id_of(slot) + 1;
+    }
+    return found;
+}
 
 void select_world_map_slot(int slot) {
     world_editor.slot = std::clamp(slot, 0, std::max(world_map.slot_count - 1, 0));

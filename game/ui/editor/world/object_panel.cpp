@@ -57,6 +57,7 @@ constexpr Condition is_abroad = kind_in<CITY_COLONY, CITY_LANDMARK>;
 bool shows_trade() { return is_peopled() || (is_player() && world_editor.player_trade_shown); }
 
 PickerPlace keypad_place() { return {653, screen_height - 314}; }
+PickerPlace jump_keypad_place() { return {453, screen_height - 314}; }
 PickerPlace list_place() { return {373, screen_height - 534}; }
 
 std::vector<int> whole_group(TextGroup group) { return values_below(text_group_count(group)); }
@@ -64,8 +65,8 @@ std::vector<int> whole_group(TextGroup group) { return values_below(text_group_c
 void jump_to_city() {
     static std::int32_t number;
     number = 0;
-    enter_number(picker_target(number), keypad_place(), [] {
-        if (world_cities[number].used) select_world_map_slot(world_cities[number].slot);
+    enter_number(picker_target(number), jump_keypad_place(), [] {
+        if (world_cities.holds(number) && world_cities[number].used) select_world_map_slot(world_cities[number].slot);
     });
 }
 
@@ -111,8 +112,10 @@ constexpr Field item_field(int y) {
             has_dealings};
 }
 
+// A colony and a landmark stand in no relation; a distant city keeps the one it has.
 void cycle_status() {
-    if (place().kind == CITY_COLONY) return;
+    if (place().kind == CITY_COLONY || place().kind == CITY_LANDMARK) place().status = STATUS_COLONY;
+    if (place().kind == CITY_COLONY || place().kind == CITY_LANDMARK || place().kind == CITY_DISTANT) return;
     place().status = place().status == STATUS_ALLY    ? STATUS_RIVAL
                      : place().status == STATUS_RIVAL ? STATUS_VASSAL
                                                       : STATUS_ALLY;
