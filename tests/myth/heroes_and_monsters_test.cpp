@@ -13,6 +13,8 @@
 #include "game/shell/base/game_flags.h"
 #include "tests/myth/myth_test.h"
 
+#include "platform/headless/headless.h"
+
 namespace orvo {
 namespace {
 
@@ -97,6 +99,37 @@ TEST_F(Monsters, AWaitRangeWithoutWidthGivesItsLeast) {
     Figure& monster = unleash(MONSTER_HYDRA);
     set_monster_action(monster, MonsterAction::Lurk);
     EXPECT_EQ(monster.action_timer, 40);  // 296 wraps to its low byte
+}
+
+TEST_F(Monsters, ABehaviourFileShortOfARecordIsUsedOnlyIfThePlayerAgrees) {
+    const char* file = "Model\\monster_behavior_normal.txt";
+    std::string rows = "; a comment with no brace\n";
+    for (int kind = 0; kind + 1 < kScenarioMonsterKinds; ++kind) rows += "{9,9, 9,9, 9,9, 9, 0, 9}\n";
+    write_text_file(file, rows);
+    Figure last{};
+    last.kind = kScenarioMonsterKinds - 1;
+    last.monster_mode = 1;
+    const int least_before = monster_behaviour_params(last).wait_least;
+    std::vector<std::string> boxes;
+    platform::DialogAnswer answer = platform::DialogAnswer::No;
+    platform::headless::set_dialog_responder([&](std::string_view title, std::string_view text, auto) {
+        boxes.push_back(std::string(title) + "|" + std::string(text));
+        return answer;
+    });
+
+    EXPECT_FALSE(load_monster_behaviour());
+    answer = platform::DialogAnswer::Yes;
+    EXPECT_TRUE(load_monster_behaviour());
+    platform::headless::set_dialog_responder(nullptr);
+    remove_file(file);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0],
+              "Monster Behaviour file Out Of Sync|ERR: Model\\monster_behavior_normal.txt has incorrect no of lines "
+              "(11), expected 12\r\n\r\nWould you still like to continue?");
+    EXPECT_EQ(monster_behaviour_params(last).wait_least, least_before);
+    last.kind = 0;
+    EXPECT_EQ(monster_behaviour_params(last).wait_least, 9);
+    ASSERT_TRUE(load_monster_behaviour());
 }
 
 TEST_F(Monsters, TheRecordGoesOnWithAFurtherFigure) {
