@@ -160,6 +160,29 @@ TEST_F(Monsters, ADuelWithoutAnOpponentEndsAndLeavesHimAlone) {
     EXPECT_TRUE(hero.is_dying());
 }
 
+TEST_F(Monsters, AMonsterAboutToKillAHeroDiesItself) {
+    Figure& monster = unleash(MONSTER_HYDRA);
+    Figure& hero = figures[create_figure(kPlayerRuler, FIG_HERO, 50, kStreet, 0, true)];
+    const int hero_action = hero.action;
+    set_figure_target(monster.id(), hero.id());
+    monster.action_timer = 5;
+    set_monster_action(monster, MonsterAction::Kill);
+    kill_step(monster);
+    EXPECT_TRUE(monster.is_dying());
+    EXPECT_FALSE(hero.is_dying());
+    EXPECT_EQ(hero.action, hero_action);
+}
+
+TEST_F(Monsters, ADormantMonsterWaitsTenToTwentyThousandDays) {
+    Figure& monster = unleash(MONSTER_CYCLOPS);
+    monster.monster_mode = 0;
+    for (int bout = 0; bout < 20; ++bout) {
+        set_monster_action(monster, MonsterAction::Lurk);
+        EXPECT_GE(monster.action_timer, 10000);
+        EXPECT_LE(monster.action_timer, 19999);
+    }
+}
+
 TEST_F(Monsters, BuildingsAreCollectedOnlyFromTheMap) {
     const int figure = create_figure(kPlayerRuler, FIG_GOD, 0, 0, 0, false);
     std::array<int, 10> found{};
