@@ -183,6 +183,49 @@ TEST_F(Monsters, ADormantMonsterWaitsTenToTwentyThousandDays) {
     }
 }
 
+TEST_F(Monsters, AGuardianAtSeaPliesBetweenTheEndsOfTheRiverForAsLongAsItWasSent) {
+    const TilePos exit{kLair.x + 20, kLair.y};
+    scenario.river_entry.set(kLair);
+    scenario.river_exit.set(exit);
+    ASSERT_TRUE(spawn_monster(MONSTER_KRAKEN, -1, 0));
+    Figure& kraken = figures[monster_validate(MONSTER_KRAKEN)];
+
+    set_monster_action(kraken, MonsterAction::StartTimedPatrol);
+    EXPECT_EQ(kraken.action, MonsterAction::Patrol);
+    EXPECT_EQ(kraken.flags, MonsterFlag::TimeLimited);
+    EXPECT_EQ(kraken.attack_timer, 64);
+    const TilePos first = kraken.destination();
+    set_monster_action(kraken, MonsterAction::Patrol);
+    const TilePos second = kraken.destination();
+    set_monster_action(kraken, MonsterAction::Patrol);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE((first == kLair && second == exit) || (first == exit && second == kLair));
+    EXPECT_EQ(kraken.destination(), first);
+
+    set_monster_action(kraken, MonsterAction::StartPatrol);
+    EXPECT_EQ(kraken.flags, 0u);
+    patrol_step(kraken, 6);  // no sanctuary of Poseidon stands
+    EXPECT_EQ(kraken.action, MonsterAction::Leave);
+}
+
+TEST_F(Monsters, AnEscortIsRemovedWithItsLeaderAndLeavesWhenItsTimeIsUp) {
+    Figure& monster = unleash(MONSTER_HYDRA);
+    Figure& leader = figures[create_figure(kPlayerRuler, FIG_HERO, 50, kStreet, 0, true)];
+    monster.leader = static_cast<std::int16_t>(leader.id());
+    set_monster_action(monster, MonsterAction::Escort);
+    EXPECT_EQ(monster.escort_limit, 800);
+    monster.escort_ticks = 800;
+    escort_step(monster);
+    EXPECT_EQ(monster.action, MonsterAction::Leave) << "no invasion and no wolf";
+
+    set_monster_action(monster, MonsterAction::Escort);
+    escort_step(monster);
+    EXPECT_NE(monster.state, FigureState::Remove);
+    remove_figure(leader.id());
+    escort_step(monster);
+    EXPECT_EQ(monster.state, FigureState::Remove);
+}
+
 TEST_F(Monsters, BuildingsAreCollectedOnlyFromTheMap) {
     const int figure = create_figure(kPlayerRuler, FIG_GOD, 0, 0, 0, false);
     std::array<int, 10> found{};
