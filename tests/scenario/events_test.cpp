@@ -77,6 +77,16 @@ TEST_F(Events, RangesNeverGiveTheirTopAndListsOnlyTheirValues) {
     EXPECT_EQ(event.year_offset, 7);
 }
 
+TEST_F(Events, ARepeatForgetsWhatItsLastRunLeftInItsFlags) {
+    ScenarioEvent& event = *add_event(true);
+    event.flags = EVENT_FLAG_REPEATING | EVENT_FLAG_DONE | EVENT_FLAG_REVEALED | EVENT_FLAG_ORACLE_POSTED |
+                  EVENT_FLAG_ARMY_LATE | EVENT_FLAG_ARMY_IN_TIME | EVENT_FLAG_GOOD_OUTCOME | EVENT_FLAG_ARMY_ARRIVED |
+                  EVENT_FLAG_TROOPS_LENT | EVENT_FLAG_POSTPONED | EVENT_FLAG_RAID | EVENT_FLAG_WEAKNESS;
+    prepare_event(event);
+    EXPECT_EQ(event.flags, EVENT_FLAG_REPEATING | EVENT_FLAG_RAID | EVENT_FLAG_WEAKNESS);
+    EXPECT_EQ(event_kind_info(EVENT_MARKER_10).choice_text_group, TextGroup::None);
+}
+
 TEST_F(Events, TheEditorsLineShowsDateAmountAndChoices) {
     ScenarioEvent& gift = schedule(EVENT_GIFT, 15, ALLY);
     gift.subtype_spec = {GOOD_MARBLE, GOOD_WINE, -1};
