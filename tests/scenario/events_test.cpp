@@ -233,6 +233,21 @@ TEST_F(Events, AGiftWithoutRoomWaitsTwiceAndIsForfeited) {
     EXPECT_FALSE(gift.active);
 }
 
+TEST_F(Events, APlayersGiftOfMoneyWinsFavourByItsSizeTheGiversWealthAndHowOftenItCame) {
+    ScenarioEvent& gift = schedule(EVENT_REQUEST, 0, ALLY, ITEM_MONEY, 600, REQUEST_PLAYER_ACTION);
+    WorldCity& ally = world_cities[ALLY];
+    ally.wealth = 2;
+    ally.favour = world_cities[OTHER_ALLY].favour = 50;
+    city.treasury = 8000;
+    // 0.5 for 600 from a treasury of 8000, times 1 / 2 for the wealth, times the root of 600: 6.12.
+    for (const int favour : {56, 62, 63}) {
+        EXPECT_EQ(apply_player_gift_favour(gift), GIFT_MONEY);
+        EXPECT_EQ(ally.favour, favour);
+    }
+    EXPECT_EQ(ally.given[ITEM_MONEY], 36);
+    EXPECT_EQ(world_cities[OTHER_ALLY].favour, 50) << "15 % of 6 is less than one";
+}
+
 TEST_F(Events, AGiftOfferedTwiceIsPaidOnce) {
     schedule(EVENT_GIFT, 0, ALLY, ITEM_MONEY, 700);
     pass_months(2);
