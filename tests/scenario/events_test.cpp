@@ -364,6 +364,17 @@ TEST_F(Events, AGodsHelpEndsAtOnceButHephaistosWorksOnForMonthsAndAHeroTravels) 
     EXPECT_LE(hero->countdown, 3);
 }
 
+TEST_F(Events, ADisasterWithoutAZoneOfItsKindInItsPointsEndsAtOnce) {
+    for (const ValueSpec points : {ValueSpec::range(2, 4), ValueSpec{2, 3, -1}}) {
+        ScenarioEvent& flood = schedule(EVENT_FLOOD, 0, 0);
+        flood.city_spec = points;
+        pass_months(1);
+        EXPECT_EQ(flood.state, 2);
+        EXPECT_EQ(flood.active, 0);
+        calendar.month = 0;
+    }
+}
+
 TEST_F(Events, TheActiveRequestsComeSoonestFirst) {
     ScenarioEvent& later = ask_for_money(0);
     ScenarioEvent& sooner = ask_for_money(0);
