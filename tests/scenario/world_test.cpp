@@ -332,6 +332,19 @@ TEST_F(World, GoodsComeFromHomeOrFromPartners) {
     EXPECT_FALSE(find_world_city_selling_good(GOOD_FISH, true));
 }
 
+TEST_F(World, AHistoryLookupCountsFromTheNewestAndALineOfNoCityBelongsToNone) {
+    log_city_history({.city = ALLY, .phrase = 10});
+    log_city_history({.city = kHistoryNone, .phrase = 11});
+    log_city_history({.city = ALLY, .phrase = 12});
+    EXPECT_EQ(city_history.count, 3);
+    EXPECT_EQ(city_history_count(city_history, ALLY), 2);
+    EXPECT_EQ(city_history_entry(city_history, ALLY, 0)->phrase, 12);
+    EXPECT_EQ(city_history_entry(city_history, ALLY, 1)->phrase, 10);
+    EXPECT_EQ(city_history_entry(city_history, ALLY, 2), nullptr);
+    EXPECT_EQ(city_history_entry(city_history, ALLY, -1), nullptr);
+    EXPECT_EQ(city_history_count(city_history, kHistoryNone), 0);
+}
+
 TEST_F(World, AFullHistoryDropsItsOldestLeastImportantLine) {
     for (int line = 0; line < kHistoryEntries; ++line) log_city_history({.city = ALLY, .phrase = line});
     CityHistoryEntry entry = city_history.entries[0];
