@@ -132,6 +132,13 @@ TEST_F(Monsters, ABehaviourFileShortOfARecordIsUsedOnlyIfThePlayerAgrees) {
     ASSERT_TRUE(load_monster_behaviour());
 }
 
+TEST_F(Monsters, AMonsterThatCameWithAFriendlyGodIsNoThreat) {
+    Figure& monster = unleash(MONSTER_HYDRA);
+    EXPECT_EQ(count_active_monsters(), 1);
+    monster.flags |= MonsterFlag::Companion;
+    EXPECT_EQ(count_active_monsters(), 0);
+}
+
 TEST_F(Monsters, TheRecordGoesOnWithAFurtherFigure) {
     const int first = unleash(MONSTER_HYDRA).id();
     ASSERT_TRUE(spawn_monster(MONSTER_HYDRA, -1, 0));
