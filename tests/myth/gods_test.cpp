@@ -83,6 +83,22 @@ TEST_F(Gods, TheTableGivesSidesAndRolesAndDropsBadValues) {
     EXPECT_FALSE(myth_extra_monster_valid(MONSTER_CERBERUS));
 }
 
+TEST_F(Gods, AMovedGodLeavesItsOldPlaceAndTheFirstClaimantKeepsASpriteSlot) {
+    myth_set_position(GOD_ATHENA, 0);
+    myth_set_position(GOD_HADES, 1);
+    myth_set_position(GOD_ATHENA, 2);
+    EXPECT_EQ(myth_table.position[0], -1);
+    EXPECT_EQ(myth_find_position(GOD_ATHENA), 2);
+
+    gods[GOD_HADES].image_slot = 1;
+    gods[GOD_ATHENA].image_slot = 1;
+    EXPECT_EQ(god_display_slot(GOD_ATHENA), std::optional<int>(18));  // Hades keeps slot 1, Athena takes the free 0
+    EXPECT_EQ(gods[GOD_ATHENA].image_slot, 0);
+    EXPECT_EQ(god_display_slot(GOD_HADES), std::optional<int>(19));
+    myth_set_position(GOD_ATHENA, 4);  // not an active place: no figure to show
+    EXPECT_EQ(god_display_slot(GOD_ATHENA), std::nullopt);
+}
+
 TEST_F(Gods, AGodWithoutASanctuaryVisitsAndLeaves) {
     myth_toggle_flag(kFirstFriendlyPosition);
     myth_set_position(GOD_DEMETER, kFirstFriendlyPosition);

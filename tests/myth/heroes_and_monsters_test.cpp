@@ -13,6 +13,8 @@
 #include "game/shell/base/game_flags.h"
 #include "tests/myth/myth_test.h"
 
+#include "platform/headless/headless.h"
+
 namespace orvo {
 namespace {
 
@@ -99,6 +101,44 @@ TEST_F(Monsters, AWaitRangeWithoutWidthGivesItsLeast) {
     EXPECT_EQ(monster.action_timer, 40);  // 296 wraps to its low byte
 }
 
+TEST_F(Monsters, ABehaviourFileShortOfARecordIsUsedOnlyIfThePlayerAgrees) {
+    const char* file = "Model\\monster_behavior_normal.txt";
+    std::string rows = "; a comment with no brace\n";
+    for (int kind = 0; kind + 1 < kScenarioMonsterKinds; ++kind) rows += "{9,9, 9,9, 9,9, 9, 0, 9}\n";
+    write_text_file(file, rows);
+    Figure last{};
+    last.kind = kScenarioMonsterKinds - 1;
+    last.monster_mode = 1;
+    const int least_before = monster_behaviour_params(last).wait_least;
+    std::vector<std::string> boxes;
+    platform::DialogAnswer answer = platform::DialogAnswer::No;
+    platform::headless::set_dialog_responder([&](std::string_view title, std::string_view text, auto) {
+        boxes.push_back(std::string(title) + "|" + std::string(text));
+        return answer;
+    });
+
+    EXPECT_FALSE(load_monster_behaviour());
+    answer = platform::DialogAnswer::Yes;
+    EXPECT_TRUE(load_monster_behaviour());
+    platform::headless::set_dialog_responder(nullptr);
+    remove_file(file);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0],
+              "Monster Behaviour file Out Of Sync|ERR: Model\\monster_behavior_normal.txt has incorrect no of lines "
+              "(11), expected 12\r\n\r\nWould you still like to continue?");
+    EXPECT_EQ(monster_behaviour_params(last).wait_least, least_before);
+    last.kind = 0;
+    EXPECT_EQ(monster_behaviour_params(last).wait_least, 9);
+    ASSERT_TRUE(load_monster_behaviour());
+}
+
+TEST_F(Monsters, AMonsterThatCameWithAFriendlyGodIsNoThreat) {
+    Figure& monster = unleash(MONSTER_HYDRA);
+    EXPECT_EQ(count_active_monsters(), 1);
+    monster.flags |= MonsterFlag::Companion;
+    EXPECT_EQ(count_active_monsters(), 0);
+}
+
 TEST_F(Monsters, TheRecordGoesOnWithAFurtherFigure) {
     const int first = unleash(MONSTER_HYDRA).id();
     ASSERT_TRUE(spawn_monster(MONSTER_HYDRA, -1, 0));
@@ -125,6 +165,72 @@ TEST_F(Monsters, ADuelWithoutAnOpponentEndsAndLeavesHimAlone) {
     duel_step(monster, 6);
     EXPECT_EQ(monster.action, MonsterAction::Leave);
     EXPECT_TRUE(hero.is_dying());
+}
+
+TEST_F(Monsters, AMonsterAboutToKillAHeroDiesItself) {
+    Figure& monster = unleash(MONSTER_HYDRA);
+    Figure& hero = figures[create_figure(kPlayerRuler, FIG_HERO, 50, kStreet, 0, true)];
+    const int hero_action = hero.action;
+    set_figure_target(monster.id(), hero.id());
+    monster.action_timer = 5;
+    set_monster_action(monster, MonsterAction::Kill);
+    kill_step(monster);
+    EXPECT_TRUE(monster.is_dying());
+    EXPECT_FALSE(hero.is_dying());
+    EXPECT_EQ(hero.action, hero_action);
+}
+
+TEST_F(Monsters, ADormantMonsterWaitsTenToTwentyThousandDays) {
+    Figure& monster = unleash(MONSTER_CYCLOPS);
+    monster.monster_mode = 0;
+    for (int bout = 0; bout < 20; ++bout) {
+        set_monster_action(monster, MonsterAction::Lurk);
+        EXPECT_GE(monster.action_timer, 10000);
+        EXPECT_LE(monster.action_timer, 19999);
+    }
+}
+
+TEST_F(Monsters, AGuardianAtSeaPliesBetweenTheEndsOfTheRiverForAsLongAsItWasSent) {
+    const TilePos exit{kLair.x + 20, kLair.y};
+    scenario.river_entry.set(kLair);
+    scenario.river_exit.set(exit);
+    ASSERT_TRUE(spawn_monster(MONSTER_KRAKEN, -1, 0));
+    Figure& kraken = figures[monster_validate(MONSTER_KRAKEN)];
+
+    set_monster_action(kraken, MonsterAction::StartTimedPatrol);
+    EXPECT_EQ(kraken.action, MonsterAction::Patrol);
+    EXPECT_EQ(kraken.flags, MonsterFlag::TimeLimited);
+    EXPECT_EQ(kraken.attack_timer, 64);
+    const TilePos first = kraken.destination();
+    set_monster_action(kraken, MonsterAction::Patrol);
+    const TilePos second = kraken.destination();
+    set_monster_action(kraken, MonsterAction::Patrol);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE((first == kLair && second == exit) || (first == exit && second == kLair));
+    EXPECT_EQ(kraken.destination(), first);
+
+    set_monster_action(kraken, MonsterAction::StartPatrol);
+    EXPECT_EQ(kraken.flags, 0u);
+    patrol_step(kraken, 6);  // no sanctuary of Poseidon stands
+    EXPECT_EQ(kraken.action, MonsterAction::Leave);
+}
+
+TEST_F(Monsters, AnEscortIsRemovedWithItsLeaderAndLeavesWhenItsTimeIsUp) {
+    Figure& monster = unleash(MONSTER_HYDRA);
+    Figure& leader = figures[create_figure(kPlayerRuler, FIG_HERO, 50, kStreet, 0, true)];
+    monster.leader = static_cast<std::int16_t>(leader.id());
+    set_monster_action(monster, MonsterAction::Escort);
+    EXPECT_EQ(monster.escort_limit, 800);
+    monster.escort_ticks = 800;
+    escort_step(monster);
+    EXPECT_EQ(monster.action, MonsterAction::Leave) << "no invasion and no wolf";
+
+    set_monster_action(monster, MonsterAction::Escort);
+    escort_step(monster);
+    EXPECT_NE(monster.state, FigureState::Remove);
+    remove_figure(leader.id());
+    escort_step(monster);
+    EXPECT_EQ(monster.state, FigureState::Remove);
 }
 
 TEST_F(Monsters, BuildingsAreCollectedOnlyFromTheMap) {

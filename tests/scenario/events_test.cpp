@@ -77,6 +77,16 @@ TEST_F(Events, RangesNeverGiveTheirTopAndListsOnlyTheirValues) {
     EXPECT_EQ(event.year_offset, 7);
 }
 
+TEST_F(Events, ARepeatForgetsWhatItsLastRunLeftInItsFlags) {
+    ScenarioEvent& event = *add_event(true);
+    event.flags = EVENT_FLAG_REPEATING | EVENT_FLAG_DONE | EVENT_FLAG_REVEALED | EVENT_FLAG_ORACLE_POSTED |
+                  EVENT_FLAG_ARMY_LATE | EVENT_FLAG_ARMY_IN_TIME | EVENT_FLAG_GOOD_OUTCOME | EVENT_FLAG_ARMY_ARRIVED |
+                  EVENT_FLAG_TROOPS_LENT | EVENT_FLAG_POSTPONED | EVENT_FLAG_RAID | EVENT_FLAG_WEAKNESS;
+    prepare_event(event);
+    EXPECT_EQ(event.flags, EVENT_FLAG_REPEATING | EVENT_FLAG_RAID | EVENT_FLAG_WEAKNESS);
+    EXPECT_EQ(event_kind_info(EVENT_MARKER_10).choice_text_group, TextGroup::None);
+}
+
 TEST_F(Events, TheEditorsLineShowsDateAmountAndChoices) {
     ScenarioEvent& gift = schedule(EVENT_GIFT, 15, ALLY);
     gift.subtype_spec = {GOOD_MARBLE, GOOD_WINE, -1};
@@ -223,6 +233,21 @@ TEST_F(Events, AGiftWithoutRoomWaitsTwiceAndIsForfeited) {
     EXPECT_FALSE(gift.active);
 }
 
+TEST_F(Events, APlayersGiftOfMoneyWinsFavourByItsSizeTheGiversWealthAndHowOftenItCame) {
+    ScenarioEvent& gift = schedule(EVENT_REQUEST, 0, ALLY, ITEM_MONEY, 600, REQUEST_PLAYER_ACTION);
+    WorldCity& ally = world_cities[ALLY];
+    ally.wealth = 2;
+    ally.favour = world_cities[OTHER_ALLY].favour = 50;
+    city.treasury = 8000;
+    // 0.5 for 600 from a treasury of 8000, times 1 / 2 for the wealth, times the root of 600: 6.12.
+    for (const int favour : {56, 62, 63}) {
+        EXPECT_EQ(apply_player_gift_favour(gift), GIFT_MONEY);
+        EXPECT_EQ(ally.favour, favour);
+    }
+    EXPECT_EQ(ally.given[ITEM_MONEY], 36);
+    EXPECT_EQ(world_cities[OTHER_ALLY].favour, 50) << "15 % of 6 is less than one";
+}
+
 TEST_F(Events, AGiftOfferedTwiceIsPaidOnce) {
     schedule(EVENT_GIFT, 0, ALLY, ITEM_MONEY, 700);
     pass_months(2);
@@ -337,6 +362,17 @@ TEST_F(Events, AGodsHelpEndsAtOnceButHephaistosWorksOnForMonthsAndAHeroTravels) 
     EXPECT_EQ(std::tuple(hero->kind, hero->god, hero->state), std::tuple(EVENT_HERO_ARRIVES, int{HERO_PERSEUS}, 1));
     EXPECT_GE(hero->countdown, 1);
     EXPECT_LE(hero->countdown, 3);
+}
+
+TEST_F(Events, ADisasterWithoutAZoneOfItsKindInItsPointsEndsAtOnce) {
+    for (const ValueSpec points : {ValueSpec::range(2, 4), ValueSpec{2, 3, -1}}) {
+        ScenarioEvent& flood = schedule(EVENT_FLOOD, 0, 0);
+        flood.city_spec = points;
+        pass_months(1);
+        EXPECT_EQ(flood.state, 2);
+        EXPECT_EQ(flood.active, 0);
+        calendar.month = 0;
+    }
 }
 
 TEST_F(Events, TheActiveRequestsComeSoonestFirst) {

@@ -48,6 +48,33 @@ TEST_F(World, AnswersFollowClassAndFavour) {
     }
 }
 
+TEST_F(World, AGiftGoodIsOneNotAskedForOftenAndAnEmptyHandedCitySendsNoTroops) {
+    WorldCity& ally = world_cities[ALLY];
+    sell(ALLY, 0, GOOD_OIL, 12);
+    sell(ALLY, 1, GOOD_WINE, 24);
+    sell(ALLY, 2, GOOD_MARBLE, 36);
+    ally.asked[GOOD_OIL] = 0, ally.asked[GOOD_WINE] = 25, ally.asked[GOOD_MARBLE] = 10;
+    std::set<int> chosen;
+    for (int i = 0; i < 40; ++i) {
+        const std::int32_t oil = ally.asked[GOOD_OIL], marble = ally.asked[GOOD_MARBLE];
+        const CityGift gift = choose_city_gift_good(ally);
+        chosen.insert(gift.good);
+        EXPECT_EQ(ally.asked[gift.good], (gift.good == GOOD_OIL ? oil : marble) + 15);
+        ally.asked[GOOD_OIL] = oil, ally.asked[GOOD_MARBLE] = marble;
+    }
+    EXPECT_EQ(chosen, (std::set<int>{GOOD_OIL, GOOD_MARBLE}));
+
+    ally.favour = 100;
+    ally.strength = 0;
+    AskReason reason = ASK_ALLOWED;
+    EXPECT_FALSE(can_city_send_troops(ally, &reason));
+    EXPECT_EQ(reason, ASK_NO_TROOPS);
+
+    world_cities[RIVAL].status = static_cast<WorldCityStatus>(3);
+    EXPECT_EQ(get_city_relation(world_cities[RIVAL]), RELATION_RIVAL);
+    EXPECT_EQ(world_cities[RIVAL].status, STATUS_RIVAL);
+}
+
 TEST_F(World, AskingCostsFavourWithTheCityAndItsLikeAndBringsAnOffer) {
     world_cities[ALLY].favour = 100;
     for (int time = 0; time < 3; ++time) create_player_request_event(ALLY, ITEM_MONEY);
@@ -303,6 +330,19 @@ TEST_F(World, GoodsComeFromHomeOrFromPartners) {
     EXPECT_TRUE(is_good_obtainable(GOOD_WINE));
     EXPECT_TRUE(find_world_city_selling_good(GOOD_FISH));
     EXPECT_FALSE(find_world_city_selling_good(GOOD_FISH, true));
+}
+
+TEST_F(World, AHistoryLookupCountsFromTheNewestAndALineOfNoCityBelongsToNone) {
+    log_city_history({.city = ALLY, .phrase = 10});
+    log_city_history({.city = kHistoryNone, .phrase = 11});
+    log_city_history({.city = ALLY, .phrase = 12});
+    EXPECT_EQ(city_history.count, 3);
+    EXPECT_EQ(city_history_count(city_history, ALLY), 2);
+    EXPECT_EQ(city_history_entry(city_history, ALLY, 0)->phrase, 12);
+    EXPECT_EQ(city_history_entry(city_history, ALLY, 1)->phrase, 10);
+    EXPECT_EQ(city_history_entry(city_history, ALLY, 2), nullptr);
+    EXPECT_EQ(city_history_entry(city_history, ALLY, -1), nullptr);
+    EXPECT_EQ(city_history_count(city_history, kHistoryNone), 0);
 }
 
 TEST_F(World, AFullHistoryDropsItsOldestLeastImportantLine) {

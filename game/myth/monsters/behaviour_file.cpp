@@ -4,6 +4,7 @@
 #include "game/shell/base/files.h"
 #include "game/shell/base/log.h"
 #include "game/shell/base/model_files.h"
+#include "game/shell/base/scratch_buffer.h"
 #include "game/shell/base/settings.h"
 #include "game/shell/base/string_utils.h"
 
@@ -52,12 +53,16 @@ MonsterBehaviourRow take_row(std::string_view& text) {
 
 bool load_monster_behaviour() {
     const std::string_view name = kFileNames[settings.difficulty];
-    const std::optional<std::string> file = read_text_file(name);
+    if (scratch_buffer().empty()) {
+        log_line("ERR:no spare screen for Monster Behavior File");
+        return false;
+    }
+    const std::optional<std::string> file = read_model_file(name);
     if (!file) {
         log_line("ERR: Couldn't load Monster Behaviour file");
         return false;
     }
-    const int count = static_cast<int>(std::count(file->begin(), file->end(), '{'));
+    const int count = std::min<int>(std::ranges::count(*file, '{'), kMostRecordsCounted);
     if (count != kScenarioMonsterKinds && !accepts_wrong_count(name, count)) return false;
 
     std::string_view text = *file;

@@ -195,7 +195,8 @@ void schedule_end(const ScenarioEvent& event) {
 
 void change_status(ScenarioEvent& event, WorldCity& place) {
     if (event.type == CHANGE_CONQUERED_BY_RIVAL) {
-        const bool has_rival = get_city_relation(world_cities[event.rival_city]) == RELATION_RIVAL;
+        const WorldCity* rival = get_world_city(event.rival_city);
+        const bool has_rival = rival && get_city_relation(*rival) == RELATION_RIVAL;
         if (is_world_city_active(place) && has_rival) city_conquered_by_rival(place, event);
         return;
     }

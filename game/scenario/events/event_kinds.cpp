@@ -17,6 +17,7 @@ bool is_one_of(int value, std::initializer_list<int> values) { return std::range
 
 constexpr auto kKinds = [] {
     Slots<EventKindInfo, kEventKinds> kinds{};
+    kinds.fill({false, false, false, false, false, 0, 0, TextGroup::None});  // the markers and the empty kind
     const auto set = [&](std::initializer_list<EventKind> rows, EventKindInfo info) {
         for (const EventKind kind : rows) kinds[kind] = info;
     };

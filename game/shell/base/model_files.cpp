@@ -21,18 +21,8 @@ TaxSentimentModel tax_sentiment_model = {{{{0}}, {{3}}, {{7}}, {{9}}, {{11}}, {{
 namespace {
 
 constexpr const char* kDifficultyNames[kDifficultyCount] = {"VeryEasy", "Easy", "Normal", "Hard", "Impossible"};
-constexpr int kMostRecordsCounted = 299;
-
 std::string file_of_difficulty(const std::string& stem) {
     return stem + kDifficultyNames[std::clamp(settings.difficulty, 0, kDifficultyCount - 1)] + ".txt";
-}
-
-// The models are read in the scratch buffer, so a file longer than it is not read.
-std::optional<std::string> read_model_file(std::string_view name) {
-    const std::size_t room = scratch_buffer().size();
-    const auto bytes = read_file(name, 0, room + 1);
-    if (!bytes || bytes->size() > room) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
 }
 
 // A title that does not occur counts as found at the start.
@@ -64,6 +54,14 @@ void read_rows(std::string_view text, ModelTable<Rows, Columns>& table) {
 }
 
 }  // namespace
+
+// The models are read in the scratch buffer, so a file longer than it is not read.
+std::optional<std::string> read_model_file(std::string_view name) {
+    const std::size_t room = scratch_buffer().size();
+    const auto bytes = read_file(name, 0, room + 1);
+    if (!bytes || bytes->size() > room) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
 
 bool ask_to_use_miscounted_file(std::string_view caption, const std::string& complaint) {
     const std::string question = complaint + "\r\n\r\nWould you still like to continue?";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ extern TaxSentimentModel tax_sentiment_model;
 bool load_building_model();  // buildings and houses
 bool load_figure_model();    // figures and enemies
 bool load_tax_sentiment_model();
+
+// Records past this many are not counted.
+constexpr int kMostRecordsCounted = 299;
+
+// The file whole, or nothing when it cannot be read or does not fit in the scratch buffer.
+std::optional<std::string> read_model_file(std::string_view name);
 
 // A model file with the wrong number of records may still be of use, so the player decides: true to go on with it.
 bool ask_to_use_miscounted_file(std::string_view caption, const std::string& complaint);

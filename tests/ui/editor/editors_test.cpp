@@ -143,6 +143,22 @@ TEST_F(EditorTest, AFullEventListTakesNoMoreAndScrollsToItsEnd) {
     mouse = {};
 }
 
+TEST_F(EditorTest, AShortEventListScrollsToItsLastRecordAndLosesTheSelectionWithIt) {
+    event_list_init();
+    for (int i = 0; i < 5; ++i) event_list_add();
+    for (int i = 0; i < 10; ++i) event_list_arrow(1);
+    EXPECT_EQ(event_list.editor_first_row, 4);
+    event_list_arrow(0);
+    EXPECT_EQ(event_list.editor_first_row, 3);
+
+    event_list.editor_selection = 4;
+    event_list_remove();
+    EXPECT_EQ(event_list.count, 4);
+    EXPECT_EQ(event_list.editor_selection, -1);
+    event_list_row_clicked(5);
+    EXPECT_EQ(event_list.editor_selection, -1) << "a row below the last record selects nothing";
+}
+
 TEST_F(EditorTest, EpisodesAreAddedInsertedAndDeleted) {
     cycle_episode_step(0);
     EXPECT_EQ(steps(), (std::vector<int>{END_FOUND_COLONY, END_CAMPAIGN}));

@@ -13,7 +13,7 @@
 namespace orvo {
 namespace {
 
-enum EditorText { kTitle = 94, kAddEvent = 95, kRemoveEvent = 96, kNoEventsYet = 340 };
+enum EditorText { kTitle = 94, kAddEvent = 95, kRemoveEvent = 96 };
 
 constexpr int kRows = 12;
 constexpr Rect kTrack{508, 80, 33, 221};
@@ -75,7 +75,6 @@ void draw_scroll_bar() {
 void draw_event_list() {
     draw_editor_page({0, 0}, 40, 27, editor_text(kTitle));
     draw_fields(actions);
-    if (event_list.count == 0) draw_fitted_text(editor_text(kNoEventsYet), {origin_x + 24, origin_y + 170, 476, 22});
     for (int row = 0; row < kRows; ++row) draw_row(row);
     draw_scroll_bar();
 }
