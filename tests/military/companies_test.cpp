@@ -9,6 +9,7 @@
 #include "game/myth/army/war_footing.h"
 #include "game/myth/gods/god.h"
 #include "game/myth/monuments/monument.h"
+#include "game/shell/base/model_files.h"
 #include "tests/military/military_test.h"
 
 namespace orvo {
@@ -216,6 +217,36 @@ TEST_F(Companies, WarFootingMeetsTheEnemyHalfWayAndGivesThePrioritiesBack) {
         for (int row = 0; row < kSharedLaborRows; ++row) EXPECT_EQ(city.labor_rows[row].priority, priorities[row]);
         EXPECT_FALSE(companies[1].in_field);
     }
+}
+
+TEST_F(Companies, PropertiesComeFromTheModelsWithTheirCapsAndModifiers) {
+    const FigureModel figures_before = figure_model;
+    const EnemyModel enemies_before = enemy_model;
+    // An enemy kind beyond the last reads the last kind's rows and is set back in its company.
+    const int invaders = create_enemy_company(FIG_ENEMY_INFANTRY, FORMATION_CLUSTER, 0, kField);
+    Figure& infantry = spawn(FIG_ENEMY_INFANTRY, kField);
+    infantry.company = invaders;
+    companies[invaders].enemy_kind = 7;
+    enemy_model[5 * 6][PROP_ATTACK] = 33;
+    EXPECT_EQ(figure_property(infantry.id(), PROP_ATTACK), 33);
+    EXPECT_EQ(companies[invaders].enemy_kind, 5);
+
+    // Defences stop at 19, with or without Athena's help.
+    const Figure& hoplite = spawn(FIG_HOPLITE, kField);
+    figure_model[FIG_HOPLITE][PROP_DEFENCE] = 25;
+    figure_model[FIG_HOPLITE][PROP_RANGED_DEFENCE] = 18;
+    EXPECT_EQ(figure_property(hoplite.id(), PROP_DEFENCE), 19);
+    EXPECT_EQ(figure_property(hoplite.id(), PROP_RANGED_DEFENCE), 18);
+
+    // A god fights as a hostile one only while its record's first byte is 1.
+    Figure& god = spawn(FIG_GOD, kField);
+    god.kind = GOD_ARES;
+    for (const auto& [hostile, combat_class] : {std::pair(1, 10), std::pair(0, 9), std::pair(2, 9)}) {
+        gods[GOD_ARES].hostile = static_cast<std::uint8_t>(hostile);
+        EXPECT_EQ(figure_property(god.id(), PROP_COMBAT_CLASS), combat_class) << hostile;
+    }
+    figure_model = figures_before;
+    enemy_model = enemies_before;
 }
 
 }  // namespace
