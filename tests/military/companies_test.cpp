@@ -249,5 +249,64 @@ TEST_F(Companies, PropertiesComeFromTheModelsWithTheirCapsAndModifiers) {
     enemy_model = enemies_before;
 }
 
+TEST_F(Companies, FormationOrdersTakeTheirCodeFromTheFacingAndItsAxis) {
+    struct Case {
+        void (*order)(int);
+        int soldier_type;
+        bool line;
+        int facing;
+        Formation code;
+        SoldierAction action;
+    };
+    const Case cases[] = {
+        {company_form_square, FIG_HOPLITE, false, DIR_N, FORMATION_RANKS_NORTH, SOLDIER_HOLDING},
+        {company_form_square, FIG_RABBLE, false, DIR_S, FORMATION_RANKS_SOUTH, SOLDIER_HOLDING},
+        {company_form_line, FIG_HORSEMAN, true, DIR_E, FORMATION_RANKS_EAST, SOLDIER_ATTACKING},
+        {company_form_line, FIG_HOPLITE, true, DIR_W, FORMATION_RANKS_WEST, SOLDIER_ATTACKING},
+        {company_set_formation, FIG_RABBLE, false, DIR_N, FORMATION_RANKS_NORTH, SOLDIER_SKIRMISHING},
+        {company_set_formation, FIG_HOPLITE, true, DIR_E, FORMATION_WEDGE_EAST, SOLDIER_SKIRMISHING},
+        {company_set_formation, FIG_HOPLITE, true, DIR_W, FORMATION_WEDGE_WEST, SOLDIER_SKIRMISHING},
+        {company_set_formation, FIG_HOPLITE, false, DIR_N, FORMATION_WEDGE_SOUTH, SOLDIER_SKIRMISHING},
+        {company_set_formation, FIG_HOPLITE, false, DIR_S, FORMATION_WEDGE_NORTH, SOLDIER_SKIRMISHING},
+    };
+    constexpr int kAllied = 21;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.soldier_type << " facing " << c.facing);
+        SetUp();
+        Company& company = companies[kAllied];
+        raise_friendly_company(company, c.soldier_type, FORMATION_CLUSTER, 0, kField);
+        company.line_formation = c.line;
+        company.formation_variant = static_cast<std::uint8_t>(c.facing);
+        company.morale = kLowMorale;  // a shaken company is warned, and obeys all the same
+        Figure& resting = spawn(static_cast<FigureType>(c.soldier_type), kField, SOLDIER_AT_REST);
+        Figure& walking = spawn(static_cast<FigureType>(c.soldier_type), kField, SOLDIER_GOING_TO_PLACE);
+        company_enlist(company, resting);
+        company_enlist(company, walking);
+        c.order(kAllied);
+        EXPECT_EQ(company.formation, c.code);
+        EXPECT_EQ(resting.action, c.action);
+        EXPECT_EQ(walking.action, SOLDIER_GOING_TO_PLACE);
+        EXPECT_EQ(walking.formation_pos, c.action);
+    }
+}
+
+TEST_F(Companies, TheLeaderIsTheFirstMemberWhoIsNotDying) {
+    constexpr int kAllied = 21;
+    Company& company = companies[kAllied];
+    raise_friendly_company(company, FIG_HOPLITE, FORMATION_RANKS_NORTH, 0, kField);
+    Figure& first = spawn(FIG_HOPLITE, kField, SOLDIER_AT_REST);
+    Figure& second = spawn(FIG_HOPLITE, kField, SOLDIER_AT_REST);
+    company_enlist(company, first);
+    company_enlist(company, second);
+    EXPECT_EQ(figure_company_leader(second.id()), first.id());
+    first.start_dying();
+    EXPECT_EQ(figure_company_leader(first.id()), second.id());
+    EXPECT_TRUE(is_company_leader(second.id()));
+    second.start_dying();
+    EXPECT_EQ(figure_company_leader(second.id()), 0);
+    const Figure& loner = spawn(FIG_HOPLITE, kField);
+    EXPECT_EQ(figure_company_leader(loner.id()), loner.id());
+}
+
 }  // namespace
 }  // namespace orvo
