@@ -308,5 +308,25 @@ TEST_F(Companies, TheLeaderIsTheFirstMemberWhoIsNotDying) {
     EXPECT_EQ(figure_company_leader(loner.id()), loner.id());
 }
 
+TEST_F(Companies, AnAlliedArmyIsSplitByItsCitysMixIntoCompaniesOfHoplitesRabbleAndHorsemen) {
+    const EnemyModel before = enemy_model;
+    constexpr int kKind = 2;
+    enemy_model[kKind * 6 + 1][PROP_ARMY_SHARE] = 30;  // archers, who come as rabble
+    enemy_model[kKind * 6 + 2][PROP_ARMY_SHARE] = 20;
+    ScenarioEvent& help = *add_runtime_event(EVENT_REQUEST_GRANTED);
+    help.city = kAlly;
+    world_cities[kAlly].picture = kKind;
+    spawn_arriving_army(20, help.index);
+    EXPECT_EQ(company_sizes(kAlliedCompanies, FIG_HOPLITE), (Sizes{5, 5}));
+    EXPECT_EQ(company_sizes(kAlliedCompanies, FIG_RABBLE), (Sizes{6}));
+    EXPECT_EQ(company_sizes(kAlliedCompanies, FIG_HORSEMAN), (Sizes{4}));
+    for_each_company(kAlliedCompanies, [](const Company& company) {
+        EXPECT_EQ(company.morale, kMaxMorale);
+        EXPECT_TRUE(company.in_field);
+        for_each_member(company, [](const Figure& soldier) { EXPECT_EQ(soldier.action, SOLDIER_HOLDING); });
+    });
+    enemy_model = before;
+}
+
 }  // namespace
 }  // namespace orvo
