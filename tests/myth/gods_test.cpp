@@ -420,6 +420,52 @@ TEST_F(Gods, OrvoAthenaAndTalosFightInvaders) {
     }
 }
 
+TEST_F(Gods, APowerThatCannotBeGivenWaitsOnlyWhenAskedForAndOnlyOnce) {
+    build_sanctuary(GOD_APOLLO);
+    run(2 * kTicksPerDay);  // past the monthly pass, which drops a power that waits
+    // Asked for while the city is not content, Apollo comes although no house has the plague.
+    city.sentiment = 99;
+    god_call_power(GOD_APOLLO, true, false);
+    EXPECT_FALSE(gods[GOD_APOLLO].power_pending);
+    EXPECT_EQ(gods[GOD_APOLLO].power_months, 18);
+    EXPECT_EQ(figures[god_figure(GOD_APOLLO)].action, GodAction::WalkToRite);
+
+    restart();
+    build_sanctuary(GOD_APOLLO);
+    run(2 * kTicksPerDay);
+    city.sentiment = 100;
+    god_call_power(GOD_APOLLO, false, false);
+    EXPECT_FALSE(gods[GOD_APOLLO].power_pending) << "an unasked power does not wait";
+    EXPECT_EQ(gods[GOD_APOLLO].power_months, 0);
+    god_call_power(GOD_APOLLO, true, false);
+    god_call_power(GOD_APOLLO, true, true);
+    EXPECT_TRUE(gods[GOD_APOLLO].power_pending);
+    EXPECT_EQ(gods[GOD_APOLLO].power_months, 18) << "the waiting is paid once";
+
+    // Hephaistos's monster is about already: asked for, he waits; unasked, he does nothing.
+    restart();
+    build_sanctuary(GOD_HEPHAISTOS);
+    run(2 * kTicksPerDay);
+    god_call_power(GOD_HEPHAISTOS, true, true);
+    ASSERT_NE(monster_validate(MONSTER_TALOS), 0);
+    const int months = gods[GOD_HEPHAISTOS].power_months;
+    god_call_power(GOD_HEPHAISTOS, false, true);
+    EXPECT_FALSE(gods[GOD_HEPHAISTOS].power_pending);
+    god_call_power(GOD_HEPHAISTOS, true, true);
+    EXPECT_TRUE(gods[GOD_HEPHAISTOS].power_pending);
+    EXPECT_EQ(gods[GOD_HEPHAISTOS].power_months, months + 45);
+
+    // A busy Orvo neither waits nor pays.
+    restart();
+    build_sanctuary(GOD_ORVO);
+    run(2 * kTicksPerDay);
+    ASSERT_TRUE(spawn_god_figure(GOD_ORVO, 50, kStreet));
+    figures[god_figure(GOD_ORVO)].action = GodAction::OrvoThrow;
+    god_call_power(GOD_ORVO, true, true);
+    EXPECT_FALSE(gods[GOD_ORVO].power_pending);
+    EXPECT_EQ(gods[GOD_ORVO].power_months, 0);
+}
+
 TEST_F(Gods, HephaistossHelpEndsOnceHisMonsterIsGone) {
     build_sanctuary(GOD_HEPHAISTOS);
     god_call_power(GOD_HEPHAISTOS, true, true);
