@@ -117,9 +117,9 @@ TEST_F(Gods, TheVisitCountdownWrapsAtZeroAndIsDrawnAnewAfterEachVisit) {
 }
 
 TEST_F(Gods, AGodIsReadyUpToItsThresholdAndAWaitingPowerIsDroppedMonthly) {
-    for (const auto& [god, months, ready] : {std::tuple(GOD_ORVO, 24, true), std::tuple(GOD_ORVO, 26, true),
-                                             std::tuple(GOD_ORVO, 27, false), std::tuple(GOD_ARES, 122, true),
-                                             std::tuple(GOD_ARES, 123, false)}) {
+    for (const auto& [god, months, ready] :
+         {std::tuple(GOD_ORVO, 24, true), std::tuple(GOD_ORVO, 26, true), std::tuple(GOD_ORVO, 27, false),
+          std::tuple(GOD_ARES, 122, true), std::tuple(GOD_ARES, 123, false)}) {
         gods[god].power_months = months;
         EXPECT_EQ(god_power_ready(god), ready) << god << " at " << months;
     }
