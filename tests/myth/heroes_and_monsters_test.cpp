@@ -10,6 +10,8 @@
 #include "game/myth/myth_table.h"
 #include "game/scenario/events/event_engine.h"
 #include "game/scenario/messages/advice.h"
+#include "game/scenario/messages/message_log.h"
+#include "game/scenario/phrases/phrase_ids.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/game_flags.h"
@@ -156,6 +158,19 @@ TEST_F(Monsters, EachHeroIsCalledForHisMonsterAndSlaysIt) {
         EXPECT_TRUE(run_until([=] { return monster_validate(kind) == 0; }, 4 * kTicksPerMonth));
         EXPECT_TRUE(run_until([&] { return figure.action == HeroAction::Roaming; }, 2 * kTicksPerMonth));
     }
+}
+
+TEST_F(Monsters, AHeroIsAnnouncedOnceUnderHisHallsTitle) {
+    scenario.no_heroes = 0;
+    hero_arrival_message(HERO_JASON, 89, kNoPhrase);
+    hero_arrival_message(HERO_JASON, 90, kNoPhrase);
+    EXPECT_EQ(message_log.count, 1);
+    const MessageContext& context = message_log.entries[0].context;
+    EXPECT_EQ(context.title_phrase, PHRASE_jason_hall_available_title);
+    EXPECT_EQ(context.announcement_phrase, PHRASE_jason_hall_available_initial_announcement);
+    EXPECT_EQ(context.reason_phrase, PHRASE_jason_hall_available_no_reason);
+    EXPECT_EQ(heroes[HERO_JASON].quest_value, 89);
+    EXPECT_TRUE(heroes[HERO_JASON].announced);
 }
 
 TEST_F(Monsters, AHeroLeavesWithHisHall) {
