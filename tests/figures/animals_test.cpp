@@ -6,6 +6,7 @@
 #include "game/figures/animals/wild_animals.h"
 #include "game/figures/combat.h"
 #include "game/map/editor/paint.h"
+#include "game/myth/army/company.h"
 #include "game/myth/army/company_pass.h"
 #include "game/scenario/scenario_settings.h"
 #include "tests/figures/figure_test.h"
@@ -257,6 +258,30 @@ TEST_F(Animals, AHorseKeepsToItsCorral) {
         ASSERT_EQ(grids.building_id[horse.grid_index], ranch.next_part);
     }
     EXPECT_TRUE(moved);
+}
+
+TEST_F(Animals, APackStartsWholeAtItsDenWithTheDelaysOfItsKind) {
+    constexpr TilePos kWolfDen{40, 60};
+    scenario.killer_points.set(0, kWolfDen);
+    scenario.prey_points.set(0, kPasture);
+    // Round the wolves' den there is nothing but water, so each wolf stands at the offset of its number.
+    for_each_tile(TileRect::around(kWolfDen.x, kWolfDen.y, 3), [](int x, int y, int) { paint_water(x, y); });
+    spawn_animal_packs();
+    const std::vector<Figure*> wolves = all_of_type(FIG_WOLF);
+    const std::vector<Figure*> boars = all_of_type(FIG_BOAR);
+    ASSERT_EQ(wolves.size(), 7u);
+    ASSERT_EQ(boars.size(), 7u);
+    const TilePos offsets[] = {{0, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(wolves[i]->tile(), kWolfDen + offsets[i]) << i;
+        EXPECT_EQ(wolves[i]->action_timer % 4, 0);
+        EXPECT_LT(wolves[i]->action_timer, 100);
+        EXPECT_LT(boars[i]->action_timer, 25);
+    }
+    const Company& pack = companies[wolves[0]->company];
+    EXPECT_EQ(pack.pack_kind, PACK_WOLVES);
+    EXPECT_EQ(pack.pass_count, 24);  // the alarm timer
+    EXPECT_EQ(pack.target_tile(), kWolfDen);
 }
 
 }  // namespace

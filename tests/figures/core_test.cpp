@@ -1,6 +1,7 @@
 #include "game/economy/city.h"
 #include "game/figures/combat.h"
 #include "game/figures/figure_images.h"
+#include "game/figures/map_start_figures.h"
 #include "game/figures/military/soldier_actions.h"
 #include "game/figures/movement.h"
 #include "game/figures/ring_search.h"
@@ -12,6 +13,7 @@
 #include "game/myth/army/figure_properties.h"
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero_figure.h"
+#include "game/shell/base/model_files.h"
 #include "game/shell/base/sprite_groups.h"
 #include "game/shell/base/text_store.h"
 #include "tests/figures/figure_test.h"
@@ -386,6 +388,40 @@ TEST_F(Combat, OnlyDamageBeyondItsHealthFellsAFigure) {
     ++clerk.damage;
     resolve_hit(harmless, clerk.id(), false);
     EXPECT_TRUE(clerk.is_dying() && clerk.is_defeated());
+}
+
+TEST_F(Combat, AChargingHorsemanHitsWithItsFullAttackWhileItsOwnDefenceIsTenOrLess) {
+    const FigureModel before = figure_model;
+    figure_model[FIG_HORSEMAN][PROP_ATTACK] = 7;
+    figure_model[FIG_ENEMY_INFANTRY][PROP_HIT_POINTS] = 1000;
+    const int horseman = spawn(FIG_HORSEMAN, kHere).id();
+    for (const auto& [defence, damage] : {std::pair(-9, 7), std::pair(0, 7), std::pair(10, 7), std::pair(11, 0)}) {
+        figure_model[FIG_HORSEMAN][PROP_DEFENCE] = defence;
+        Figure& invader = figures[create_figure(0, FIG_ENEMY_INFANTRY, kHere.x, kHere.y, 0, true)];
+        horseman_charge_hit(horseman, invader.id());
+        EXPECT_EQ(invader.damage, damage) << "own defence " << defence;
+    }
+    figure_model[FIG_HORSEMAN][PROP_DEFENCE] = 0;
+    Figure& townsman = spawn(FIG_CLERK, kHere);
+    horseman_charge_hit(horseman, townsman.id());
+    EXPECT_EQ(townsman.damage, 0) << "the city's own people are never hit";
+    figure_model = before;
+}
+
+TEST_F(FigureRecords, AFreshMapHasAFlagOfEachKindAndNothingElse) {
+    spawn(FIG_CLERK, kHere);
+    reset_map_figures();
+    std::vector<int> kinds;
+    for (const Figure& figure : all_figures()) {
+        if (!figure.is_alive()) continue;
+        EXPECT_EQ(figure.type, FIG_MAP_FLAG);
+        kinds.push_back(figure.kind);
+    }
+    std::vector<int> expected;
+    for (const auto& [first, last] : {std::pair(1, 13), std::pair(22, 29), std::pair(14, 21), std::pair(30, 59)}) {
+        for (int kind = first; kind <= last; ++kind) expected.push_back(kind);
+    }
+    EXPECT_EQ(kinds, expected);
 }
 
 TEST_F(Combat, AHeroKillsAWolfAtOnceAndIsNotHurtByIt) {

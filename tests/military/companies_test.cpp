@@ -9,6 +9,7 @@
 #include "game/myth/army/war_footing.h"
 #include "game/myth/gods/god.h"
 #include "game/myth/monuments/monument.h"
+#include "game/shell/base/model_files.h"
 #include "tests/military/military_test.h"
 
 namespace orvo {
@@ -228,6 +229,115 @@ TEST_F(Companies, WarFootingMeetsTheEnemyHalfWayAndGivesThePrioritiesBack) {
         for (int row = 0; row < kSharedLaborRows; ++row) EXPECT_EQ(city.labor_rows[row].priority, priorities[row]);
         EXPECT_FALSE(companies[1].in_field);
     }
+}
+
+TEST_F(Companies, PropertiesComeFromTheModelsWithTheirCapsAndModifiers) {
+    const FigureModel figures_before = figure_model;
+    const EnemyModel enemies_before = enemy_model;
+    // An enemy kind beyond the last reads the last kind's rows and is set back in its company.
+    const int invaders = create_enemy_company(FIG_ENEMY_INFANTRY, FORMATION_CLUSTER, 0, kField);
+    Figure& infantry = spawn(FIG_ENEMY_INFANTRY, kField);
+    infantry.company = invaders;
+    companies[invaders].enemy_kind = 7;
+    enemy_model[5 * 6][PROP_ATTACK] = 33;
+    EXPECT_EQ(figure_property(infantry.id(), PROP_ATTACK), 33);
+    EXPECT_EQ(companies[invaders].enemy_kind, 5);
+
+    // Defences stop at 19, with or without Athena's help.
+    const Figure& hoplite = spawn(FIG_HOPLITE, kField);
+    figure_model[FIG_HOPLITE][PROP_DEFENCE] = 25;
+    figure_model[FIG_HOPLITE][PROP_RANGED_DEFENCE] = 18;
+    EXPECT_EQ(figure_property(hoplite.id(), PROP_DEFENCE), 19);
+    EXPECT_EQ(figure_property(hoplite.id(), PROP_RANGED_DEFENCE), 18);
+
+    // A god fights as a hostile one only while its record's first byte is 1.
+    Figure& god = spawn(FIG_GOD, kField);
+    god.kind = GOD_ARES;
+    for (const auto& [hostile, combat_class] : {std::pair(1, 10), std::pair(0, 9), std::pair(2, 9)}) {
+        gods[GOD_ARES].hostile = static_cast<std::uint8_t>(hostile);
+        EXPECT_EQ(figure_property(god.id(), PROP_COMBAT_CLASS), combat_class) << hostile;
+    }
+    figure_model = figures_before;
+    enemy_model = enemies_before;
+}
+
+TEST_F(Companies, FormationOrdersTakeTheirCodeFromTheFacingAndItsAxis) {
+    struct Case {
+        void (*order)(int);
+        int soldier_type;
+        bool line;
+        int facing;
+        Formation code;
+        SoldierAction action;
+    };
+    const Case cases[] = {
+        {company_form_square, FIG_HOPLITE, false, DIR_N, FORMATION_RANKS_NORTH, SOLDIER_HOLDING},
+        {company_form_square, FIG_RABBLE, false, DIR_S, FORMATION_RANKS_SOUTH, SOLDIER_HOLDING},
+        {company_form_line, FIG_HORSEMAN, true, DIR_E, FORMATION_RANKS_EAST, SOLDIER_ATTACKING},
+        {company_form_line, FIG_HOPLITE, true, DIR_W, FORMATION_RANKS_WEST, SOLDIER_ATTACKING},
+        {company_set_formation, FIG_RABBLE, false, DIR_N, FORMATION_RANKS_NORTH, SOLDIER_SKIRMISHING},
+        {company_set_formation, FIG_HOPLITE, true, DIR_E, FORMATION_WEDGE_EAST, SOLDIER_SKIRMISHING},
+        {company_set_formation, FIG_HOPLITE, true, DIR_W, FORMATION_WEDGE_WEST, SOLDIER_SKIRMISHING},
+        {company_set_formation, FIG_HOPLITE, false, DIR_N, FORMATION_WEDGE_SOUTH, SOLDIER_SKIRMISHING},
+        {company_set_formation, FIG_HOPLITE, false, DIR_S, FORMATION_WEDGE_NORTH, SOLDIER_SKIRMISHING},
+    };
+    constexpr int kAllied = 21;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.soldier_type << " facing " << c.facing);
+        SetUp();
+        Company& company = companies[kAllied];
+        raise_friendly_company(company, c.soldier_type, FORMATION_CLUSTER, 0, kField);
+        company.line_formation = c.line;
+        company.formation_variant = static_cast<std::uint8_t>(c.facing);
+        company.morale = kLowMorale;  // a shaken company is warned, and obeys all the same
+        Figure& resting = spawn(static_cast<FigureType>(c.soldier_type), kField, SOLDIER_AT_REST);
+        Figure& walking = spawn(static_cast<FigureType>(c.soldier_type), kField, SOLDIER_GOING_TO_PLACE);
+        company_enlist(company, resting);
+        company_enlist(company, walking);
+        c.order(kAllied);
+        EXPECT_EQ(company.formation, c.code);
+        EXPECT_EQ(resting.action, c.action);
+        EXPECT_EQ(walking.action, SOLDIER_GOING_TO_PLACE);
+        EXPECT_EQ(walking.formation_pos, c.action);
+    }
+}
+
+TEST_F(Companies, TheLeaderIsTheFirstMemberWhoIsNotDying) {
+    constexpr int kAllied = 21;
+    Company& company = companies[kAllied];
+    raise_friendly_company(company, FIG_HOPLITE, FORMATION_RANKS_NORTH, 0, kField);
+    Figure& first = spawn(FIG_HOPLITE, kField, SOLDIER_AT_REST);
+    Figure& second = spawn(FIG_HOPLITE, kField, SOLDIER_AT_REST);
+    company_enlist(company, first);
+    company_enlist(company, second);
+    EXPECT_EQ(figure_company_leader(second.id()), first.id());
+    first.start_dying();
+    EXPECT_EQ(figure_company_leader(first.id()), second.id());
+    EXPECT_TRUE(is_company_leader(second.id()));
+    second.start_dying();
+    EXPECT_EQ(figure_company_leader(second.id()), 0);
+    const Figure& loner = spawn(FIG_HOPLITE, kField);
+    EXPECT_EQ(figure_company_leader(loner.id()), loner.id());
+}
+
+TEST_F(Companies, AnAlliedArmyIsSplitByItsCitysMixIntoCompaniesOfHoplitesRabbleAndHorsemen) {
+    const EnemyModel before = enemy_model;
+    constexpr int kKind = 2;
+    enemy_model[kKind * 6 + 1][PROP_ARMY_SHARE] = 30;  // archers, who come as rabble
+    enemy_model[kKind * 6 + 2][PROP_ARMY_SHARE] = 20;
+    ScenarioEvent& help = *add_runtime_event(EVENT_REQUEST_GRANTED);
+    help.city = kAlly;
+    world_cities[kAlly].picture = kKind;
+    spawn_arriving_army(20, help.index);
+    EXPECT_EQ(company_sizes(kAlliedCompanies, FIG_HOPLITE), (Sizes{5, 5}));
+    EXPECT_EQ(company_sizes(kAlliedCompanies, FIG_RABBLE), (Sizes{6}));
+    EXPECT_EQ(company_sizes(kAlliedCompanies, FIG_HORSEMAN), (Sizes{4}));
+    for_each_company(kAlliedCompanies, [](const Company& company) {
+        EXPECT_EQ(company.morale, kMaxMorale);
+        EXPECT_TRUE(company.in_field);
+        for_each_member(company, [](const Figure& soldier) { EXPECT_EQ(soldier.action, SOLDIER_HOLDING); });
+    });
+    enemy_model = before;
 }
 
 }  // namespace

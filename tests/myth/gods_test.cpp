@@ -1,4 +1,5 @@
 #include <array>
+#include <tuple>
 #include <utility>
 
 #include "game/economy/calendar.h"
@@ -106,6 +107,46 @@ TEST_F(Gods, AGodWithoutASanctuaryVisitsAndLeaves) {
     EXPECT_GE(calendar.total_days, 7 * kDaysPerMonth);
     EXPECT_TRUE(run_until([] { return figures[god_figure(GOD_DEMETER)].action == GodAction::VisitRoam; }, 100));
     EXPECT_TRUE(run_until([] { return god_figure(GOD_DEMETER) == 0; }, 2 * kTicksPerMonth));
+}
+
+TEST_F(Gods, TheVisitCountdownWrapsAtZeroAndIsDrawnAnewAfterEachVisit) {
+    city.months_to_god_visit = 0;
+    god_month_pass();
+    EXPECT_EQ(city.months_to_god_visit, 255);
+    god_month_pass();
+    EXPECT_GE(city.months_to_god_visit, 6);
+    EXPECT_LE(city.months_to_god_visit, 12);
+
+    // With no god wishing for a sanctuary the countdown stops at 0 and wraps the month after.
+    city.months_to_god_visit = 1;
+    god_month_pass();
+    EXPECT_EQ(city.months_to_god_visit, 0);
+
+    myth_toggle_flag(kFirstFriendlyPosition);
+    myth_set_position(GOD_DEMETER, kFirstFriendlyPosition);
+    ASSERT_TRUE(god_wants_sanctuary(GOD_DEMETER));
+    city.months_to_god_visit = 1;
+    god_month_pass();
+    EXPECT_NE(god_figure(GOD_DEMETER), 0);
+    EXPECT_GE(city.months_to_god_visit, 6);
+    EXPECT_LE(city.months_to_god_visit, 12);
+}
+
+TEST_F(Gods, AGodIsReadyUpToItsThresholdAndAWaitingPowerIsDroppedMonthly) {
+    for (const auto& [god, months, ready] :
+         {std::tuple(GOD_ORVO, 24, true), std::tuple(GOD_ORVO, 26, true), std::tuple(GOD_ORVO, 27, false),
+          std::tuple(GOD_ARES, 122, true), std::tuple(GOD_ARES, 123, false)}) {
+        gods[god].power_months = months;
+        EXPECT_EQ(god_power_ready(god), ready) << god << " at " << months;
+    }
+    EXPECT_EQ(god_power_cost(GOD_ORVO, false), 24);
+    EXPECT_EQ(god_power_cost(GOD_ORVO, true), 36);
+    EXPECT_EQ(god_power_cost(GOD_HERMES, true), 45);
+    gods[GOD_APOLLO].power_pending = 1;
+    gods[GOD_APOLLO].power_months = 0;
+    god_month_pass();
+    EXPECT_FALSE(gods[GOD_APOLLO].power_pending);
+    EXPECT_EQ(gods[GOD_APOLLO].power_months, 0);
 }
 
 TEST_F(Gods, AFifthFriendlyGodHasNoImagesButStillEndsItsActions) {
@@ -393,6 +434,52 @@ TEST_F(Gods, OrvoAthenaAndTalosFightInvaders) {
         };
         EXPECT_TRUE(run_until(some_fall, 2 * kTicksPerMonth));
     }
+}
+
+TEST_F(Gods, APowerThatCannotBeGivenWaitsOnlyWhenAskedForAndOnlyOnce) {
+    build_sanctuary(GOD_APOLLO);
+    run(2 * kTicksPerDay);  // past the monthly pass, which drops a power that waits
+    // Asked for while the city is not content, Apollo comes although no house has the plague.
+    city.sentiment = 99;
+    god_call_power(GOD_APOLLO, true, false);
+    EXPECT_FALSE(gods[GOD_APOLLO].power_pending);
+    EXPECT_EQ(gods[GOD_APOLLO].power_months, 18);
+    EXPECT_EQ(figures[god_figure(GOD_APOLLO)].action, GodAction::WalkToRite);
+
+    restart();
+    build_sanctuary(GOD_APOLLO);
+    run(2 * kTicksPerDay);
+    city.sentiment = 100;
+    god_call_power(GOD_APOLLO, false, false);
+    EXPECT_FALSE(gods[GOD_APOLLO].power_pending) << "an unasked power does not wait";
+    EXPECT_EQ(gods[GOD_APOLLO].power_months, 0);
+    god_call_power(GOD_APOLLO, true, false);
+    god_call_power(GOD_APOLLO, true, true);
+    EXPECT_TRUE(gods[GOD_APOLLO].power_pending);
+    EXPECT_EQ(gods[GOD_APOLLO].power_months, 18) << "the waiting is paid once";
+
+    // Hephaistos's monster is about already: asked for, he waits; unasked, he does nothing.
+    restart();
+    build_sanctuary(GOD_HEPHAISTOS);
+    run(2 * kTicksPerDay);
+    god_call_power(GOD_HEPHAISTOS, true, true);
+    ASSERT_NE(monster_validate(MONSTER_TALOS), 0);
+    const int months = gods[GOD_HEPHAISTOS].power_months;
+    god_call_power(GOD_HEPHAISTOS, false, true);
+    EXPECT_FALSE(gods[GOD_HEPHAISTOS].power_pending);
+    god_call_power(GOD_HEPHAISTOS, true, true);
+    EXPECT_TRUE(gods[GOD_HEPHAISTOS].power_pending);
+    EXPECT_EQ(gods[GOD_HEPHAISTOS].power_months, months + 45);
+
+    // A busy Orvo neither waits nor pays.
+    restart();
+    build_sanctuary(GOD_ORVO);
+    run(2 * kTicksPerDay);
+    ASSERT_TRUE(spawn_god_figure(GOD_ORVO, 50, kStreet));
+    figures[god_figure(GOD_ORVO)].action = GodAction::OrvoThrow;
+    god_call_power(GOD_ORVO, true, true);
+    EXPECT_FALSE(gods[GOD_ORVO].power_pending);
+    EXPECT_EQ(gods[GOD_ORVO].power_months, 0);
 }
 
 TEST_F(Gods, HephaistossHelpEndsOnceHisMonsterIsGone) {

@@ -3,14 +3,20 @@
 #include "game/map/grids.h"
 #include "game/map/routes/route_grids.h"
 #include "game/map/terrain/tile_images.h"
+#include "game/myth/behaviour/figure_targets.h"
 #include "game/myth/heroes/hero.h"
 #include "game/myth/heroes/hero_figure.h"
 #include "game/myth/monsters/monster_routine.h"
 #include "game/myth/myth_table.h"
 #include "game/scenario/events/event_engine.h"
+#include "game/scenario/messages/advice.h"
+#include "game/scenario/messages/message_log.h"
+#include "game/scenario/phrases/phrase_ids.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/settings.h"
+#include "game/shell/base/text_store.h"
 #include "tests/myth/myth_test.h"
 
 #include "platform/headless/headless.h"
@@ -260,6 +266,19 @@ TEST_F(Monsters, EachHeroIsCalledForHisMonsterAndSlaysIt) {
     }
 }
 
+TEST_F(Monsters, AHeroIsAnnouncedOnceUnderHisHallsTitle) {
+    scenario.no_heroes = 0;
+    hero_arrival_message(HERO_JASON, 89, kNoPhrase);
+    hero_arrival_message(HERO_JASON, 90, kNoPhrase);
+    EXPECT_EQ(message_log.count, 1);
+    const MessageContext& context = message_log.entries[0].context;
+    EXPECT_EQ(context.title_phrase, PHRASE_jason_hall_available_title);
+    EXPECT_EQ(context.announcement_phrase, PHRASE_jason_hall_available_initial_announcement);
+    EXPECT_EQ(context.reason_phrase, PHRASE_jason_hall_available_no_reason);
+    EXPECT_EQ(heroes[HERO_JASON].quest_value, 89);
+    EXPECT_TRUE(heroes[HERO_JASON].announced);
+}
+
 TEST_F(Monsters, AHeroLeavesWithHisHall) {
     summon(HERO_THESEUS);
     buildings[hero_hall_building(HERO_THESEUS)].state = BuildingState::Demolished;
@@ -289,6 +308,60 @@ TEST_F(Monsters, AHeroAsksForAllFiveThingsAndIsPaidOnce) {
     EXPECT_EQ(city.treasury, 0);
     EXPECT_EQ(city_total_of_good(GOOD_FLEECE), 400);
     EXPECT_EQ(city_total_of_good(GOOD_SCULPTURE), 0);
+}
+
+TEST_F(Monsters, AFightBetweenGodsMonstersAndHeroesShowsItsOwnText) {
+    settings.popup_messages_on = 1;
+    ASSERT_STRNE(text_get(TextGroup::Fights, 160), "");
+    const auto figure = [](FigureType type, int kind) -> int {
+        const int id = create_figure(kPlayerRuler, type, 50, kStreet, 0, true);
+        figures[id].kind = kind;
+        return id;
+    };
+    struct Case {
+        int first;
+        int second;
+        int text;  // -1: none
+    };
+    const Case cases[] = {
+        {figure(FIG_GOD, 3), figure(FIG_GOD, 5), 41},
+        {figure(FIG_MONSTER, 2), figure(FIG_HERO, 4), 160},
+        {figure(FIG_GOD, 0), figure(FIG_HERO, 0), 216},
+        {figure(FIG_HERO, 0), figure(FIG_MONSTER, 2), -1},
+        {0, figure(FIG_GOD, 1), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        layout_popup_messages();
+        popup_showing = false;
+        show_fight_message(c.first, c.second);
+        std::vector<std::string> shown;
+        for (const PopupSlot& slot : popup_slots) {
+            if (slot.used) shown.push_back(slot.text);
+        }
+        EXPECT_EQ(shown, c.text < 0 ? std::vector<std::string>{}
+                                    : std::vector<std::string>{text_get(TextGroup::Fights, c.text)});
+    }
+    layout_popup_messages();
+}
+
+TEST_F(Monsters, OnlyAFigureMarkedAsATargetIsClearedFromOthersTargets) {
+    const int hunter = create_figure(kPlayerRuler, FIG_HERO, 50, kStreet, 0, true);
+    const int prey = create_figure(kPlayerRuler, FIG_CLERK, 51, kStreet, 0, true);
+    set_figure_target(hunter, prey);
+    EXPECT_TRUE(figures[prey].flags & FIGURE_TARGETED);
+    set_figure_target(hunter, 0);
+    EXPECT_EQ(figures[hunter].target, 0);
+    EXPECT_TRUE(figures[prey].flags & FIGURE_TARGETED) << "a cleared target keeps its mark";
+
+    figures[hunter].target = prey;
+    figures[prey].flags &= ~FIGURE_TARGETED;
+    clear_targets_of(prey);
+    EXPECT_EQ(figures[hunter].target, prey);
+    set_figure_target(hunter, prey);
+    clear_targets_of(prey);
+    EXPECT_EQ(figures[hunter].target, 0);
+    EXPECT_FALSE(figures[prey].flags & FIGURE_TARGETED);
 }
 
 }  // namespace

@@ -59,6 +59,28 @@ TEST(ModelPhase, ReadsBackWhatItWroteAndSurvivesDamagedText) {
     EXPECT_EQ(again.segments()[0], (PathSegment{{1, 2}, {3, 0}}));
 }
 
+TEST(ModelPhase, StepsAreInsertedAsCopiesAndTheirLooksAndDirectionsCycle) {
+    ModelPhase phase;
+    phase.insert_segment_after(5);
+    ASSERT_EQ(phase.step_count(), 1);
+    EXPECT_EQ(phase.segments()[0], PathSegment{});
+
+    std::string_view text = "{1} {4,6,10,20,13,0,7,1,2,3}";
+    phase.read_phase(text);
+    phase.insert_segment_after(0);
+    ASSERT_EQ(phase.step_count(), 2);
+    EXPECT_EQ(phase.segments()[1], phase.segments()[0]);
+    phase.cycle_segment_look(1);
+    phase.cycle_segment_rotation(1, 0);
+    EXPECT_EQ(phase.segment_look(1), 0);
+    EXPECT_EQ(phase.segment_rotation(1, 0), 0);
+    EXPECT_EQ(phase.segment_rotation(1, 4), 0);
+    EXPECT_EQ(phase.segment_look(2), -1);
+    EXPECT_FALSE(phase.delete_segment(2));
+    EXPECT_TRUE(phase.delete_segment(0));
+    EXPECT_EQ(phase.step_count(), 1);
+}
+
 class Monuments : public MythTest {
 protected:
     void TearDown() override { load_monuments(); }
@@ -72,6 +94,12 @@ TEST_F(Monuments, AnArtisanMovesAlongHisPath) {
     EXPECT_EQ(phase.phase_pose_at(10).offset - start, (Point{100, 0}));
     EXPECT_EQ(phase.phase_pose_at(11).offset - start, (Point{100, 2}));
     EXPECT_EQ(phase.phase_pose_at(31).image, 0);
+
+    // A step that takes no time is taken only when no time is left, and its artisan stands halfway.
+    text = "{2} {0,0,100,0,4,0,0,0,0,0} {20,40,100,40,4,20,0,0,0,0}";
+    phase.read_phase(text);
+    const Point anchor = phase.phase_pose_at(0).offset - Point{50, 0};
+    EXPECT_EQ(phase.phase_pose_at(1).offset - anchor, (Point{24, 40}));
 }
 
 TEST_F(Monuments, AFaultyLayoutLeavesTheTypeWithoutParts) {

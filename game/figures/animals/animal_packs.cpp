@@ -24,10 +24,11 @@ struct AnimalKind {
     PackKind pack;
     FigureType type;
     int ticks_per_delay;
+    bool no_refill;  // a pack that has lost all its animals stays empty; heeded for wolves only
 };
 
-constexpr AnimalKind kWolves{WildKind::Wolf, PACK_WOLVES, FIG_WOLF, 4};
-constexpr AnimalKind kBoars{WildKind::Boar, PACK_BOARS, FIG_BOAR, 1};
+constexpr AnimalKind kWolves{WildKind::Wolf, PACK_WOLVES, FIG_WOLF, 4, false};
+constexpr AnimalKind kBoars{WildKind::Boar, PACK_BOARS, FIG_BOAR, 1, false};
 
 template <class Test>
 std::optional<TilePos> find_den_tile(TilePos den, const AnimalKind& kind, int start, Test test) {
@@ -69,7 +70,9 @@ void refill(Company& pack) {
     const AnimalKind& kind = pack.pack_kind == PACK_WOLVES ? kWolves : kBoars;
     pack.soldier_type = kind.type;
     pack.target_size = kPackSize;
-    if (pack.member_count >= kPackSize || ++pack.decision_timer < kRefillPasses) return;
+    if (pack.member_count >= kPackSize) return;
+    if (kind.wild == WildKind::Wolf && kind.no_refill && pack.member_count == 0) return;
+    if (++pack.decision_timer < kRefillPasses) return;
     pack.decision_timer = 0;
     const auto is_unbuilt = [](TilePos tile) { return grids.building_id[tile_index(tile)] == 0; };
     const std::optional<TilePos> tile = find_den_tile(pack.home_tile(), kind, random_next(), is_unbuilt);

@@ -41,14 +41,16 @@ void march_in(const Arrival& arrival, FigureType type, int size) {
     Company& company = companies[id];
     company.facing = facing_from_map_edge(arrival.tile);
     company.army_serial = arrival.serial;
+    if (const std::optional<TilePos> site = find_formation_site(id, arrival.tile, true, true)) {
+        plant_standard(company, *site);
+    }
     for (int i = 0; i < size; ++i) {
         Figure* soldier = spawn_figure(type, arrival.tile, company.facing);
         if (!soldier) break;
         soldier->action = SOLDIER_HOLDING;
+        soldier->ghost = 0;
         company_enlist(company, *soldier);
-    }
-    if (const std::optional<TilePos> site = find_formation_site(id, arrival.tile, true, true)) {
-        plant_standard(company, *site);
+        assign_figure_name(soldier->id());  // the names go by the company
     }
     company_form_square(id);
 }

@@ -83,12 +83,14 @@ void show_up_to_strike(Figure& god) {
     if (god.target) figures[god.target].flags |= GodFlag::InStrike;
 }
 
+// The opening volley runs its course even when the target falls meanwhile.
 void open_strike(Figure& god) {
     const Figure& target = figures[god.target];
+    --god.action_timer;
+    if (is_standing(target) && target.target != god.id()) turn_target_on(god);
+    if (god.target) pelt_target(god);
+    if (god.action_timer >= 1) return;
     if (!is_standing(target)) return end_strike(god);
-    if (target.target != god.id()) turn_target_on(god);
-    pelt_target(god);
-    if (--god.action_timer > 0) return;
     god.action = GodAction::Strike;
     god.anim_frame = 0;
     god.fight_rounds = 0;
@@ -167,7 +169,9 @@ bool advance(Figure& god, int speed) {
     return !god.is_fighting();
 }
 
+// On the way to the target a god aims again after 50 ticks; in a chase from the 50th.
 bool time_to_aim(const Figure& god) { return god.fight_rounds > kTicksBetweenAims && at_tile_centre(god); }
+bool time_to_aim_in_chase(const Figure& god) { return god.fight_rounds >= kTicksBetweenAims && at_tile_centre(god); }
 
 void approach(Figure& god, int speed) {
     if (!advance(god, speed)) return;
@@ -201,7 +205,7 @@ void chase(Figure& god, int speed) {
     if (god.direction == MOVE_ARRIVED || reach(god, target) <= kChaseRange) {
         return set_guard_action(god, GodAction::GuardThrow);
     }
-    if (time_to_aim(god)) aim_at_target(god);
+    if (time_to_aim_in_chase(god)) aim_at_target(god);
 }
 
 void withdraw(Figure& god, int speed) {
@@ -216,7 +220,9 @@ void withdraw(Figure& god, int speed) {
 
 void GodVisitBehaviour::on_action(int figure, int action) {
     Figure& god = figures[figure];
-    if (action == GodAction::VisitArrive) {
+    if (action == GodAction::Vanish) {
+        god_vanish(god);
+    } else if (action == GodAction::VisitArrive) {
         god_appear(god, GodAction::VisitRoam);
         god.action_timer = 0;
     } else if (action == GodAction::VisitRoam) {

@@ -176,11 +176,13 @@ bool none_in_actions(FigureType type, ActionByte first, ActionByte second) {
 }
 
 // Stores the amount as each of the goods in turn that the city knows, until it is all in.
-void store_as_any_of(std::initializer_list<GoodType> goods, int amount) {
+// In the order of the city's goods list; gives back what found no room.
+int store_as_any_of(std::initializer_list<GoodType> goods, int amount) {
     for (const GoodType good : city_goods_list) {
         const bool fits = std::find(goods.begin(), goods.end(), good) != goods.end();
         if (fits && amount > 0) amount -= city_store_good(good, amount);
     }
+    return amount;
 }
 
 void store(int good, int amount) {
@@ -267,7 +269,9 @@ void god_deliver_pending_gift(int god) {
     GodState& state = gods[god];
     if (!state.gift_pending) return;
     switch (god) {
-        case GOD_POSEIDON: store_as_any_of({GOOD_URCHIN, GOOD_FISH}, state.gift_left_1); break;
+        case GOD_POSEIDON:  // urchins first, and the rest as fish
+            store_as_any_of({GOOD_FISH}, store_as_any_of({GOOD_URCHIN}, state.gift_left_1));
+            break;
         case GOD_DEMETER: store_as_any_of({GOOD_WHEAT, GOOD_CARROTS, GOOD_ONIONS}, state.gift_left_1); break;
         case GOD_ARTEMIS: store(GOOD_GAME, state.gift_left_1); break;
         case GOD_DIONYSUS: store(GOOD_WINE, state.gift_left_1); break;

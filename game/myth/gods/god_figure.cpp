@@ -36,7 +36,7 @@ void begin_tick(Figure& god) {
         if (hostile) hostile_god_side_effects(god);
         god_fight_start(god);
     }
-    if (god.kind != GOD_POSEIDON && god.action != GodAction::LeaveWater && is_unbridged_water(god.grid_index)) {
+    if (god.kind != GOD_POSEIDON && !(god.flags & GodFlag::LeavingWater) && is_unbridged_water(god.grid_index)) {
         god.previous_action = god.action;
         god.action = GodAction::LeaveWater;
         god.flags |= GodFlag::LeavingWater;

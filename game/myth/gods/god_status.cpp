@@ -8,6 +8,7 @@
 #include "game/myth/gods/god_traits.h"
 #include "game/myth/gods/sanctuary.h"
 #include "game/myth/monuments/monument.h"
+#include "game/myth/myth_table.h"
 
 namespace orvo {
 namespace {
@@ -89,7 +90,7 @@ GodStatus god_mood_text(int god) {
 }
 
 int god_monster_text(int god) {
-    if (monster_validate(god_traits(god).monster)) return kSentMonsterText;
+    if (monster_validate(god_monster_kind(god))) return kSentMonsterText;
     return god_figure(god) ? kFirstHostileText + god : -1;
 }
 

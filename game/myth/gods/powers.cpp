@@ -10,6 +10,7 @@
 #include "game/myth/gods/gifts.h"
 #include "game/myth/gods/god_routine.h"
 #include "game/myth/monsters/monster_behaviour.h"
+#include "game/myth/myth_table.h"
 #include "game/scenario/events/divine_events.h"
 #include "game/scenario/events/event_engine.h"
 #include "game/scenario/events/event_list.h"
@@ -224,7 +225,8 @@ void athena_power(Plea plea) {
 
 void hephaistos_power(Plea plea) {
     if (!plea.forced && !find_rival_army().outmatches_player) return;
-    const int kind = god_traits(plea.god).monster;
+    const int kind = god_monster_kind(plea.god);
+    if (kind < 0) return;
     if (monster_validate(kind)) return plea.wait();
     const ScenarioEvent* help = plea.grant();
     const std::optional<TilePos> tile = spawn_monster(kind, help ? help->index : -1, god_sanctuary_building(plea.god));
