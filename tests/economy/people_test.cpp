@@ -289,6 +289,41 @@ TEST_F(People, BuildingsGetExactlyTheirCategorysShare) {
     EXPECT_EQ(without_road.employees, 0);
 }
 
+TEST_F(People, TheShownUnemploymentClimbsSlowlyAndFallsAtOnce) {
+    city.workforce = 100;
+    const auto shown_with_idle = [](int idle) {
+        city.labor_rows[0] = {100 - idle, 0, 0, 0, 3};
+        labor_update_shortage();
+        return city.unemployment_shown;
+    };
+    EXPECT_EQ(shown_with_idle(17), 5);
+    EXPECT_EQ(shown_with_idle(17), 10);
+    EXPECT_EQ(shown_with_idle(17), 15);
+    EXPECT_EQ(shown_with_idle(17), 17);
+    EXPECT_EQ(shown_with_idle(2), 2);
+}
+
+TEST_F(People, ATowerIsCrewedOnlyWhenMannedAndOnThePalacesRoads) {
+    place_house(50, BUILD_HOUSE7, 300);
+    Building& tower = place(BUILD_TOWER, 30);
+    Building& cut_off = place(BUILD_TOWER, 40, kStreet + 10);
+    set_road_tile(40, kStreet + 12, true);
+    cut_off.set_road_tile({40, kStreet + 12});
+    city.palace_present = 1;
+    city.palace_id = id(tower);  // any building on the street stands for the palace's roads
+    road_networks_update();
+    const struct {
+        bool manned;
+        int crew, cut_off_crew;
+    } cases[] = {{false, 0, 0}, {true, workers_needed(tower), 0}};
+    for (const auto& c : cases) {
+        city.towers_manned = c.manned;
+        labor_force_update();
+        EXPECT_EQ(tower.employees, c.crew);
+        EXPECT_EQ(cut_off.employees, c.cut_off_crew);
+    }
+}
+
 TEST_F(People, ASmallTownForgivesAndAHighSentimentIsPulledBack) {
     Building& house = place_house(30, BUILD_HOUSE3, 349);
     house.food_kinds_eaten = 1;      // +2
