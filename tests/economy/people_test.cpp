@@ -390,6 +390,15 @@ TEST_F(People, OnlyVisitedHousesPayTax) {
 }
 
 TEST_F(People, ThePickersStartFromTheNearestLevel) {
+    city.wage = 29;
+    EXPECT_EQ(picker_level_index(wage_picker), 3);  // 30 is nearer than 26
+    picker_raise(wage_picker);
+    EXPECT_EQ(city.wage, 34);
+    city.wage = 29;
+    picker_lower(wage_picker);
+    EXPECT_EQ(city.wage, 26);
+    city.wage = 23;  // as near to 20 as to 26: the lower
+    EXPECT_EQ(picker_level_index(wage_picker), 1);
     city.wage = 28;
     picker_raise(wage_picker);
     EXPECT_EQ(city.wage, 30);
