@@ -6,6 +6,7 @@
 #include "game/economy/people/immigration.h"
 #include "game/economy/people/labor.h"
 #include "game/economy/people/sentiment.h"
+#include "game/myth/army/recruits.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/shell/base/hooks/view.h"
 #include "game/shell/base/model_files.h"
@@ -321,6 +322,19 @@ TEST_F(People, ATowerIsCrewedOnlyWhenMannedAndOnThePalacesRoads) {
         labor_force_update();
         EXPECT_EQ(tower.employees, c.crew);
         EXPECT_EQ(cut_off.employees, c.cut_off_crew);
+    }
+}
+
+TEST_F(People, CommonHousesSupplyTheRabbleAndACityWithoutPalaceSoonNone) {
+    house_model[house_level_of_type(BUILD_HOUSE4)][HOUSE_RECRUIT_SHARE] = 10;
+    place_house(30, BUILD_HOUSE4, 100);
+    city.palace_present = 0;
+    city.no_palace_passes = 0;
+    for (int pass = 1; pass <= 5; ++pass) {
+        recruits_update();
+        const bool counted = pass <= 4;
+        EXPECT_EQ(city.recruits_rabble, counted ? 2 : 0) << pass;  // 10 men, one soldier for six
+        EXPECT_EQ(city.companies_rabble, counted ? 1 : 0) << pass;
     }
 }
 
