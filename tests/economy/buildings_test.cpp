@@ -108,6 +108,15 @@ TEST_F(Buildings, AFireLeavesRuinsAndThenRubble) {
     });
 }
 
+TEST_F(Buildings, ABuildingThatCatchesFireBurnsEachOfItsTilesOnce) {
+    Building& house = place_house(30, BUILD_HOUSE3, 20);
+    house.fire_risk = 999;
+    for (int day = 0; day < 8 && !house.burning; ++day) buildings_fire_collapse_risk();
+    ASSERT_TRUE(house.burning) << "its slot comes round once in eight days";
+    EXPECT_EQ(figures_of(FIG_FIRE).size(), 4u) << "one fire on each tile of the 2 x 2 house";
+    EXPECT_EQ(house.fire_risk, 0);
+}
+
 TEST_F(Buildings, AStorehouseFallsWithAllItsBays) {
     Building& store = place(BUILD_STOREHOUSE, 30);
     store.damage = 999;
