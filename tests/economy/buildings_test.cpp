@@ -87,6 +87,34 @@ TEST_F(Buildings, HundredsOfRoadNetworksAllHaveAnIdAndAPavedSquareIsOne) {
     EXPECT_EQ(city.road_networks[0].size, paved);
 }
 
+TEST_F(Buildings, TheTenLargestRoadNetworksAreKeptAndARampJoinsTwoRoads) {
+    for_each_playable_tile([](int, int, int tile) {
+        grids.terrain[tile] = 0;
+        grids.movement_classes[tile] = 0;
+    });
+    const int lengths[] = {2, 9, 3, 3, 7, 1, 4, 5, 6, 8, 10};
+    for (int k = 0; k < std::ssize(lengths); ++k) {
+        for (int x = 40; x < 40 + lengths[k]; ++x) {
+            const int tile = tile_index(x, 20 + 2 * k);
+            grids.terrain[tile] = TERRAIN_ROAD;
+            grids.movement_classes[tile] = MOVE_ROAD;
+        }
+    }
+    const int ramp = tile_index(44, 22);  // the middle of the run of nine
+    grids.terrain[ramp] = 0;
+    grids.movement_classes[ramp] = MOVE_RAMP_ROAD;
+    road_networks_update();
+
+    // Networks are numbered in the order found; of the two of size 3 the higher stays first.
+    const std::pair<int, int> expected[] = {{11, 10}, {2, 9}, {10, 8}, {5, 7}, {9, 6},
+                                            {8, 5},   {7, 4}, {3, 3},  {4, 3}, {1, 2}};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(city.road_networks[i].id, expected[i].first) << i;
+        EXPECT_EQ(city.road_networks[i].size, expected[i].second) << i;
+    }
+    EXPECT_EQ(grids.road_network[tile_index(48, 22)], grids.road_network[tile_index(40, 22)]);
+}
+
 TEST_F(Buildings, DesirabilityFadesRingByRingAndIsCapped) {
     spread_desirability_rect(50, 50, 52, 51, 8, 2, -3, 9);
     const int expected[] = {8, 5, 5, 2, 2, -1, 0};
