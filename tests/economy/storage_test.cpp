@@ -29,6 +29,34 @@ TEST_F(Storage, AStorehouseThatFillsUpReportsWhatItTook) {
     EXPECT_TRUE(std::equal(kept.begin(), kept.end(), city.stock_in_storehouses.begin()));
 }
 
+TEST_F(Storage, DefaultOrdersAndLimitsByKind) {
+    const Building& store = place(BUILD_STOREHOUSE, 30);
+    const Building& granary = place(BUILD_GRANARY, 40);
+    const Building& post = place(BUILD_TRADING_POST, 50);
+    EXPECT_EQ(storage_of(store).order_state[GOOD_FISH], ORDER_REFUSE);
+    EXPECT_EQ(storage_of(store).order_state[GOOD_OIL], ORDER_ACCEPT);
+    EXPECT_EQ(storage_of(granary).order_state[GOOD_FISH], ORDER_ACCEPT);
+    EXPECT_EQ(storage_of(post).limit[GOOD_OIL], 3200);  // fifteen bays, yet no more than a storehouse
+    EXPECT_EQ(storage_bay_count(BUILD_TRADING_POST), 15);
+    EXPECT_EQ(storage_capacity(BUILD_DOCK_HOUSE), 6000);
+
+    storage_of(store).limit[GOOD_OIL] = 800;
+    storage_store_good(id(store), GOOD_OIL, 700);
+    EXPECT_FALSE(storage_over_limit(id(store), 100, GOOD_OIL)) << "exactly to the limit";
+    EXPECT_TRUE(storage_over_limit(id(store), 101, GOOD_OIL));
+    EXPECT_EQ(granary_store_food(0, GOOD_FISH, 100), 1);
+}
+
+TEST_F(Storage, ASculptureLeavesOnlyAWholeBayAndCountsFourTimes) {
+    const Building& store = place(BUILD_STOREHOUSE, 30);
+    storage_store_good(id(store), GOOD_SCULPTURE, 700);  // one whole bay and one of 300
+    EXPECT_EQ(city_take_good(GOOD_SCULPTURE, 100, 0), 400);
+    EXPECT_EQ(storage_amount_of_good(id(store), GOOD_SCULPTURE), 600) << "taken from the whole bay";
+    EXPECT_EQ(storage_take_good(id(store), GOOD_SCULPTURE, 100), 100) << "two bays of 300 give nothing";
+    EXPECT_EQ(city_take_good(GOOD_SCULPTURE, 100, 0), 0);
+    EXPECT_EQ(city.stock_in_storehouses[GOOD_SCULPTURE], 600);
+}
+
 TEST_F(Storage, AGranaryNeverStoresANegativeAmount) {
     Building& granary = place(BUILD_GRANARY, 30);
     EXPECT_EQ(granary_store_food(id(granary), GOOD_FISH, 3300), 3200);
