@@ -4,6 +4,7 @@
 #include "game/economy/storage/searches.h"
 #include "game/economy/trade/partners.h"
 #include "game/economy/trade/traders.h"
+#include "game/economy/walkers/building_steps.h"
 #include "game/map/construction/tool.h"
 #include "game/scenario/world/world_city.h"
 #include "game/shell/save/saved_games.h"
@@ -110,6 +111,25 @@ TEST_F(Storage, WarehousemenCarryOutGetAndEmptyOrdersWithoutLoss) {
     EXPECT_EQ(storage_building_total_stock(id(from)), 0);
     EXPECT_EQ(storage_amount_of_good(id(to), GOOD_OIL), 600);
     EXPECT_EQ(storage_amount_of_good(id(to), GOOD_MARBLE), 400);
+}
+
+TEST_F(Storage, AGoodRunningShortIsFetchedByTwoWarehousemenAndOneNearlyFullByOne) {
+    Building& source = place(BUILD_STOREHOUSE, 30);
+    storage_store_good(id(source), GOOD_OIL, 1600);
+    const struct {
+        int x, held, expected_men;
+    } cases[] = {{40, 0, 2}, {50, 300, 1}};  // 0 and 75 percent of a limit of 400
+    for (const auto& c : cases) {
+        Building& store = place(BUILD_STOREHOUSE, c.x);
+        storage_of(store).limit[GOOD_OIL] = 400;
+        storage_of(store).order_state[GOOD_OIL] = ORDER_GET;
+        storage_store_good(id(store), GOOD_OIL, c.held);
+        storage_walker_pass(store);
+        storage_walker_pass(store);
+        int men = 0;
+        for (const Figure* man : figures_of(FIG_WAREHOUSEMAN)) men += man->agent_for == id(store);
+        EXPECT_EQ(men, c.expected_men) << c.held;
+    }
 }
 
 // The figures' pass keeps the receivers that it first gathered: those cleared meanwhile are passed over, and the next
