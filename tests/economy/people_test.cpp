@@ -392,6 +392,34 @@ TEST_F(People, ThePlagueStrikesAFifthOfTheHousesAmongTheLeastProtected) {
     for (const Building* house : houses) EXPECT_FALSE(house->plague);
 }
 
+TEST_F(People, OutbreaksAreCappedOverTwoYearsAndKillByDifficulty) {
+    // At health 9 the chance is 300 in 10,000: at most 12 outbreaks in two years, 6 of them in this one.
+    const struct {
+        int health, this_year, last_year;
+        bool may_break_out;
+    } cases[] = {{9, 5, 6, true}, {9, 6, 0, false}, {9, 2, 10, false}, {75, 0, 0, false}, {99, 0, 0, false}};
+    for (const auto& c : cases) {
+        city.health = c.health;
+        city.disease_count = c.this_year;
+        city.disease_count_last = c.last_year;
+        city.disease_count_month = 0;
+        bool broke_out = false;
+        for (int day = 0; day < 2000 && !broke_out; ++day) broke_out = disease_outbreak_roll();
+        EXPECT_EQ(broke_out, c.may_break_out) << c.health << " " << c.this_year << " " << c.last_year;
+    }
+
+    const int dead_by_difficulty[kDifficultyCount] = {7, 10, 15, 20, 30};  // of 30 residents
+    const int difficulty = settings.difficulty;
+    for (int level = 0; level < kDifficultyCount; ++level) {
+        settings.difficulty = level;
+        Building& house = place_house(30 + 2 * level, BUILD_HOUSE4, 30);
+        disease_strike_house(id(house), 2);
+        EXPECT_EQ(house.pop, 30 - dead_by_difficulty[level]);
+        EXPECT_EQ(house.plague_days, 32);
+    }
+    settings.difficulty = difficulty;
+}
+
 TEST_F(People, OnlyVisitedHousesPayTax) {
     house_model[3][HOUSE_TAX] = 10;
     place_house(30, BUILD_HOUSE4, 30).tax_coverage = 50;
