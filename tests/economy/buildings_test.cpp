@@ -3,6 +3,7 @@
 #include "game/economy/buildings/industry.h"
 #include "game/economy/buildings/statistics.h"
 #include "game/economy/farms/farms.h"
+#include "game/economy/farms/growers.h"
 #include "game/economy/games.h"
 #include "game/economy/sorted_node_pool.h"
 #include "game/economy/walkers/walker_pass.h"
@@ -216,6 +217,23 @@ TEST_F(Production, OlivesAreTendedPickedPressedAndStored) {
     run_months(23);
     EXPECT_GE(city_stock_of_good(GOOD_OIL), 300);
     EXPECT_LE(city_stock_of_good(GOOD_OIL), 400);
+}
+
+TEST_F(Production, AnOrchardFullOfGrapesSendsItsPickersToTheOlivesOnly) {
+    Building& orchard = place(BUILD_ORCHARD, 30);
+    Building& vine = place(BUILD_GRAPEVINE, 31, kStreet - 2);
+    Building& olive = place(BUILD_OLIVE_TREE, 36, kStreet - 2);
+    for (Building* tree : {&vine, &olive}) {
+        tree->harvest |= kRipeBit;
+        tree->progress = kFullGrowth;
+    }
+    orchard.second_goods = 500;  // grapes
+    orchard.spawn_counter = 1;
+    EXPECT_TRUE(orchard_send_growers(id(orchard), 100));
+    EXPECT_EQ(vine.agent, 0);
+    ASSERT_NE(olive.agent, 0);
+    EXPECT_EQ(figures[olive.agent].type, FIG_GROWER);
+    EXPECT_EQ(orchard.figures_out, 1);
 }
 
 TEST_F(Production, ARanchBreedsUpToSixHorsesAndLosesThemToHunger) {
