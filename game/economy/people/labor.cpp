@@ -68,9 +68,7 @@ void take_crew(Building& building) {
 LaborCategory category_of(const Building& building) { return building_type_info(building.type).labor_category; }
 
 // The stalls of an agora are hired for one by one; other secondary parts work with their main part.
-bool is_staffed_part(const Building& building) {
-    return building.is_main_part() || is_agora_stall_type(building.type);
-}
+bool is_staffed_part(const Building& building) { return building.is_main_part() || is_agora_stall_type(building.type); }
 
 bool takes_part_in_sharing(const Building& building) {
     const LaborCategory category = category_of(building);
