@@ -58,6 +58,14 @@ TEST_F(Storage, ASculptureLeavesOnlyAWholeBayAndCountsFourTimes) {
     EXPECT_EQ(city.stock_in_storehouses[GOOD_SCULPTURE], 600);
 }
 
+TEST_F(Storage, AStorehouseCutOffFromTheRoadTakesItsBaysWithIt) {
+    Building& store = place(BUILD_STOREHOUSE, 30);
+    for (int x = 26; x <= 37; ++x) set_road_tile(x, kStreet, false);
+    stock_totals_recount();
+    EXPECT_EQ(store.road_adjacent, 0);
+    for_each_part(store.next_part, [](const Building& bay) { EXPECT_EQ(bay.road_adjacent, 0) << "no bay draws carts"; });
+}
+
 TEST_F(Storage, AGranaryNeverStoresANegativeAmount) {
     Building& granary = place(BUILD_GRANARY, 30);
     EXPECT_EQ(granary_store_food(id(granary), GOOD_FISH, 3300), 3200);
