@@ -127,9 +127,8 @@ void storage_walker_pass(Building& storage) {
 void trade_building_walker_pass(Building& storage) {
     const int id = building_id_of(storage);
     for (std::int16_t& slot : storage.trade_walkers) slot_is_busy(storage, slot, FIG_WAREHOUSEMAN);
-    // A dock house works from its dock's road.
-    const bool has_road = check_yard_road(storage);
-    if (!has_road || !storage_is_staffed(storage)) return;
+    warn_without_access(storage);
+    if (!storage_is_staffed(storage) || !check_yard_road(storage)) return;
 
     // Each of its first four goods has a warehouseman of its own.
     const GoodsList goods = list_building_goods(id);
