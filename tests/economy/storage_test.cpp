@@ -63,7 +63,8 @@ TEST_F(Storage, AStorehouseCutOffFromTheRoadTakesItsBaysWithIt) {
     for (int x = 26; x <= 37; ++x) set_road_tile(x, kStreet, false);
     stock_totals_recount();
     EXPECT_EQ(store.road_adjacent, 0);
-    for_each_part(store.next_part, [](const Building& bay) { EXPECT_EQ(bay.road_adjacent, 0) << "no bay draws carts"; });
+    for_each_part(store.next_part,
+                  [](const Building& bay) { EXPECT_EQ(bay.road_adjacent, 0) << "no bay draws carts"; });
 }
 
 TEST_F(Storage, AGranaryNeverStoresANegativeAmount) {
