@@ -3,6 +3,7 @@
 #include "game/economy/buildings/industry.h"
 #include "game/economy/buildings/statistics.h"
 #include "game/economy/farms/farms.h"
+#include "game/economy/farms/growers.h"
 #include "game/economy/games.h"
 #include "game/economy/sorted_node_pool.h"
 #include "game/economy/walkers/walker_pass.h"
@@ -87,6 +88,34 @@ TEST_F(Buildings, HundredsOfRoadNetworksAllHaveAnIdAndAPavedSquareIsOne) {
     EXPECT_EQ(city.road_networks[0].size, paved);
 }
 
+TEST_F(Buildings, TheTenLargestRoadNetworksAreKeptAndARampJoinsTwoRoads) {
+    for_each_playable_tile([](int, int, int tile) {
+        grids.terrain[tile] = 0;
+        grids.movement_classes[tile] = 0;
+    });
+    const int lengths[] = {2, 9, 3, 3, 7, 1, 4, 5, 6, 8, 10};
+    for (int k = 0; k < std::ssize(lengths); ++k) {
+        for (int x = 40; x < 40 + lengths[k]; ++x) {
+            const int tile = tile_index(x, 20 + 2 * k);
+            grids.terrain[tile] = TERRAIN_ROAD;
+            grids.movement_classes[tile] = MOVE_ROAD;
+        }
+    }
+    const int ramp = tile_index(44, 22);  // the middle of the run of nine
+    grids.terrain[ramp] = 0;
+    grids.movement_classes[ramp] = MOVE_RAMP_ROAD;
+    road_networks_update();
+
+    // Networks are numbered in the order found; of the two of size 3 the higher stays first.
+    const std::pair<int, int> expected[] = {{11, 10}, {2, 9}, {10, 8}, {5, 7}, {9, 6},
+                                            {8, 5},   {7, 4}, {3, 3},  {4, 3}, {1, 2}};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(city.road_networks[i].id, expected[i].first) << i;
+        EXPECT_EQ(city.road_networks[i].size, expected[i].second) << i;
+    }
+    EXPECT_EQ(grids.road_network[tile_index(48, 22)], grids.road_network[tile_index(40, 22)]);
+}
+
 TEST_F(Buildings, DesirabilityFadesRingByRingAndIsCapped) {
     spread_desirability_rect(50, 50, 52, 51, 8, 2, -3, 9);
     const int expected[] = {8, 5, 5, 2, 2, -1, 0};
@@ -106,6 +135,15 @@ TEST_F(Buildings, AFireLeavesRuinsAndThenRubble) {
     for_each_tile(TileRect::square(30, kBelowStreet, 2), [](int, int, int tile) {
         EXPECT_EQ(grids.terrain[tile] & (TERRAIN_RUBBLE | TERRAIN_BUILDING), TERRAIN_RUBBLE);
     });
+}
+
+TEST_F(Buildings, ABuildingThatCatchesFireBurnsEachOfItsTilesOnce) {
+    Building& house = place_house(30, BUILD_HOUSE3, 20);
+    house.fire_risk = 999;
+    for (int day = 0; day < 8 && !house.burning; ++day) buildings_fire_collapse_risk();
+    ASSERT_TRUE(house.burning) << "its slot comes round once in eight days";
+    EXPECT_EQ(figures_of(FIG_FIRE).size(), 4u) << "one fire on each tile of the 2 x 2 house";
+    EXPECT_EQ(house.fire_risk, 0);
 }
 
 TEST_F(Buildings, AStorehouseFallsWithAllItsBays) {
@@ -179,6 +217,23 @@ TEST_F(Production, OlivesAreTendedPickedPressedAndStored) {
     run_months(23);
     EXPECT_GE(city_stock_of_good(GOOD_OIL), 300);
     EXPECT_LE(city_stock_of_good(GOOD_OIL), 400);
+}
+
+TEST_F(Production, AnOrchardFullOfGrapesSendsItsPickersToTheOlivesOnly) {
+    Building& orchard = place(BUILD_ORCHARD, 30);
+    Building& vine = place(BUILD_GRAPEVINE, 31, kStreet - 2);
+    Building& olive = place(BUILD_OLIVE_TREE, 36, kStreet - 2);
+    for (Building* tree : {&vine, &olive}) {
+        tree->harvest |= kRipeBit;
+        tree->progress = kFullGrowth;
+    }
+    orchard.second_goods = 500;  // grapes
+    orchard.spawn_counter = 1;
+    EXPECT_TRUE(orchard_send_growers(id(orchard), 100));
+    EXPECT_EQ(vine.agent, 0);
+    ASSERT_NE(olive.agent, 0);
+    EXPECT_EQ(figures[olive.agent].type, FIG_GROWER);
+    EXPECT_EQ(orchard.figures_out, 1);
 }
 
 TEST_F(Production, ARanchBreedsUpToSixHorsesAndLosesThemToHunger) {

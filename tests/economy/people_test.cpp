@@ -6,6 +6,7 @@
 #include "game/economy/people/immigration.h"
 #include "game/economy/people/labor.h"
 #include "game/economy/people/sentiment.h"
+#include "game/myth/army/recruits.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/shell/base/hooks/view.h"
 #include "game/shell/base/model_files.h"
@@ -289,6 +290,54 @@ TEST_F(People, BuildingsGetExactlyTheirCategorysShare) {
     EXPECT_EQ(without_road.employees, 0);
 }
 
+TEST_F(People, TheShownUnemploymentClimbsSlowlyAndFallsAtOnce) {
+    city.workforce = 100;
+    const auto shown_with_idle = [](int idle) {
+        city.labor_rows[0] = {100 - idle, 0, 0, 0, 3};
+        labor_update_shortage();
+        return city.unemployment_shown;
+    };
+    EXPECT_EQ(shown_with_idle(17), 5);
+    EXPECT_EQ(shown_with_idle(17), 10);
+    EXPECT_EQ(shown_with_idle(17), 15);
+    EXPECT_EQ(shown_with_idle(17), 17);
+    EXPECT_EQ(shown_with_idle(2), 2);
+}
+
+TEST_F(People, ATowerIsCrewedOnlyWhenMannedAndOnThePalacesRoads) {
+    place_house(50, BUILD_HOUSE7, 300);
+    Building& tower = place(BUILD_TOWER, 30);
+    Building& cut_off = place(BUILD_TOWER, 40, kStreet + 10);
+    set_road_tile(40, kStreet + 12, true);
+    cut_off.set_road_tile({40, kStreet + 12});
+    city.palace_present = 1;
+    city.palace_id = id(tower);  // any building on the street stands for the palace's roads
+    road_networks_update();
+    const struct {
+        bool manned;
+        int crew, cut_off_crew;
+    } cases[] = {{false, 0, 0}, {true, workers_needed(tower), 0}};
+    for (const auto& c : cases) {
+        city.towers_manned = c.manned;
+        labor_force_update();
+        EXPECT_EQ(tower.employees, c.crew);
+        EXPECT_EQ(cut_off.employees, c.cut_off_crew);
+    }
+}
+
+TEST_F(People, CommonHousesSupplyTheRabbleAndACityWithoutPalaceSoonNone) {
+    house_model[house_level_of_type(BUILD_HOUSE4)][HOUSE_RECRUIT_SHARE] = 10;
+    place_house(30, BUILD_HOUSE4, 100);
+    city.palace_present = 0;
+    city.no_palace_passes = 0;
+    for (int pass = 1; pass <= 5; ++pass) {
+        recruits_update();
+        const bool counted = pass <= 4;
+        EXPECT_EQ(city.recruits_rabble, counted ? 2 : 0) << pass;  // 10 men, one soldier for six
+        EXPECT_EQ(city.companies_rabble, counted ? 1 : 0) << pass;
+    }
+}
+
 TEST_F(People, ASmallTownForgivesAndAHighSentimentIsPulledBack) {
     Building& house = place_house(30, BUILD_HOUSE3, 349);
     house.food_kinds_eaten = 1;      // +2
@@ -343,6 +392,34 @@ TEST_F(People, ThePlagueStrikesAFifthOfTheHousesAmongTheLeastProtected) {
     for (const Building* house : houses) EXPECT_FALSE(house->plague);
 }
 
+TEST_F(People, OutbreaksAreCappedOverTwoYearsAndKillByDifficulty) {
+    // At health 9 the chance is 300 in 10,000: at most 12 outbreaks in two years, 6 of them in this one.
+    const struct {
+        int health, this_year, last_year;
+        bool may_break_out;
+    } cases[] = {{9, 5, 6, true}, {9, 6, 0, false}, {9, 2, 10, false}, {75, 0, 0, false}, {99, 0, 0, false}};
+    for (const auto& c : cases) {
+        city.health = c.health;
+        city.disease_count = c.this_year;
+        city.disease_count_last = c.last_year;
+        city.disease_count_month = 0;
+        bool broke_out = false;
+        for (int day = 0; day < 2000 && !broke_out; ++day) broke_out = disease_outbreak_roll();
+        EXPECT_EQ(broke_out, c.may_break_out) << c.health << " " << c.this_year << " " << c.last_year;
+    }
+
+    const int dead_by_difficulty[kDifficultyCount] = {7, 10, 15, 20, 30};  // of 30 residents
+    const int difficulty = settings.difficulty;
+    for (int level = 0; level < kDifficultyCount; ++level) {
+        settings.difficulty = level;
+        Building& house = place_house(30 + 2 * level, BUILD_HOUSE4, 30);
+        disease_strike_house(id(house), 2);
+        EXPECT_EQ(house.pop, 30 - dead_by_difficulty[level]);
+        EXPECT_EQ(house.plague_days, 32);
+    }
+    settings.difficulty = difficulty;
+}
+
 TEST_F(People, OnlyVisitedHousesPayTax) {
     house_model[3][HOUSE_TAX] = 10;
     place_house(30, BUILD_HOUSE4, 30).tax_coverage = 50;
@@ -355,6 +432,15 @@ TEST_F(People, OnlyVisitedHousesPayTax) {
 }
 
 TEST_F(People, ThePickersStartFromTheNearestLevel) {
+    city.wage = 29;
+    EXPECT_EQ(picker_level_index(wage_picker), 3);  // 30 is nearer than 26
+    picker_raise(wage_picker);
+    EXPECT_EQ(city.wage, 34);
+    city.wage = 29;
+    picker_lower(wage_picker);
+    EXPECT_EQ(city.wage, 26);
+    city.wage = 23;  // as near to 20 as to 26: the lower
+    EXPECT_EQ(picker_level_index(wage_picker), 1);
     city.wage = 28;
     picker_raise(wage_picker);
     EXPECT_EQ(city.wage, 30);

@@ -4,6 +4,7 @@
 #include "game/economy/storage/searches.h"
 #include "game/economy/trade/partners.h"
 #include "game/economy/trade/traders.h"
+#include "game/economy/walkers/building_steps.h"
 #include "game/map/construction/tool.h"
 #include "game/scenario/world/world_city.h"
 #include "game/shell/save/saved_games.h"
@@ -27,6 +28,43 @@ TEST_F(Storage, AStorehouseThatFillsUpReportsWhatItTook) {
     stock_totals_recount();
     EXPECT_EQ(kept[GOOD_FLEECE], 2800);
     EXPECT_TRUE(std::equal(kept.begin(), kept.end(), city.stock_in_storehouses.begin()));
+}
+
+TEST_F(Storage, DefaultOrdersAndLimitsByKind) {
+    const Building& store = place(BUILD_STOREHOUSE, 30);
+    const Building& granary = place(BUILD_GRANARY, 40);
+    const Building& post = place(BUILD_TRADING_POST, 50);
+    EXPECT_EQ(storage_of(store).order_state[GOOD_FISH], ORDER_REFUSE);
+    EXPECT_EQ(storage_of(store).order_state[GOOD_OIL], ORDER_ACCEPT);
+    EXPECT_EQ(storage_of(granary).order_state[GOOD_FISH], ORDER_ACCEPT);
+    EXPECT_EQ(storage_of(post).limit[GOOD_OIL], 3200);  // fifteen bays, yet no more than a storehouse
+    EXPECT_EQ(storage_bay_count(BUILD_TRADING_POST), 15);
+    EXPECT_EQ(storage_capacity(BUILD_DOCK_HOUSE), 6000);
+
+    storage_of(store).limit[GOOD_OIL] = 800;
+    storage_store_good(id(store), GOOD_OIL, 700);
+    EXPECT_FALSE(storage_over_limit(id(store), 100, GOOD_OIL)) << "exactly to the limit";
+    EXPECT_TRUE(storage_over_limit(id(store), 101, GOOD_OIL));
+    EXPECT_EQ(granary_store_food(0, GOOD_FISH, 100), 1);
+}
+
+TEST_F(Storage, ASculptureLeavesOnlyAWholeBayAndCountsFourTimes) {
+    const Building& store = place(BUILD_STOREHOUSE, 30);
+    storage_store_good(id(store), GOOD_SCULPTURE, 700);  // one whole bay and one of 300
+    EXPECT_EQ(city_take_good(GOOD_SCULPTURE, 100, 0), 400);
+    EXPECT_EQ(storage_amount_of_good(id(store), GOOD_SCULPTURE), 600) << "taken from the whole bay";
+    EXPECT_EQ(storage_take_good(id(store), GOOD_SCULPTURE, 100), 100) << "two bays of 300 give nothing";
+    EXPECT_EQ(city_take_good(GOOD_SCULPTURE, 100, 0), 0);
+    EXPECT_EQ(city.stock_in_storehouses[GOOD_SCULPTURE], 600);
+}
+
+TEST_F(Storage, AStorehouseCutOffFromTheRoadTakesItsBaysWithIt) {
+    Building& store = place(BUILD_STOREHOUSE, 30);
+    for (int x = 26; x <= 37; ++x) set_road_tile(x, kStreet, false);
+    stock_totals_recount();
+    EXPECT_EQ(store.road_adjacent, 0);
+    for_each_part(store.next_part,
+                  [](const Building& bay) { EXPECT_EQ(bay.road_adjacent, 0) << "no bay draws carts"; });
 }
 
 TEST_F(Storage, AGranaryNeverStoresANegativeAmount) {
@@ -82,6 +120,25 @@ TEST_F(Storage, WarehousemenCarryOutGetAndEmptyOrdersWithoutLoss) {
     EXPECT_EQ(storage_building_total_stock(id(from)), 0);
     EXPECT_EQ(storage_amount_of_good(id(to), GOOD_OIL), 600);
     EXPECT_EQ(storage_amount_of_good(id(to), GOOD_MARBLE), 400);
+}
+
+TEST_F(Storage, AGoodRunningShortIsFetchedByTwoWarehousemenAndOneNearlyFullByOne) {
+    Building& source = place(BUILD_STOREHOUSE, 30);
+    storage_store_good(id(source), GOOD_OIL, 1600);
+    const struct {
+        int x, held, expected_men;
+    } cases[] = {{40, 0, 2}, {50, 300, 1}};  // 0 and 75 percent of a limit of 400
+    for (const auto& c : cases) {
+        Building& store = place(BUILD_STOREHOUSE, c.x);
+        storage_of(store).limit[GOOD_OIL] = 400;
+        storage_of(store).order_state[GOOD_OIL] = ORDER_GET;
+        storage_store_good(id(store), GOOD_OIL, c.held);
+        storage_walker_pass(store);
+        storage_walker_pass(store);
+        int men = 0;
+        for (const Figure* man : figures_of(FIG_WAREHOUSEMAN)) men += man->agent_for == id(store);
+        EXPECT_EQ(men, c.expected_men) << c.held;
+    }
 }
 
 // The figures' pass keeps the receivers that it first gathered: those cleared meanwhile are passed over, and the next

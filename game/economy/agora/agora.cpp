@@ -245,9 +245,11 @@ void agora_update(int stall_id) {
     const int agora_id = agora_of_part(stall_id);
     if (!kind || !agora_id) return;
     agora_enable_good(agora_id, kind->good);
-    for_each_good_ordered_with(kind->good, [&](int good) {
+    const auto restore = [&](int good) {
         buildings[agora_id].stock[stock_slot_of_good(good)] = stall.stock[stock_slot_of_good(good)];
-    });
+    };
+    if (!is_food(kind->good)) return restore(kind->good);
+    for (const GoodType food : city_food_list) restore(food);
 }
 
 void agora_fix_vendor_orders() {

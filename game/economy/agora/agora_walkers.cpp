@@ -35,8 +35,7 @@ NoSourceReason why_no_source(const AgoraStallKind& kind) {
 std::optional<TilePos> road_at_source(const Building& source) {
     if (source.type == BUILD_HORSE_RANCH) return find_reached_road_next_to_agora(source.x, source.y);
     if (source.type == BUILD_DOCK_HOUSE && buildings[source.parent_part].access == 0) return std::nullopt;
-    if (const auto road = road_beside_storage(source)) return road;
-    return source.type == BUILD_DOCK_HOUSE ? std::optional(source.road_tile()) : std::nullopt;
+    return road_beside_storage(source);
 }
 
 void send_vendor(Building& stall, TilePos from, const AgoraSource& source) {

@@ -56,9 +56,14 @@ std::optional<TileRect> oblong_ground(const Building& building) {
     }
 }
 
+// A bay, a dock house and a corral stand within the ground of the storehouse, dock and ranch that spread for them.
+bool spreads_through_its_owner(int type) {
+    return type == BUILD_STOREHOUSE_BAY || type == BUILD_DOCK_HOUSE || type == BUILD_HORSE_CORRAL;
+}
+
 void spread_from(const Building& building) {
     const int range = building_model_value(building.type, MODEL_DESIRABILITY_RANGE);
-    if (!building.is_main_part() || range <= 0) return;
+    if (!building.is_main_part() || range <= 0 || spreads_through_its_owner(building.type)) return;
     const int value = building_model_value(building.type, MODEL_DESIRABILITY);
     const int step_size = building_model_value(building.type, MODEL_DESIRABILITY_STEP_SIZE);
     const int step = building_model_value(building.type, MODEL_DESIRABILITY_STEP);
@@ -66,7 +71,8 @@ void spread_from(const Building& building) {
     if (const std::optional<TileRect> ground = oblong_ground(building)) {
         spread_desirability_rect(ground->x0, ground->y0, ground->x1, ground->y1, value, step_size, step, range);
     } else {
-        const int side = is_bay_storage_type(building.type) ? storage_yard_size(building.type) : building.size;
+        const bool yard = building.type == BUILD_STOREHOUSE || building.type == BUILD_TRADING_POST;
+        const int side = yard ? storage_yard_size(building.type) : building.size;
         spread_desirability(building.x, building.y, side, value, step_size, step, range);
     }
 }

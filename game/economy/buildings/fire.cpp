@@ -49,12 +49,12 @@ void report(DisasterNotice& notice, const Building& building) {
     constexpr int kQuietMilliseconds = 15'000;  // a run of disasters opens one window
     constexpr int kCooldownMonths = 12;
 
-    message_log.open_at_once = !notice.last_opened || elapsed_since(*notice.last_opened) > kQuietMilliseconds;
-    if (message_log.open_at_once) notice.last_opened = clock_ms();
-    if (advice_state.cooldowns[notice.advice_slot] <= 0) {
-        message_log.alert_flag = true;
-        advice_state.cooldowns[notice.advice_slot] = kCooldownMonths;
-    }
+    // The window opens for the first of a kind in a year, and not again while a run of them goes on.
+    const bool quiet_before = !notice.last_opened || elapsed_since(*notice.last_opened) > kQuietMilliseconds;
+    if (quiet_before) notice.last_opened = clock_ms();
+    const bool cooled_down = advice_state.cooldowns[notice.advice_slot] <= 0;
+    if (cooled_down) advice_state.cooldowns[notice.advice_slot] = kCooldownMonths;
+    message_log.open_at_once = quiet_before && cooled_down;
     const MessageContext context = notice_context_with_reason(notice.title);
     post_city_message(MESSAGE_DESTRUCTION, building.type, building.tile_index, &context, notice.alert_kind);
     ++advice_state.counters[notice.advice_slot];

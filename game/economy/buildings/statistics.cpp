@@ -23,8 +23,7 @@ bool count_down(std::uint8_t& days) {
 }
 
 void count_by_type(const Building& building, bool active) {
-    if (building.type == BUILD_DOCK) {
-        if (type_count[BUILD_DOCK] >= dock_list.size()) return;
+    if (building.type == BUILD_DOCK && type_count[BUILD_DOCK] < dock_list.size()) {
         dock_list[type_count[BUILD_DOCK]] = building_id_of(building);
     }
     ++type_count[building.type];

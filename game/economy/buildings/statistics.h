@@ -13,7 +13,7 @@ extern Slots<std::int32_t, kBuildingTypeCount> type_active;  // with employees; 
 extern GoodTable good_producers;
 extern GoodTable good_producers_active;
 extern std::int32_t staffed_sea_gatherers;  // fishing wharves and urchin quays
-extern Slots<std::int32_t, 10> dock_list;   // the first type_count[BUILD_DOCK] are docks
+extern Slots<std::int32_t, 10> dock_list;   // the first docks, as many as type_count[BUILD_DOCK] up to 10
 
 // The percent of residents that each service reaches.
 struct CoverageRatings {

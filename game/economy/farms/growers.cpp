@@ -23,10 +23,11 @@ constexpr int kFurtherWait = 10;
 
 bool is_ripe(const Building& tree) { return (tree.harvest & kRipeBit) != 0; }
 
+// A tree whose fruit the city wants.
+bool is_wanted(const Building& tree) { return is_orchard_tree_type(tree.type) && !city.production_off[tree.good]; }
+
 // A tree whose fruit the city wants and no curse holds back.
-bool is_worked(const Building& tree) {
-    return is_orchard_tree_type(tree.type) && !city.production_off[tree.good] && !walker_ban_days[tree.type];
-}
+bool is_worked(const Building& tree) { return is_wanted(tree) && !walker_ban_days[tree.type]; }
 
 std::int16_t& fruit_stock(Building& orchard, const Building& tree) {
     return tree.type == BUILD_OLIVE_TREE ? orchard.goods : orchard.second_goods;
@@ -42,18 +43,19 @@ int distance_of_assigned_grower(const Building& tree) {
     return tree.agent ? grower.route_length - grower.route_step : INT32_MAX;
 }
 
-// The nearest tree for a new picker, by the distances of the last flood.
-Building* orchard_best_ripe_tree(Building& orchard) {
+// The nearest ripe tree from this id on for a new picker, by the distances of the last flood.
+Building* orchard_best_ripe_tree(int first_id) {
     Building* best = nullptr;
-    for_each_building([&](Building& tree) {
-        if (!is_worked(tree) || !is_ripe(tree) || distance_to(tree) <= 0) return;
+    for (int id = first_id; id <= highest_building_id && id < kBuildingCount; ++id) {
+        Building& tree = buildings[id];
+        if (!tree.in_use() || !is_wanted(tree) || !is_ripe(tree) || distance_to(tree) <= 0) continue;
         if (tree.progress == 0) {
             tree.harvest &= ~kRipeBit;
-            return;
+            continue;
         }
-        if (fruit_stock(orchard, tree) >= kFruitStock || distance_to(tree) >= distance_of_assigned_grower(tree)) return;
+        if (distance_to(tree) >= distance_of_assigned_grower(tree)) continue;
         if (!best || distance_to(tree) < distance_to(*best)) best = &tree;
-    });
+    }
     return best;
 }
 
@@ -61,7 +63,7 @@ Building* orchard_best_ripe_tree(Building& orchard) {
 SortedNodePool orchard_trees_to_tend() {
     SortedNodePool trees;
     for_each_building([&](const Building& tree) {
-        if (!is_worked(tree) || tree.agent || is_ripe(tree) || distance_to(tree) <= 0) return;
+        if (!is_orchard_tree_type(tree.type) || tree.agent || is_ripe(tree) || distance_to(tree) <= 0) return;
         trees.insert(distance_to(tree) + (tree.harvest & kTendingMask) / 2, building_id_of(tree));
     });
     return trees;
@@ -96,23 +98,44 @@ Figure* send_grower(Building& orchard, GrowerAction action, int sent_before) {
     return grower;
 }
 
-void send_pickers(Building& orchard, int most) {
-    for (int sent = 0; orchard.figures_out < most; ++sent) {
-        Building* tree = orchard_best_ripe_tree(orchard);
-        const Figure* picker = tree ? send_grower(orchard, GrowerAction::NextTreeToPick, sent) : nullptr;
-        if (!picker) return;
+// Returns false when the orchard has sent all that it may, or could send no more.
+bool send_pickers(Building& orchard, int most, int& sent) {
+    // A tree that cannot be picked now is passed over with the trees before it: the next search starts after it.
+    for (int first_id = 1;;) {
+        Building* tree = orchard_best_ripe_tree(first_id);
+        if (!tree) return true;
+        if (walker_ban_days[tree->type] || fruit_stock(orchard, *tree) >= kFruitStock) {
+            first_id = building_id_of(*tree) + 1;
+            continue;
+        }
+        if (orchard.figures_out >= most) return false;
+        const Figure* picker = send_grower(orchard, GrowerAction::NextTreeToPick, sent);
+        if (!picker) return false;
+        ++sent;
         const int relieved = tree->agent;
         tree->agent = id_of(*picker);
         if (relieved) grower_next_ripe_tree(relieved);
     }
 }
 
-void send_tender(Building& orchard) {
+// One tender sees to up to four trees, and only while none of the orchard's growers is out.
+void send_tenders(Building& orchard, int sent) {
     const SortedNodePool trees = orchard_trees_to_tend();
-    const Figure* tender = trees.size() > 0 ? send_grower(orchard, GrowerAction::NextTreeToTend, 0) : nullptr;
-    if (!tender) return;
-    for (const SortedNodePool::Node& tree : trees.nodes().first(std::min(trees.size(), kTreesPerTender))) {
-        buildings[tree.value].agent = id_of(*tender);
+    const Figure* tender = nullptr;
+    int trees_left = 0;
+    for (const SortedNodePool::Node& node : trees.nodes().first(std::min(trees.size(), kTreesPerTender))) {
+        Building& tree = buildings[node.value];
+        if (!is_worked(tree)) continue;
+        if (trees_left > 0) {
+            tree.agent = id_of(*tender);
+            --trees_left;
+            continue;
+        }
+        if (orchard.figures_out > 0) return;
+        tender = send_grower(orchard, GrowerAction::NextTreeToTend, sent);
+        if (!tender) continue;
+        tree.agent = id_of(*tender);
+        trees_left = kTreesPerTender - 1;
     }
 }
 
@@ -131,8 +154,8 @@ bool orchard_send_growers(int orchard_id, int staffing) {
     if (orchard.figures_out >= most) return true;
 
     flood_from(orchard.road_tile());
-    send_pickers(orchard, most);
-    if (orchard.figures_out == 0) send_tender(orchard);
+    int sent = 0;
+    if (send_pickers(orchard, most, sent)) send_tenders(orchard, sent);
     return true;
 }
 

@@ -67,10 +67,12 @@ void take_crew(Building& building) {
 
 LaborCategory category_of(const Building& building) { return building_type_info(building.type).labor_category; }
 
+// The stalls of an agora are hired for one by one; other secondary parts work with their main part.
+bool is_staffed_part(const Building& building) { return building.is_main_part() || is_agora_stall_type(building.type); }
+
 bool takes_part_in_sharing(const Building& building) {
     const LaborCategory category = category_of(building);
-    return category != LABOR_NONE && category != LABOR_CREWS &&
-           (building.is_main_part() || is_agora_stall_type(building.type));
+    return category != LABOR_NONE && category != LABOR_CREWS && is_staffed_part(building);
 }
 
 bool wants_workers(const Building& building) {
@@ -181,6 +183,7 @@ void labor_force_update() {
 void labor_collect_demand() {
     for (LaborRow& row : city.labor_rows) row = {0, 0, 0, 0, row.priority};
     for_each_building([](Building& building) {
+        if (building.type == BUILD_HORSE_CORRAL || !is_staffed_part(building)) return;
         building.labor_category = static_cast<std::uint8_t>(category_of(building));
         if (!takes_part_in_sharing(building) || !wants_workers(building)) return;
         LaborRow& row = city.labor_rows[category_of(building)];
@@ -209,7 +212,8 @@ void labor_distribute() {
     city.unemployed = city.workforce - city.employed;
     city.unemployment_percent = percent_share(city.unemployed, city.workforce);
 
-    if (advice_is_due(city.unfilled_jobs >= kNoticeableShortage, shortage_advice_due)) {
+    // Only a shortage day judges the shortage: a day without one leaves the advice as it stood.
+    if (!enough && advice_is_due(city.unfilled_jobs >= kNoticeableShortage, shortage_advice_due)) {
         advise_on_placed_building_type(BUILD_NOTHING);
     }
     if (advice_is_due(city.unemployment_percent >= kNoticeableUnemployment, unemployment_advice_due)) {

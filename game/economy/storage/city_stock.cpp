@@ -123,7 +123,7 @@ int city_take_good(int good, int amount, int flags) {
                                [&](int id, int wanted) { return storage_take_good(id, good, wanted); });
     if (missing > 0 && (flags & TAKE_FROM_GRANARIES)) missing -= city_take_food_from_granaries(good, missing);
     // A sculpture counts as the four loads that its bay would hold.
-    return (good == GOOD_SCULPTURE ? amount * (kBayCapacity / kUnitsPerLoad) : amount) - missing;
+    return (amount - missing) * (good == GOOD_SCULPTURE ? kBayCapacity / kUnitsPerLoad : 1);
 }
 
 int city_take_food_from_granaries(int good, int amount) {

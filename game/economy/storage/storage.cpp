@@ -201,6 +201,8 @@ int granary_store_food(int granary_id, int good, int amount) {
     return stored;
 }
 
+int is_not_positive(int building_id) { return building_id <= 0 ? 1 : 0; }
+
 int granary_take_food(int granary_id, int good, int amount) {
     Building& granary = buildings[granary_id];
     if (granary.type != BUILD_GRANARY || !is_food(good)) return amount;

@@ -41,6 +41,8 @@ int granary_store_food(int granary_id, int good, int amount);
 // With `test`, nothing is stored and the result is what could be.
 int city_store_good(int good, int amount, bool test = false);
 int city_storage_room_for_good(int good);
+// The hand-over of a cart that has no receiver: 1 when there is no building, else 0 (nothing is taken).
+int is_not_positive(int building_id);
 
 // These return the units that were NOT there to take.
 int storage_take_good(int building_id, int good, int amount);

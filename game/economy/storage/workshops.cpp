@@ -95,7 +95,9 @@ int storage_delivery_to_workshop(int storage_id) {
     const Bays bays(storage);
 
     for (int id = 1; id <= highest_building_id && id < kBuildingCount; ++id) {
-        if (!is_working_workshop(buildings[id]) || buildings[id].roadnet != network) continue;
+        const Building& workshop = buildings[id];
+        if (workshop.state == BuildingState::Free || !is_working_workshop(workshop) || workshop.roadnet != network)
+            continue;
         for (const Building* bay : bays) {
             if (bay_is_empty(*bay) || city.goods_held[bay->sub_type]) continue;
             if (workshop_accepts_input(id, input_kind_of_good(bay->sub_type))) return bay->sub_type;

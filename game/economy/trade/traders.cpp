@@ -43,13 +43,23 @@ bool has_quota_left(const WorldCity& place, int good) { return place.traded[good
 
 bool holds_a_load(int building_id, int good) { return storage_amount_of_good(building_id, good) >= load_size(good); }
 
-// Also leaves the cursor on a good that the trader can sell, when there is one.
+// Also leaves the cursor on a good that the trader can sell, when it still has goods on offer and one of them is
+// wanted here.
 template <class Cursor>
 bool prepare_visit(int trader_id, int building_id, int world_city, Cursor& cursor) {
     if (!trader_can_sell(trader_id, building_id, world_city) && !trader_can_buy(trader_id, building_id, world_city)) {
         return false;
     }
-    seek_good(cursor, [&](int good) { return trader_good_importable(trader_id, building_id, good, world_city); });
+    const Figure& trader = figures[trader_id];
+    const bool sells_more = trader.amount < (is_ship(trader) ? kShipLoads : kCaravanLoads);
+    const auto importable = [&](int good) { return trader_good_importable(trader_id, building_id, good, world_city); };
+    int offered = 0;
+    int wanted = 0;
+    for (int good = kFirstGood; good <= kLastStoredGood; ++good) {
+        offered += sells_more && city_sells_good(world_city, good);
+        wanted += importable(good);
+    }
+    if (offered > 0 && wanted > 0) seek_good(cursor, importable);
     return true;
 }
 

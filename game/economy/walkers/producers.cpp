@@ -41,6 +41,7 @@ constexpr ByStaffing kMintRates{0, 1, 3, 4, 6};
 constexpr int kSilverPerStrike = 200;
 constexpr int kMarbleCartInterval = 16;  // passes, at full staff
 constexpr int kMarbleLeftForNextBlock = 300;
+constexpr int kWorkhouseStock = 800;  // of marble, beyond which no stonecutter goes out
 
 constexpr ByStaffing kMostWoodcutters{1, 1, 2, 2, 3};
 constexpr int kMillInterval = 4;
@@ -201,8 +202,8 @@ void step_fishing_wharf(Building& wharf) {
     if (road && !walkers_halted()) city.food_this_month.fish += send_product(wharf, *road, wharf.agent);
 }
 
+// The quay is not pointed out for want of a road: its collectors set out over the water.
 void step_urchin_quay(Building& quay) {
-    warn_without_access(quay);
     if (quay.access <= 0) return;
     const int staffing = staffing_percent(quay);
     if (quay.unloading > 1) quay.unloading = 0;
@@ -236,6 +237,8 @@ void step_mine(Building& mine) {
     int most = kMostMiners.at(staffing);
     if (mine.type == BUILD_STONECUTTER_WORKHOUSE) {
         most = std::min<int>(most, dress_marble(mine, *road, staffing));
+        const int room = kWorkhouseStock - mine.goods;
+        if (room < most * kUnitsPerLoad) most = divide_up(room, kUnitsPerLoad);
     } else {
         if (mine.type == BUILD_MINT) {
             strike_coins(mine, kMintRates.at(staffing));

@@ -58,10 +58,45 @@ void send_deliveryman(Building& storehouse) {
     load_carrier(*carrier, storehouse, good);
 }
 
-// The good for a second warehouseman, or 0: the second one wanted, or the only one when it is running out.
-int storage_fetch_decision(const FetchChoices& wanted) {
-    if (wanted.second.good) return wanted.second.good;
-    return wanted.first.percent < kUrgentPercent ? wanted.first.good : 0;
+int count_found_goods(int first_good, int second_good) { return (first_good != 0) + (second_good != 0); }
+
+// Whether a second warehouseman may go, whether he goes for the first good rather than the second, and how many
+// warehousemen the goods call for.
+struct FetchDecision {
+    bool second_allowed = false;
+    bool use_first = false;
+    int send = 0;
+};
+
+// A good that is running out is fetched by two men; two goods that are both short get one each.
+FetchDecision storage_fetch_decision(int first_percent, int second_percent, int found) {
+    constexpr int kFull = 100;
+    if (found == 1) {
+        if (first_percent < kUrgentPercent) return {true, true, 2};
+        if (first_percent < kFull) return {false, true, 1};
+        return {false, true, 0};
+    }
+    if (first_percent > kFull && second_percent > kFull) return {};
+    if (first_percent < kUrgentPercent && second_percent > kFull) return {true, true, 2};
+    if (first_percent < kFull) {
+        if (second_percent > kFull) return {false, true, 1};
+        if (second_percent < kFull) return {true, false, 2};
+    }
+    return {};
+}
+
+void send_fetchers(Building& storage, const FetchChoices& wanted, bool first_out, bool second_out) {
+    const int found = count_found_goods(wanted.first.good, wanted.second.good);
+    if (found == 0) return;
+    const FetchDecision decision = storage_fetch_decision(wanted.first.percent, wanted.second.percent, found);
+    if (decision.send == 0) return;
+    if (!first_out) {
+        if (wanted.first.source) send_warehouseman(storage, storage.agent, Errand::Fetch, wanted.first.good);
+        return;
+    }
+    if (!decision.second_allowed || second_out) return;
+    const FetchChoice& choice = decision.use_first ? wanted.first : wanted.second;
+    if (choice.source) send_warehouseman(storage, storage.second_boat_slot, Errand::Fetch, choice.good);
 }
 
 }  // namespace
@@ -84,19 +119,16 @@ void storage_walker_pass(Building& storage) {
         if (!first_out && good_has_destination(task, next_load_of(storage, task), storage.roadnet, id)) {
             send_warehouseman(storage, storage.agent, Errand::CarryOut, task);
         }
-    } else if (!first_out) {
-        send_warehouseman(storage, storage.agent, Errand::Fetch, wanted.first.good);
-    } else if (const int good = storage_fetch_decision(wanted)) {
-        send_warehouseman(storage, storage.second_boat_slot, Errand::Fetch, good);
+    } else {
+        send_fetchers(storage, wanted, first_out, second_out);
     }
 }
 
 void trade_building_walker_pass(Building& storage) {
     const int id = building_id_of(storage);
     for (std::int16_t& slot : storage.trade_walkers) slot_is_busy(storage, slot, FIG_WAREHOUSEMAN);
-    // A dock house works from its dock's road.
-    const bool has_road = check_yard_road(storage) || (storage.type == BUILD_DOCK_HOUSE && storage.access > 0);
-    if (!has_road || !storage_is_staffed(storage)) return;
+    warn_without_access(storage);
+    if (!storage_is_staffed(storage) || !check_yard_road(storage)) return;
 
     // Each of its first four goods has a warehouseman of its own.
     const GoodsList goods = list_building_goods(id);

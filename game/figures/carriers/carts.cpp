@@ -91,7 +91,7 @@ int hand_over(const Figure& cart) {
         case CartAction::UnloadingAtStorehouse: return storage_store_good(receiver, cart.kind, cart.amount);
         case CartAction::UnloadingAtGranary: return granary_store_food(receiver, cart.kind, cart.amount);
         case CartAction::UnloadingAtReceiver: return special_delivery(receiver, cart.amount, cart.kind);
-        default: return receiver <= 0 ? 1 : 0;
+        default: return is_not_positive(receiver);
     }
 }
 

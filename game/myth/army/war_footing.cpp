@@ -116,13 +116,12 @@ void war_footing_end() {
     city.sea_alert = city.towers_manned = 0;
     city.war_footing = 0;
     restore_labor_priorities();
-    for (const CompanyRange range : {kPlayerCompanies, kGuardianCompanies}) {
-        for_each_company(range, [](Company& company) {
-            if (!is_ready(company)) return;
-            if (company.in_field) order_company_return(company_id_of(company));
-            plant_standard(company, company_fort_tile(company));
-        });
-    }
+    // The sanctuaries' guardians stay where the war took them, until the player sends them back.
+    for_each_company(kPlayerCompanies, [](Company& company) {
+        if (!is_ready(company)) return;
+        if (company.in_field) order_company_return(company_id_of(company));
+        plant_standard(company, company_fort_tile(company));
+    });
     company_selection_clear();
     for_each_building_of_type(BUILD_WARSHIP_WHARF, [](const Building& wharf) {
         const int ship = wharf_trireme(building_id_of(wharf));

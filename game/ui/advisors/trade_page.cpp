@@ -31,7 +31,6 @@ constexpr int kNameX = 56;
 constexpr int kPriceX = 160;
 constexpr int kStatusX = 220;
 constexpr int kCityX[] = {340, 450};
-constexpr int kHeadingY = 38;
 constexpr int kFirstRowY = 61;
 constexpr int kFirstHoverId[] = {2700, 2800};
 
@@ -45,9 +44,6 @@ enum TradeText {
     kCanImportOrExport = 5,
     kMoreCities = 6,
     kTitle = 9,
-    kGoodHeading = 10,
-    kPriceHeading = 11,
-    kStatusHeading = 12,
 };
 
 int picked_city = 0;
@@ -157,9 +153,6 @@ void draw_trade_panel() {
     const auto [x, y] = panel_origin();
     draw_framed_panel(x, y, kColumns, kRows);
     draw_text_id_centered(TextGroup::Trade, kTitle, x, y + 12, kColumns * kPanelTile, Font::Large);
-    draw_text_id(TextGroup::Trade, kGoodHeading, x + kNameX, y + kHeadingY, Font::Gold);
-    draw_text_id(TextGroup::Trade, kPriceHeading, x + kPriceX, y + kHeadingY, Font::Gold);
-    draw_text_id(TextGroup::Trade, kStatusHeading, x + kStatusX, y + kHeadingY, Font::Gold);
 }
 
 void draw_trade_goods_rows() {
