@@ -1,9 +1,11 @@
 #include "game/figures/combat.h"
 #include "game/figures/military/enemy_soldier.h"
 #include "game/figures/military/wall_guards.h"
+#include "game/figures/tile_chains.h"
 #include "game/myth/army/events/army_events.h"
 #include "game/myth/army/invasion/army_presence.h"
 #include "game/myth/army/invasion/invasion_ai.h"
+#include "game/myth/army/target_search.h"
 #include "game/myth/behaviour/target_search.h"
 #include "game/shell/save/saved_games.h"
 #include "tests/military/military_test.h"
@@ -239,6 +241,32 @@ TEST_F(Battle, PresenceCountsDoublyUnderASoldierAndWrapsPastTheTop) {
     EXPECT_EQ(army_presence[tile_index(kField + TilePos{2, 0})], 0);
     mark_army_presence({0, 0}, 2, 1);
     EXPECT_EQ(army_presence[tile_index(0, 0)], 1);
+}
+
+TEST_F(Battle, ArchersTakeANearerFighterOverACivilianAndSpareCiviliansInADefendedCity) {
+    invade({.archers = 1}, kField);
+    Figure& archer = figures[companies[kEnemyCompanies.first].members[0]];
+    archer.ghost = 0;
+    const int priest = spawn(FIG_PRIEST, kField + TilePos{2, 0}).id();  // counts as 2 + 5
+    Figure& hoplite = spawn(FIG_HOPLITE, kField + TilePos{0, 8});
+    military.player_figures = 1;
+    EXPECT_EQ(archer_find_target(archer.id(), 10), priest);  // the hoplite matters more but is not nearer
+    move_figure_to_tile(hoplite, kField + TilePos{0, 6});
+    EXPECT_EQ(archer_find_target(archer.id(), 10), hoplite.id());
+    EXPECT_EQ(archer_find_target(archer.id(), 6), 0);  // nearer than the range, or not at all
+    move_figure_to_tile(hoplite, kField + TilePos{0, 8});
+    military.player_figures = 4;
+    EXPECT_EQ(archer_find_target(archer.id(), 10), hoplite.id());
+}
+
+TEST_F(Battle, WhenEverySoldierIsTakenTheNearestSearchFallsBackToTheFirstOnlyWithoutARange) {
+    const int first = spawn(FIG_RABBLE, kField + TilePos{9, 0}).id();
+    Figure& near = spawn(FIG_HOPLITE, kField + TilePos{1, 0});
+    EXPECT_EQ(find_nearest_player_soldier(kField, 0), near.id());
+    EXPECT_EQ(find_nearest_player_soldier(kField, 8), near.id());
+    for (Figure* soldier : {&figures[first], &near}) soldier->targeted_by = 1;
+    EXPECT_EQ(find_nearest_player_soldier(kField, 0), first);
+    EXPECT_EQ(find_nearest_player_soldier(kField, 8), 0);
 }
 
 TEST_F(Battle, TheBribeGoesByTheArmyAndFitsItsField) {
