@@ -221,8 +221,8 @@ TEST_F(Battle, AnArmyGathersForAMonthAndThenMarchesPausesAndRalliesInTurn) {
         int march, pause, rally;
         bool stands;
     };
-    for (const Timers expected : {Timers{0, 1, 0, true}, Timers{0, 0, 1, true}, Timers{10, 0, 0, false},
-                                  Timers{9, 0, 0, false}}) {
+    for (const Timers expected :
+         {Timers{0, 1, 0, true}, Timers{0, 0, 1, true}, Timers{10, 0, 0, false}, Timers{9, 0, 0, false}}) {
         invasion.lead_company = invasion.companies_seen = 0;  // a new pass, which it leads
         enemy_company_step(id);
         EXPECT_EQ(company.march_timer, expected.march);
