@@ -1,8 +1,11 @@
 #include "game/figures/combat.h"
 #include "game/figures/military/enemy_soldier.h"
 #include "game/figures/military/wall_guards.h"
+#include "game/figures/tile_chains.h"
 #include "game/myth/army/events/army_events.h"
+#include "game/myth/army/invasion/army_presence.h"
 #include "game/myth/army/invasion/invasion_ai.h"
+#include "game/myth/army/target_search.h"
 #include "game/myth/behaviour/target_search.h"
 #include "game/shell/save/saved_games.h"
 #include "tests/military/military_test.h"
@@ -175,6 +178,95 @@ TEST_F(Battle, InvadersAimAtAStorehousesOwnBayOrStayPut) {
     company.target_preference = TARGET_INDUSTRY;
     choose_target_building(kEnemyCompanies.first);
     EXPECT_EQ(company.target_building, storehouse.next_part);
+}
+
+TEST_F(Battle, OnlyAnUndisturbedArmyMakesStraightForThePalace) {
+    build_palace();
+    const Building& granary = build(BUILD_GRANARY, 70);
+    invade({.infantry = 1}, kField);
+    const int id = kEnemyCompanies.first;
+    Company& company = companies[id];
+    company.target_preference = TARGET_FOOD;  // the granary heads the row, the palace is not in it
+
+    EXPECT_TRUE(choose_target_building(id));
+    EXPECT_EQ(company.target_building, city.palace_id);
+    EXPECT_EQ(company.target_tile(), buildings[city.palace_id].pos());
+
+    company.engaged_timer = 3;
+    EXPECT_TRUE(choose_target_building(id));
+    EXPECT_EQ(company.target_building, building_id_of(granary));
+    company.engaged_timer = 0;
+    company.follow_timer = 2;
+    EXPECT_TRUE(choose_target_building(id));
+    EXPECT_EQ(company.target_building, building_id_of(granary));
+}
+
+TEST_F(Battle, AnArmyGathersForAMonthAndThenMarchesPausesAndRalliesInTurn) {
+    build(BUILD_GRANARY, 70);
+    ScenarioEvent& invasion = invade({.infantry = 8}, kField);
+    const int id = kEnemyCompanies.first;
+    Company& company = companies[id];
+    company.target_preference = TARGET_FOOD;
+    company.decision_timer = 200;  // no change of mood meanwhile
+    company.pass_count = 0;
+    enemy_company_step(id);
+    EXPECT_EQ(company.march_timer, 4);
+
+    // The drum keeps the beat: with no defenders in sight the first wave rallies 1, marches 10 and pauses 1.
+    company.formation = FORMATION_DRUM_MARCH;
+    company.pass_count = 40;
+    company.march_timer = 1;
+    company.pause_timer = company.rally_timer = 0;
+    struct Timers {
+        int march, pause, rally;
+        bool stands;
+    };
+    for (const Timers expected :
+         {Timers{0, 1, 0, true}, Timers{0, 0, 1, true}, Timers{10, 0, 0, false}, Timers{9, 0, 0, false}}) {
+        invasion.lead_company = invasion.companies_seen = 0;  // a new pass, which it leads
+        enemy_company_step(id);
+        EXPECT_EQ(company.march_timer, expected.march);
+        EXPECT_EQ(company.pause_timer, expected.pause);
+        EXPECT_EQ(company.rally_timer, expected.rally);
+        EXPECT_EQ(company.target_tile() == company.position(), expected.stands);
+    }
+}
+
+TEST_F(Battle, PresenceCountsDoublyUnderASoldierAndWrapsPastTheTop) {
+    army_presence.fill(0);
+    spawn(FIG_HOPLITE, kField);
+    for (int layer = 0; layer < 3; ++layer) mark_army_presence(kField, 1, 100);
+    EXPECT_EQ(army_presence[tile_index(kField)], 3 * 102 % 256);
+    EXPECT_EQ(army_presence[tile_index(kField + TilePos{1, -1})], 300 % 256);
+    EXPECT_EQ(army_presence[tile_index(kField + TilePos{2, 0})], 0);
+    mark_army_presence({0, 0}, 2, 1);
+    EXPECT_EQ(army_presence[tile_index(0, 0)], 1);
+}
+
+TEST_F(Battle, ArchersTakeANearerFighterOverACivilianAndSpareCiviliansInADefendedCity) {
+    invade({.archers = 1}, kField);
+    Figure& archer = figures[companies[kEnemyCompanies.first].members[0]];
+    archer.ghost = 0;
+    const int priest = spawn(FIG_PRIEST, kField + TilePos{2, 0}).id();  // counts as 2 + 5
+    Figure& hoplite = spawn(FIG_HOPLITE, kField + TilePos{0, 8});
+    military.player_figures = 1;
+    EXPECT_EQ(archer_find_target(archer.id(), 10), priest);  // the hoplite matters more but is not nearer
+    move_figure_to_tile(hoplite, kField + TilePos{0, 6});
+    EXPECT_EQ(archer_find_target(archer.id(), 10), hoplite.id());
+    EXPECT_EQ(archer_find_target(archer.id(), 6), 0);  // nearer than the range, or not at all
+    move_figure_to_tile(hoplite, kField + TilePos{0, 8});
+    military.player_figures = 4;
+    EXPECT_EQ(archer_find_target(archer.id(), 10), hoplite.id());
+}
+
+TEST_F(Battle, WhenEverySoldierIsTakenTheNearestSearchFallsBackToTheFirstOnlyWithoutARange) {
+    const int first = spawn(FIG_RABBLE, kField + TilePos{9, 0}).id();
+    Figure& near = spawn(FIG_HOPLITE, kField + TilePos{1, 0});
+    EXPECT_EQ(find_nearest_player_soldier(kField, 0), near.id());
+    EXPECT_EQ(find_nearest_player_soldier(kField, 8), near.id());
+    for (Figure* soldier : {&figures[first], &near}) soldier->targeted_by = 1;
+    EXPECT_EQ(find_nearest_player_soldier(kField, 0), first);
+    EXPECT_EQ(find_nearest_player_soldier(kField, 8), 0);
 }
 
 TEST_F(Battle, TheBribeGoesByTheArmyAndFitsItsField) {

@@ -44,6 +44,7 @@ void set_up_part(int id, int index, const MonumentSite& site) {
     part.rotation = site.rotation;
     part.phase = part.worker = part.reserved_monument_84 = 0;
     part.parent_part = index > 0 ? id - 1 : 0;
+    part.next_part = 0;
     if (index > 0) buildings[id - 1].next_part = id;
     monument_refresh_part(id, false);
     add_building_to_undo(id);

@@ -112,9 +112,10 @@ void monument_draw_part_extras(int building, int x, int y) {
 }
 
 void monument_place_preview(int type) {
-    follow_rotation_key();
+    // The colour is settled before the key turns the monument, so it follows the turn a frame later.
     const bool one_too_many = type == BUILD_PALACE ? city.palace_present : sanctuary_limit_reached();
     const bool refused = one_too_many || !monument_can_place(construction.cursor_tile, type) || is_too_deep_in_debt();
+    follow_rotation_key();
     const MonumentSite site{type, {construction.cursor_x, construction.cursor_y}, construction.orientation};
     site.for_each_entry([&](const MonumentLayoutPart& part) {
         for_each_tile(site.area(part), [&](int x, int y, int) { draw_tile_marker(ghost_position({x, y}), refused); });

@@ -499,6 +499,42 @@ TEST_F(Generators, ABeachSlopesItsPaintFromTheWaterToTheNearestUnpaintedLandAndA
     }
 }
 
+TEST_F(Generators, ACliffAndBeachPaintsAWideBandWashesTheSeaAndThenSlopesLikeABeachOnIt) {
+    // Land on points 4..20 of both sides; the coast point nearest to (0, 10) is (4, 10).
+    const auto island = [&] {
+        Land land = flat(100);
+        LS_createBasicTextureMap(land.get(), 1, textures_.data(), 1);
+        for (int z = 0; z < kMap; ++z) {
+            for (int x = 0; x < kMap; ++x) {
+                if (x < 4 || z < 4 || x > 20 || z > 20) land->textureMap[z * kMap + x] = 0;
+            }
+        }
+        return land;
+    };
+    Texture** inner = textures_.data() + 1;
+    Texture** outer = textures_.data() + 2;
+    const Land both = island();
+    ASSERT_EQ(LS_createKlippAndBeach(both.get(), 5, 0, 10, 0, 3, 3, inner, 1, outer, 1, 2), QV_OK);
+
+    // The same by hand: a disc of 3 x 2.3 to 3 x 2.4, truncated, taken back from the sea, then a beach over it, whose
+    // own disc has the same seed and so the same shape.
+    const Land steps = island();
+    const std::vector<uint16_t> before(steps->textureMap, steps->textureMap + kMap * kMap);
+    ASSERT_EQ(LS_texturateRoundArea(steps.get(), 5, 4, 10, 6, 7, 0, outer, 1), QV_OK);
+    for (int z = 0; z + 1 < kMap; ++z) {
+        for (int x = 0; x + 1 < kMap; ++x) {
+            if (before[z * kMap + x] == 0) steps->textureMap[z * kMap + x] = 0;
+        }
+    }
+    ASSERT_EQ(LS_createBeach(steps.get(), 5, 0, 10, 0, 3, 3, inner, 1, 2), QV_OK);
+
+    EXPECT_EQ(both->textureCount, 3);  // one entry for each walk's disc
+    EXPECT_EQ(heights(*both), heights(*steps));
+    EXPECT_TRUE(std::equal(both->textureMap, both->textureMap + kMap * kMap, steps->textureMap));
+    EXPECT_EQ(both->textureMap[10 * kMap + 4], 3) << "the beach's paint lies over the band's";
+    EXPECT_EQ(both->textureMap[10 * kMap + 9], 2) << "the band reaches beyond the beach";
+}
+
 TEST_F(Generators, ARiverWithItsBanksAtItsBedsHeightCarvesItsBedButMakesNoWater) {
     Material* material = nullptr;
     ASSERT_EQ(LS_createMaterial(&material, 1), QV_OK);

@@ -271,7 +271,10 @@ bool company_try_charge(int id) {
     const bool infantry = company.soldier_type == FIG_ENEMY_INFANTRY;
     set_mood(company, ATTACK_MODE_SPECIAL, kChargePasses,
              infantry ? wedge_formation(company) : ranks_formation(company));
-    for_each_steered_member(company, [](Figure& soldier) { soldier.formation_flag = 0; });
+    // A charge reaches the ranks of an army that has been called home too.
+    for_each_member(company, [](Figure& soldier) {
+        if (is_free_to_act(soldier)) soldier.formation_flag = 0;
+    });
     return true;
 }
 

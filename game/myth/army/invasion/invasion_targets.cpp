@@ -35,7 +35,7 @@ TargetChoice best_building(const Company& company, int category) {
         if (!building.in_use() || army_presence[building.tile_index] != 0 || distance <= 0) continue;
         if (building.type == BUILD_PALACE) {
             choice.palace_in_reach = true;
-            if (undisturbed && can_be_attacked(id)) return {id, true};
+            if (undisturbed) return {id, true};
         }
         const std::pair rank_and_distance{target_building_rank(category, building.type), distance};
         if (rank_and_distance.first < 0 || rank_and_distance >= best_rank_and_distance || !can_be_attacked(id))

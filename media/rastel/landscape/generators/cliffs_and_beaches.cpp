@@ -7,6 +7,8 @@ using namespace qv;
 
 namespace {
 
+constexpr int kShortestCoast = 2;
+
 struct Stretch {
     Point start;
     int length;
@@ -42,6 +44,8 @@ int dress_coast(Landscape* landscape, std::uint32_t seed, const Stretch& stretch
     if (!land || !unsloped || !old_heights) return QV_OutOfMemory;
     Outline coast(land);
     if (const int status = trace_shape_outline(land, coast)) return status;
+    // The walk goes round by the points before the last, which closes the coast.
+    if (coast.points.count() < kShortestCoast) return QV_CoordinateOutOfRange;
 
     ShiftRegisterRandom random(seed);
     CoastPainter painter(*landscape, coast.points, random, seed);
