@@ -148,7 +148,7 @@ MessageLayout lay_out_message(const MessagePage& page) {
 }
 
 int caption_width(const MessageTextEntry& entry) {
-    return entry.box_width * kPanelTile - entry.caption_x - kPanelTile - kGap;
+    return entry.box_width * kPanelTile - entry.caption_x - kPanelTile;
 }
 
 }  // namespace orvo
