@@ -10,7 +10,7 @@
 namespace orvo {
 
 // From the panel's left edge.
-constexpr int kPageX = 51;
+constexpr int kPageX = 50;
 constexpr int kPageColumns = 8;
 constexpr int kPageWidth = 128;
 constexpr int kPageBottom = 300;
