@@ -161,7 +161,8 @@ Choice city_tooltip() {
     if (side_panel.rotation_third) return delayed(FIRST_ROTATION + side_panel.rotation_third - 1);
     if (side_panel.alert_hovered) return delayed(FIRST_ALERT_PLACE + side_panel.alert_hovered);
     if (tile_under_mouse() != 0 && current_overlay_id == OverlayId::None) return std::nullopt;
-    if (const Choice tip = for_id(hovered_text_button); tip || side_panel.overseer_kind != OVERSEER_MILITARY) return tip;
+    if (const Choice tip = for_id(hovered_text_button); tip || side_panel.overseer_kind != OVERSEER_MILITARY)
+        return tip;
     if (const char* name = hovered_unit_name()) return TooltipChoice{name, true, true};
     return std::nullopt;
 }

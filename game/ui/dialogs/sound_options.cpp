@@ -87,9 +87,7 @@ void cancel_changes() {
 constexpr int row_y(int channel) { return kFirstRowY + kRowPitch * channel; }
 constexpr int kBarsX = 64;
 constexpr int kAnswersX = 144;
-constexpr UiButton switch_of(Channel channel) {
-    return option_bar(kBarsX, row_y(channel), toggle_sound, channel + 1);
-}
+constexpr UiButton switch_of(Channel channel) { return option_bar(kBarsX, row_y(channel), toggle_sound, channel + 1); }
 constexpr UiImageButton louder(Channel channel) { return up_arrow(326, row_y(channel) + 2, change_volume, channel); }
 constexpr UiImageButton softer(Channel channel) { return down_arrow(306, row_y(channel) + 2, change_volume, channel); }
 
@@ -114,9 +112,13 @@ void open_sound_options() {
 
 void draw_options_dialog_11() {
     constexpr TextGroup kTexts = TextGroup::SoundOptions;
-    const int labels[] = {switch_text(MUSIC_OFF, settings.music_on), switch_text(VOICES_OFF, settings.voice_on),
-                          switch_text(EFFECTS_OFF, settings.effects_on), switch_text(CITY_OFF, settings.city_sounds_on),
-                          switch_text(AMBIENT_OFF, settings.ambient_on), DONE, CANCEL};
+    const int labels[] = {switch_text(MUSIC_OFF, settings.music_on),
+                          switch_text(VOICES_OFF, settings.voice_on),
+                          switch_text(EFFECTS_OFF, settings.effects_on),
+                          switch_text(CITY_OFF, settings.city_sounds_on),
+                          switch_text(AMBIENT_OFF, settings.ambient_on),
+                          DONE,
+                          CANCEL};
     constexpr int kHeadingsRow = 142;
     constexpr int kVolumeX = 370;
     constexpr int kTextDrop = 4;

@@ -149,8 +149,6 @@ MessageLayout lay_out_message(const MessagePage& page) {
     return page.is_city_message() ? lay_out_city_message(page) : lay_out_page(page);
 }
 
-int caption_width(const MessageTextEntry& entry) {
-    return entry.box_width * kPanelTile - entry.caption_x - kPanelTile;
-}
+int caption_width(const MessageTextEntry& entry) { return entry.box_width * kPanelTile - entry.caption_x - kPanelTile; }
 
 }  // namespace orvo

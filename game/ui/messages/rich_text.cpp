@@ -120,7 +120,9 @@ void add_link(RichText& view, int target, int x1, int x2, int y) {
 }
 
 // The word after a link's number.
-std::string_view link_label(std::string_view text) { return text.substr(0, text.find_first_of(" @", leading_blanks(text))); }
+std::string_view link_label(std::string_view text) {
+    return text.substr(0, text.find_first_of(" @", leading_blanks(text)));
+}
 
 void draw_rich_line(RichText& view, std::string_view line, int x, int y) {
     while (!line.empty()) {

@@ -116,8 +116,17 @@ TEST_F(SidePanelTest, StatusLinesCopeWithTheExtremes) {
 
 TEST_F(SidePanelTest, TheFoodPagesCommentChangesAtItsBandsEdges) {
     // The comment is text 3 + band of the food page.
-    for (const auto& [percent, comment] : {std::pair{0, 3}, {70, 3}, {71, 4}, {85, 4}, {86, 5}, {95, 5}, {96, 6},
-                                           {110, 6}, {111, 7}, {150, 7}, {151, 8}}) {
+    for (const auto& [percent, comment] : {std::pair{0, 3},
+                                           {70, 3},
+                                           {71, 4},
+                                           {85, 4},
+                                           {86, 5},
+                                           {95, 5},
+                                           {96, 6},
+                                           {110, 6},
+                                           {111, 7},
+                                           {150, 7},
+                                           {151, 8}}) {
         EXPECT_EQ(3 + food_supply_band(percent), comment) << percent;
     }
 }

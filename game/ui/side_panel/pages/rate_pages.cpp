@@ -31,7 +31,8 @@ UiImageButton tax_arrows[] = {{kArrowsX, 0, ImageGroup::SmallArrowUp, kArrowSize
 
 // From the page's top, where the arrows are drawn and take input.
 void place_arrows(std::span<UiImageButton> arrows) {
-    const int y = kArrowsTop + kOverlayPitch * static_cast<int>(std::ssize(current_overseer().overlays)) - begin_page().y;
+    const int y =
+        kArrowsTop + kOverlayPitch * static_cast<int>(std::ssize(current_overseer().overlays)) - begin_page().y;
     for (UiImageButton& arrow : arrows) arrow.y = y;
 }
 
