@@ -207,6 +207,17 @@ TEST_F(Events, TheOracleReplacesARequestsAnnouncement) {
     EXPECT_EQ(request.countdown, request.months_allowed);
 }
 
+TEST_F(Events, AGodsAttackIsForeseenUpToAYearAheadAcrossTheNewYear) {
+    calendar.month = 10;
+    ScenarioEvent& attack = schedule(EVENT_GOD_INVASION, 0, 0);
+    for (const auto& [year_offset, month, foreseen] :
+         {std::tuple{1, 0, true}, {1, 10, true}, {1, 11, false}, {0, 10, false}}) {
+        attack.year_offset = static_cast<std::int16_t>(calendar.year - scenario.start_year + year_offset);
+        attack.start_month = static_cast<std::uint8_t>(month);
+        EXPECT_EQ(is_event_foreseeable(attack), foreseen) << year_offset << " " << month;
+    }
+}
+
 TEST_F(Events, AnUnpaidTributeWarnsAndCostsFavourAndIsCapped) {
     WorldCity& overlord = world_cities[RIVAL];
     overlord.tribute_mode = TRIBUTE_DEMANDS;

@@ -200,6 +200,14 @@ TEST_F(World, AWeakPlayerIsInvadedOverLandOrByTheSeaButNotByARivalWithGoodwill) 
     }
 }
 
+TEST_F(World, TheMonthlyPassFreesARouteToThePlayerThatHasLostItsNodes) {
+    WorldRoute& route = *find_world_route(HOME, ALLY);
+    route.node_count = 1;
+    run_world_cities_monthly();
+    EXPECT_FALSE(route.used);
+    EXPECT_TRUE(find_world_route(HOME, RIVAL));
+}
+
 TEST_F(World, ARivalSendsNoSecondArmyWhileOneIsUnderWay) {
     WorldCity& rival = world_cities[RIVAL];
     rival.strength = 100;
@@ -241,15 +249,18 @@ TEST_F(World, SurrenderSendsTheInvadersHomeAndASecondOneLosesTheGame) {
 TEST_F(World, BattlesAreWeighedAndTakeTheirToll) {
     struct Case {
         int own, enemy, military;
-        bool won;
+        bool raid, won;
         int own_left, enemy_left;
     };
-    // The player's side is made of lent troops alone, which lose as the host would.
-    for (const Case& c : {Case{100, 90, 3, true, 50, 45},
-                          {100, 100, 3, true, 30, 50},
-                          {50, 100, 3, false, 25, 80},
-                          {200, 10, 6, false, 200, 5}}) {
-        ScenarioEvent& attack = *create_player_expedition_event(RIVAL, false);
+    // The player's side is made of lent troops alone, which lose as the host would. A raid costs both sides less;
+    // one lost by ten to one leaves the enemy untouched.
+    for (const Case& c : {Case{100, 90, 3, false, true, 50, 45},
+                          {100, 100, 3, false, true, 30, 50},
+                          {50, 100, 3, false, false, 25, 80},
+                          {200, 10, 6, false, false, 200, 5},
+                          {100, 90, 3, true, true, 82, 68},
+                          {10, 100, 3, true, false, 8, 100}}) {
+        ScenarioEvent& attack = *create_player_expedition_event(RIVAL, c.raid);
         attack.flags |= EVENT_FLAG_TROOPS_LENT;
         attack.lending_city = ALLY;
         attack.lent_troops = c.own;

@@ -53,6 +53,10 @@ void confirm_drag() {
     apply_drag_area(false, request.area);
 }
 
+void confirm_drag_a() { confirm_drag<&ClearingRequest::may_clear_monument>(); }
+void confirm_drag_b() { confirm_drag<&ClearingRequest::may_clear_bridge>(); }
+void confirm_drag_c() { confirm_drag<&ClearingRequest::may_clear_agora>(); }
+
 // The grounds of a monument, and the trees that it planted, stand for the monument.
 int building_to_clear(int tile) {
     const int id = grids.building_id[tile];
@@ -215,11 +219,11 @@ void start_clearing(bool preview, int x1, int y1, int x2, int y2) {
     });
     if (any_tile(request.area,
                  [](int, int, int tile) { return is_monument_type(buildings[building_to_clear(tile)].type); })) {
-        ask(kAskAboutMonument, confirm_drag<&ClearingRequest::may_clear_monument>);
+        ask(kAskAboutMonument, confirm_drag_a);
     } else if (any_tile(request.area, [](int, int, int tile) { return is_bridge_tile(tile); })) {
-        ask(kAskAboutBridge, confirm_drag<&ClearingRequest::may_clear_bridge>);
+        ask(kAskAboutBridge, confirm_drag_b);
     } else if (request.agora_pending) {
-        ask(kAskAboutAgora, confirm_drag<&ClearingRequest::may_clear_agora>);
+        ask(kAskAboutAgora, confirm_drag_c);
     } else {
         apply_drag_area(false, request.area);
     }

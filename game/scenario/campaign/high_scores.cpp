@@ -35,6 +35,7 @@ void record_mission_result() {
         high_scores.result = ScoreResult::Cheated;
         return;
     }
+    load_high_scores();
     const int mission = settings.campaign_episode;
     const int months = mission_months_played();
     const HighScoreEntry& best = high_scores.entries[mission];

@@ -118,6 +118,7 @@ bool invade(const WorldCity& place, std::uint32_t cause) {
     event->amount = soldiers;
     event->target = place.index;
     event->myth_handle = kRandomTargetPreference;
+    step_event(*event);
     return true;
 }
 
@@ -192,6 +193,11 @@ void run_random_city_action() {
 
 void run_world_cities_monthly() {
     const int strength = sum_military_strength().total;
+    // The look-up also frees the routes to the player's city that have lost their nodes.
+    const int home = find_player_world_city();
+    for (const WorldCity& place : world_cities) {
+        if (place.used) find_world_route(world_cities.id_of(place), home);
+    }
     WorldCity* actor = draw_city([&](WorldCity& place) {
         return is_world_city_active(place) && (would_rescue(place) || would_pounce(place, strength));
     });

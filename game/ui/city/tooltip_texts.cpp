@@ -9,6 +9,7 @@
 #include "game/myth/army/war_footing.h"
 #include "game/myth/monuments/monument.h"
 #include "game/render/city/geometry.h"
+#include "game/render/city/overlay.h"
 #include "game/scenario/items.h"
 #include "game/scenario/world/city_answers.h"
 #include "game/shell/base/game_flags.h"
@@ -159,8 +160,11 @@ Choice city_tooltip() {
     if (side_panel.top_bar_zone) return delayed(FIRST_TOP_BAR_FIELD + side_panel.top_bar_zone - 1);
     if (side_panel.rotation_third) return delayed(FIRST_ROTATION + side_panel.rotation_third - 1);
     if (side_panel.alert_hovered) return delayed(FIRST_ALERT_PLACE + side_panel.alert_hovered);
-    if (const char* name = hovered_unit_name()) return TooltipChoice{name, true};
-    return for_id(hovered_text_button);
+    if (tile_under_mouse() != 0 && current_overlay_id == OverlayId::None) return std::nullopt;
+    if (const Choice tip = for_id(hovered_text_button); tip || side_panel.overseer_kind != OVERSEER_MILITARY)
+        return tip;
+    if (const char* name = hovered_unit_name()) return TooltipChoice{name, true, true};
+    return std::nullopt;
 }
 
 Choice advisor_tooltip() {

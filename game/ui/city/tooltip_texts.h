@@ -9,6 +9,7 @@ namespace orvo {
 struct TooltipChoice {
     const char* text = "";  // empty shows nothing, but keeps the delay running
     bool at_once = false;
+    bool names_company = false;  // the small box of a company's name
 };
 
 // What the current screen has to say of the widget under the mouse; none restarts the delay.

@@ -31,10 +31,10 @@ void keep_screen_mode() {
 }
 
 UiButton bars[] = {
-    option_bar(128, 136, press_key, static_cast<int>(Key::F5)),
-    option_bar(128, 160, press_key, static_cast<int>(Key::F6)),
-    option_bar(128, 184, press_key, static_cast<int>(Key::F7)),
-    option_bar(128, 208, close_options),
+    option_bar(144, 136, press_key, static_cast<int>(Key::F5), kNarrowOptionBar),
+    option_bar(144, 160, press_key, static_cast<int>(Key::F6), kNarrowOptionBar),
+    option_bar(144, 184, press_key, static_cast<int>(Key::F7), kNarrowOptionBar),
+    option_bar(144, 208, close_options, 0, kNarrowOptionBar),
 };
 
 UiButton notice_button[] = {{240, 176, 400, 208, keep_screen_mode}};

@@ -50,7 +50,7 @@ struct FileDialog {
                    .hovered_font = Font::Light,
                    .selected_font = Font::Gold,
                    .bar_under_selected = false,
-                   .row_inset = {16, 10}};
+                   .row_inset = {16, 8}};
     int not_found = 0;        // frames for which the title still says so
     std::string last_name;    // of a game
     std::string name_before;  // of the map that is being edited
@@ -163,6 +163,7 @@ void open_file_dialog(FileDialogMode mode) {
 
 void commit_save_game(bool accepted) {
     reset_alert_locations();
+    hovered_button = hovered_button_b = hovered_button_c = hovered_text_button = hovered_image_button = 0;
     if (!accepted) {
         set_text(current_map_name, dialog.name_before);
         return open_screen(dialog.return_screen);

@@ -19,8 +19,11 @@ ScreenId options_return_screen();
 void draw_options_panel(Rect panel, TextGroup texts, Point title, int title_width);
 
 // A button that is drawn as a wide bar.
-constexpr UiButton option_bar(int x, int y, Handler on_click, int param = 0) {
-    return {x, y, x + 224, y + 21, on_click, param};
+constexpr int kWideOptionBar = 224;
+constexpr int kNarrowOptionBar = 192;
+constexpr int kOptionBarHeight = 20;
+constexpr UiButton option_bar(int x, int y, Handler on_click, int param = 0, int width = kWideOptionBar) {
+    return {x, y, x + width, y + kOptionBarHeight, on_click, param};
 }
 // `labels` holds an entry of the group for each bar, drawn in the menu's colours.
 void draw_option_bars(std::span<const UiButton> bars, TextGroup texts, std::span<const int> labels);

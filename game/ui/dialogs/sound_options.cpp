@@ -56,11 +56,13 @@ void silence_what_is_off() {
     if (!settings.city_sounds_on || !settings.ambient_on) ambient_stop_layer1();
 }
 
+// A switch's parameter is its channel + 1.
 void toggle_sound() {
-    if (widget_param == AMBIENT) {
+    const int channel = widget_param - 1;
+    if (channel == AMBIENT) {
         settings.ambient_on = !settings.ambient_on;
     } else {
-        settings.*kChannels[widget_param].on = !(settings.*kChannels[widget_param].on);
+        settings.*kChannels[channel].on = !(settings.*kChannels[channel].on);
     }
     silence_what_is_off();
 }
@@ -84,7 +86,8 @@ void cancel_changes() {
 
 constexpr int row_y(int channel) { return kFirstRowY + kRowPitch * channel; }
 constexpr int kBarsX = 64;
-constexpr UiButton switch_of(Channel channel) { return option_bar(kBarsX, row_y(channel), toggle_sound, channel); }
+constexpr int kAnswersX = 144;
+constexpr UiButton switch_of(Channel channel) { return option_bar(kBarsX, row_y(channel), toggle_sound, channel + 1); }
 constexpr UiImageButton louder(Channel channel) { return up_arrow(326, row_y(channel) + 2, change_volume, channel); }
 constexpr UiImageButton softer(Channel channel) { return down_arrow(306, row_y(channel) + 2, change_volume, channel); }
 
@@ -93,10 +96,8 @@ UiButton bars[] = {switch_of(MUSIC),
                    switch_of(EFFECTS),
                    switch_of(CITY),
                    switch_of(AMBIENT),
-                   option_bar(kBarsX, 326, close_options),
-                   option_bar(kBarsX, 356, cancel_changes)};
-constexpr int kSwitchBars = 5;
-constexpr int kAnswerTextX = 128;  // the last two bars' words stand here, not centred
+                   option_bar(kAnswersX, 326, close_options, 0, kNarrowOptionBar),
+                   option_bar(kAnswersX, 356, cancel_changes, 0, kNarrowOptionBar)};
 UiImageButton arrows[] = {louder(MUSIC),   softer(MUSIC),   louder(VOICES), softer(VOICES),
                           louder(EFFECTS), softer(EFFECTS), louder(CITY),   softer(CITY)};
 
@@ -111,25 +112,20 @@ void open_sound_options() {
 
 void draw_options_dialog_11() {
     constexpr TextGroup kTexts = TextGroup::SoundOptions;
-    const int labels[] = {switch_text(MUSIC_OFF, settings.music_on), switch_text(VOICES_OFF, settings.voice_on),
-                          switch_text(EFFECTS_OFF, settings.effects_on), switch_text(CITY_OFF, settings.city_sounds_on),
-                          switch_text(AMBIENT_OFF, settings.ambient_on)};
+    const int labels[] = {switch_text(MUSIC_OFF, settings.music_on),
+                          switch_text(VOICES_OFF, settings.voice_on),
+                          switch_text(EFFECTS_OFF, settings.effects_on),
+                          switch_text(CITY_OFF, settings.city_sounds_on),
+                          switch_text(AMBIENT_OFF, settings.ambient_on),
+                          DONE,
+                          CANCEL};
     constexpr int kHeadingsRow = 142;
     constexpr int kVolumeX = 370;
     constexpr int kTextDrop = 4;
     draw_options_panel({48, 80, 24, 20}, kTexts, {96, 92}, 288);
     draw_dialog_text_id(kTexts, SWITCHES, origin_x + 112, origin_y + kHeadingsRow, Font::Light, 0, dialog_origin());
     draw_dialog_text_id(kTexts, VOLUME, origin_x + 336, origin_y + kHeadingsRow, Font::Light, 0, dialog_origin());
-    draw_option_bars(std::span(bars).first(kSwitchBars), kTexts, labels);
-    const int answers[] = {DONE, CANCEL};
-    for (int i = 0; i < std::ssize(answers); ++i) {
-        const UiButton& bar = bars[kSwitchBars + i];
-        const bool hovered = hovered_button == kSwitchBars + i + 1;
-        draw_dialog_wide_bar(kPopupPanel, origin_x + bar.x1, origin_y + bar.y1, bar.width() / kPanelTile, true,
-                             hovered ? kHoveredBarLook : kPlainBarLook, dialog_origin());
-        draw_dialog_text_id(kTexts, answers[i], origin_x + kAnswerTextX, origin_y + bar.y1 + kTextDrop, Font::Body,
-                            hovered ? kMenuHoverColour : kMenuColour, dialog_origin());
-    }
+    draw_option_bars(bars, kTexts, labels);
     for (int channel = 0; channel < std::ssize(kChannels); ++channel)
         draw_percent(settings.*kChannels[channel].volume, kVolumeX, row_y(channel) + kTextDrop);
     draw_image_buttons(origin_x, origin_y, arrows);

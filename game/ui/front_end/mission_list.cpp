@@ -60,6 +60,9 @@ constexpr int kMapPictures = 19;
 
 constexpr int kPanelX = 335;
 constexpr int kPanelWidth = 290;
+constexpr int kPanelIndent = 15;
+constexpr Point kListRowInset = {9, 15};
+constexpr int kPictureX = 78;
 constexpr int kLinePitch = 20;
 
 struct MissionList {
@@ -132,12 +135,12 @@ std::span<UiTextButton> shown_bottom_buttons() {
     return std::span(bottom_buttons).first(1 + is_mission_start_enabled());
 }
 
-// Centred lines of the description, one below the other.
+// Lines of the description, one below the other.
 struct Lines {
     int y;
 
     void add(std::string_view text, Font font = Font::Body) {
-        draw_text_centered(clip_text(text, kPanelWidth, font), origin_x + kPanelX, y, kPanelWidth, font);
+        draw_text(clip_text(text, kPanelWidth - kPanelIndent, font), origin_x + kPanelX + kPanelIndent, y, font);
         y += kLinePitch;
     }
 };
@@ -172,10 +175,10 @@ void draw_description() {
     lines.add(list.entries.selected_name(), Font::Large);
     lines.y += kLinePitch / 2;
     if (!list.described) return;
-    draw_image(ImageGroup::MapPictures, std::clamp<int>(scenario.picture, 0, kMapPictures - 1), origin_x + 31,
+    draw_image(ImageGroup::MapPictures, std::clamp<int>(scenario.picture, 0, kMapPictures - 1), origin_x + kPictureX,
                origin_y + (list.lists_missions ? 56 : 36));
     lines.add(text_of(scenario.title), Font::Gold);
-    draw_date(0, scenario.start_year, origin_x + kPanelX + kPanelWidth / 2 - 26, lines.y, Font::Body);
+    draw_date(0, scenario.start_year, origin_x + kPanelX + kPanelIndent, lines.y, Font::Body);
     lines.y += 2 * kLinePitch;
     list.shows_result ? draw_result(lines) : draw_summary(lines);
 }
@@ -205,14 +208,16 @@ int scenario_difficulty_rating() {
 void open_map_list() {
     editor_map_from_command_line = editor_active;
     if (!editor_active) settings.custom_game = 1;
-    list = {.entries = {.corner = {15, 205}, .columns = 16, .rows = 15}, .records = {}};
+    list = {.entries = {.corner = {15, 205}, .columns = 16, .rows = 15, .row_inset = kListRowInset}, .records = {}};
     open_list(list_file_names(get_adventure_folder(), "map", sizeof current_map_name - sizeof ".map"));
 }
 
 void open_campaign_mission_list() {
     editor_active = false;
     settings.custom_game = 0;
-    list = {.lists_missions = true, .entries = {.corner = {15, 237}, .columns = 16, .rows = 13}, .records = {}};
+    list = {.lists_missions = true,
+            .entries = {.corner = {15, 237}, .columns = 16, .rows = 13, .row_inset = kListRowInset},
+            .records = {}};
     FileList names;
     for (int record = 0; record < used_episode_count(campaign_progress); ++record) {
         if (campaign_progress.episodes[record].campaign_number != selected_campaign + 1) continue;
@@ -239,7 +244,7 @@ void draw_mission_list_rows() {
     draw_text_centered(substitute_text_tokens(text_get(kMissionsTitle)), x + 20, y + 17, 600, Font::Large);
     draw_campaign_tabs(CampaignTab::Missions);
     if (list.records.empty()) {
-        draw_text_wrapped(text_get(kNoMissions), x + 27, y + 252, 235, Font::Body);
+        draw_text_wrapped(text_get(kNoMissions), x + 24, y + 252, 235, Font::Body);
     } else {
         const char* label = text_get(TextGroup::Editor, list.shows_result ? TEXT_SHOW_SUMMARY : TEXT_SHOW_RESULT);
         draw_framed_button(toggle_button[0], label, hovered_button == 1, {x, y});

@@ -185,6 +185,8 @@ int process_text_buttons(int x, int y, std::span<UiTextButton> buttons) {
 
     UiTextButton& button = *hovered;
     if (button.kind == TextButtonKind::Radio) clear_radio_marks(buttons);
+    widget_param = button.param;
+    widget_param2 = button.param2;
     if (mouse.left_pressed) {
         pressed_widget = &button;
     } else if (mouse.left_released) {

@@ -20,7 +20,7 @@ constexpr int kTitleGap = 10;
 constexpr int kTitleHeight = 12;
 constexpr int kPanelTop = 18;
 constexpr int kFirstItemTop = 30;
-constexpr int kItemIndent = 12;
+constexpr int kItemIndent = 8;
 constexpr int kItemPitch = 20;
 constexpr int kItemHeight = 15;
 constexpr int kNoItemPressed = -1;
@@ -69,6 +69,7 @@ void draw_menu_bar(std::span<MenuBarEntry> entries) {
 void draw_open_menu() {
     if (current_screen != ScreenId::DropDownMenu || !open_menu_entry) return;
     const MenuBarEntry& entry = *open_menu_entry;
+    // Rounded to the nearest tile: cut down, the frame's bottom border runs through the last item of six.
     const int rows = ((entry.items.size() + 1) * kItemPitch + kPanelTile / 2) / kPanelTile;
     draw_framed_panel(entry.x1, entry.y + kPanelTop, dialog_text_offset(entry.text_group), rows);
     int index = 0;

@@ -59,7 +59,9 @@ Rect own_box(const MessageTextEntry& entry, int height) {
 // Below the title, the pictures and the caption; from the top of the box.
 int text_top(const MessagePage& page) {
     const MessageTextEntry& entry = page.entry();
-    int top = kHeaderHeight + kTitleRoom;
+    // A city message's title stands in the header's last rows whatever its place, so its text keeps clear of it.
+    const bool title_in_header = entry.title_x == 0 || page.is_city_message();
+    int top = kHeaderHeight + (title_in_header ? kTitleRoom : 0);
     const auto clear_picture = [&top](int picture, int y) {
         const int image = message_picture_image(picture);
         if (image != 0) top = std::max(top, y + sprite_image_size(image).height + kGap);
@@ -147,8 +149,6 @@ MessageLayout lay_out_message(const MessagePage& page) {
     return page.is_city_message() ? lay_out_city_message(page) : lay_out_page(page);
 }
 
-int caption_width(const MessageTextEntry& entry) {
-    return entry.box_width * kPanelTile - entry.caption_x - kPanelTile - kGap;
-}
+int caption_width(const MessageTextEntry& entry) { return entry.box_width * kPanelTile - entry.caption_x - kPanelTile; }
 
 }  // namespace orvo

@@ -34,7 +34,8 @@ constexpr int kBackTooltip = 10;
 constexpr int kCloseTooltip = 11;
 constexpr int kLocateTooltip = 15;
 
-constexpr int kCentredTitleY = 18;
+constexpr int kCentredTitleY = 14;
+constexpr int kStickyTitleWidening = 20;
 constexpr int kButtonMargin = 16;
 constexpr int kButtonRise = 40;  // above the box's bottom
 constexpr int kLocateButtonRise = 8;
@@ -163,9 +164,10 @@ void draw_title(const MessagePage& page, Rect box) {
     const MessageTextEntry& entry = page.entry();
     if (page.spoken) {
         if (page.replies == 0) draw_text_centered(page.title, box.x, box.y + kSpokenTitleY, box.width, Font::Large);
-    } else if (entry.title_x == 0 || entry.kind == MESSAGE_KIND_STICKY) {
-        const int y = entry.title_x == 0 ? kCentredTitleY : entry.title_y;
-        draw_text_centered(page.title, box.x, box.y + y, box.width, Font::Large);
+    } else if (entry.title_x == 0) {
+        draw_text_centered(page.title, box.x, box.y + kCentredTitleY, box.width, Font::Large);
+    } else if (entry.kind == MESSAGE_KIND_STICKY) {
+        draw_text_centered(page.title, box.x, box.y + entry.title_y, box.width + kStickyTitleWidening, Font::Large);
     } else {
         draw_text(page.title, box.x + entry.title_x, box.y + entry.title_y, Font::Large);
     }

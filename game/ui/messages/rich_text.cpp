@@ -6,6 +6,7 @@
 #include "game/render/draw/sprites.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/text/draw_text.h"
+#include "game/ui/kit/panels.h"
 
 namespace orvo {
 namespace {
@@ -15,8 +16,8 @@ constexpr int kLargestNumber = 99999;  // longer numbers in the markup stop here
 constexpr int kLinkMargin = 2;
 constexpr int kLinkHeight = 15;
 constexpr int kGlyphOverhang = 8;  // how far accents reach above their line
-constexpr int kUnderlineDrop = 12;
-constexpr Pixel kUnderlineColour = pixel_from_rgb(0x58, 0x78, 0xA0);
+// A picture is centred in the text's whole tiles, a little to the left.
+constexpr int kPictureMargin = 4;
 constexpr Pixel kEmbossColour = 0xFF3A;
 
 struct Line {
@@ -118,10 +119,9 @@ void add_link(RichText& view, int target, int x1, int x2, int y) {
     view.links.push_back({{x1 - kLinkMargin, y - 1, x2 - x1 + 2 * kLinkMargin + 1, kLinkHeight}, target});
 }
 
-// The word of a link, without the punctuation that follows it.
+// The word after a link's number.
 std::string_view link_label(std::string_view text) {
-    const std::string_view word = text.substr(0, text.find_first_of(" @", leading_blanks(text)));
-    return word.substr(0, word.find_last_not_of(".,:;!?)") + 1);
+    return text.substr(0, text.find_first_of(" @", leading_blanks(text)));
 }
 
 void draw_rich_line(RichText& view, std::string_view line, int x, int y) {
@@ -130,10 +130,7 @@ void draw_rich_line(RichText& view, std::string_view line, int x, int y) {
         const int target = is_link ? take_link_target(line) : 0;
         const std::string_view run = is_link ? link_label(line) : line.substr(0, line.find('@', 1));
         const int end = x + draw_run(run, x, y, is_link ? view.link_font : view.font);
-        if (is_link && end > x) {
-            draw_line(x, y + kUnderlineDrop, end - 1, y + kUnderlineDrop, kUnderlineColour);
-            add_link(view, target, x, end, y);
-        }
+        if (is_link && end > x) add_link(view, target, x, end, y);
         x = end;
         line.remove_prefix(run.size());
     }
@@ -156,7 +153,8 @@ void layout_rich_text(RichText& view, std::string_view text, int x, int y, int w
         if (line.image != 0) {
             // It may begin above the view and reach into it.
             const ScopedClip picture_clip({x, y, x + width, bottom});
-            draw_sprite(line.image, x + (width - sprite_image_size(line.image).width) / 2, line_y);
+            const int room = width / kPanelTile * kPanelTile - sprite_image_size(line.image).width - kPictureMargin;
+            draw_sprite(line.image, x + room / 2 - kPictureMargin, line_y);
         } else if (index >= view.first_line) {
             draw_rich_line(view, line.text, x + line.indent, line_y);
         }

@@ -12,7 +12,7 @@
 //     @L    ends the line
 //     @P    ends the line and indents the next
 //     @G7   shows image 7 of ImageGroup::MessagePictures, counted from 1, centred on lines of its own
-//     @20   makes the word after it a link to message type 20; "_" joins several words into one
+//     @20   makes the word after it a link to message type 20; "_" joins several words into one, drawn as blanks
 namespace orvo {
 
 constexpr int kRichLineHeight = 16;

@@ -79,8 +79,11 @@ void finish_drag_selection() {
         if (can_be_selected(figure) && covers(area, centre_on_screen(figure.grid_index))) inside.set(figure.company);
     }
     company_selection_clear();
+    // Past the list's twenty, a company keeps its mark without being listed.
     for (int id = kFriendlyCompanies.first; id <= kFriendlyCompanies.last; ++id) {
-        if (inside[id]) company_selection_add(id);
+        if (!inside[id]) continue;
+        company_selection_add(id);
+        companies[id].selected = 1;
     }
     drag.reset();
     company_list_top = 0;

@@ -8,6 +8,7 @@
 #include "game/shell/base/hooks/view.h"
 #include "game/shell/base/hooks/windows.h"
 #include "game/shell/base/screen.h"
+#include "game/ui/side_panel/bottom_row.h"
 
 namespace orvo {
 namespace {
@@ -95,6 +96,7 @@ void init_alert_locations() {
         alert_locations[category].category = category;
         alert_locations[category].kind = kNone;
     }
+    update_alert_buttons();
 }
 
 void reset_alert_locations() {

@@ -34,7 +34,8 @@ constexpr Pixel kBadgeColour = pixel_from_rgb(0xB0, 0x2C, 0x28);
 constexpr ViewTurn kTurnOfThird[] = {ViewTurn::Back, ViewTurn::ToNorth, ViewTurn::Forward};
 
 void show_help() { open_message_window(widget_param2, false, false); }
-void goto_next_alert() { go_to_alert_location(widget_param); }
+// An alert button's parameter is its category + 1.
+void goto_next_alert() { go_to_alert_location(widget_param - 1); }
 
 UiTextButton push(Rect area, ImageGroup images, Handler on_click, int help_message, int param = 0) {
     return {area.x,   area.y, area.width,   area.height,          images,   0,
@@ -42,10 +43,10 @@ UiTextButton push(Rect area, ImageGroup images, Handler on_click, int help_messa
 }
 
 UiTextButton buttons[] = {
-    push({10, 456, 33, 33}, ImageGroup::NoAlert, goto_next_alert, 97, 0),
-    push({44, 456, 33, 33}, ImageGroup::NoAlert, goto_next_alert, 98, 1),
-    push({78, 456, 33, 33}, ImageGroup::NoAlert, goto_next_alert, 99, 2),
-    push({112, 456, 33, 33}, ImageGroup::NoAlert, goto_next_alert, 100, 3),
+    push({10, 456, 33, 33}, ImageGroup::NoAlert, goto_next_alert, 97, 1),
+    push({44, 456, 33, 33}, ImageGroup::NoAlert, goto_next_alert, 98, 2),
+    push({78, 456, 33, 33}, ImageGroup::NoAlert, goto_next_alert, 99, 3),
+    push({112, 456, 33, 33}, ImageGroup::NoAlert, goto_next_alert, 100, 4),
     push({146, 456, 33, 33}, ImageGroup::MessageLogButton, open_message_list, 87),
     push({11, 543, 33, 33}, ImageGroup::BriefingButton, open_episode_window, 90),
     push({115, 543, 69, 33}, ImageGroup::WorldMapButton, toggle_world_map, 88),
@@ -60,6 +61,8 @@ ImageGroup alert_images(int kind) {
     return kind == kAlertEventPlace ? ImageGroup::AlertEventPlace : ImageGroup::AlertFire + kind;
 }
 
+}  // namespace
+
 void update_alert_buttons() {
     for (int category = 0; category < kAlertCategories; ++category) {
         UiTextButton& button = buttons[category];
@@ -73,6 +76,8 @@ void update_alert_buttons() {
         button.image_offset = raised ? 0 : -kDisabledImage;
     }
 }
+
+namespace {
 
 void update_buttons() {
     update_alert_buttons();

@@ -9,6 +9,8 @@ constexpr int kPanelButtonsY = 22;  // the panel's fixed buttons are placed from
 constexpr int kFirstBottomRowId = 10;
 
 void draw_bottom_row();
+// Expires the alerts that have had their time and shows the others' pictures.
+void update_alert_buttons();
 bool bottom_row_input();  // true when the mouse is on one of its buttons
 
 }  // namespace orvo

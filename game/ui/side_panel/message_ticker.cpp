@@ -19,9 +19,6 @@ namespace orvo {
 namespace {
 
 constexpr Rect kArea{8, 512, 155, 50};  // from the panel's left edge
-constexpr int kColumns = 11;
-constexpr int kRows = 3;
-constexpr int kPanelInset = 2;  // the inset panel is its rows high, within the area
 constexpr Point kTextInset{5, 5};
 
 struct MessageTicker {
@@ -55,8 +52,8 @@ void scroll_message_ticker() {
 }
 
 UiImageButton arrows[] = {
-    {kArea.x + kArea.width + 2, kArea.y + 2, ImageGroup::SmallArrowUp, 17, scroll_message_ticker, 0},
-    {kArea.x + kArea.width + 2, kArea.y + 31, ImageGroup::SmallArrowDown, 17, scroll_message_ticker, 1},
+    {kArea.x + kArea.width - 1, kArea.y + 2, ImageGroup::SmallArrowUp, 17, scroll_message_ticker, 0},
+    {kArea.x + kArea.width - 1, kArea.y + 31, ImageGroup::SmallArrowDown, 17, scroll_message_ticker, 1},
 };
 
 std::string summary_of(int index) {
@@ -72,14 +69,13 @@ void init_message_list_panel() { ticker = {}; }
 
 void draw_message_ticker() {
     const int x = side_panel_x + kArea.x;
-    draw_inset_panel(x, kArea.y + kPanelInset, kColumns, kRows);
     const std::vector<int> entries = summarised_messages();
     if (entries.size() > 1) draw_image_buttons(side_panel_x, 0, arrows);
     if (ticker.first >= std::ssize(entries)) return;
     const ScopedClip clip({x, kArea.y, x + kArea.width, kArea.y + kArea.height});
     static_assert(kTextInset.x + kMessageTickerTextWidth == kArea.width);
     draw_text_wrapped(summary_of(entries[ticker.first]), x + kTextInset.x, kArea.y + kTextInset.y,
-                      kMessageTickerTextWidth, ticker.hover ? Font::PanelHeading : Font::Panel);
+                      kMessageTickerTextWidth, Font::Body);
 }
 
 bool message_ticker_input() {

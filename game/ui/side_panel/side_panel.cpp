@@ -33,13 +33,16 @@ constexpr int kPanelHelp = 86;
 // The main buttons are placed from kPanelButtonsY, those of an overseer from here.
 constexpr int kOverseerButtonsY = 30;
 constexpr int kOverseerPitch = 41;
-constexpr int kTitleY = 31;
+constexpr int kTitleY = 30;
+constexpr int kTitleWidth = 130;  // the title and the status line are centred in it
 constexpr int kMaxOverlayButtons = 5;
 constexpr int kWideStripImage = 4;
 constexpr int kImagesPerBuildIcon = 3;
 constexpr int kStatusLineY = 302;
+// Centred in its line: lower, as at y 308, our letters run out of the line's frame.
+constexpr int kStatusTextY = kStatusLineY + 3;
 constexpr Point kTabMinimap{kPageX, 165};
-constexpr Point kOverviewMinimap{kPageX, 321};
+constexpr Point kOverviewMinimap{kPageX, 318};
 constexpr int kMinimapCells = 64;
 constexpr int kMinimapRows = 110;
 constexpr Pixel kMinimapRim = pixel_from_rgb(0x5A, 0x3A, 0x1E);
@@ -103,9 +106,9 @@ std::array<UiTextButton, kMaxOverlayButtons> make_overlay_buttons() {
 auto main_buttons = make_main_buttons();
 auto overlay_buttons = make_overlay_buttons();
 UiTextButton build_buttons[kOverseerBuildEntries] = {
-    radio({53, 294, 58, 42}, ImageGroup::BuildButtons, choose_overseer_build_entry, 1),
+    radio({50, 294, 58, 42}, ImageGroup::BuildButtons, choose_overseer_build_entry, 1),
     radio({120, 294, 58, 42}, ImageGroup::BuildButtons, choose_overseer_build_entry, 2),
-    radio({53, 349, 58, 42}, ImageGroup::BuildButtons, choose_overseer_build_entry, 3),
+    radio({50, 349, 58, 42}, ImageGroup::BuildButtons, choose_overseer_build_entry, 3),
     radio({120, 349, 58, 42}, ImageGroup::BuildButtons, choose_overseer_build_entry, 4),
 };
 UiTextButton advisor_button[] = {
@@ -187,7 +190,7 @@ void draw_build_cost(const UiTextButton& button, int cost) {
 
 void draw_status_line() {
     const auto say = [](TextGroup group, int index) {
-        draw_text_id_centered(group, index, side_panel_x + kPageX, kStatusLineY + 3, kPageWidth, Font::PanelHeading);
+        draw_text_id_centered(group, index, side_panel_x + kPageX, kStatusTextY, kTitleWidth, Font::PanelHeading);
     };
     draw_inset_panel(side_panel_x + kPageX, kStatusLineY, kPageColumns, 1);
     const int code = side_panel.hover_code;
@@ -255,7 +258,7 @@ void draw_side_panel_contents() {
     buttons_dirty = true;
     update_main_buttons();
     update_overseer_buttons();
-    draw_text_id_centered(TextGroup::Overseers, side_panel.overseer_kind, side_panel_x + kPageX, kTitleY, kPageWidth,
+    draw_text_id_centered(TextGroup::Overseers, side_panel.overseer_kind, side_panel_x + kPageX, kTitleY, kTitleWidth,
                           Font::Menu);
     draw_overlay_buttons();
     shows_report() ? draw_overseer_page() : draw_panel_minimap(kTabMinimap);

@@ -19,6 +19,8 @@ namespace {
 constexpr int kNoRivalBox = 72;
 constexpr int kConfirmStrikeBox = 74;
 constexpr int kGiftSizesHeight = 144;  // room for every size, however many are offered
+constexpr int kGiftSizeRight = 280;
+constexpr int kGiftSizeRowHeight = 24;
 
 // Entries of TextGroup::CityDealings.
 enum DealingText {
@@ -57,7 +59,9 @@ public:
         DealingText when_empty;
         int width;
         Handler go_back = nullptr;
-        int height = 0;  // by the rows when 0
+        int height = 0;     // by the rows when 0
+        int row_right = 0;  // by the width when 0
+        int row_height = kRowPitch - 1;
     };
 
     void open(Kind kind, std::vector<Choice> choices) {
@@ -68,8 +72,8 @@ public:
         buttons_.clear();
         for (int row = 0; row < rows; ++row) {
             const int top = kTop + kRowPitch * row;
-            buttons_.push_back(
-                {20, top, area_.width - 20, top + kRowPitch - 1, choices_[row].on_click, choices_[row].param});
+            const int right = kind.row_right ? kind.row_right : area_.width - 20;
+            buttons_.push_back({20, top, right, top + kind.row_height, choices_[row].on_click, choices_[row].param});
         }
     }
 
@@ -170,7 +174,9 @@ void open_gift_sizes() {
         sizes.push_back({city_text(label, *selected_world_city(), item, amount / item_load_units(item)), item,
                          send_chosen_gift, amount});
     }
-    size_panel.open({kGiftTitle, kNothingToGive, 300, open_gift_list, kGiftSizesHeight}, std::move(sizes));
+    size_panel.open(
+        {kGiftTitle, kNothingToGive, 300, open_gift_list, kGiftSizesHeight, kGiftSizeRight, kGiftSizeRowHeight},
+        std::move(sizes));
 }
 
 }  // namespace

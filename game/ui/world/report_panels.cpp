@@ -26,7 +26,6 @@ constexpr TextId kHistoryTitle{TextGroup::Editor, 284};
 constexpr TextId kNoHistory{TextGroup::Editor, 83};
 constexpr TextId kEventsTitle{TextGroup::CityDealings, 2};
 constexpr TextId kNoEvents{TextGroup::CityDealings, 21};
-constexpr TextId kInStore{TextGroup::CityDealings, 25};
 constexpr TextId kOverdue{TextGroup::AdministrationPage, 199};
 
 // Which of the nine sentences of its class describes the city.
@@ -117,8 +116,7 @@ private:
         } else {
             const TextGroup names = event.amount > 1 || item == GOOD_MARBLE ? TextGroup::GoodsAsked : TextGroup::Goods;
             draw_text(std::to_string(event.amount) + " " + text_get(names, item), at.x + 66, at.y + 5, Font::Body);
-            draw_text(std::to_string(loads_in_stock(item)) + " " + text_get(kInStore), at.x + 66, at.y + 22,
-                      Font::Plain);
+            draw_text(std::to_string(loads_in_stock(item)), at.x + 66, at.y + 22, Font::Plain);
         }
         if (event.state == REQUEST_OVERDUE) {
             draw_text(text_get(kOverdue), at.x + 320, at.y + 13, Font::Warning);
@@ -161,7 +159,7 @@ private:
     static constexpr int kRowPitch = 16;
 
     // One to three chevrons, up or down: a change in favour of a third of the scale earns a second, of two thirds a
-    // third.
+    // third. A fresh line's unknown change reads as a great loss.
     static constexpr int kThirdOfChange = 32;
     static constexpr int kTwoThirdsOfChange = 65;
     static constexpr int kFirstDownIcon = 3;
@@ -174,7 +172,7 @@ private:
     }
 
     static void draw_entry(const CityHistoryEntry& entry, Point at) {
-        if (entry.favour_change != 0 && entry.favour_change != kNoFavourChange) {
+        if (entry.favour_change != 0) {
             draw_image(ImageGroup::FavourChange, change_icon(entry.favour_change), at.x, at.y - 1);
         }
         draw_text_id(TextGroup::Months, entry.month, at.x + 20, at.y, Font::Body);

@@ -76,6 +76,19 @@ TEST_F(Widgets, ADrawnButtonRepeatsWhileHeldUnlessDisabled) {
     EXPECT_EQ(hovered_text_button, 40);
 }
 
+TEST_F(Widgets, ADrawnButtonLeftByTheMouseStillTakesThatFramesReleaseAndThenAsksForARedraw) {
+    UiTextButton buttons[] = {{.width = 10, .height = 10, .on_click = note_param, .param = 7}};
+    std::vector<int> results;
+    input = [&] { results.push_back(process_text_buttons(0, 0, buttons)); };
+    frame({5, 5}, NONE);
+    frame({5, 5}, LEFT);
+    frame({50, 50}, NONE);
+    frame({50, 50}, NONE);
+    frame({50, 50}, NONE);
+    EXPECT_THAT(results, ElementsAre(1, 1, 1, 1, 0));
+    EXPECT_THAT(calls, ElementsAre(7));
+}
+
 TEST_F(Widgets, AHeldImageButtonRepeatsEverFaster) {
     UiImageButton buttons[] = {{.size = 10, .handler = note_param}};
     input = [&] { process_image_buttons(0, 0, buttons); };

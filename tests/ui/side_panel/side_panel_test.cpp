@@ -114,6 +114,23 @@ TEST_F(SidePanelTest, StatusLinesCopeWithTheExtremes) {
     EXPECT_GT(choose_status_text_mood(Wording::Page).second_line, 0);
 }
 
+TEST_F(SidePanelTest, TheFoodPagesCommentChangesAtItsBandsEdges) {
+    // The comment is text 3 + band of the food page.
+    for (const auto& [percent, comment] : {std::pair{0, 3},
+                                           {70, 3},
+                                           {71, 4},
+                                           {85, 4},
+                                           {86, 5},
+                                           {95, 5},
+                                           {96, 6},
+                                           {110, 6},
+                                           {111, 7},
+                                           {150, 7},
+                                           {151, 8}}) {
+        EXPECT_EQ(3 + food_supply_band(percent), comment) << percent;
+    }
+}
+
 TEST_F(SidePanelTest, TheGodsLineCountsAngryGodsUpToFour) {
     // Five or more angry gods keep the line of four, where a count past the table would say that none troubles the
     // city.

@@ -144,6 +144,18 @@ TEST_F(WorldScreens, AGiftIsSentInTheSizesThatThePlayerCanAfford) {
     EXPECT_EQ(current_screen, ScreenId::WorldMap);
 }
 
+TEST_F(WorldScreens, MoneyIsOfferedAsAGiftFromFiveHundredDrachmas) {
+    for (const auto& [treasury, left] : {std::pair{450, 450}, {500, 0}}) {
+        city.treasury = treasury;
+        select(ALLY);
+        press(kGive);
+        choose(0, 1);
+        choose(0, 3);  // the sizes' panel is as high as one of three rows
+        EXPECT_EQ(city.treasury, left) << treasury;
+        open_screen(ScreenId::WorldMap);
+    }
+}
+
 TEST_F(WorldScreens, AStrikeIsPickedAndConfirmed) {
     world_cities[ALLY].favour = 100;
     world_cities[ALLY].strength = 50;

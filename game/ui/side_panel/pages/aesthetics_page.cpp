@@ -103,7 +103,6 @@ void cycle_monument_view(int code) {
 void draw_aesthetics_page(PageWriter page) {
     build_lines();
     page.line(TextGroup::AestheticsPage, TITLE, Font::PanelHeading);
-    page.bar();
     if (lines.rows.empty()) page.line(TextGroup::AestheticsPage, NONE_BUILT, Font::Panel);
     for (MonumentLine& line : lines.rows) {
         line.area = page.row(kRowHeight);

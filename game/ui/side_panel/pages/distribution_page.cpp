@@ -65,9 +65,11 @@ void draw_good(Rect area, int row, bool exported) {
     const int good = goods_rows[row];
     const bool held = city.goods_held[good];
     PageWriter line{area.x, area.y + 1};
-    if (countdowns[row] > 0) {
+    if (countdowns[row] > 0) {  // what the click did, in red
         --countdowns[row];
-        return line.line(TextGroup::TradeOrders, held ? STOCKPILING : RELEASED, Font::PanelWarning);
+        draw_text_id_centered(TextGroup::TradeOrders, held ? STOCKPILING : RELEASED, line.x, line.y, kPageWidth,
+                              Font::Plain, kRedColour);
+        return;
     }
     const Font font = hovered_text_button == kFirstGoodsRowId + row ? Font::PanelHeading
                       : held                                        ? Font::PanelWarning

@@ -41,7 +41,10 @@ enum Command { COMPANIES, WARSHIPS, TOWERS, AUTO_DEFENCE };
 constexpr int kMaxListEntries = 26;
 constexpr int kIconsPerRow = 5;
 constexpr Point kIconSize{24, 17};
-constexpr int kCommandsY = 248;
+// Below its one overlay button: y 230 + 20.
+constexpr int kCommandsX = 70;
+constexpr int kCommandsY = 250;
+constexpr int kCommandWidth = 87;  // up to the advisor button
 constexpr int kForceIconX = 53;
 
 struct Unit {
@@ -57,9 +60,10 @@ struct StatusLine {
 };
 
 UiTextButton commands[] = {
-    {68, kCommandsY, 88, 15, ImageGroup::PanelStripButtons, 0, recall_companies},
-    {68, kCommandsY + 16, 88, 15, ImageGroup::PanelStripButtons, 0, toggle_warships},
-    {68, kCommandsY + 32, 88, 15, ImageGroup::PanelStripButtons, 0, [] { city.towers_manned = !city.towers_manned; }},
+    {kCommandsX, kCommandsY, kCommandWidth, 15, ImageGroup::PanelStripButtons, 0, recall_companies},
+    {kCommandsX, kCommandsY + 16, kCommandWidth, 15, ImageGroup::PanelStripButtons, 0, toggle_warships},
+    {kCommandsX, kCommandsY + 32, kCommandWidth, 15, ImageGroup::PanelStripButtons, 0,
+     [] { city.towers_manned = !city.towers_manned; }},
     {157, kCommandsY, 18, 26, ImageGroup::ManualDefenceButton, 0, [] { toggle_auto_war_footing(); }},
 };
 

@@ -96,7 +96,6 @@ void draw_mythology_summary(PageWriter page) {
     rows.clear();
     page.line(TextGroup::GodStatus, SANCTUARIES, Font::PanelHeading);
     write_sanctuaries(page);
-    if (rows.empty()) page.line(TextGroup::CulturePage, kNoneText, Font::Panel);
     page.bar();
     write_beings(page, GODS, TextGroup::Gods, GOD_COUNT, hostile_god_figure, kGodRows);
     write_beings(page, MONSTERS, TextGroup::Monsters, kScenarioMonsterKinds, hostile_monster_figure, kMonsterRows);

@@ -46,8 +46,8 @@ int page_rows() {
 int page_top() { return kPageBottom - page_rows() * kPanelTile; }
 
 // The longest run of whole words that fits a line.
-std::string_view first_line(std::string_view text, Font font) {
-    while (text_width(text, font) > kPageWidth - kMargin && text.find(' ') != text.npos) {
+std::string_view first_line(std::string_view text, Font font, int width) {
+    while (text_width(text, font) > width - kMargin && text.find(' ') != text.npos) {
         text = text.substr(0, text.rfind(' '));
     }
     return text;
@@ -55,10 +55,12 @@ std::string_view first_line(std::string_view text, Font font) {
 
 }  // namespace
 
-void PageWriter::line(std::string_view text, Font font) {
+void PageWriter::line(std::string_view text, Font font) { line_in(text, font, 0, kPageWidth); }
+
+void PageWriter::line_in(std::string_view text, Font font, int indent, int width) {
     while (!text.empty()) {
-        const std::string_view part = first_line(text, font);
-        draw_text_centered(part, x, y, kPageWidth, font);
+        const std::string_view part = first_line(text, font, width);
+        draw_text_centered(part, x + indent, y, width, font);
         y += kLinePitch;
         text.remove_prefix(std::min(part.size() + 1, text.size()));
     }

@@ -10,7 +10,7 @@
 namespace orvo {
 
 // From the panel's left edge.
-constexpr int kPageX = 51;
+constexpr int kPageX = 50;
 constexpr int kPageColumns = 8;
 constexpr int kPageWidth = 128;
 constexpr int kPageBottom = 300;
@@ -34,6 +34,8 @@ struct PageWriter {
     // Centred, on as many lines as it needs.
     void line(std::string_view text, Font font);
     void line(TextGroup group, int index, Font font) { line(text_get(group, index), font); }
+    // The same, centred in `width` from `indent` pixels right of the page's left edge.
+    void line_in(std::string_view text, Font font, int indent, int width);
     void number(int value);
     // A label at the left and its value at the right.
     void pair(std::string_view label, Font label_font, std::string_view value, Font value_font);

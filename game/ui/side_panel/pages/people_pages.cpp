@@ -124,7 +124,6 @@ void draw_food_page(PageWriter page) {
     page.line(kTexts, food::SUPPLY_FEEDS, Panel);
     page.number(city.people_fed);
     page.line(kTexts, food::PEOPLE, Panel);
-    page.bar();
     page.line(kTexts, food::FIRST_COMMENT + band, kFontOfBand[band]);
     page.line(kTexts, food::FIRST_OUTLOOK + band * food::OUTLOOKS + food_outlook(), Panel);
     page.bar();
@@ -147,13 +146,19 @@ void draw_hygiene_page(PageWriter page) {
     page.bar();
     page.line(kTexts, UNREST, PanelHeading);
     if (city.health_class < WORST_UNREST) return;
-    page.line(kTexts, city.health_class, city.health_class <= WORST_UNREST + 1 ? PanelWarning : Panel);
+    constexpr int kClassIndent = 10, kClassWidth = 100;
+    page.line_in(text_get(kTexts, city.health_class), city.health_class <= WORST_UNREST + 1 ? PanelWarning : Panel,
+                 kClassIndent, kClassWidth);
 }
 
 void draw_culture_page(PageWriter page) {
-    page.line(TextGroup::CulturePage, scenario.has_games() ? culture::GAMES : culture::ACCESS, PanelHeading);
+    if (!scenario.has_games()) {
+        page.line(TextGroup::CulturePage, culture::ACCESS, PanelHeading);
+        return write_culture_ratings(page);
+    }
+    page.line(TextGroup::CulturePage, culture::GAMES, PanelHeading);
     page.bar();
-    scenario.has_games() ? write_games_chances(page) : write_culture_ratings(page);
+    write_games_chances(page);
 }
 
 }  // namespace orvo

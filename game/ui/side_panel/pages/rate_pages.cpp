@@ -3,6 +3,7 @@
 #include "game/shell/base/screen.h"
 #include "game/shell/base/string_utils.h"
 #include "game/ui/kit/buttons.h"
+#include "game/ui/side_panel/overseers.h"
 #include "game/ui/side_panel/pages/overseer_page.h"
 
 // The reports on labour and on finance, each with the arrows that set its rate.
@@ -18,12 +19,22 @@ constexpr int kVacantJobsText = 12;  // TextGroup::AdministrationPage
 constexpr int kDrachmasText = 1;     // TextGroup::Units
 
 constexpr int kArrowSize = 17;
-constexpr int kArrowsY = 33;  // from the top of the page
+// The arrows stand at x 95 of the panel, and at y 97 below as many overlay buttons as the overseer has.
+constexpr int kArrowsX = 95 - kPageX;
+constexpr int kArrowsGap = 22;
+constexpr int kArrowsTop = 97;
 
-UiImageButton wage_arrows[] = {{44, kArrowsY, ImageGroup::SmallArrowUp, kArrowSize, wage_buttons, 0},
-                               {66, kArrowsY, ImageGroup::SmallArrowDown, kArrowSize, wage_buttons, 1}};
-UiImageButton tax_arrows[] = {{44, kArrowsY, ImageGroup::SmallArrowUp, kArrowSize, tax_buttons, 0},
-                              {66, kArrowsY, ImageGroup::SmallArrowDown, kArrowSize, tax_buttons, 1}};
+UiImageButton wage_arrows[] = {{kArrowsX, 0, ImageGroup::SmallArrowUp, kArrowSize, wage_buttons, 0},
+                               {kArrowsX + kArrowsGap, 0, ImageGroup::SmallArrowDown, kArrowSize, wage_buttons, 1}};
+UiImageButton tax_arrows[] = {{kArrowsX, 0, ImageGroup::SmallArrowUp, kArrowSize, tax_buttons, 0},
+                              {kArrowsX + kArrowsGap, 0, ImageGroup::SmallArrowDown, kArrowSize, tax_buttons, 1}};
+
+// From the page's top, where the arrows are drawn and take input.
+void place_arrows(std::span<UiImageButton> arrows) {
+    const int y =
+        kArrowsTop + kOverlayPitch * static_cast<int>(std::ssize(current_overseer().overlays)) - begin_page().y;
+    for (UiImageButton& arrow : arrows) arrow.y = y;
+}
 
 void step_rate(const LevelPicker& picker, void (*project)()) {
     widget_param == 0 ? picker_raise(picker) : picker_lower(picker);
@@ -32,15 +43,18 @@ void step_rate(const LevelPicker& picker, void (*project)()) {
     request_redraw();
 }
 
-void write_rate(PageWriter& page, RateTitle title, const LevelPicker& picker, std::span<const UiImageButton> arrows) {
+void write_rate(PageWriter& page, RateTitle title, const LevelPicker& picker, std::span<UiImageButton> arrows) {
+    constexpr int kBelowArrows = 5;
     const int top = page.y;
     page.line(TextGroup::PanelRates, title, PanelHeading);
-    page.line(picker_level_text(picker), Light);
+    page.line(picker_level_text(picker), PanelHeading);
+    place_arrows(arrows);
     draw_image_buttons(page.x, top, arrows);
-    page.y = top + kArrowsY + kArrowSize + 5;
+    page.y = top + arrows[0].y + kArrowSize + kBelowArrows;
 }
 
 bool arrows_input(std::span<UiImageButton> arrows) {
+    place_arrows(arrows);
     return process_image_buttons(begin_page().x, begin_page().y, arrows);
 }
 
