@@ -68,16 +68,16 @@ bool throw_stones(Figure& soldier, int release_tick) {
         soldier.reload = 0;
         soldier.fight_timer = enemy != 0;
         soldier.target = 0;
-        if (enemy) take_target(soldier, enemy);
+        if (enemy) {
+            turn_towards(soldier, figures[enemy].tile());
+            take_target(soldier, enemy);
+        }
     }
     const Figure& foe = figures[soldier.target];
     if (foe.type == FIG_MONSTER && figure_property(soldier.target, PROP_COMBAT_CLASS) != COMBAT_HOSTILE_MONSTER) {
         soldier.target = 0;
     }
-    if (!soldier.target || tile_distance(soldier.tile(), foe.tile()) > range) {
-        soldier.fight_timer = 0;
-        return false;
-    }
+    if (!soldier.target || tile_distance(soldier.tile(), foe.tile()) > range) return false;
     turn_towards(soldier, foe.tile());
     if (soldier.fight_timer == release_tick) {
         create_missile(id, soldier.x, soldier.y, foe.x, foe.y, FIG_PLAYER_MISSILE);
@@ -122,10 +122,10 @@ TilePos formation_place(const Figure& soldier, TilePos base) {
     return base + formation_offset(companies[soldier.company].formation, soldier.company_slot) + shift;
 }
 
-bool soldier_walk_to_place(Figure& soldier, TilePos base, int speed) {
+bool soldier_walk_to_place(Figure& soldier, TilePos base, int speed, bool playable_only) {
     const TilePos place = formation_place(soldier, base);
     set_course(soldier, place);
-    const int result = is_playable(place.x, place.y) ? travel(soldier, speed) : MOVE_LOST;
+    const int result = !playable_only || is_playable(place.x, place.y) ? travel(soldier, speed) : MOVE_LOST;
     if (result == MOVE_LOST) try_next_place(soldier);
     return result == MOVE_ARRIVED;
 }
@@ -146,8 +146,7 @@ void soldier_go_to_formation_spot(Figure& soldier, int speed) {
     TilePos base = companies[soldier.company].ordered_tile();
     if (soldier.formation_pos == SOLDIER_FALLING_BACK) {
         const Figure& leader = figures[figure_company_leader(soldier.id())];
-        // The leader's destination holds his own offset already.
-        base = leader.destination() - (formation_place(leader, {}));
+        base = leader.destination();
     }
     if (!soldier_walk_to_place(soldier, base, speed)) return;
     soldier.action = soldier.formation_pos;
@@ -176,7 +175,7 @@ bool soldier_engage_step(Figure& soldier, int speed) {
 
     const bool pursuing = near_place && soldier.target;
     const TilePos goal = pursuing ? figures[soldier.target].tile() : place;
-    if (goal == soldier.tile() && soldier.route_slot <= 0) return false;
+    if (goal == soldier.tile()) return true;
     set_course(soldier, goal);
     const int result = travel(soldier, speed);
     if (result == MOVE_LOST && pursuing) soldier.target = 0;
@@ -191,16 +190,16 @@ void rabble_shoot_step(Figure& soldier, bool keep_formation) {
     throw_stones(soldier, kThrowInFormation);
 }
 
-void soldier_wait_at_fort(Figure& soldier, bool was_inside) {
+void soldier_wait_at_fort(Figure& soldier) {
     const Company& company = companies[soldier.company];
     soldier.action_timer = 0;
     soldier.anim_frame = 0;
     if (company.in_field && company.commandable) return;
     soldier.company_byte = 1;
     if (!company_has_fort(company)) return soldier.mark_removed();
+    const std::optional<TilePos> gate = monument_exit_tile(company.home_building);
     if (company.is_allied_army()) return;
-    // Those inside look for the gate only once a day, in case the roads have changed.
-    if (was_inside && calendar.tick != 0) {
+    if (gate && soldier.tile() == *gate) {
         soldier.ghost = 1;
     } else {
         soldier_enter_fort(soldier);
@@ -235,7 +234,8 @@ void soldier_rejoin_company(Figure& soldier) {
     soldier.action_timer = 0;
     place_soldier_by_leader(soldier);
     soldier.formation_tile = tile_index(soldier.destination());
-    soldier_march_then(soldier, SOLDIER_AT_REST);
+    soldier.formation_pos = SOLDIER_AT_REST;
+    soldier.action = SOLDIER_GOING_TO_PLACE;
 }
 
 }  // namespace orvo
