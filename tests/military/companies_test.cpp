@@ -144,6 +144,23 @@ TEST_F(Companies, EachKindOfSoldierComesFromItsOwnKindOfHouse) {
     EXPECT_EQ(find_recruit_house(soldier.id()), palace) << "an empty house sends nobody";
 }
 
+TEST_F(Companies, ACompanyWhoseFortNoLongerNamesItLosesItsMenAtOnceAndThenItsStandard) {
+    build_palace();
+    levy(8);
+    ASSERT_EQ(companies[1].member_count, 8);
+    buildings[companies[1].home_building].company_slot = 0;
+    step_figures(1);
+    for (const std::int16_t member : companies[1].members) {
+        if (member) {
+            EXPECT_NE(figures[member].state, FigureState::Alive);
+        }
+    }
+    step_figures(1);
+    recount_companies();  // as the city's day does
+    step_figures(1);
+    EXPECT_FALSE(companies[1].in_use);
+}
+
 TEST_F(Companies, LowMoraleRoutsACompanyUntilPeace) {
     build_palace();
     levy(16);
