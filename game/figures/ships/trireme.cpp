@@ -59,7 +59,7 @@ void heed_circumstances(Figure& ship) {
         if (laid_up) return;
         ship_return_to_dock(id);
         ship.action = TRIREME_GOING_TO_LAY_UP;
-    } else if (hull <= kCrippledHullPercent && ship.full_hull > 0) {
+    } else if (hull > 0 && hull <= kCrippledHullPercent) {
         if (ship.action != TRIREME_GOING_TO_REPAIR) ship_return_to_dock(id);
     } else if (city.war_footing && invasion_in_progress(false) && ship.action != TRIREME_HUNTING &&
                hull >= kWholeHullPercent) {
