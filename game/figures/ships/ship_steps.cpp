@@ -146,4 +146,11 @@ int rowing_image(Figure& ship, ImageGroup group) {
     return sailing_image(ship, group);
 }
 
+int fleet_rowing_image(Figure& ship, ImageGroup group) {
+    constexpr int kOarFrames = 4;
+    constexpr int kHeadings = 16;
+    advance_anim_frame(ship, kOarFrames);
+    return first_image(group) + ship.anim_frame * kHeadings + figure_view_direction(ship) * 2 + 1;
+}
+
 }  // namespace orvo
