@@ -110,7 +110,9 @@ void figure_action_contestant() {
         case Leaving:
         case GoingHome:
         case Visiting:
+            // At the goal, or with no way there, he is gone before he is drawn again.
             if (walk_or_vanish(contestant)) contestant.mark_removed();
+            if (!contestant.is_alive()) return;
             break;
         default: step_dying_or_fighting(contestant);
     }
