@@ -3,6 +3,7 @@
 #include "game/economy/building.h"
 #include "game/economy/calendar.h"
 #include "game/figures/combat.h"
+#include "game/figures/figure_table.h"
 #include "game/figures/military/soldier_actions.h"
 #include "game/figures/steps.h"
 #include "game/figures/tile_chains.h"
@@ -106,6 +107,21 @@ void guardian_go_to_sanctuary(Figure& soldier, const Company& company, int speed
     if (travel(soldier, speed) >= MOVE_ARRIVED) go_inside(soldier, soldier.destination());
 }
 
+// The gate of a company's fort, found once in each update pass for all its members.
+std::optional<TilePos> fort_gate(const Company& company) {
+    struct Gate {
+        std::uint32_t pass = 0;
+        int building = 0;
+        std::optional<TilePos> tile;
+    };
+    static Slots<Gate, kCompanyCount> gates;
+    Gate& gate = gates[company_id_of(company)];
+    if (gate.pass != figure_passes || gate.building != company.home_building || figure_passes == 0) {
+        gate = {figure_passes, company.home_building, monument_exit_tile(company.home_building)};
+    }
+    return gate.tile;
+}
+
 // The first living member stands in for the whole company, which comes back in two ranks.
 void place_soldier_by_leader(Figure& soldier) {
     const int leader = company_first_live_member(soldier.company);
@@ -197,7 +213,7 @@ void soldier_wait_at_fort(Figure& soldier) {
     if (company.in_field && company.commandable) return;
     soldier.company_byte = 1;
     if (!company_has_fort(company)) return soldier.mark_removed();
-    const std::optional<TilePos> gate = monument_exit_tile(company.home_building);
+    const std::optional<TilePos> gate = fort_gate(company);
     if (company.is_allied_army()) return;
     if (gate && soldier.tile() == *gate) {
         soldier.ghost = 1;
