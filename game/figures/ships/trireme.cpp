@@ -140,7 +140,8 @@ void figure_action_trireme() {
     if (ship.is_dying()) {
         ship.image = sinking_image(ship, ImageGroup::TriremeSink);
     } else if (under_way && ship.stop_byte != kStoppedShip) {
-        ship.image = rowing_image(ship, ImageGroup::TriremeSail);
+        // Its oars keep the pace of the animation; the sailing pictures have 16 headings.
+        ship.image = animated_image(ship, ImageGroup::TriremeSail, 2 * figure_view_direction(ship) + 1);
     } else {
         ship.image = directed_image(ImageGroup::TriremeStand, 0, figure_view_direction(ship));
     }
