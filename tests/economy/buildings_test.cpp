@@ -4,11 +4,11 @@
 #include "game/economy/buildings/statistics.h"
 #include "game/economy/farms/farms.h"
 #include "game/economy/games.h"
-#include "game/scenario/world/world_city.h"
 #include "game/economy/sorted_node_pool.h"
 #include "game/economy/walkers/walker_pass.h"
 #include "game/map/terrain/tile_images.h"
 #include "game/myth/gods/god.h"
+#include "game/scenario/world/world_city.h"
 #include "game/shell/base/game_flags.h"
 #include "tests/economy/economy_test.h"
 

@@ -203,8 +203,8 @@ void van_follower_action() {
     const Figure& ahead = figures[follower.leader];
     const Figure& caravan = figures[caravan_of_follower(current_figure)];
     const int pacemaker = caravan.is_alive() ? caravan.id() : ahead.is_alive() ? ahead.id() : current_figure;
-    const int batch = std::clamp(speed_class_batch(pacemaker, figure_speed(pacemaker)), kFewestFollowerSteps,
-                                 kMostFollowerSteps);
+    const int batch =
+        std::clamp(speed_class_batch(pacemaker, figure_speed(pacemaker)), kFewestFollowerSteps, kMostFollowerSteps);
     const bool lags = tile_distance(follower.tile(), ahead.tile()) > kFollowerSlack;
 
     begin_trader_tick(follower);

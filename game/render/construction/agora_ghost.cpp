@@ -6,8 +6,8 @@
 #include "game/map/footprints.h"
 #include "game/render/city/geometry.h"
 #include "game/render/construction/ghost.h"
-#include "game/shell/base/hooks/view.h"
 #include "game/render/draw/sprites.h"
+#include "game/shell/base/hooks/view.h"
 
 namespace orvo {
 
@@ -45,7 +45,8 @@ void agora_draw_placement(int type, TilePos held) {
         if (!fits) {
             draw_tile_marker(at, true);
         } else if (entry.is_slot_anchor) {
-            draw_agora_ghost_image(first_image(ImageGroup::AgoraEmptySlot) + index / (kSlotSide * shape.row_width()), at);
+            draw_agora_ghost_image(first_image(ImageGroup::AgoraEmptySlot) + index / (kSlotSide * shape.row_width()),
+                                   at);
         } else if (!entry.is_stall) {
             const int tile = tile_index(agora_entry_tile(shape, entry));
             draw_agora_ghost_image(first_image(ImageGroup::AgoraRoad) + grids.random_byte[tile] % kPavingVariants, at);
