@@ -67,6 +67,7 @@ void recover_morale(Figure& standard, Company& company) {
     if (!city_is_at_peace()) return;
     if (!company.in_field) {
         company_add_morale(standard.company, kRestedMorale);
+        company.withdrawing = company.recalled = 0;
     } else if (++standard.action_timer > kTicksPerMoralePoint) {
         standard.action_timer = 0;
         company_add_morale(standard.company, 1);
