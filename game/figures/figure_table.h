@@ -48,6 +48,7 @@ struct FigureTypeInfo {
 const FigureTypeInfo& figure_type_info(int type);
 
 extern int figures_updated;  // by the last update pass
+extern std::uint32_t figure_passes;  // update passes so far, for what may be worked out once a pass
 
 // Steps every figure once, in id order, and removes those that are marked. The last step of a tick.
 void update_figures();

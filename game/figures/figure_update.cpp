@@ -9,6 +9,7 @@
 namespace orvo {
 
 int figures_updated;
+std::uint32_t figure_passes;
 
 namespace {
 
@@ -30,6 +31,7 @@ void report_monster_gone(const Figure& monster) {
 void update_figures() {
     const KeptBuildings kept;
     figures_updated = 0;
+    ++figure_passes;
     for (int id = 1; id < kMaxFigures; ++id) {
         Figure& figure = figures[id];
         if (figure.is_free()) continue;

@@ -9,6 +9,7 @@
 #include "game/economy/walkers/walker_pass.h"
 #include "game/map/terrain/tile_images.h"
 #include "game/myth/gods/god.h"
+#include "game/scenario/world/world_city.h"
 #include "game/shell/base/game_flags.h"
 #include "tests/economy/economy_test.h"
 
@@ -272,6 +273,37 @@ TEST_F(Production, TheGamesTakeTurnsAndNeedTheirBuildings) {
     coverage_ratings.athlete = 100;
     EXPECT_EQ(games_score(GAMES_ATHLETICS), 30);
     EXPECT_EQ(games_score(GAMES_GREAT), 14);
+}
+
+TEST_F(Production, AGreatGamesHolderThatWinsAgainIsRewardedTwiceAndOneThatLosesIsNoLongerHolder) {
+    const auto add_city = [](int index, WorldCityStatus status) -> WorldCity& {
+        WorldCity& place = world_cities[index];
+        make_default_foreign_city(place);
+        place.used = place.shown = 1;
+        place.index = static_cast<std::uint8_t>(index);
+        place.status = status;
+        place.favour = 40;
+        return place;
+    };
+    const WorldCity& ally = add_city(1, STATUS_ALLY);
+    const WorldCity& vassal = add_city(2, STATUS_VASSAL);
+    calendar.year = 2100;  // the great games' year
+    calendar.month = 7;
+    city.sentiment = 50;
+
+    games.holder = 1;
+    games.outcome = GAMES_WON;
+    games_results();
+    // The holder's 20 first, then 15 from an ally and 20 from a city of the realm for the great games.
+    EXPECT_EQ(ally.favour, 40 + 20 + 15);
+    EXPECT_EQ(vassal.favour, 40 + 20 + 20);
+    EXPECT_EQ(city.sentiment, 65);
+    EXPECT_EQ(games.holder, 1);
+
+    games.outcome = GAMES_GOOD_SHOWING;
+    games_results();
+    EXPECT_EQ(ally.favour, 75);
+    EXPECT_EQ(games.holder, 0);
 }
 
 TEST(SortedNodePoolTest, EqualKeysFollowTheLastInsertionAndAFullPoolStays) {

@@ -708,6 +708,30 @@ TEST_F(Walkers, AFishingBoatLandsItsCatchAndSinksWithoutACrew) {
     step_until_gone(boat);
 }
 
+TEST_F(Walkers, AFishingBoatLiesUpWhileFishIsSwitchedOffAndThenGoesOutAgain) {
+    flood_the_south();
+    scenario.fishing_points.set(0, {55, 66});
+    Building& wharf = build(BUILD_FISHING_WHARF, 45);
+    Figure& boat = spawn(FIG_FISHING_BOAT, {45, 60}, FishingBoatAction::AtWharf);
+    boat.agent_for = building_id_of(wharf);
+    boat.hull = 10;
+    boat.origin_x = 45, boat.origin_y = 60;
+    wharf.boat_slot = boat.id();
+    step_until([&] { return boat.action == FishingBoatAction::ToFishingPoint; });
+    step_figures(2);
+
+    city.production_off[GOOD_FISH] = 1;
+    step_figures(1);
+    EXPECT_EQ(boat.action, FishingBoatAction::LaidUp);
+    step_until([&] { return boat.tile() == boat.origin(); });
+    step_figures(100);
+    EXPECT_EQ(boat.action, FishingBoatAction::LaidUp) << "it waits as long as fishing is off";
+    city.production_off[GOOD_FISH] = 0;
+    step_figures(1);
+    EXPECT_EQ(boat.action, FishingBoatAction::AtWharf);
+    EXPECT_EQ(step_until([&] { return boat.action == FishingBoatAction::ToFishingPoint; }), 51);
+}
+
 TEST_F(Walkers, AnUrchinDiverFillsHisQuayNoFurtherThanFull) {
     flood_the_south();
     scenario.urchin_points.set(2, {55, kStreet + 3});

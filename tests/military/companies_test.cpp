@@ -88,6 +88,80 @@ TEST_F(Companies, TheFallbackPlacesSpiralOutOverSixRings) {
     }
 }
 
+TEST_F(Companies, ASoldierWhosePlaceIsOffTheLandTriesEachPlaceOfTheSpiralOnceAndIsThenGivenUp) {
+    build_palace();
+    levy(8);
+    ASSERT_TRUE(order_company_out(kField, 1));
+    company_form_square(1);
+    fight_until([] { return all_members(1, SOLDIER_HOLDING); });
+    companies[1].set_ordered_tile({1, 1});  // a corner of the square map, beyond its playable diamond
+    Figure& soldier = *find_member(companies[1], [](const Figure&) { return true; });
+    soldier.action = SOLDIER_GOING_TO_PLACE;
+    soldier.formation_pos = SOLDIER_HOLDING;
+    step_figures(1);
+    EXPECT_EQ(soldier.formation_flag, 1);
+    step_figures(167);
+    EXPECT_EQ(soldier.formation_flag, 168);
+    EXPECT_EQ(soldier.state, FigureState::Alive);
+    step_figures(1);
+    EXPECT_NE(soldier.state, FigureState::Alive);
+}
+
+TEST_F(Companies, EachKindOfSoldierComesFromItsOwnKindOfHouse) {
+    // The house that the ring search reaches next, and whom it can send.
+    const struct {
+        BuildingType type;
+        int armour, horses;
+        bool rabble, hoplite, horseman;
+    } cases[] = {
+        {BUILD_HOUSE1, 0, 0, false, false, false},  // too poor to spare anyone
+        {BUILD_HOUSE5, 0, 0, true, false, false},
+        {BUILD_ELITE_HOUSE2, 1, 0, false, true, false},
+        {BUILD_ELITE_HOUSE2, 0, 0, false, false, false},
+        {BUILD_ELITE_HOUSE4, 1, 1, false, false, true},  // his one suit of armour rides
+        {BUILD_ELITE_HOUSE4, 2, 1, false, true, true},
+        {BUILD_ELITE_HOUSE4, 1, 0, false, true, false},
+    };
+    build_palace();
+    const int palace = city.palace_id;
+    Building& house = build(BUILD_HOUSE1, 40);
+    house.access = 1;
+    const int id = building_id_of(house);
+    Figure& soldier = figures[create_figure(kPlayerRuler, FIG_RABBLE, 40, kStreet, 0, true)];
+    for (const auto& c : cases) {
+        house.type = c.type;
+        house.pop = 10;
+        house.store[SLOT_ARMOUR] = static_cast<std::int16_t>(c.armour);
+        house.store[SLOT_HORSES] = static_cast<std::int16_t>(c.horses);
+        for (const auto& [type, expected] :
+             {std::pair{FIG_RABBLE, c.rabble}, {FIG_HOPLITE, c.hoplite}, {FIG_HORSEMAN, c.horseman}}) {
+            soldier.type = type;
+            EXPECT_EQ(find_recruit_house(soldier.id()), expected ? id : palace) << c.type << " " << type;
+        }
+    }
+    house.pop = 0;
+    soldier.type = FIG_RABBLE;
+    house.type = BUILD_HOUSE5;
+    EXPECT_EQ(find_recruit_house(soldier.id()), palace) << "an empty house sends nobody";
+}
+
+TEST_F(Companies, ACompanyWhoseFortNoLongerNamesItLosesItsMenAtOnceAndThenItsStandard) {
+    build_palace();
+    levy(8);
+    ASSERT_EQ(companies[1].member_count, 8);
+    buildings[companies[1].home_building].company_slot = 0;
+    step_figures(1);
+    for (const std::int16_t member : companies[1].members) {
+        if (member) {
+            EXPECT_NE(figures[member].state, FigureState::Alive);
+        }
+    }
+    step_figures(1);
+    recount_companies();  // as the city's day does
+    step_figures(1);
+    EXPECT_FALSE(companies[1].in_use);
+}
+
 TEST_F(Companies, LowMoraleRoutsACompanyUntilPeace) {
     build_palace();
     levy(16);

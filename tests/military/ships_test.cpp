@@ -53,6 +53,31 @@ protected:
     }
 };
 
+TEST_F(Ships, AWaterLineEndsAtTheShoreAndARetreatTakesTheLongestLine) {
+    const TilePos at{56, 40};
+    const WaterLine to_shore = probe_water_line(at, at + TilePos{0, 10});
+    // The row along the shore is too shallow for ships.
+    EXPECT_EQ(to_shore.end, (TilePos{56, kShore - 2}));
+    EXPECT_EQ(to_shore.steps, kShore - 2 - at.y);
+    EXPECT_EQ(probe_water_line(at, at).steps, 0);
+
+    // Ten steps straight out to sea and ten on the diagonal reach as far: the later line is taken.
+    const Figure& ship = spawn(FIG_TRIREME, at, TRIREME_HOLDING);
+    EXPECT_EQ(ship_pick_open_water_point(ship.id(), {TilePos{0, 10}, TilePos{0, -10}, TilePos{10, -10}}),
+              (TilePos{66, 30}));
+}
+
+TEST_F(Ships, ATriremeTurnsHomeAtFifteenPercentOfItsHull) {
+    Figure& ship = launch();
+    ship.full_hull = 100;
+    for (const auto& [hull, action] : {std::pair{16, TRIREME_HOLDING}, {15, TRIREME_GOING_TO_REPAIR}}) {
+        ship.action = TRIREME_HOLDING;
+        ship.hull = hull;
+        step_figures(1);
+        EXPECT_EQ(ship.action, action) << hull;
+    }
+}
+
 TEST_F(Ships, TransportsLandTheirTroopsAndSailAway) {
     send_fleet(20, 0);
     EXPECT_EQ(military.enemy_transports, 3);

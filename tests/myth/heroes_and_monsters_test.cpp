@@ -247,6 +247,14 @@ TEST_F(Monsters, BuildingsAreCollectedOnlyFromTheMap) {
     figures[figure].x = 37;
     figures[figure].y = kStreet + 2;
     EXPECT_EQ(collect_buildings_in_square(figure, {}, 1, found), buildings[house].size * buildings[house].size);
+
+    // With a list, a building counts for each entry that names its type, up to the room there is.
+    const auto type = static_cast<BuildingType>(buildings[house].type);
+    const int tiles = std::min(buildings[house].size * buildings[house].size, 4);
+    const BuildingType twice[] = {type, BUILD_GRANARY, type};
+    EXPECT_EQ(collect_buildings_in_square(figure, twice, 1, found), 2 * tiles);
+    std::array<int, 3> little{};
+    EXPECT_EQ(collect_buildings_in_square(figure, twice, 1, little), 3);
 }
 
 TEST_F(Monsters, EachHeroIsCalledForHisMonsterAndSlaysIt) {

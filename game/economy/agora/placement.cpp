@@ -168,7 +168,6 @@ void agora_build_parts(AgoraShape& shape) {
     if (shape.placing) {
         agora_placement_fits(shape, true);
         anchor_at_top_left(shape);
-        store_placement(shape);
     }
     int part = shape.building;
     for (const AgoraTile& entry : shape.layout(shape.variant)) {
@@ -178,6 +177,7 @@ void agora_build_parts(AgoraShape& shape) {
         part = shape.placing ? add_slot(part, pos) : buildings[part].next_part;
         if (part) agora_redraw_slot(part);
     }
+    if (shape.placing) store_placement(shape);
 }
 
 void agora_redraw_slot(int slot_id) {
@@ -187,6 +187,18 @@ void agora_redraw_slot(int slot_id) {
         kind ? first_image(kind->stall_images) : varied_image(ImageGroup::AgoraEmptySlot, slot.tile_index);
     mark_footprint_on_grids(slot_id, slot.x, slot.y, kSlotSide, kSlotSide, image, TERRAIN_BUILDING);
 }
+
+namespace {
+
+// Shows the slot on the tile as a stall of the given type, whatever stands there.
+void draw_slot_as(int slot_id, int stall_type) {
+    const Building& slot = buildings[slot_id];
+    const AgoraStallKind* kind = agora_stall_kind(stall_type);
+    const int image = first_image(kind ? kind->stall_images : ImageGroup::AgoraEmptySlot);
+    mark_footprint_on_grids(slot_id, slot.x, slot.y, kSlotSide, kSlotSide, image, TERRAIN_BUILDING);
+}
+
+}  // namespace
 
 TilePos agora_anchor_tile(const AgoraShape& shape) {
     int road_tiles = 0;
@@ -222,7 +234,7 @@ void agora_convert_part(int stall_type, int x, int y, bool convert) {
         add_building_to_undo(id);
         agora_enable_good(agora_of_part(id), kind->good);
     }
-    agora_redraw_slot(id);
+    draw_slot_as(id, stall_type);
 }
 
 void agora_clear_road_tiles(int agora_id) {

@@ -115,8 +115,10 @@ void pick(Figure& herder) {
 void go_home(Figure& herder, int speed) {
     const int result = travel(herder, speed);
     if (!travel_ended(result)) return;
-    if (result == MOVE_ARRIVED && herder.action == HERDER_CARRYING) herder_deliver(herder);
-    herder.ghost = 1;
+    const bool carrying = herder.action == HERDER_CARRYING;
+    if (result == MOVE_ARRIVED && carrying) herder_deliver(herder);
+    // One who walked home empty goes indoors; a milker lost on the way with her pail is not seen again either.
+    if (!carrying || (result == MOVE_LOST && herder.type == FIG_MILKER)) herder.ghost = 1;
     herder.mark_removed();
 }
 

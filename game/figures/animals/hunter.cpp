@@ -67,10 +67,11 @@ bool walk(Figure& hunter, int speed) {
 void stalk(Figure& hunter, int speed) {
     Figure& boar = figures[hunter.target];
     const bool arrived = walk(hunter, speed);
-    if (!arrived && hunter.direction != MOVE_REPLAN) return;
+    if (hunter.direction == MOVE_REPLAN) return head_for(hunter, boar.tile());
+    if (!arrived) return;
     if (!is_live_boar(boar)) {
         hunter.action = HUNTER_SEARCHING;
-    } else if (!arrived || tile_distance(hunter.tile(), boar.tile()) > 1) {
+    } else if (tile_distance(hunter.tile(), boar.tile()) > 1) {
         head_for(hunter, boar.tile());
     } else {
         hunter.action = HUNTER_ATTACKING;
@@ -109,13 +110,14 @@ void stand_at_bay(Figure& hunter) {
     if (!is_live_boar(boar) || !boar.action.is_any(BOAR_CHARGING, BOAR_GORING)) hunter.action = HUNTER_SEARCHING;
 }
 
+// He keeps an eye open once in each round of his steps.
 void go_home_empty(Figure& hunter, int speed) {
     const bool arrived = walk(hunter, speed);
-    if (arrived) {
-        hunter.mark_removed();
-    } else if (hunter.anim_frame == 0 && hunter.action == HUNTER_GOING_HOME) {
-        start_stalking(hunter, kRangeOnTheWayHome);
-    }
+    if (hunter.anim_frame == 0) start_stalking(hunter, kRangeOnTheWayHome);
+    if (!arrived) return;
+    release_route_slot(hunter.id());
+    hunter.mark_removed();
+    hunter.action_timer = 0;
 }
 
 // Behind Artemis, or the next hunter of her train, until that one has gone.

@@ -34,6 +34,9 @@ Figure& step_current_enemy() {
     soldier.extra_image = 0;
     soldier.type_counter = 1;
     figure_action_enemy_soldier(soldier);
+    // The kind also picks the company's missiles, of which there are no more.
+    Company& company = companies[soldier.company];
+    company.enemy_kind = static_cast<std::uint8_t>(std::min<int>(company.enemy_kind, kEnemyKindCount - 1));
     return soldier;
 }
 
@@ -49,7 +52,7 @@ void show_enemy(Figure& soldier, const EnemySettings& images) {
     } else if (soldier.is_fighting() && soldier.type != FIG_ENEMY_ARCHER) {
         soldier.image =
             sprite_group_frame_image(images.fighting, std::max(soldier.fight_timer - kSwingTick, 0) / 2, view);
-    } else if (soldier.is_fighting() || soldier.direction == MOVE_ATTACKING) {
+    } else if (soldier.is_fighting() || (soldier.direction == MOVE_ATTACKING && soldier.action != INVADER_SHOOTING)) {
         soldier.image = animated_image(soldier, images.fighting, view);
     } else if (soldier.action == INVADER_REGROUPING) {
         soldier.image = sprite_group_frame_image(images.walking, 0, view);

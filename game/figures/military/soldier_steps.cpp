@@ -3,6 +3,7 @@
 #include "game/economy/building.h"
 #include "game/economy/calendar.h"
 #include "game/figures/combat.h"
+#include "game/figures/figure_table.h"
 #include "game/figures/military/soldier_actions.h"
 #include "game/figures/steps.h"
 #include "game/figures/tile_chains.h"
@@ -68,16 +69,16 @@ bool throw_stones(Figure& soldier, int release_tick) {
         soldier.reload = 0;
         soldier.fight_timer = enemy != 0;
         soldier.target = 0;
-        if (enemy) take_target(soldier, enemy);
+        if (enemy) {
+            turn_towards(soldier, figures[enemy].tile());
+            take_target(soldier, enemy);
+        }
     }
     const Figure& foe = figures[soldier.target];
     if (foe.type == FIG_MONSTER && figure_property(soldier.target, PROP_COMBAT_CLASS) != COMBAT_HOSTILE_MONSTER) {
         soldier.target = 0;
     }
-    if (!soldier.target || tile_distance(soldier.tile(), foe.tile()) > range) {
-        soldier.fight_timer = 0;
-        return false;
-    }
+    if (!soldier.target || tile_distance(soldier.tile(), foe.tile()) > range) return false;
     turn_towards(soldier, foe.tile());
     if (soldier.fight_timer == release_tick) {
         create_missile(id, soldier.x, soldier.y, foe.x, foe.y, FIG_PLAYER_MISSILE);
@@ -106,6 +107,21 @@ void guardian_go_to_sanctuary(Figure& soldier, const Company& company, int speed
     if (travel(soldier, speed) >= MOVE_ARRIVED) go_inside(soldier, soldier.destination());
 }
 
+// The gate of a company's fort, found once in each update pass for all its members.
+std::optional<TilePos> fort_gate(const Company& company) {
+    struct Gate {
+        std::uint32_t pass = 0;
+        int building = 0;
+        std::optional<TilePos> tile;
+    };
+    static Slots<Gate, kCompanyCount> gates;
+    Gate& gate = gates[company_id_of(company)];
+    if (gate.pass != figure_passes || gate.building != company.home_building || figure_passes == 0) {
+        gate = {figure_passes, company.home_building, monument_exit_tile(company.home_building)};
+    }
+    return gate.tile;
+}
+
 // The first living member stands in for the whole company, which comes back in two ranks.
 void place_soldier_by_leader(Figure& soldier) {
     const int leader = company_first_live_member(soldier.company);
@@ -122,10 +138,10 @@ TilePos formation_place(const Figure& soldier, TilePos base) {
     return base + formation_offset(companies[soldier.company].formation, soldier.company_slot) + shift;
 }
 
-bool soldier_walk_to_place(Figure& soldier, TilePos base, int speed) {
+bool soldier_walk_to_place(Figure& soldier, TilePos base, int speed, bool playable_only) {
     const TilePos place = formation_place(soldier, base);
     set_course(soldier, place);
-    const int result = is_playable(place.x, place.y) ? travel(soldier, speed) : MOVE_LOST;
+    const int result = !playable_only || is_playable(place.x, place.y) ? travel(soldier, speed) : MOVE_LOST;
     if (result == MOVE_LOST) try_next_place(soldier);
     return result == MOVE_ARRIVED;
 }
@@ -146,8 +162,7 @@ void soldier_go_to_formation_spot(Figure& soldier, int speed) {
     TilePos base = companies[soldier.company].ordered_tile();
     if (soldier.formation_pos == SOLDIER_FALLING_BACK) {
         const Figure& leader = figures[figure_company_leader(soldier.id())];
-        // The leader's destination holds his own offset already.
-        base = leader.destination() - (formation_place(leader, {}));
+        base = leader.destination();
     }
     if (!soldier_walk_to_place(soldier, base, speed)) return;
     soldier.action = soldier.formation_pos;
@@ -176,7 +191,7 @@ bool soldier_engage_step(Figure& soldier, int speed) {
 
     const bool pursuing = near_place && soldier.target;
     const TilePos goal = pursuing ? figures[soldier.target].tile() : place;
-    if (goal == soldier.tile() && soldier.route_slot <= 0) return false;
+    if (goal == soldier.tile()) return true;
     set_course(soldier, goal);
     const int result = travel(soldier, speed);
     if (result == MOVE_LOST && pursuing) soldier.target = 0;
@@ -191,16 +206,16 @@ void rabble_shoot_step(Figure& soldier, bool keep_formation) {
     throw_stones(soldier, kThrowInFormation);
 }
 
-void soldier_wait_at_fort(Figure& soldier, bool was_inside) {
+void soldier_wait_at_fort(Figure& soldier) {
     const Company& company = companies[soldier.company];
     soldier.action_timer = 0;
     soldier.anim_frame = 0;
     if (company.in_field && company.commandable) return;
     soldier.company_byte = 1;
     if (!company_has_fort(company)) return soldier.mark_removed();
+    const std::optional<TilePos> gate = fort_gate(company);
     if (company.is_allied_army()) return;
-    // Those inside look for the gate only once a day, in case the roads have changed.
-    if (was_inside && calendar.tick != 0) {
+    if (gate && soldier.tile() == *gate) {
         soldier.ghost = 1;
     } else {
         soldier_enter_fort(soldier);
@@ -235,7 +250,8 @@ void soldier_rejoin_company(Figure& soldier) {
     soldier.action_timer = 0;
     place_soldier_by_leader(soldier);
     soldier.formation_tile = tile_index(soldier.destination());
-    soldier_march_then(soldier, SOLDIER_AT_REST);
+    soldier.formation_pos = SOLDIER_AT_REST;
+    soldier.action = SOLDIER_GOING_TO_PLACE;
 }
 
 }  // namespace orvo

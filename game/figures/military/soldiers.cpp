@@ -46,6 +46,7 @@ void march_out(Figure& soldier, int speed) {
     if (travel(soldier, speed) < MOVE_ARRIVED) return;
     soldier.action = SOLDIER_ABROAD;
     release_route_slot(soldier.id());
+    unlink_figure_from_tile(soldier.id());
 }
 
 void stay_abroad(Figure& soldier) {
@@ -56,9 +57,14 @@ void stay_abroad(Figure& soldier) {
 
 bool horseman_attack(Figure& soldier, int speed) {
     const int enemy = find_player_melee_target(soldier.tile(), kChargeRange, soldier.id());
-    if (!enemy) return soldier_engage_step(soldier, speed);
+    if (!enemy) {
+        const bool moving = soldier_engage_step(soldier, speed);
+        soldier.anim_frame = 0;
+        return moving;
+    }
     if (!find_player_melee_target(soldier.tile(), kPressedRange, soldier.id())) {
-        return order_company_attack_tile(figures[enemy].tile(), soldier.company) || soldier_engage_step(soldier, speed);
+        order_company_attack_tile(figures[enemy].tile(), soldier.company);
+        return true;
     }
     if (soldier.action != SOLDIER_SKIRMISHING || soldier.fallback_count++ < kPressedChecks) {
         return soldier_engage_step(soldier, speed);
@@ -73,8 +79,10 @@ bool horseman_attack(Figure& soldier, int speed) {
 void horseman_fall_back(Figure& soldier) {
     const Figure& leader = figures[figure_company_leader(soldier.id())];
     if (&leader != &soldier) {
+        soldier.action = leader.action;
         soldier.anim_frame = leader.anim_frame;
-        const TilePos place = formation_place(soldier, leader.tile() - formation_place(leader, {}));
+        const TilePos place =
+            leader.tile() + formation_offset(companies[soldier.company].formation, soldier.company_slot);
         if (soldier.tile() != place) return soldier_march_then(soldier, SOLDIER_FALLING_BACK);
         soldier.direction = leader.direction;
     } else if (++soldier.action_timer > kFallBackSteps) {
@@ -83,7 +91,9 @@ void horseman_fall_back(Figure& soldier) {
     } else {
         // Once he has turned, away from the enemy is straight on.
         const bool turned = soldier.action_timer > 1;
-        soldier.set_destination(turned ? soldier.tile() + direction_steps[soldier.facing()] : tile_behind(soldier));
+        const TilePos back = turned ? soldier.tile() + direction_steps[soldier.facing()] : tile_behind(soldier);
+        if (back == soldier.tile()) return;
+        soldier.set_destination(back);
         soldier_march_then(soldier, SOLDIER_FALLING_BACK);
     }
 }
@@ -93,12 +103,13 @@ bool rabble_skirmish(Figure& soldier, int speed) {
     const int id = soldier.id();
     if (const int enemy = find_nearest_enemy_soldier(id, kRabbleFearRange)) {
         soldier.action_timer = 0;
-        soldier.fight_timer = 0;
+        // Back is away from the enemy, not from wherever the last step led.
         if (soldier.route_slot <= 0) {
             turn_towards(soldier, figures[enemy].tile());
             soldier.set_destination(tile_behind(soldier));
         }
-        if (travel(soldier, speed) != MOVE_LOST) return true;
+        travel(soldier, speed);
+        return true;
     }
     rabble_shoot_step(soldier, !find_nearest_enemy_soldier(id, figure_property(id, PROP_RANGE)));
     return true;
@@ -109,14 +120,21 @@ std::optional<bool> battle_step(Figure& soldier, int speed) {
     const bool rabble = soldier.type == FIG_RABBLE;
     const bool horseman = soldier.type == FIG_HORSEMAN;
     switch (soldier.action) {
-        case SOLDIER_HOLDING: rabble ? rabble_shoot_step(soldier, true) : soldier_hold_formation(soldier); return true;
+        case SOLDIER_HOLDING:
+            if (rabble) {
+                rabble_shoot_step(soldier, true);
+            } else {
+                soldier_hold_formation(soldier);
+            }
+            // A hoplite stands still in the ranks; a horseman's mount shifts its feet.
+            return soldier.type != FIG_HOPLITE;
         case SOLDIER_SKIRMISHING:
             if (rabble) return rabble_skirmish(soldier, speed);
             [[fallthrough]];
         case SOLDIER_ATTACKING: return horseman ? horseman_attack(soldier, speed) : soldier_engage_step(soldier, speed);
         case SOLDIER_CHARGING:
             if (!horseman) return std::nullopt;
-            if (soldier_walk_to_place(soldier, companies[soldier.company].ordered_tile(), 2 * speed)) {
+            if (soldier_walk_to_place(soldier, companies[soldier.company].ordered_tile(), 2 * speed, false)) {
                 soldier.action = soldier.type_value32;
             }
             return true;
@@ -129,12 +147,12 @@ std::optional<bool> battle_step(Figure& soldier, int speed) {
 }
 
 // False when the soldier's legs stand still.
-bool step_action(Figure& soldier, int speed, bool was_inside) {
+bool step_action(Figure& soldier, int speed) {
     switch (soldier.action) {
         case SOLDIER_ROUTED: return flee_to_fort(soldier, speed);
         case SOLDIER_DYING: figure_dying_tick(soldier.id()); break;
         case SOLDIER_FIGHTING: figure_fight_tick(soldier.id()); break;
-        case SOLDIER_AT_REST: soldier_wait_at_fort(soldier, was_inside); break;
+        case SOLDIER_AT_REST: soldier_wait_at_fort(soldier); break;
         case SOLDIER_GOING_TO_FORT: soldier_go_to_fort(soldier, speed); break;
         case SOLDIER_GOING_HOME:
             soldier.set_destination(soldier.origin());
@@ -190,7 +208,6 @@ void soldier_action() {
     Figure& soldier = figures[current_figure];
     const Company& company = companies[soldier.company];
     const int frame = soldier.anim_frame;
-    const bool was_inside = soldier.company_byte;
     advance_anim_frame(soldier);
     soldier.route_mode = ROUTE_OPEN_GROUND;
     soldier.extra_image = 0;
@@ -198,14 +215,13 @@ void soldier_action() {
     soldier.ghost = company.at_home;
     note_place_at_fort(soldier, company);
 
-    if (!company.in_use) {
-        if (!soldier.is_dying()) soldier.start_dying();
-    } else if (company.is_lent() && !soldier.action.is_any(SOLDIER_MARCHING_OUT, SOLDIER_DYING, SOLDIER_FIGHTING)) {
+    if (!company.in_use && !soldier.is_dying()) soldier.start_dying();
+    // Those who are dying or fighting finish that first.
+    if (company.is_lent() && !soldier.action.is_any(SOLDIER_MARCHING_OUT, SOLDIER_DYING, SOLDIER_FIGHTING)) {
         soldier.action = SOLDIER_ABROAD;
-    } else {
-        soldier_check_obedience(soldier);
     }
-    if (!step_action(soldier, figure_speed(current_figure), was_inside)) soldier.anim_frame = frame % kWalkFrames;
+    soldier_check_obedience(soldier);
+    if (!step_action(soldier, figure_speed(current_figure))) soldier.anim_frame = frame % kWalkFrames;
     show_soldier(soldier);
 }
 

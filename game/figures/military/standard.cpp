@@ -4,6 +4,7 @@
 #include "game/economy/city.h"
 #include "game/figures/figure_actions.h"
 #include "game/figures/figure_images.h"
+#include "game/figures/tile_chains.h"
 #include "game/myth/army/company_members.h"
 #include "game/myth/army/company_pass.h"
 #include "game/myth/army/company_selection.h"
@@ -22,6 +23,7 @@ constexpr int kTicksPerMoralePoint = 25;  // in the field
 constexpr int kQuietMonths = 2;
 constexpr int kMoralePerImage = 5;
 constexpr int kBannerFrames = 7;
+constexpr int kTileMiddle = kSubStepsPerTile / 2;
 
 bool city_is_at_peace() {
     return city.months_without_invasion >= kQuietMonths && city.months_to_invasion >= kQuietMonths &&
@@ -29,25 +31,39 @@ bool city_is_at_peace() {
 }
 
 bool selection_is_on_show() {
-    constexpr ScreenId kPage = ScreenId::CityCompanySelected;
-    return current_screen == kPage || current_screen == ScreenId::MessageWindow ||
-           (current_screen == ScreenId::Tooltip && screen_under_tooltip == kPage) ||
-           (current_screen == ScreenId::DropDownMenu && screen_under_menu == kPage);
+    return current_screen == ScreenId::CityCompanySelected || current_screen == ScreenId::MessageWindow;
 }
 
+void obey_again(Company& company) {
+    company.commandable = 1;
+    company.withdrawing = company.recalled = 0;
+}
+
+void send_home(Company& company) {
+    company.set_ordered_tile(company_fort_tile(company));
+    company.set_position(company_fort_tile(company));
+}
+
+// Allies and guardians need no rest; the player's own soldiers get over a rout only in peace.
 void recover_from_rout(Company& company) {
     company.in_field = 0;
-    if (company.arriving_army || city_is_at_peace()) {
-        company.commandable = 1;
-        company.withdrawing = company.recalled = 0;
+    if (company.arriving_army) {
+        if (company.member_count == 0) return;
+        obey_again(company);
+        company_add_morale(company_id_of(company), kRestedMorale);
+    } else if (city_is_at_peace()) {
+        obey_again(company);
         company_add_morale(company_id_of(company), kRestedMorale);
     } else {
-        company.set_ordered_tile(company_fort_tile(company));
-        company.set_position(company_fort_tile(company));
+        send_home(company);
     }
 }
 
 void recover_morale(Figure& standard, Company& company) {
+    if (company.arriving_army) {
+        if (company.member_count > 0) company_add_morale(standard.company, kRestedMorale);
+        return;
+    }
     if (!city_is_at_peace()) return;
     if (!company.in_field) {
         company_add_morale(standard.company, kRestedMorale);
@@ -73,10 +89,12 @@ void stand_and_show(Figure& standard, Company& company) {
         for_each_member(company, [](Figure& soldier) { soldier.mark_removed(); });
     }
     standard.route_mode = ROUTE_OPEN_GROUND;
-    if (standard.tile() != company.ordered_tile()) plant_standard(company, company.ordered_tile());
+    advance_anim_frame(standard);
+    move_figure_to_tile(standard, company.ordered_tile());
+    standard.x15 = static_cast<std::int16_t>(standard.x * kSubStepsPerTile + kTileMiddle);
+    standard.y15 = static_cast<std::int16_t>(standard.y * kSubStepsPerTile + kTileMiddle);
 
     // Only a selected company's banner waves.
-    advance_anim_frame(standard);
     if (!company.selected) standard.anim_frame = 0;
     const int morale = std::clamp<int>(company.morale, 0, kMaxMorale);
     standard.image = first_image(ImageGroup::StandardPole) + kMaxMorale / kMoralePerImage - morale / kMoralePerImage;
@@ -110,7 +128,12 @@ void standard_action() {
         recover_from_rout(company);
     }
     if (company.member_count > 0) return stand_and_show(standard, company);
-    if (company.is_allied_army()) report_lost_army(company);
+    if (company.is_allied_army()) {
+        report_lost_army(company);
+    } else {
+        send_home(company);
+        obey_again(company);
+    }
     disband_company(id);
 }
 

@@ -244,14 +244,13 @@ void figure_action_ballista() {
     const Building& tower = buildings[ballista.agent_for];
     man_the_walls(ballista);
     ballista.height = kTowerHeight;
-    if (!tower_serves(tower) || tower.boat_slot != current_figure || !tower.agent || ballista.is_dying()) {
-        return ballista.mark_removed();
-    }
+    if (!tower_serves(tower) || tower.boat_slot != current_figure || !tower.agent) ballista.mark_removed();
     const TilePos corner = tower.pos() + kFrontCorners[view_orientation() / 2];
     if (ballista.tile() != corner) move_figure_to_tile(ballista, corner);
 
     bool shooting = false;
     switch (ballista.action) {
+        case static_cast<int>(FigureAction::Dying): ballista.mark_removed(); break;
         case BALLISTA_IDLE: ballista_watch(ballista); break;
         case BALLISTA_FIRING: shooting = ballista_fire(ballista); break;
         default: ballista.action = BALLISTA_IDLE;

@@ -35,7 +35,8 @@ void ship_linger_step(Figure& ship) {
 }
 
 bool is_crippled(const Figure& ship) {
-    return !ship.is_dying() && ship.full_hull > 0 && ship_hull_percent(ship.id()) <= kCrippledHullPercent;
+    const int hull = ship_hull_percent(ship.id());
+    return !ship.is_dying() && hull > 0 && hull <= kCrippledHullPercent;
 }
 
 bool ship_turn_has_come(Figure& ship) {

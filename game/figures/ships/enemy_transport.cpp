@@ -14,6 +14,7 @@
 #include "game/scenario/scenario_settings.h"
 #include "game/scenario/world/world_armies.h"
 #include "game/shell/base/hooks/sound.h"
+#include "game/shell/base/sprite_groups.h"
 
 namespace orvo {
 
@@ -26,6 +27,16 @@ constexpr int kWaitPerCompany = 40;
 constexpr int kWaitAfterLanding = 50;
 constexpr int kLargestCompany = 16;
 constexpr int kMostTroops = 150;
+constexpr int kSplashFrames = 23;
+
+// The transport heels over at the animation's pace, then the splash goes round until the wreck is gone.
+int transport_sinking_image(Figure& ship) {
+    constexpr ImageGroup kSinking = ImageGroup::EnemyTransportSink;
+    if (ship.anim_frame < sprite_group_frame_count(kSinking) - 1) {
+        return animated_image(ship, kSinking, figure_view_direction(ship));
+    }
+    return first_image(ImageGroup::ShipSplash) + std::max<int>(ship.action_timer, 0) % kSplashFrames;
+}
 
 void leave_by(Figure& ship, TilePos tile) {
     ship.action = TRANSPORT_LEAVING;
@@ -140,9 +151,9 @@ void figure_action_enemy_transport() {
     }
     const bool under_way = step_action(ship);
     if (ship.is_dying()) {
-        ship.image = sinking_image(ship, ImageGroup::EnemyTransportSink);
+        ship.image = transport_sinking_image(ship);
     } else if (under_way) {
-        ship.image = rowing_image(ship, ImageGroup::EnemyTransportSail);
+        ship.image = fleet_rowing_image(ship, ImageGroup::EnemyTransportSail);
     } else {
         ship.image = directed_image(ImageGroup::EnemyTransportStand, 0, figure_view_direction(ship));
     }

@@ -162,9 +162,11 @@ void warship_shoot_step(Figure& ship) {
     fire_at(ship, figures[id]);
 }
 
+// A crippled ship breaks off, but in the month that it is due home it leaves all the same.
 void heed_circumstances(Figure& ship) {
-    if (ship.is_dying() || ship.action == WARSHIP_LEAVING) return;
+    if (ship.is_dying()) return;
     if ((ship.ship_byte + kMonthsOnStation) % kMonthsPerYear == calendar.month) {
+        if (ship.action == WARSHIP_LEAVING) return;
         ship.action = WARSHIP_LEAVING;
         head_for(ship, scenario.river_exit.pos());
     } else if (is_crippled(ship) && ship.action != WARSHIP_BREAKING_OFF) {
@@ -205,7 +207,7 @@ void figure_action_enemy_warship() {
     if (ship.is_dying()) {
         ship.image = sinking_image(ship, ImageGroup::EnemyWarshipSink);
     } else if (under_way && ship.stop_byte != kStoppedShip) {
-        ship.image = rowing_image(ship, ImageGroup::EnemyWarshipSail);
+        ship.image = fleet_rowing_image(ship, ImageGroup::EnemyWarshipSail);
     } else {
         ship.image = directed_image(ImageGroup::EnemyWarshipStand, 0, figure_view_direction(ship));
     }

@@ -1,5 +1,6 @@
 #include "game/figures/ships/ship_searches.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -88,14 +89,26 @@ WaterReach ship_order_target(TilePos from, TilePos to) {
     return reach;
 }
 
+WaterLine probe_water_line(TilePos from, TilePos to) {
+    WaterLine line{from};
+    const TilePos way = to - from;
+    const int steps = std::max(std::abs(way.x), std::abs(way.y));
+    for (int step = 1; step <= steps; ++step) {
+        const TilePos tile = from + TilePos{way.x * step / steps, way.y * step / steps};
+        if (!is_on_map(tile.x, tile.y) || grids.ship_water[tile_index(tile)] == SHIP_NO_WATER) break;
+        line = {tile, step};
+    }
+    return line;
+}
+
 TilePos ship_pick_open_water_point(int ship, const std::array<TilePos, 3>& offsets) {
     const TilePos from = figures[ship].tile();
-    WaterReach farthest{from};
+    WaterLine farthest{from};
     for (const TilePos offset : offsets) {
-        const WaterReach reach = ship_order_target(from, from + offset);
-        if (reach.squared_distance >= farthest.squared_distance) farthest = reach;
+        const WaterLine line = probe_water_line(from, from + offset);
+        if (line.steps >= farthest.steps) farthest = line;
     }
-    return find_nearest_free_tile(farthest.tile.x, farthest.tile.y).value_or(farthest.tile);
+    return find_nearest_free_tile(farthest.end.x, farthest.end.y).value_or(farthest.end);
 }
 
 }  // namespace orvo

@@ -26,7 +26,15 @@ struct WaterReach {
 // The farthest open water that a ship can reach on the straight line; the start when there is none.
 WaterReach ship_order_target(TilePos from, TilePos to);
 
-// Free water by whichever of the three lines from the ship leads farthest.
+struct WaterLine {
+    TilePos end;  // the last tile of ship water on the way
+    int steps = 0;
+};
+
+// A straight walk from `from` towards `to` for as long as it is on ship water.
+WaterLine probe_water_line(TilePos from, TilePos to);
+
+// Free water by whichever of the three lines from the ship leads farthest (the later of two that lead as far).
 TilePos ship_pick_open_water_point(int ship, const std::array<TilePos, 3>& offsets);
 
 }  // namespace orvo

@@ -141,9 +141,11 @@ int sinking_image(const Figure& ship, ImageGroup group) {
     return sprite_group_frame_image(group, frame, figure_view_direction(ship));
 }
 
-int rowing_image(Figure& ship, ImageGroup group) {
-    advance_anim_frame(ship);
-    return sailing_image(ship, group);
+int fleet_rowing_image(Figure& ship, ImageGroup group) {
+    constexpr int kOarFrames = 4;
+    constexpr int kHeadings = 16;
+    advance_anim_frame(ship, kOarFrames);
+    return first_image(group) + ship.anim_frame * kHeadings + figure_view_direction(ship) * 2 + 1;
 }
 
 }  // namespace orvo

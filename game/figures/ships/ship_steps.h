@@ -59,7 +59,7 @@ bool ship_retreat_from(Figure& ship, ShipSide side);
 // The ship going down, and the splash where it was.
 int sinking_image(const Figure& ship, ImageGroup group);
 
-// Steps the rowing and gives the image of a ship under way.
-int rowing_image(Figure& ship, ImageGroup group);
+// An enemy ship's oars go round in four ticks: a frame each tick, in 16 headings.
+int fleet_rowing_image(Figure& ship, ImageGroup group);
 
 }  // namespace orvo

@@ -59,7 +59,7 @@ void heed_circumstances(Figure& ship) {
         if (laid_up) return;
         ship_return_to_dock(id);
         ship.action = TRIREME_GOING_TO_LAY_UP;
-    } else if (hull <= kCrippledHullPercent && ship.full_hull > 0) {
+    } else if (hull > 0 && hull <= kCrippledHullPercent) {
         if (ship.action != TRIREME_GOING_TO_REPAIR) ship_return_to_dock(id);
     } else if (city.war_footing && invasion_in_progress(false) && ship.action != TRIREME_HUNTING &&
                hull >= kWholeHullPercent) {
@@ -140,7 +140,8 @@ void figure_action_trireme() {
     if (ship.is_dying()) {
         ship.image = sinking_image(ship, ImageGroup::TriremeSink);
     } else if (under_way && ship.stop_byte != kStoppedShip) {
-        ship.image = rowing_image(ship, ImageGroup::TriremeSail);
+        // Its oars keep the pace of the animation; the sailing pictures have 16 headings.
+        ship.image = animated_image(ship, ImageGroup::TriremeSail, 2 * figure_view_direction(ship) + 1);
     } else {
         ship.image = directed_image(ImageGroup::TriremeStand, 0, figure_view_direction(ship));
     }

@@ -56,15 +56,24 @@ void seek_work(Figure& artisan) {
     }
     if (has_roamed_enough(artisan)) {
         const Building& guild = home_of(artisan);
-        if (!road_near(guild, guild.pos())) return artisan.start_dying();
+        if (!road_near(guild, guild.pos())) {
+            artisan.start_dying();
+            artisan.anim_frame = 0;
+            return;
+        }
         change_course(artisan, ReturningIdle, guild.road_tile());
         artisan.roam_distance = 0;
     }
     roam(artisan);
+    if (artisan.action != SeekingWork) artisan.anim_frame = 0;
 }
 
+// One whose part has gone finishes where he stands.
 void reach_part(Figure& artisan) {
-    if (!is_bound_for_monument(artisan)) return go_home(artisan);
+    if (!is_bound_for_monument(artisan)) {
+        artisan.action = GoingHome;
+        return;
+    }
     begin_action(artisan, Working);
     const TilePos place = destination_of(artisan).road_tile();
     if (artisan.tile() != place) move_figure_to_tile(artisan, place);

@@ -1,5 +1,6 @@
 #include "game/economy/city.h"
 #include "game/economy/models.h"
+#include "game/economy/walkers/spawning.h"
 #include "game/figures/figure_actions.h"
 #include "game/figures/figure_images.h"
 #include "game/figures/movement.h"
@@ -35,10 +36,12 @@ void sink(Figure& boat) {
     boat.action_timer = -1;
 }
 
-// How many times longer than at full staffing the work takes. 0 when nobody works: the boat then goes home or sinks.
+// How many times longer than at full staffing the work takes. 0 when nobody works or a god has cursed the wharves:
+// the boat then goes home or sinks.
 int slowness_or_give_up(Figure& boat) {
-    const int staffing = staffing_percent(home_of(boat));
-    if (staffing >= 1) return 1 + std::max(kStaffingBands - staffing / kStaffingBand, 0);
+    const Building& wharf = home_of(boat);
+    const int staffing = staffing_percent(wharf);
+    if (!is_cursed(wharf) && staffing >= 1) return 1 + std::max(kStaffingBands - staffing / kStaffingBand, 0);
     if (!fishing_boat_flee(boat.id())) sink(boat);
     return 0;
 }

@@ -171,16 +171,29 @@ void dig(Figure& miner, const Mine& mine) {
     change_course(miner, Returning, home_of(miner).road_tile());
 }
 
-// A stonecutter waits at the workhouse until its last block has been taken away.
+// A blocked miner stands facing his way for a tick before he plans anew.
+void face_the_way_after_a_block(Figure& miner) {
+    if (miner.direction != MOVE_REPLAN) return;
+    release_route_slot(miner.id());
+    miner.direction = miner.heading;
+}
+
+// What the last tick's step brought decides. A stonecutter waits at the workhouse until its last block has been
+// taken away.
 void bring_yield_home(Figure& miner, const Mine& mine) {
     Building& home = home_of(miner);
-    if (miner.direction != MOVE_ARRIVED) {
-        walk_or_vanish(miner);
-    } else if (mine.is_quarry() && home.goods != 0) {
-        miner.anim_frame = 0;
-    } else {
-        home.goods += mine.yield;
-        miner.mark_removed();
+    switch (miner.direction) {
+        case MOVE_ARRIVED:
+            if (mine.is_quarry() && home.goods != 0) {
+                miner.anim_frame = 0;
+            } else {
+                home.goods += mine.yield;
+                miner.mark_removed();
+            }
+            break;
+        case MOVE_LOST: miner.mark_removed(); break;
+        case MOVE_REPLAN: face_the_way_after_a_block(miner); break;
+        default: walk_and_replan(miner);
     }
 }
 
@@ -188,9 +201,12 @@ void show_miner(Figure& miner, const Mine& mine) {
     const Mine& dress = miner.action.is_any(EscortToPost, EscortWorking, EscortFollowing) ? kSilverMine : mine;
     const bool working = miner.action.is_any(Working, EscortWorking);
     advance_anim_frame(miner, working ? kPickFrames : kWalkFrames);
-    if (miner.action.is_any(FigureAction::Fighting, Searching)) miner.anim_frame = 0;
     const bool carrying = miner.action.is_any(Returning, EscortFollowing);
     show_walker(miner, working ? dress.working : carrying ? dress.carrying : dress.walking, dress.dying, Fall::Quick);
+    // Standing, he shows his first step.
+    if (miner.action.is_any(FigureAction::Fighting, Searching)) {
+        miner.image = directed_image(dress.walking, 0, figure_view_direction(miner));
+    }
 }
 
 }  // namespace
@@ -214,6 +230,7 @@ void figure_action_woodcutter() {
         case Working: cut_tree(woodcutter); break;
         case Returning:
             if (!walk_in_woods(woodcutter)) break;
+            woodcutter.direction = woodcutter.heading;
             home_of(woodcutter).goods += kTimberPerTree;
             woodcutter.mark_removed();
             break;
@@ -236,6 +253,7 @@ void figure_action_miner() {
         case Searching: prospect(miner, *mine); break;
         case ToResource:
             if (walk_or_vanish(miner)) reach_rock(miner, *mine);
+            face_the_way_after_a_block(miner);
             break;
         case Working: dig(miner, *mine); break;
         case Returning: bring_yield_home(miner, *mine); break;

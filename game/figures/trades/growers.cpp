@@ -14,8 +14,15 @@ namespace {
 constexpr int kTreeWorkTicks = 204;
 constexpr int kProcessionWaitTicks = 100;
 
+// A grower who finds no way is not seen again.
+bool walk_or_vanish_from_sight(Figure& grower) {
+    if (walk_or_vanish(grower)) return true;
+    if (grower.direction == MOVE_LOST) grower.ghost = 1;
+    return false;
+}
+
 void walk_to_tree(Figure& grower, GrowerAction work) {
-    if (!walk_or_vanish(grower)) return;
+    if (!walk_or_vanish_from_sight(grower)) return;
     grower.action = work;
     grower.action_timer = kTreeWorkTicks;
 }
@@ -52,21 +59,32 @@ void grower_action() {
     Figure& grower = acting_figure();
     grower.route_mode = ROUTE_OPEN_GROUND;
     grower.draw_offset_on = 0;
-    grower.ghost = grower.action.is_any(NextTreeToTend, NextTreeToPick);
+    grower.ghost = 0;
     if (!home_of(grower).in_use()) grower.mark_removed();
 
     advance_anim_frame(grower);
     switch (grower.action.as<GrowerAction>()) {
-        case NextTreeToTend: grower_next_tree(current_figure); break;
+        case NextTreeToTend:
+            grower.ghost = 1;
+            grower_next_tree(current_figure);
+            break;
         case WalkingToTend: walk_to_tree(grower, Tending); break;
         case Tending: grower_tend_wait(current_figure); break;
-        case NextTreeToPick: grower_next_ripe_tree(current_figure); break;
+        case NextTreeToPick:
+            grower_next_ripe_tree(current_figure);
+            grower.ghost = 1;
+            break;
         case WalkingToPick: walk_to_tree(grower, Picking); break;
         case Picking: grower_pick_wait(current_figure); break;
         case GoingHome:
         case CarryingFruit:
-            if (!walk_or_vanish(grower)) break;
-            if (grower.action == CarryingFruit) grower_deliver_fruit(current_figure);
+            if (!walk_or_vanish_from_sight(grower)) break;
+            // The fruit is handed in at the door; an empty-handed grower goes indoors.
+            if (grower.action == CarryingFruit) {
+                grower_deliver_fruit(current_figure);
+            } else {
+                grower.ghost = 1;
+            }
             grower.mark_removed();
             break;
         default: step_in_procession(grower);

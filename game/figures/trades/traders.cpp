@@ -27,6 +27,8 @@ constexpr int kArrivalTicks = 20;
 constexpr int kTradingTurnTicks = 11;
 constexpr int kLongestLost = 99;   // ticks that a caravan waits for a way to open
 constexpr int kFollowerSlack = 2;  // tiles; a pack animal further behind hurries
+constexpr int kFewestFollowerSteps = 1;
+constexpr int kMostFollowerSteps = 3;
 
 constexpr int kLastHeelingTick = 32;
 constexpr int kTicksPerHeelingFrame = 3;
@@ -36,6 +38,10 @@ enum DockWork : int32_t { DOCK_IDLE, DOCK_SHIP_SELLS, DOCK_SHIP_BUYS };
 
 // The way that a ship lies, by its dock's orientation.
 constexpr Slots<int8_t, 3> kMooredDirections{{DIR_E, DIR_S, DIR_W}};
+
+int moored_direction(int orientation) {
+    return orientation >= 0 && orientation < kMooredDirections.size() ? kMooredDirections[orientation] : int{DIR_N};
+}
 
 // The player hears once that ships cannot reach the dock, until one trades again.
 bool blocked_dock_reported;
@@ -103,6 +109,7 @@ void walk_to_post(Figure& caravan) {
         caravan.lost_ticks = 0;
     } else if (++caravan.lost_ticks > kLongestLost) {
         caravan.mark_removed();
+        caravan.ghost = 1;
     }
     if (caravan.direction == MOVE_ARRIVED) caravan.action = Trading;
     if (is_open(destination_of(caravan))) return;
@@ -133,7 +140,7 @@ void sail_to_dock(Figure& ship) {
 
 void trade_at_dock(Figure& ship) {
     Building& dock = destination_of(ship);
-    ship.direction = kMooredDirections[dock.orientation];
+    ship.direction = static_cast<int8_t>(moored_direction(dock.orientation));
     blocked_dock_reported = false;
     if (!turn_is_due(ship)) return;
 
@@ -194,16 +201,21 @@ int caravan_of_follower(int id) {
 void van_follower_action() {
     Figure& follower = acting_figure();
     const Figure& ahead = figures[follower.leader];
-    if (!ahead.is_alive() || ahead.is_dying() || (ahead.type != FIG_CARAVAN && ahead.type != FIG_VAN_FOLLOWER)) {
-        return follower.mark_removed();
-    }
+    const Figure& caravan = figures[caravan_of_follower(current_figure)];
+    const int pacemaker = caravan.is_alive() ? caravan.id() : ahead.is_alive() ? ahead.id() : current_figure;
+    const int batch =
+        std::clamp(speed_class_batch(pacemaker, figure_speed(pacemaker)), kFewestFollowerSteps, kMostFollowerSteps);
+    const bool lags = tile_distance(follower.tile(), ahead.tile()) > kFollowerSlack;
+
     begin_trader_tick(follower);
     follower.route_mode = ROUTE_PREFER_ROADS;
-
-    const Figure& caravan = figures[caravan_of_follower(current_figure)];
-    const int pacemaker = caravan.is_alive() ? caravan.id() : ahead.id();
-    const bool lags = tile_distance(follower.tile(), ahead.tile()) > kFollowerSlack;
-    figure_follow_leader(current_figure, follower.leader, speed_class_batch(pacemaker, figure_speed(pacemaker)) + lags);
+    if (!follower.leader || !ahead.is_alive() || ahead.is_dying() ||
+        (ahead.type != FIG_CARAVAN && ahead.type != FIG_VAN_FOLLOWER)) {
+        follower.mark_removed();
+        follower.image = held_frame_image(ImageGroup::PackDonkeyDie, follower.action_timer / 2);
+        return;
+    }
+    figure_follow_leader(current_figure, follower.leader, batch + lags);
     if (caravan.action == Trading) follower.anim_frame = 0;
     follower.image = walking_image(follower, ImageGroup::PackDonkeyWalk);
 }
@@ -220,7 +232,10 @@ void trade_ship_action() {
         case ToMarket: sail_to_dock(ship); break;
         case Trading: trade_at_dock(ship); break;
         case ShipLeaving:
-            if (walk_or_vanish(ship)) ship.mark_removed();
+            if (walk_or_vanish(ship)) {
+                ship.action = Waiting;
+                ship.mark_removed();
+            }
             break;
         default: die_fight_or_start(ship, Waiting);
     }

@@ -130,7 +130,10 @@ void figure_action_urchin_collector() {
     boat.extra_image = boat.ghost = 0;
     boat.type_counter = 1;
     boat.water_mode = WATER_MODE_SHORE;
-    if (!home_of(boat).in_use()) return boat.mark_removed();
+    if (!home_of(boat).in_use()) {
+        if (!boat.is_dying()) boat.action_timer = -1;
+        boat.action = FigureAction::Dying;
+    }
 
     switch (boat.action.as<UrchinAction>()) {
         case SettingOut:
@@ -140,8 +143,11 @@ void figure_action_urchin_collector() {
         case Gathering: urchin_work_step(boat); break;
         case Unloading: urchin_unload_step(boat); break;
         default:
-            if (!boat.is_fighting()) return boat.mark_removed();
-            figure_fight_tick(current_figure);
+            if (boat.is_fighting()) {
+                figure_fight_tick(current_figure);
+            } else {
+                boat.mark_removed();
+            }
     }
     // The animation times the dive, so it must go by ticks and not by the clock.
     boat.image = animated_image(boat, group_of(boat), figure_view_direction(boat), kStepEveryCall);

@@ -184,6 +184,7 @@ void spawn_criminal(int house_id, FigureType type) {
     criminal.agent_for = house_id;
     criminal.action_timer = kLeastDelay + (house.random_byte & kDelayMask);
     roamer_start_from_building(id);
+    criminal.roam_distance = 0;
 }
 
 int find_elite_house_target(int id, bool any) {

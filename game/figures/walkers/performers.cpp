@@ -15,6 +15,7 @@ namespace orvo {
 namespace {
 
 constexpr int kLongestWayToVenue = 3199;  // ticks
+constexpr int kFightFrames = 32;
 
 void leave_school(Figure& performer) {
     const Building& school = home_of(performer);
@@ -85,7 +86,7 @@ void performer_action() {
         case Returning: walk_and_vanish(performer); break;
         default: die_fight_or_start(performer, Inside);
     }
-    if (performer.is_fighting()) advance_anim_frame(performer);  // he flails at twice the pace
+    if (performer.is_fighting()) advance_anim_frame(performer, kFightFrames);  // he flails at twice the pace
     show_walker(performer, Fall::Quick);
 }
 
@@ -109,7 +110,9 @@ void figure_action_contestant() {
         case Leaving:
         case GoingHome:
         case Visiting:
+            // At the goal, or with no way there, he is gone before he is drawn again.
             if (walk_or_vanish(contestant)) contestant.mark_removed();
+            if (!contestant.is_alive()) return;
             break;
         default: step_dying_or_fighting(contestant);
     }

@@ -155,10 +155,17 @@ int find_next_figure_near(int figure, std::span<const FigureType> types, int ran
 int collect_buildings_in_square(int figure, std::span<const BuildingType> types, int radius, std::span<int> found) {
     std::size_t count = 0;
     const TilePos at = figures[figure].tile();
+    // A building counts once for each of its tiles in the square, and once more for each time that its type is listed.
     for_each_tile(TileRect::square(at.x - radius, at.y - radius, 2 * radius), [&](int, int, int tile) {
         const Building& building = buildings[grids.building_id[tile]];
         if (count == found.size() || !building.in_use()) return;
-        if (types.empty() || lists(types, building.type)) found[count++] = grids.building_id[tile];
+        if (types.empty()) {
+            found[count++] = grids.building_id[tile];
+            return;
+        }
+        for (const BuildingType type : types) {
+            if (type == building.type && count < found.size()) found[count++] = grids.building_id[tile];
+        }
     });
     return static_cast<int>(count);
 }
