@@ -1,6 +1,7 @@
 #include "game/myth/army/company_selection.h"
 #include "game/myth/army/events/army_events.h"
 #include "game/scenario/events/event_engine.h"
+#include "game/scenario/events/event_messages.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/phrases/phrase_ids.h"
 #include "game/scenario/world/world_routes.h"
@@ -79,6 +80,21 @@ TEST_F(Campaigns, AnUnansweredCallCostsTheAllyAndFreesItsRecord) {
     pass_months(15);
     EXPECT_EQ(world_cities[kAlly].status, STATUS_RIVAL);
     EXPECT_TRUE(!call.active && call.has(EVENT_FLAG_DONE));
+}
+
+TEST_F(Campaigns, AnUnansweredCallToAttackARivalMovesNoFavourButIsAnswered) {
+    ScenarioEvent& call = add_call_for_troops();
+    call.type = REQUEST_ATTACKS_RIVAL;
+    call.fail_outcome = FAIL_DESTROYED;
+    const int favour = world_cities[kAlly].favour;
+    pass_months(3 + 15);
+    const CityMessage& answer = message_log.entries[0];
+    EXPECT_EQ(answer.type, MESSAGE_GENERAL);
+    EXPECT_EQ(answer.context.title_phrase, PHRASE_favor_change_title_D);
+    EXPECT_EQ(answer.context.reason_phrase, event_refuse_phrase(call));
+    EXPECT_EQ(world_cities[kAlly].favour, favour);
+    EXPECT_EQ(world_cities[kAlly].kind, CITY_FOREIGN);  // a call to attack has no fate to fail
+    EXPECT_TRUE(call.has(EVENT_FLAG_DONE));
 }
 
 TEST_F(Campaigns, TheArmyComesHomeEvenFromADestroyedCity) {

@@ -13,6 +13,7 @@
 #include "game/scenario/events/requests.h"
 #include "game/scenario/goals/goal.h"
 #include "game/scenario/world/world_passes.h"
+#include "game/shell/base/text_store.h"
 #include "game/shell/save/saved_games.h"
 #include "game/ui/advisors/request_dialog.h"
 #include "game/ui/kit/message_box.h"
@@ -92,9 +93,13 @@ TEST_F(Events, TheEditorsLineShowsDateAmountAndChoices) {
     gift.subtype_spec = {GOOD_MARBLE, GOOD_WINE, -1};
     gift.amount_spec = ValueSpec::range(4, 8);
     EXPECT_EQ(describe_event(gift), "+3 +1 4-8 Marble/Wine");
-    gift.kind = EVENT_GOD_QUEST;
-    gift.flags = EVENT_FLAG_END_OF_MISSION;
-    EXPECT_EQ(describe_event(gift), " *  Marble/Wine");
+    ScenarioEvent& quest = gift;
+    quest.kind = EVENT_GOD_QUEST;
+    quest.flags = EVENT_FLAG_END_OF_MISSION;
+    quest.amount_spec = ValueSpec::single(6);
+    quest.subtype_spec = {ITEM_TROOPS, ITEM_HERO, -1};
+    const std::string troops = text_get(TextGroup::Goods, ITEM_TROOPS), hero = text_get(TextGroup::Goods, ITEM_HERO);
+    EXPECT_EQ(describe_event(quest), " *  6 " + troops + "/" + hero);
 }
 
 TEST_F(Events, AnIgnoredRequestIsAnnouncedFallsOverdueAndFails) {

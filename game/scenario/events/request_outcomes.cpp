@@ -210,9 +210,8 @@ void apply_request_outcome(ScenarioEvent& event) {
         change = react_to_goods(event, *family, outcome, *asker);
     } else if (event.type == REQUEST_UNDER_ATTACK || event.type == REQUEST_TERRORIZED) {
         change = react_to_troops(event, outcome, *asker);
-    } else {
-        return;
     }
+    // A call to attack a rival moves no favour, but the asking city still lets the player know how it took the outcome.
     if (is_world_city_active(*asker)) announce_outcome(event, outcome, change);
 }
 

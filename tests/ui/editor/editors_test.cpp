@@ -465,6 +465,31 @@ TEST_F(EditorTest, TheStatusButtonCyclesAForeignCityAndGivesAColonyItsOwn) {
     EXPECT_EQ(click_status(), STATUS_COLONY);
 }
 
+TEST_F(EditorTest, ThePictureArrowsGoRoundAllTenPictures) {
+    ScreenWindow& window = get_worldmap_editor_window();
+    window.open();
+    world_editor.mode = WorldMode::Picture;
+    const auto click = [&](Point at) {
+        const Point on = world_editor_panel_origin() + at;
+        mouse.x = on.x;
+        mouse.y = on.y;
+        clear_mouse_clicks();
+        window.handle_input();  // the mouse comes onto the button first
+        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+            clear_mouse_clicks();
+            *edge = true;
+            window.handle_input();
+        }
+        return world_map.picture_number;
+    };
+    const Point previous{15, 234}, next{191, 234};
+    world_map.picture_number = 1;
+    EXPECT_EQ(click(previous), 10);
+    EXPECT_EQ(click(previous), 9);
+    world_map.picture_number = 10;
+    EXPECT_EQ(click(next), 1);
+}
+
 TEST_F(EditorTest, ARouteFollowsItsCityAndKeepsTwoToFiftyNodes) {
     get_worldmap_editor_window().open();
     place(SLOT_CITY, {-100, 0});

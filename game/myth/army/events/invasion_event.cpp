@@ -44,7 +44,7 @@ MessageContext invasion_context(const ScenarioEvent& event, const WorldCity& att
 
 void land(ScenarioEvent& event, const WorldCity& attacker) {
     const int tile = spawn_army(event.amount, event.city, event.myth_handle, event.index);
-    if (tile > 0) {
+    if (tile >= 0) {
         MessageContext context = invasion_context(event, attacker, PHRASE_invasion_city_attacked_alert);
         context.payment = invasion_bribe(event);
         context.reply_flags = REPLY_GIVE_IN | REPLY_FIGHT | (context.payment < city.treasury ? REPLY_BRIBE : 0);

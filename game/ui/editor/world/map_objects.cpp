@@ -153,8 +153,7 @@ void move_worldmap_object(int direction, int step) {
     const WorldMapSlot& slot = world_slots[world_editor.slot];
     const int dx = direction == DIR_E ? step : direction == DIR_W ? -step : 0;
     const int dy = direction == DIR_S ? step : direction == DIR_N ? -step : 0;
-    move_slot(world_editor.slot,
-              {std::clamp(slot.x + dx, 0, world_map.width), std::clamp(slot.y + dy, 0, world_map.height)});
+    move_slot(world_editor.slot, {slot.x + dx, slot.y + dy});
 }
 
 void delete_selected_map_object() {
