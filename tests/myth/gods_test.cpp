@@ -600,6 +600,56 @@ TEST_F(Gods, TheHigherRankWinsADuelUnlessAphroditeCharmsHerLover) {
     }
 }
 
+// A god within range of its opponent takes it over from a third god still on the way, and otherwise draws it in.
+TEST_F(Gods, AnOpponentTurnsToTheNearGodAndLeavesAFarChallengerBehind) {
+    struct Case {
+        int third_x;
+        bool third_keeps_target;
+        bool opponent_joins;
+    };
+    for (const Case c : {Case{26, true, true}, Case{40, false, false}}) {
+        restart();
+        myth_set_position(GOD_HEPHAISTOS, 0);
+        spawn_god_figure(GOD_ATHENA, 20, kStreet);
+        spawn_god_figure(GOD_HEPHAISTOS, 24, kStreet);
+        spawn_god_figure(GOD_ARTEMIS, c.third_x, kStreet);
+        Figure& near = figures[god_figure(GOD_ATHENA)];
+        Figure& opponent = figures[god_figure(GOD_HEPHAISTOS)];
+        Figure& third = figures[god_figure(GOD_ARTEMIS)];
+        opponent.action = GodAction::Idle;
+        behaviour_set_action(hostile_god_behaviour, near.id(), GodAction::Duel, GodAction::Roam);
+        near.target = opponent.id();
+        third.target = opponent.id();
+
+        god_fight_tick(near, 1);
+        EXPECT_EQ(opponent.target, near.id()) << c.third_x;
+        EXPECT_EQ(third.target == opponent.id(), c.third_keeps_target) << c.third_x;
+        EXPECT_EQ(opponent.action == GodAction::Duel, c.opponent_joins) << c.third_x;
+    }
+}
+
+// Ares away with an army, or a god on its way out of the world, picks no fight with a hostile god nearby.
+TEST_F(Gods, AHiddenOrDyingGodStartsNoDuel) {
+    struct Case {
+        int action;
+        bool ghost;
+    };
+    for (const Case c : {Case{GodAction::AresAway, true}, Case{GodAction::Dying, false}}) {
+        restart();
+        myth_set_position(GOD_HEPHAISTOS, 0);
+        spawn_god_figure(GOD_ARES, 20, kStreet);
+        spawn_god_figure(GOD_HEPHAISTOS, 24, kStreet);
+        Figure& ares = figures[god_figure(GOD_ARES)];
+        Figure& hostile = figures[god_figure(GOD_HEPHAISTOS)];
+        hostile.action = GodAction::Idle;
+        ares.action = c.action;
+        ares.ghost = c.ghost;
+        god_fight_start(ares);
+        EXPECT_EQ(ares.action, c.action);
+        EXPECT_EQ(hostile.action, GodAction::Idle);
+    }
+}
+
 TEST_F(Gods, AQuestOpensWhenItIsAnnouncedAndClosesWhenTheArmyIsBack) {
     ScenarioEvent& quest = add_event_due_now(EVENT_GOD_QUEST, ITEM_TROOPS);
     quest.type = GOD_ATHENA;
