@@ -15,6 +15,7 @@
 #include "game/myth/gods/god_status.h"
 #include "game/myth/gods/priest.h"
 #include "game/myth/gods/sanctuary.h"
+#include "game/myth/gods/wrath.h"
 #include "game/myth/monsters/monster_behaviour.h"
 #include "game/myth/myth_table.h"
 #include "game/scenario/events/event_engine.h"
@@ -648,6 +649,22 @@ TEST_F(Gods, AHiddenOrDyingGodStartsNoDuel) {
         EXPECT_EQ(ares.action, c.action);
         EXPECT_EQ(hostile.action, GodAction::Idle);
     }
+}
+
+// The three satyrs come in step with Dionysus; only those whom he leads away later walk in a step of their own.
+TEST_F(Gods, DionysusArrivesWithThreeSatyrsInStep) {
+    myth_set_position(GOD_DIONYSUS, 0);
+    spawn_god_figure(GOD_DIONYSUS, 20, kStreet);
+    Figure& dionysus = figures[god_figure(GOD_DIONYSUS)];
+    hostile_god_arrival_effects(dionysus);
+    int satyrs = 0;
+    for (int id = dionysus.follower; id; id = figures[id].follower, ++satyrs) {
+        EXPECT_EQ(figures[id].type, FIG_PIPER_FOLLOWER);
+        EXPECT_EQ(figures[id].kind, FIG_MONSTER);
+        EXPECT_EQ(figures[id].anim_frame, 0);
+        EXPECT_EQ(figures[id].tile(), dionysus.tile());
+    }
+    EXPECT_EQ(satyrs, 3);
 }
 
 TEST_F(Gods, AQuestOpensWhenItIsAnnouncedAndClosesWhenTheArmyIsBack) {
