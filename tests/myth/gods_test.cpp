@@ -172,6 +172,20 @@ TEST_F(Gods, AGodWalksOutOfItsSanctuaryAndBlessesBuildings) {
     EXPECT_TRUE(buildings[figures[god_figure(GOD_ATHENA)].destination_building].blessing);
 }
 
+// With his offerings kept up, Apollo breaks off a stroll only for a monster; without one he walks on.
+TEST_F(Gods, ApolloKeepsRoamingWhenThereIsNoMonsterToDefendAgainst) {
+    buildings[build_sanctuary(GOD_APOLLO)].offering_level = 20;
+    ASSERT_TRUE(
+        run_until([] { return figures[god_figure(GOD_APOLLO)].action == GodAction::Roam; }, 12 * kTicksPerMonth));
+    EXPECT_FALSE(run_until(
+        [] {
+            const Figure& apollo = figures[god_figure(GOD_APOLLO)];
+            return !apollo.is_alive() || apollo.action == GodAction::GuardApproach ||
+                   apollo.action == GodAction::Vanish;
+        },
+        200));
+}
+
 TEST_F(Gods, EachGodBlessesAtItsOwnChanceAndAresAndHermesNever) {
     constexpr int kChances[GOD_COUNT] = {10, 25, 33, 50, 50, 0, 10, 0, 50, 25, 25, 33};
     Figure god{};
