@@ -2,6 +2,7 @@
 #include <tuple>
 #include <utility>
 
+#include "game/economy/buildings/lifecycle.h"
 #include "game/economy/calendar.h"
 #include "game/economy/city.h"
 #include "game/economy/models.h"
@@ -148,6 +149,39 @@ TEST_F(Gods, AGodIsReadyUpToItsThresholdAndAWaitingPowerIsDroppedMonthly) {
     god_month_pass();
     EXPECT_FALSE(gods[GOD_APOLLO].power_pending);
     EXPECT_EQ(gods[GOD_APOLLO].power_months, 0);
+}
+
+// A limit of 0 allows no sanctuary at all, and one above four counts as four.
+TEST_F(Gods, TheSanctuaryLimitCountsStandingSanctuariesUpToFour) {
+    struct Case {
+        int limit, standing;
+        bool reached;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{1, 0, false}, Case{1, 1, true}, Case{7, 3, false}, Case{7, 4, true}}) {
+        restart();
+        myth_table.sanctuary_limit = static_cast<std::uint8_t>(c.limit);
+        for (int god = 0; god < c.standing; ++god) {
+            const int id = building_create(god_sanctuary_type(god), 10 + 12 * god, 90);
+            buildings[id].state = BuildingState::InUse;
+            gods[god].sanctuary = id;
+        }
+        EXPECT_EQ(sanctuary_limit_reached(), c.reached) << c.limit << " " << c.standing;
+    }
+}
+
+// A dead figure is forgotten, and with it the god's sprite slot, at the next query.
+TEST_F(Gods, AGodWhoseFigureDiedHasNeitherFigureNorImageSlot) {
+    spawn_god_figure(GOD_ARTEMIS, 20, kStreet);
+    const int id = god_figure(GOD_ARTEMIS);
+    ASSERT_NE(id, 0);
+    gods[GOD_ARTEMIS].image_slot = 2;
+    EXPECT_EQ(god_figure(GOD_ARTEMIS), id);
+    EXPECT_EQ(gods[GOD_ARTEMIS].image_slot, 2);
+    figures[id].mark_removed();
+    run(1);
+    EXPECT_EQ(god_figure(GOD_ARTEMIS), 0);
+    EXPECT_EQ(gods[GOD_ARTEMIS].figure, 0);
+    EXPECT_EQ(gods[GOD_ARTEMIS].image_slot, -1);
 }
 
 TEST_F(Gods, AFifthFriendlyGodHasNoImagesButStillEndsItsActions) {
