@@ -1,4 +1,5 @@
 #include <set>
+#include <vector>
 #include "game/economy/people/labor.h"
 #include "game/figures/military/soldier_steps.h"
 #include "game/myth/army/army_split.h"
@@ -302,6 +303,40 @@ TEST_F(Companies, WarFootingMeetsTheEnemyHalfWayAndGivesThePrioritiesBack) {
         EXPECT_EQ(selected_companies.count, 0);
         for (int row = 0; row < kSharedLaborRows; ++row) EXPECT_EQ(city.labor_rows[row].priority, priorities[row]);
         EXPECT_FALSE(companies[1].in_field);
+    }
+}
+
+// The way back from the target follows falling distances, prefers the step towards the start on a tie, and gives
+// the tile half way along; a way of 500 steps or more gives none.
+TEST_F(Companies, ARouteMidpointIsHalfWayAlongTheFallingDistances) {
+    const auto lay_way = [](const std::vector<TilePos>& way) {
+        grids.route_distance.fill(0);
+        for (std::size_t i = 0; i < way.size(); ++i) grids.route_distance[tile_index(way[i])] = static_cast<int>(i) + 1;
+    };
+    constexpr int kRow = 50;
+    std::vector<TilePos> row;
+    for (int x = 10; x <= 20; ++x) row.push_back({x, kRow});
+    lay_way(row);
+    // Ten steps back from (20, 50) reach (10, 50); the middle of the ten recorded tiles is the sixth, (14, 50).
+    EXPECT_EQ(route_midpoint(kDirectionCount, {10, kRow}, {20, kRow}), tile_index({14, kRow}));
+    EXPECT_EQ(route_midpoint(kDirectionCount, {10, kRow}, {20, kRow + 2}), 0);  // the target was not reached
+    // One step back, with a side tile as near as the start and looked at first: the step towards the start wins.
+    grids.route_distance[tile_index({10, kRow + 1})] = 1;
+    EXPECT_EQ(route_midpoint(kDirectionCount, {10, kRow}, {11, kRow}), tile_index({10, kRow}));
+
+    // Rows two apart, joined at alternate ends, so that no step can cut across.
+    const auto snake = [](int rows) {
+        std::vector<TilePos> way;
+        for (int r = 0; r < rows; ++r) {
+            for (int i = 0; i < 200; ++i) way.push_back({r % 2 ? 204 - i : 5 + i, 10 + 2 * r});
+            if (r + 1 < rows) way.push_back({r % 2 ? 5 : 204, 11 + 2 * r});
+        }
+        return way;
+    };
+    for (const auto& [rows, found] : {std::pair{2, true}, std::pair{3, false}}) {
+        const std::vector<TilePos> way = snake(rows);
+        lay_way(way);
+        EXPECT_EQ(route_midpoint(kDirectionCount, way.front(), way.back()) != 0, found) << rows;
     }
 }
 

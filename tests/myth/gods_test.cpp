@@ -2,6 +2,7 @@
 #include <tuple>
 #include <utility>
 
+#include "game/economy/buildings/lifecycle.h"
 #include "game/economy/calendar.h"
 #include "game/economy/city.h"
 #include "game/economy/models.h"
@@ -15,6 +16,7 @@
 #include "game/myth/gods/god_status.h"
 #include "game/myth/gods/priest.h"
 #include "game/myth/gods/sanctuary.h"
+#include "game/myth/gods/wrath.h"
 #include "game/myth/monsters/monster_behaviour.h"
 #include "game/myth/myth_table.h"
 #include "game/scenario/events/event_engine.h"
@@ -149,6 +151,39 @@ TEST_F(Gods, AGodIsReadyUpToItsThresholdAndAWaitingPowerIsDroppedMonthly) {
     EXPECT_EQ(gods[GOD_APOLLO].power_months, 0);
 }
 
+// A limit of 0 allows no sanctuary at all, and one above four counts as four.
+TEST_F(Gods, TheSanctuaryLimitCountsStandingSanctuariesUpToFour) {
+    struct Case {
+        int limit, standing;
+        bool reached;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{1, 0, false}, Case{1, 1, true}, Case{7, 3, false}, Case{7, 4, true}}) {
+        restart();
+        myth_table.sanctuary_limit = static_cast<std::uint8_t>(c.limit);
+        for (int god = 0; god < c.standing; ++god) {
+            const int id = building_create(god_sanctuary_type(god), 10 + 12 * god, 90);
+            buildings[id].state = BuildingState::InUse;
+            gods[god].sanctuary = id;
+        }
+        EXPECT_EQ(sanctuary_limit_reached(), c.reached) << c.limit << " " << c.standing;
+    }
+}
+
+// A dead figure is forgotten, and with it the god's sprite slot, at the next query.
+TEST_F(Gods, AGodWhoseFigureDiedHasNeitherFigureNorImageSlot) {
+    spawn_god_figure(GOD_ARTEMIS, 20, kStreet);
+    const int id = god_figure(GOD_ARTEMIS);
+    ASSERT_NE(id, 0);
+    gods[GOD_ARTEMIS].image_slot = 2;
+    EXPECT_EQ(god_figure(GOD_ARTEMIS), id);
+    EXPECT_EQ(gods[GOD_ARTEMIS].image_slot, 2);
+    figures[id].mark_removed();
+    run(1);
+    EXPECT_EQ(god_figure(GOD_ARTEMIS), 0);
+    EXPECT_EQ(gods[GOD_ARTEMIS].figure, 0);
+    EXPECT_EQ(gods[GOD_ARTEMIS].image_slot, -1);
+}
+
 TEST_F(Gods, AFifthFriendlyGodHasNoImagesButStillEndsItsActions) {
     for (int god = GOD_DEMETER; god < GOD_DEMETER + 5; ++god) {
         myth_set_position(god, kFirstFriendlyPosition + god - GOD_DEMETER);
@@ -169,6 +204,20 @@ TEST_F(Gods, AGodWalksOutOfItsSanctuaryAndBlessesBuildings) {
     EXPECT_TRUE(
         run_until([] { return figures[god_figure(GOD_ATHENA)].action == GodAction::Bless; }, 12 * kTicksPerMonth));
     EXPECT_TRUE(buildings[figures[god_figure(GOD_ATHENA)].destination_building].blessing);
+}
+
+// With his offerings kept up, Apollo breaks off a stroll only for a monster; without one he walks on.
+TEST_F(Gods, ApolloKeepsRoamingWhenThereIsNoMonsterToDefendAgainst) {
+    buildings[build_sanctuary(GOD_APOLLO)].offering_level = 20;
+    ASSERT_TRUE(
+        run_until([] { return figures[god_figure(GOD_APOLLO)].action == GodAction::Roam; }, 12 * kTicksPerMonth));
+    EXPECT_FALSE(run_until(
+        [] {
+            const Figure& apollo = figures[god_figure(GOD_APOLLO)];
+            return !apollo.is_alive() || apollo.action == GodAction::GuardApproach ||
+                   apollo.action == GodAction::Vanish;
+        },
+        200));
 }
 
 TEST_F(Gods, EachGodBlessesAtItsOwnChanceAndAresAndHermesNever) {
@@ -598,6 +647,72 @@ TEST_F(Gods, TheHigherRankWinsADuelUnlessAphroditeCharmsHerLover) {
             run_until([&] { return loser.action == (offerings ? GodAction::Leave : GodAction::WalkHome); }, 600));
         EXPECT_EQ(friendly.is_defeated(), !offerings);
     }
+}
+
+// A god within range of its opponent takes it over from a third god still on the way, and otherwise draws it in.
+TEST_F(Gods, AnOpponentTurnsToTheNearGodAndLeavesAFarChallengerBehind) {
+    struct Case {
+        int third_x;
+        bool third_keeps_target;
+        bool opponent_joins;
+    };
+    for (const Case c : {Case{26, true, true}, Case{40, false, false}}) {
+        restart();
+        myth_set_position(GOD_HEPHAISTOS, 0);
+        spawn_god_figure(GOD_ATHENA, 20, kStreet);
+        spawn_god_figure(GOD_HEPHAISTOS, 24, kStreet);
+        spawn_god_figure(GOD_ARTEMIS, c.third_x, kStreet);
+        Figure& near = figures[god_figure(GOD_ATHENA)];
+        Figure& opponent = figures[god_figure(GOD_HEPHAISTOS)];
+        Figure& third = figures[god_figure(GOD_ARTEMIS)];
+        opponent.action = GodAction::Idle;
+        behaviour_set_action(hostile_god_behaviour, near.id(), GodAction::Duel, GodAction::Roam);
+        near.target = opponent.id();
+        third.target = opponent.id();
+
+        god_fight_tick(near, 1);
+        EXPECT_EQ(opponent.target, near.id()) << c.third_x;
+        EXPECT_EQ(third.target == opponent.id(), c.third_keeps_target) << c.third_x;
+        EXPECT_EQ(opponent.action == GodAction::Duel, c.opponent_joins) << c.third_x;
+    }
+}
+
+// Ares away with an army, or a god on its way out of the world, picks no fight with a hostile god nearby.
+TEST_F(Gods, AHiddenOrDyingGodStartsNoDuel) {
+    struct Case {
+        int action;
+        bool ghost;
+    };
+    for (const Case c : {Case{GodAction::AresAway, true}, Case{GodAction::Dying, false}}) {
+        restart();
+        myth_set_position(GOD_HEPHAISTOS, 0);
+        spawn_god_figure(GOD_ARES, 20, kStreet);
+        spawn_god_figure(GOD_HEPHAISTOS, 24, kStreet);
+        Figure& ares = figures[god_figure(GOD_ARES)];
+        Figure& hostile = figures[god_figure(GOD_HEPHAISTOS)];
+        hostile.action = GodAction::Idle;
+        ares.action = c.action;
+        ares.ghost = c.ghost;
+        god_fight_start(ares);
+        EXPECT_EQ(ares.action, c.action);
+        EXPECT_EQ(hostile.action, GodAction::Idle);
+    }
+}
+
+// The three satyrs come in step with Dionysus; only those whom he leads away later walk in a step of their own.
+TEST_F(Gods, DionysusArrivesWithThreeSatyrsInStep) {
+    myth_set_position(GOD_DIONYSUS, 0);
+    spawn_god_figure(GOD_DIONYSUS, 20, kStreet);
+    Figure& dionysus = figures[god_figure(GOD_DIONYSUS)];
+    hostile_god_arrival_effects(dionysus);
+    int satyrs = 0;
+    for (int id = dionysus.follower; id; id = figures[id].follower, ++satyrs) {
+        EXPECT_EQ(figures[id].type, FIG_PIPER_FOLLOWER);
+        EXPECT_EQ(figures[id].kind, FIG_MONSTER);
+        EXPECT_EQ(figures[id].anim_frame, 0);
+        EXPECT_EQ(figures[id].tile(), dionysus.tile());
+    }
+    EXPECT_EQ(satyrs, 3);
 }
 
 TEST_F(Gods, AQuestOpensWhenItIsAnnouncedAndClosesWhenTheArmyIsBack) {

@@ -45,7 +45,9 @@ void update_rally_points() {
     for (int point = 0; point < kLandInvasionPoints; ++point) {
         compute_rally_point(scenario.invasion_points.at(point), palace, point, 0);
     }
-    std::copy_n(rally_points[0].begin(), kSecondSetPoints, rally_points[1].begin());
+    for (int point = 0; point < kSecondSetPoints; ++point) {
+        compute_rally_point(scenario.invasion_points.at(point), palace, point, 1);
+    }
 }
 
 void compute_rally_point(TilePos from, TilePos palace, int index, int set) {

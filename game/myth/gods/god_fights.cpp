@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kChallengeRange = 15;
 constexpr int kDuelRange = 8;
+constexpr int kThrowsUnset = 255;  // counts as no throws left
 
 void set_action(const Figure& god, int action, int next) {
     behaviour_set_action(hostile_god_behaviour, god.id(), action, next);
@@ -84,7 +85,7 @@ void claim_opponent(const Figure& god, Figure& opponent) {
     for (int other = 0; other < GOD_COUNT; ++other) {
         const int id = god_figure(other);
         if (!id || id == god.id() || figures[id].target != opponent.id()) continue;
-        if (reach(figures[id], opponent) <= kDuelRange) return;
+        if (reach(figures[id], opponent) <= kDuelRange) continue;
         aim_at(opponent, god);
         return god_end_engagement(id);
     }
@@ -104,7 +105,7 @@ void trade_throws(Figure& god, Figure& opponent) {
     claim_opponent(god, opponent);
     turn_towards(god, opponent.tile());
     --god.action_timer;
-    if (god.effect_byte > kDuelThrows) god.effect_byte = 0;
+    if (god.effect_byte == kThrowsUnset) god.effect_byte = 0;
     if (god.effect_byte == 0) {
         if (!missile_in_flight(god)) decide_duel(god, opponent);
     } else if (at_release_frame(god)) {

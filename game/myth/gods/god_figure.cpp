@@ -103,10 +103,10 @@ void roam(Figure& god, int speed) {
         const std::optional<TilePos> road = road_near_home(god);
         if (!road) return god.mark_removed();
         god.action = GodAction::WalkHome;
-        return head_for(god, *road);
+        head_for(god, *road);
     }
     figure_roam_at_speed(god.id(), speed);
-    if (god.action == GodAction::Roam) god_bless_nearby(god);
+    god_bless_nearby(god);
 }
 
 void walk_home(Figure& god, int speed) {
@@ -116,10 +116,9 @@ void walk_home(Figure& god, int speed) {
         god.action = GodAction::Vanish;
         god.anim_frame = 0;
     } else if (has_stopped(god)) {
-        god.mark_removed();
-    } else if (god.action == GodAction::WalkHome) {
-        god_bless_nearby(god);
+        return god.mark_removed();
     }
+    god_bless_nearby(god);
 }
 
 // Hermes flies in; the others take shape where they stand.
@@ -131,7 +130,6 @@ void appear(Figure& god, int speed) {
         if (has_stopped(god)) god.action = god.action_param;
     } else if (at_last_frame(god, GodImage::Appear)) {
         god.action = god.action_param;
-        god.anim_frame = 0;
     }
 }
 

@@ -53,14 +53,15 @@ bool is_mortal(const Figure& figure) {
 
 int army_kind_of(const Figure& god) { return god.kind == GOD_ARTEMIS ? kArtemisArmyKind : kAresArmyKind; }
 
-void add_follower(Figure& god, TilePos tile, int look_type) {
+// A figure that is led away walks in step of its own, drawn at random; the satyrs who come with the god do not.
+void add_follower(Figure& god, TilePos tile, int look_type, bool own_step) {
     Figure* last = &god;
     for_each_follower(god, [&](Figure& follower) { last = &follower; });
     const int id = create_figure(kPlayerRuler, FIG_PIPER_FOLLOWER, tile.x, tile.y, DIR_N, true);
     if (!id) return;
     Figure& follower = figures[id];
     follower.kind = look_type;
-    follower.anim_frame = random_next() % kWalkFrames;
+    if (own_step) follower.anim_frame = random_next() % kWalkFrames;
     follower.leader = last->id();
     last->follower = id;
     god.type_value = id;
@@ -129,7 +130,7 @@ void hostile_god_arrival_effects(Figure& god) {
                                  kRandomTargetPreference, kScratchEvent);
             break;
         case GOD_DIONYSUS:
-            for (int i = 0; i < kSatyrs; ++i) add_follower(god, god.tile(), FIG_MONSTER);
+            for (int i = 0; i < kSatyrs; ++i) add_follower(god, god.tile(), FIG_MONSTER, false);
             break;
     }
 }
@@ -155,7 +156,7 @@ bool lure_bystanders(Figure& god) {
     for (int id = 0; (id = find_next_figure_near(god.id(), {}, kLureRange, id));) {
         Figure& bystander = figures[id];
         if (!is_mortal(bystander)) continue;
-        add_follower(god, bystander.tile(), bystander.type);
+        add_follower(god, bystander.tile(), bystander.type, true);
         bystander.mark_removed();
         any = true;
     }

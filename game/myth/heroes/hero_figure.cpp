@@ -233,6 +233,8 @@ void return_from_army(Figure& hero, int speed) {
 void update_image(Figure& hero) {
     load_sprite_set("Orvo_Heracles", SLOT_HERO);
     const int view = hero.is_fighting() ? view_direction(hero.attack_direction) : figure_view_direction(hero);
+    if (is_swimming(hero))
+        hero.extra_image = sprite_group_advance_frame(ImageGroup::HeroWake, hero.effect_byte, 2 * view);
     if (hero.is_dying()) {
         hero.image = sprite_group_frame_image(ImageGroup::HeroDie, hero.action_timer, view);
         return;
@@ -241,8 +243,6 @@ void update_image(Figure& hero) {
     const ImageGroup group = hero.is_fighting() ? ImageGroup::HeroFight : moving;
     hero.image = sprite_group_advance_frame(group, hero.anim_frame, view, kStepEveryCall);
     if (hero.is_fighting() && hero.anim_frame == 0) play_figure_attack_sound(hero.id(), false);
-    if (is_swimming(hero))
-        hero.extra_image = sprite_group_advance_frame(ImageGroup::HeroWake, hero.effect_byte, 2 * view);
 }
 
 }  // namespace
