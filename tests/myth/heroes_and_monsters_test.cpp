@@ -9,6 +9,7 @@
 #include "game/myth/monsters/monster_routine.h"
 #include "game/myth/myth_table.h"
 #include "game/scenario/events/event_engine.h"
+#include "game/scenario/events/event_list.h"
 #include "game/scenario/messages/advice.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/phrases/phrase_ids.h"
@@ -316,6 +317,17 @@ TEST_F(Monsters, AHeroAsksForAllFiveThingsAndIsPaidOnce) {
     EXPECT_EQ(city.treasury, 0);
     EXPECT_EQ(city_total_of_good(GOOD_FLEECE), 400);
     EXPECT_EQ(city_total_of_good(GOOD_SCULPTURE), 0);
+}
+
+TEST_F(Monsters, AHeroWhoseArrivalCannotBeScheduledIsNeitherSummonedNorPaid) {
+    build_hall(HERO_PERSEUS);
+    city.treasury = 3000;
+    while (add_runtime_event(EVENT_GIFT)) continue;
+
+    summon_hero(HERO_PERSEUS);
+    EXPECT_FALSE(heroes[HERO_PERSEUS].summoned);
+    EXPECT_FALSE(heroes[HERO_PERSEUS].paid);
+    EXPECT_EQ(city.treasury, 3000);
 }
 
 TEST_F(Monsters, AFightBetweenGodsMonstersAndHeroesShowsItsOwnText) {
