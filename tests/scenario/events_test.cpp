@@ -257,6 +257,22 @@ TEST_F(Events, AGiftOfferedTwiceIsPaidOnce) {
     EXPECT_EQ(city.event_income_2, 700);
 }
 
+TEST_F(Events, PuttingOffAnOfferThatCannotWaitForfeitsItByItsOwnRules) {
+    WorldCity& vassal = world_cities[VASSAL];
+    vassal.tribute_mode = TRIBUTE_PAYS;
+    vassal.tribute_item = ITEM_MONEY;
+    vassal.tribute_amount = 100;
+    run_world_cities_tribute();
+    ASSERT_EQ(message_log.count, 1);
+    ScenarioEvent& tribute = *get_message_event(last_message());
+    tribute.state = OFFER_POSTPONED;  // the message is older than that
+    vassal.tribute_mode = TRIBUTE_NONE;
+    answer_event_message(last_message(), REPLY_POSTPONE_OFFER);
+    EXPECT_EQ(message_log.count, 1) << "a city that no longer pays tribute forfeits nothing";
+    EXPECT_EQ(tribute.state, kEventFinished);
+    EXPECT_EQ(city.treasury, kFunds);
+}
+
 TEST_F(Events, ACenturyOfTributesAndFollowUpsDoesNotFillTheList) {
     WorldCity& vassal = world_cities[VASSAL];
     vassal.tribute_mode = TRIBUTE_PAYS;
