@@ -582,6 +582,15 @@ TEST_F(Gods, AGodWhoIsStillInTheCityDoesNotComeASecondTime) {
     EXPECT_TRUE(again.has(EVENT_FLAG_DONE));
 }
 
+TEST_F(Gods, AnInvasionByAGodBeyondTheTwelveIsDoneWithoutAWordOrAFigure) {
+    const int messages = message_log.count;
+    ScenarioEvent& nobody = add_event_due_now(EVENT_GOD_INVASION, GOD_COUNT);
+    step_event(nobody);
+    EXPECT_EQ(message_log.count, messages);
+    EXPECT_EQ(count_figures(FIG_GOD), 0);
+    EXPECT_TRUE(nobody.has(EVENT_FLAG_DONE));
+}
+
 TEST_F(Gods, ThreeSanctuariesBendTheModelsWhileTheyHaveTheirOfferings) {
     constexpr int kLevel = 3;
     const auto& house_row = house_model[kLevel];

@@ -273,6 +273,22 @@ TEST_F(Events, AGiftOfferedTwiceIsPaidOnce) {
     EXPECT_EQ(city.event_income_2, 700);
 }
 
+TEST_F(Events, PuttingOffAnOfferThatCannotWaitForfeitsItByItsOwnRules) {
+    WorldCity& vassal = world_cities[VASSAL];
+    vassal.tribute_mode = TRIBUTE_PAYS;
+    vassal.tribute_item = ITEM_MONEY;
+    vassal.tribute_amount = 100;
+    run_world_cities_tribute();
+    ASSERT_EQ(message_log.count, 1);
+    ScenarioEvent& tribute = *get_message_event(last_message());
+    tribute.state = OFFER_POSTPONED;  // the message is older than that
+    vassal.tribute_mode = TRIBUTE_NONE;
+    answer_event_message(last_message(), REPLY_POSTPONE_OFFER);
+    EXPECT_EQ(message_log.count, 1) << "a city that no longer pays tribute forfeits nothing";
+    EXPECT_EQ(tribute.state, kEventFinished);
+    EXPECT_EQ(city.treasury, kFunds);
+}
+
 TEST_F(Events, ACenturyOfTributesAndFollowUpsDoesNotFillTheList) {
     WorldCity& vassal = world_cities[VASSAL];
     vassal.tribute_mode = TRIBUTE_PAYS;
@@ -336,11 +352,40 @@ TEST_F(Events, SuspendedTradeResumesAfterAYearOrWhenTheMissionEnds) {
 }
 
 TEST_F(Events, AStatusChangeThatChangesNothingIsSilent) {
-    for (const Place place : {ALLY, VASSAL}) schedule(EVENT_CITY_STATUS, 0, place, 0, 0, CHANGE_BECOMES_VASSAL);
+    schedule(EVENT_CITY_STATUS, 0, ALLY, 0, 0, CHANGE_BECOMES_VASSAL);
+    ScenarioEvent& unchanged = schedule(EVENT_CITY_STATUS, 0, VASSAL, 0, 0, CHANGE_BECOMES_VASSAL);
+    unchanged.link_comply = make_template(EVENT_SILENT_MARKER, 0, ALLY, 0, 0).index;
+    const int events = event_list.count;
     pass_months(1);
     EXPECT_EQ(world_cities[ALLY].tribute_mode, TRIBUTE_PAYS);
     EXPECT_EQ(world_cities[VASSAL].tribute_mode, TRIBUTE_NONE);
     EXPECT_EQ(message_log.count, 1);
+    EXPECT_EQ(event_list.count, events + 1) << "what follows the change still follows";
+}
+
+TEST_F(Events, TheOracleForetellsAChangeOnceAndOnlyWhenItWouldChangeSomething) {
+    struct Case {
+        StatusChange type;
+        int announcement;
+    };
+    for (const Case& c : {Case{CHANGE_TRADE_SHUTS_DOWN, PHRASE_trade_shuts_down_oracle_prediction},
+                          {CHANGE_TRADE_SUSPENDED, PHRASE_trade_suspended_title},
+                          {CHANGE_TRADE_OPENS_UP, kNoPhrase}}) {
+        SCOPED_TRACE(testing::Message() << "type " << int{c.type});
+        clear_city_messages();
+        ScenarioEvent& change = schedule(EVENT_CITY_STATUS, 3, ALLY, 0, 0, c.type);
+        change.link_comply = make_template(EVENT_SILENT_MARKER, 0, ALLY, 0, 0).index;
+        const int events = event_list.count;
+        change.flags |= EVENT_FLAG_REVEALED;
+        step_event(change);
+        step_event(change);
+        EXPECT_EQ(message_log.count, c.announcement != kNoPhrase);
+        EXPECT_EQ(last_phrase(), c.announcement);
+        EXPECT_TRUE(change.has(EVENT_FLAG_ORACLE_POSTED));
+        EXPECT_FALSE(change.has(EVENT_FLAG_DONE));
+        EXPECT_EQ(world_cities[ALLY].trade_open, 1);
+        EXPECT_EQ(event_list.count, events) << "nothing follows a prediction";
+    }
 }
 
 TEST_F(Events, AMonsterIsAnnouncedArrivesAndIsSlain) {

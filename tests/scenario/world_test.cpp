@@ -324,6 +324,24 @@ TEST_F(World, SlotsStayPackedAndCitiesUnique) {
     EXPECT_EQ(find_player_world_city(), ALLY);
 }
 
+TEST_F(World, TheSpecialCitiesFoundLastAreKeptWhileTheyStayWhatTheyWere) {
+    world_cities[HOME].kind = CITY_FOREIGN;
+    world_cities[VASSAL].kind = CITY_PLAYER;
+    EXPECT_EQ(find_player_world_city(), VASSAL);
+    world_cities[HOME].kind = CITY_PLAYER;  // a second one, as while the editor is making it
+    EXPECT_EQ(find_player_world_city(), VASSAL);
+    world_cities[VASSAL].kind = CITY_FOREIGN;
+    EXPECT_EQ(find_player_world_city(), HOME);
+
+    EXPECT_EQ(find_parent_world_city(), -1);
+    world_cities[RIVAL].kind = CITY_PARENT;
+    EXPECT_EQ(find_parent_world_city(), RIVAL);
+    world_cities[RIVAL].used = 0;
+    EXPECT_EQ(find_parent_world_city(), -1);
+    world_cities[OTHER_RIVAL].kind = CITY_PARENT;
+    EXPECT_EQ(find_parent_world_city(), OTHER_RIVAL);
+}
+
 TEST_F(World, GoodsComeFromHomeOrFromPartners) {
     world_cities[HOME].own_goods = {{GOOD_OLIVES, GOOD_WHEAT, GOOD_FISH}};
     sell(RIVAL, 0, GOOD_MARBLE, 12);

@@ -209,7 +209,10 @@ void decide_offer_delivery(ScenarioEvent& event, MessageContext& context) {
 }
 
 void postpone_offer(ScenarioEvent& event) {
-    if (event.state != OFFER_MADE && event.state != OFFER_MADE_AGAIN) return close_offer(event, OFFERING_FORFEITED);
+    if (event.state != OFFER_MADE && event.state != OFFER_MADE_AGAIN) {
+        event.state = OFFER_FORFEITED;
+        return step_event(event);
+    }
     event.state = event.state == OFFER_MADE ? OFFER_POSTPONED : OFFER_POSTPONED_AGAIN;
     event.countdown = 1;
 }

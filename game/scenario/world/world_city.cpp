@@ -47,8 +47,21 @@ int favour_band(int favour) { return favour > 80 ? 0 : favour > 60 ? 1 : favour 
 
 WorldCity* get_world_city(int index) { return world_cities.holds(index) ? &world_cities[index] : nullptr; }
 
-int find_player_world_city() { return first_city_of_kind(CITY_PLAYER); }
-int find_parent_world_city() { return first_city_of_kind(CITY_PARENT); }
+// Both are remembered, and the record found last is taken again while it is still what it was.
+int find_player_world_city() {
+    static int known = -1;
+    const WorldCity* place = get_world_city(known);
+    if (place && place->used && place->kind == CITY_PLAYER) return known;
+    return known = first_city_of_kind(CITY_PLAYER);
+}
+
+// A freed record keeps its kind, so the parent city is looked for again when its record is no longer used.
+int find_parent_world_city() {
+    static int known = -1;
+    const WorldCity* place = get_world_city(known);
+    if (place && place->used && place->kind == CITY_PARENT) return known;
+    return known = first_city_of_kind(CITY_PARENT);
+}
 
 int find_world_city_by_index(int index) {
     for (const WorldCity& place : world_cities) {
