@@ -30,6 +30,17 @@ TEST_F(Storage, AStorehouseThatFillsUpReportsWhatItTook) {
     EXPECT_TRUE(std::equal(kept.begin(), kept.end(), city.stock_in_storehouses.begin()));
 }
 
+TEST_F(Storage, ALoadBroughtToABayIsLetInWholeAboveTheLimit) {
+    Building& store = place(BUILD_STOREHOUSE, 30);
+    storage_of(store).limit[GOOD_OIL] = 1600;
+    EXPECT_EQ(storage_store_good(id(store), GOOD_OIL, 1550), 1550);
+    EXPECT_EQ(storage_store_good(id(store), GOOD_OIL, 100), 50) << "the building itself keeps to the limit";
+    storage_take_good(id(store), GOOD_OIL, 50);
+    EXPECT_EQ(storage_store_good(store.next_part, GOOD_OIL, 100), 100) << "a bay is bounded by a bay's 3200 only";
+    EXPECT_EQ(storage_amount_of_good(id(store), GOOD_OIL), 1650);
+    EXPECT_EQ(storage_store_good(store.next_part, GOOD_OIL, 100), 0) << "nothing once the limit is reached";
+}
+
 TEST_F(Storage, DefaultOrdersAndLimitsByKind) {
     const Building& store = place(BUILD_STOREHOUSE, 30);
     const Building& granary = place(BUILD_GRANARY, 40);
