@@ -285,6 +285,23 @@ TEST_F(Trade, LoadsAndMoneyChangeHandsUntilTheDebtIsTooDeep) {
     EXPECT_EQ(trade_table[GOOD_WINE].state, TRADE_IMPORT_ON);
 }
 
+TEST_F(Trade, AnImportThatDoesNotFitIsNotPaidAndTheRetryWaitsForAGoodOnOffer) {
+    Building& post = place_post(1, 30);
+    StorageRecord& record = storage_of(post);
+    record.limit[GOOD_WINE] = 150;
+    const int treasury = city.treasury;
+    EXPECT_EQ(trade_buy_load_from_trader(id(post), 1), GOOD_WINE);
+    EXPECT_EQ(trade_buy_load_from_trader(id(post), 1), GOOD_NONE) << "half a load finds room";
+    EXPECT_EQ(storage_amount_of_good(id(post), GOOD_WINE), 150);
+    EXPECT_EQ(city.treasury, treasury - 200);
+    EXPECT_EQ(record.import_retry_cursor, GOOD_URCHIN) << "wine, the one good on offer, was tried again";
+
+    world_cities[1].sells[GOOD_WINE] = 0;
+    record.import_retry_cursor = GOOD_OIL;
+    EXPECT_EQ(trade_buy_load_from_trader(id(post), 1), GOOD_NONE);
+    EXPECT_EQ(record.import_retry_cursor, GOOD_OIL) << "with nothing on offer the retry does not run";
+}
+
 TEST_F(Trade, ALoadedCityStillKnowsWhatItImports) {
     place_post(1, 30);
     ASSERT_EQ(save_game_file("save\\trade.sav", true), FileResult::Ok);
