@@ -7,6 +7,7 @@
 #include "game/economy/games.h"
 #include "game/economy/sorted_node_pool.h"
 #include "game/economy/walkers/walker_pass.h"
+#include "game/figures/trades/trade_actions.h"
 #include "game/map/terrain/tile_images.h"
 #include "game/myth/gods/god.h"
 #include "game/scenario/world/world_city.h"
@@ -174,6 +175,26 @@ TEST_F(Production, AWorkshopAwayFromTheRoadHasNoAccessAndAPauseCostsItsDays) {
         buildings_update_industry();
         EXPECT_EQ(press.progress, progress);
     }
+}
+
+TEST_F(Production, AGuildKeepsOneArtisanAndIsNotPointedOutForWantOfAccess) {
+    Building& guild = place(BUILD_CONSTRUCTION_GUILD, 30);
+    Building& fountain = place(BUILD_FOUNTAIN1, 40);
+    guild.access = fountain.access = 0;
+    walker_pass();
+    EXPECT_EQ(guild.access_warning, 0);
+    EXPECT_EQ(fountain.access_warning, kNoAccessWarning);
+    ASSERT_EQ(figures_of(FIG_ARTISAN).size(), 1u) << "sent out, then sent away for want of monument work";
+    EXPECT_EQ(figures_of(FIG_ARTISAN)[0]->ghost, 1);
+
+    const int second = create_figure(kPlayerRuler, FIG_ARTISAN, 30, kStreet, 0, true);
+    figures[second].agent_for = static_cast<std::int16_t>(id(guild));
+    figures_of(FIG_ARTISAN)[0]->action = ArtisanAction::ToPart;
+    figures_of(FIG_ARTISAN)[0]->ghost = 0;
+    walker_pass();
+    EXPECT_EQ(guild.figures_out, 2);
+    EXPECT_EQ(figures[second].action, FigureAction::Dying);
+    EXPECT_EQ(figures[second].ghost, 1);
 }
 
 TEST_F(Production, AWorkshopAtHalfStaffTakesSixtyFourDaysAndOneLoad) {

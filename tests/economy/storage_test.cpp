@@ -30,6 +30,17 @@ TEST_F(Storage, AStorehouseThatFillsUpReportsWhatItTook) {
     EXPECT_TRUE(std::equal(kept.begin(), kept.end(), city.stock_in_storehouses.begin()));
 }
 
+TEST_F(Storage, ALoadBroughtToABayIsLetInWholeAboveTheLimit) {
+    Building& store = place(BUILD_STOREHOUSE, 30);
+    storage_of(store).limit[GOOD_OIL] = 1600;
+    EXPECT_EQ(storage_store_good(id(store), GOOD_OIL, 1550), 1550);
+    EXPECT_EQ(storage_store_good(id(store), GOOD_OIL, 100), 50) << "the building itself keeps to the limit";
+    storage_take_good(id(store), GOOD_OIL, 50);
+    EXPECT_EQ(storage_store_good(store.next_part, GOOD_OIL, 100), 100) << "a bay is bounded by a bay's 3200 only";
+    EXPECT_EQ(storage_amount_of_good(id(store), GOOD_OIL), 1650);
+    EXPECT_EQ(storage_store_good(store.next_part, GOOD_OIL, 100), 0) << "nothing once the limit is reached";
+}
+
 TEST_F(Storage, DefaultOrdersAndLimitsByKind) {
     const Building& store = place(BUILD_STOREHOUSE, 30);
     const Building& granary = place(BUILD_GRANARY, 40);
@@ -272,6 +283,23 @@ TEST_F(Trade, LoadsAndMoneyChangeHandsUntilTheDebtIsTooDeep) {
     EXPECT_EQ(city.treasury, -1900 - 200 + 60);
     EXPECT_EQ(city_stock_of_good(GOOD_WINE), 100);
     EXPECT_EQ(trade_table[GOOD_WINE].state, TRADE_IMPORT_ON);
+}
+
+TEST_F(Trade, AnImportThatDoesNotFitIsNotPaidAndTheRetryWaitsForAGoodOnOffer) {
+    Building& post = place_post(1, 30);
+    StorageRecord& record = storage_of(post);
+    record.limit[GOOD_WINE] = 150;
+    const int treasury = city.treasury;
+    EXPECT_EQ(trade_buy_load_from_trader(id(post), 1), GOOD_WINE);
+    EXPECT_EQ(trade_buy_load_from_trader(id(post), 1), GOOD_NONE) << "half a load finds room";
+    EXPECT_EQ(storage_amount_of_good(id(post), GOOD_WINE), 150);
+    EXPECT_EQ(city.treasury, treasury - 200);
+    EXPECT_EQ(record.import_retry_cursor, GOOD_URCHIN) << "wine, the one good on offer, was tried again";
+
+    world_cities[1].sells[GOOD_WINE] = 0;
+    record.import_retry_cursor = GOOD_OIL;
+    EXPECT_EQ(trade_buy_load_from_trader(id(post), 1), GOOD_NONE);
+    EXPECT_EQ(record.import_retry_cursor, GOOD_OIL) << "with nothing on offer the retry does not run";
 }
 
 TEST_F(Trade, ALoadedCityStillKnowsWhatItImports) {

@@ -154,9 +154,15 @@ int storage_bay_image(int bay_id, int tile, bool store) {
 
 int storage_store_good(int building_id, int good, int amount) {
     const Building& storage = main_building(building_id);
-    if (employer_of(storage).employees < 1 || storage.burning || !orders_take_good(storage, good)) return 0;
+    if (employer_of(storage).employees < 1 || storage.burning || storage_over_limit(building_id, 0, good)) return 0;
 
-    const int allowed = std::min(amount, storage_of(storage).limit[good] - storage_amount_of_good(building_id, good));
+    // A load brought to a bay is let in whole, up to what a bay's building holds; the limit only turns carts away.
+    const Building& handed = buildings[building_id];
+    const bool by_limit = is_bay_storage_type(handed.type) && orders_take_good(handed, good);
+    const int ceiling = by_limit ? storage_of(storage).limit[good] : storage_capacity(handed.type);
+    const int current = storage_amount_of_good(building_id, good);
+    const int excess = storage_over_limit(building_id, amount, good) ? std::max(current + amount - ceiling, 0) : 0;
+    const int allowed = std::max(amount - excess, 0);
     int stored = 0;
     while (stored < allowed) {
         Building* bay = fullest_bay_with_room(storage, good);

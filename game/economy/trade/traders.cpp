@@ -63,14 +63,18 @@ bool prepare_visit(int trader_id, int building_id, int world_city, Cursor& curso
     return true;
 }
 
-// Tries the next good on offer; returns it when a whole load found room, else 0.
-int import_next_good(int building_id, int world_city, std::uint8_t& cursor) {
+// Moves the cursor to the next good on offer that this building imports, and on past it. Returns that good, or 0.
+int next_import(int building_id, int world_city, std::uint8_t& cursor) {
     const StorageRecord& record = storage_of(buildings[building_id]);
     const int good = seek_good(cursor, [&](int offered) {
         return record.trade_state[offered] == TRADE_IMPORT_ON && city_sells_good(world_city, offered);
     });
-    if (!good) return GOOD_NONE;
-    advance(cursor);
+    if (good) advance(cursor);
+    return good;
+}
+
+// Stores a load of the good; returns the good when the whole load found room and is paid, else 0.
+int import_load(int building_id, int good) {
     if (storage_store_good(building_id, good, load_size(good)) < load_size(good)) return GOOD_NONE;
     trade_pay_import(good);
     return good;
@@ -199,8 +203,11 @@ int trade_sell_load_to_trader(int building_id, int world_city) {
 int trade_buy_load_from_trader(int building_id, int world_city) {
     if (!is_trade_building_type(buildings[building_id].type)) return GOOD_NONE;
     StorageRecord& record = storage_of(buildings[building_id]);
-    const int good = import_next_good(building_id, world_city, record.import_cursor);
-    return good ? good : import_next_good(building_id, world_city, record.import_retry_cursor);
+    const int good = next_import(building_id, world_city, record.import_cursor);
+    if (!good) return GOOD_NONE;
+    if (import_load(building_id, good)) return good;
+    const int retried = next_import(building_id, world_city, record.import_retry_cursor);
+    return retried ? import_load(building_id, retried) : GOOD_NONE;
 }
 
 void trade_pay_import(int good) {

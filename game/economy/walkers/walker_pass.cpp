@@ -8,6 +8,7 @@
 #include "game/figures/roaming.h"
 #include "game/figures/routes.h"
 #include "game/figures/trades/trade_actions.h"
+#include "game/map/searches/road_access.h"
 #include "game/myth/gods/sanctuary.h"
 
 namespace orvo {
@@ -113,7 +114,8 @@ void walker_pass() {
 
 void artisan_dispatch(int guild_id) {
     Building& guild = buildings[guild_id];
-    const std::optional<TilePos> road = check_road(guild);
+    // A guild is not pointed out for want of access.
+    const std::optional<TilePos> road = find_road_next_to_footprint(guild.x, guild.y, guild.size);
     if (!road || staffing_percent(guild) <= 0 || guild.figures_out > 0) return;
     guild.spawn_counter = 0;
     Figure* artisan = send_walker(guild, FIG_ARTISAN, *road, ArtisanAction::SeekingWork);
