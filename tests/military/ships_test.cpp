@@ -177,6 +177,22 @@ TEST_F(Ships, ATriremeObeysUntilItIsCrippled) {
     step_until([&] { return ship.action == TRIREME_HOLDING; });
 }
 
+// Without rowers it stays at its berth, even in a war with a whole hull and even with a broken one.
+TEST_F(Ships, ATriremeWhoseRowersLeaveLiesUpThroughAWarWhateverItsHull) {
+    Figure& ship = launch();
+    city.war_footing = 1;
+    military.enemy_figures = 20;
+    buildings[ship.agent_for].employees = 0;
+    step_until([&] { return ship.action == TRIREME_LAID_UP; });
+    for (const int hull_percent : {100, 10}) {
+        ship.hull = ship.full_hull * hull_percent / 100;
+        for (int tick = 0; tick < 30; ++tick) {
+            step_figures(1);
+            ASSERT_EQ(ship.action, TRIREME_LAID_UP) << hull_percent << "% after " << tick << " ticks";
+        }
+    }
+}
+
 TEST_F(Ships, APatrolPassesOverAStationThatNoWayReaches) {
     for (int x = 68; x <= 72; ++x) {
         for (int y = 58; y <= 62; ++y) paint_water(x, y);
