@@ -78,6 +78,21 @@ TEST_F(Ships, ATriremeTurnsHomeAtFifteenPercentOfItsHull) {
     }
 }
 
+TEST_F(Ships, AWharfKeepsTheTriremeItNamesAndAMooredOneWaitsFiftyTicks) {
+    Figure& first = launch();
+    const int wharf = first.agent_for;
+    Figure& second = spawn(FIG_TRIREME, wharf_berth(wharf).value(), TRIREME_LAUNCHED);
+    second.agent_for = wharf;
+    init_trireme_properties(second.id());
+    step_figures(1);
+    EXPECT_EQ(buildings[wharf].second_boat_slot, first.id());
+    EXPECT_TRUE(second.is_free());
+
+    first.action = TRIREME_LAUNCHED;
+    first.action_timer = 0;
+    EXPECT_EQ(step_until([&] { return first.action != TRIREME_LAUNCHED; }), 50);
+}
+
 TEST_F(Ships, TransportsLandTheirTroopsAndSailAway) {
     send_fleet(20, 0);
     EXPECT_EQ(military.enemy_transports, 3);
