@@ -1,4 +1,5 @@
 #include "game/figures/combat.h"
+#include "game/figures/figure_actions.h"
 #include "game/figures/military/enemy_soldier.h"
 #include "game/figures/military/wall_guards.h"
 #include "game/figures/tile_chains.h"
@@ -257,6 +258,46 @@ TEST_F(Battle, ArchersTakeANearerFighterOverACivilianAndSpareCiviliansInADefende
     move_figure_to_tile(hoplite, kField + TilePos{0, 8});
     military.player_figures = 4;
     EXPECT_EQ(archer_find_target(archer.id(), 10), hoplite.id());
+}
+
+// A horseman charges an enemy at hand; a second one close by presses him, and the fifth such check makes his company
+// fall back.
+TEST_F(Battle, AHorsemanChargesOneEnemyAndIsPressedOnlyByTwo) {
+    build_palace();
+    levy(0, 8);
+    ASSERT_EQ(companies[1].soldier_type, FIG_HORSEMAN);
+    ASSERT_TRUE(order_company_out(kField, 1));
+    company_form_square(1);
+    Figure& rider = *company_member(companies[1], 0);
+    fight_until([&] { return rider.action == SOLDIER_HOLDING; });
+    invade({.infantry = 2}, kField + TilePos{0, -12});
+    Figure& first = figures[companies[kEnemyCompanies.first].members[0]];
+    Figure& second = figures[companies[kEnemyCompanies.first].members[1]];
+    const auto place_enemy = [&](Figure& enemy, TilePos offset) {
+        move_figure_to_tile(enemy, rider.tile() + offset);
+        enemy.ghost = 0;
+    };
+    const auto check = [&] {
+        rider.action = SOLDIER_SKIRMISHING;
+        current_figure = rider.id();
+        horseman_action();
+    };
+
+    place_enemy(first, {2, 0});
+    place_enemy(second, {0, 9});
+    check();
+    EXPECT_EQ(rider.action, SOLDIER_CHARGING);
+    EXPECT_EQ(rider.fallback_count, 0);
+
+    place_enemy(second, {-2, 1});
+    for (int pressed = 1; pressed <= 4; ++pressed) {
+        check();
+        EXPECT_EQ(rider.fallback_count, pressed);
+        EXPECT_EQ(rider.action, SOLDIER_SKIRMISHING);
+    }
+    check();
+    EXPECT_EQ(rider.action, SOLDIER_FALLING_BACK);
+    EXPECT_EQ(rider.fallback_count, 0);
 }
 
 TEST_F(Battle, WhenEverySoldierIsTakenTheNearestSearchFallsBackToTheFirstOnlyWithoutARange) {

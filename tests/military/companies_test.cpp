@@ -243,6 +243,24 @@ TEST_F(Companies, AlliesArriveTakeOrdersAndLeaveWhenRecalled) {
     EXPECT_NE(help.state, kEventFinished) << "they left, and were not defeated";
 }
 
+// Allies who find no way back to where they came from leave all the same.
+TEST_F(Companies, RecalledAlliesWithNoWayToTheEntryStillLeave) {
+    ScenarioEvent& help = *add_runtime_event(EVENT_REQUEST_GRANTED);
+    help.city = kAlly;
+    world_cities[kAlly].picture = kInvaderKind;
+    spawn_arriving_army(24, help.index);
+    fight_for(600);
+    constexpr TilePos kIsland{90, 90};
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) paint_water(kIsland.x + dx, kIsland.y + dy);
+    }
+    recompute_land_routes();
+    scenario.entry_point.set(kIsland);
+
+    recall_arriving_army(kAlly);
+    fight_until([] { return count(FIG_STANDARD) == 0; });
+}
+
 TEST_F(Companies, GuardiansLiveInTheirSanctuary) {
     const int root =
         building_create(BUILD_LARGE_SANC_ARES, 60, kStreet + 1, monument_layout_part_count(BUILD_LARGE_SANC_ARES));

@@ -78,6 +78,21 @@ TEST_F(Ships, ATriremeTurnsHomeAtFifteenPercentOfItsHull) {
     }
 }
 
+TEST_F(Ships, AWharfKeepsTheTriremeItNamesAndAMooredOneWaitsFiftyTicks) {
+    Figure& first = launch();
+    const int wharf = first.agent_for;
+    Figure& second = spawn(FIG_TRIREME, wharf_berth(wharf).value(), TRIREME_LAUNCHED);
+    second.agent_for = wharf;
+    init_trireme_properties(second.id());
+    step_figures(1);
+    EXPECT_EQ(buildings[wharf].second_boat_slot, first.id());
+    EXPECT_TRUE(second.is_free());
+
+    first.action = TRIREME_LAUNCHED;
+    first.action_timer = 0;
+    EXPECT_EQ(step_until([&] { return first.action != TRIREME_LAUNCHED; }), 50);
+}
+
 TEST_F(Ships, TransportsLandTheirTroopsAndSailAway) {
     send_fleet(20, 0);
     EXPECT_EQ(military.enemy_transports, 3);
@@ -175,6 +190,22 @@ TEST_F(Ships, ATriremeObeysUntilItIsCrippled) {
     step_until([&] { return trireme_is_moored(ship.id()); });
     ship.hull = ship.full_hull;
     step_until([&] { return ship.action == TRIREME_HOLDING; });
+}
+
+// Without rowers it stays at its berth, even in a war with a whole hull and even with a broken one.
+TEST_F(Ships, ATriremeWhoseRowersLeaveLiesUpThroughAWarWhateverItsHull) {
+    Figure& ship = launch();
+    city.war_footing = 1;
+    military.enemy_figures = 20;
+    buildings[ship.agent_for].employees = 0;
+    step_until([&] { return ship.action == TRIREME_LAID_UP; });
+    for (const int hull_percent : {100, 10}) {
+        ship.hull = ship.full_hull * hull_percent / 100;
+        for (int tick = 0; tick < 30; ++tick) {
+            step_figures(1);
+            ASSERT_EQ(ship.action, TRIREME_LAID_UP) << hull_percent << "% after " << tick << " ticks";
+        }
+    }
 }
 
 TEST_F(Ships, APatrolPassesOverAStationThatNoWayReaches) {

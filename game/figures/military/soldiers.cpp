@@ -23,7 +23,7 @@ namespace orvo {
 namespace {
 
 constexpr int kChargeRange = 6;    // horsemen charge an enemy this near...
-constexpr int kPressedRange = 3;   // ...and feel pressed by one this near
+constexpr int kPressedRange = 3;   // ...and feel pressed by a second one this near
 constexpr int kPressedChecks = 4;  // so often before they fall back
 constexpr int kFallBackSteps = 8;
 constexpr int kRabbleFearRange = 5;
@@ -62,7 +62,8 @@ bool horseman_attack(Figure& soldier, int speed) {
         soldier.anim_frame = 0;
         return moving;
     }
-    if (!find_player_melee_target(soldier.tile(), kPressedRange, soldier.id())) {
+    // One foe at hand is charged; a second one close by presses the horseman.
+    if (!find_player_melee_target(soldier.tile(), kPressedRange, soldier.id(), enemy)) {
         order_company_attack_tile(figures[enemy].tile(), soldier.company);
         return true;
     }

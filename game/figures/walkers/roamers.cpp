@@ -66,9 +66,9 @@ void peddler_action() {
 void figure_action_nobleman() {
     Figure& nobleman = acting_figure();
     serve_the_streets(kNoblemanWalk, home_of(nobleman).in_use());
+    // His sword swings at the pace of the animation, on top of the walking step.
     if (nobleman.is_fighting()) {
-        nobleman.image =
-            directed_image(ImageGroup::NoblemanFight, nobleman.anim_frame, figure_view_direction(nobleman));
+        nobleman.image = animated_image(nobleman, ImageGroup::NoblemanFight, figure_view_direction(nobleman));
     }
 }
 

@@ -189,12 +189,12 @@ int find_nearest_player_soldier(TilePos from, int range) {
     return nearest || range > 0 ? nearest : first_soldier;
 }
 
-int find_player_melee_target(TilePos from, int range, int figure) {
+int find_player_melee_target(TilePos from, int range, int figure, int passed_over) {
     int nearest = 0;
     int least = INT_MAX;
     for (const Figure& enemy : all_figures()) {
         const int distance = tile_distance(from, enemy.tile());
-        if (distance > range || !is_melee_target(figures[figure], enemy)) continue;
+        if (distance > range || enemy.id() == passed_over || !is_melee_target(figures[figure], enemy)) continue;
         const int weighted = enemy.targeted_by ? 2 * distance : distance;
         if (weighted >= least) continue;
         nearest = enemy.id();

@@ -23,8 +23,8 @@ int archer_find_target(int figure, int range);
 // For enemy soldiers. Range 0 means anywhere, and then even a soldier that another has chosen will do.
 int find_nearest_player_soldier(TilePos from, int range);
 
-// For the player's soldiers, hand to hand.
-int find_player_melee_target(TilePos from, int range, int figure);
+// For the player's soldiers, hand to hand; `passed_over` is an enemy already counted.
+int find_player_melee_target(TilePos from, int range, int figure, int passed_over = 0);
 
 // For the player's rabble, wall guards and ballistas.
 int find_nearest_enemy_soldier(int figure, int range);
