@@ -298,9 +298,7 @@ TEST_F(Production, AFieldGrowsWithItsStaffAndATreeWithItsTending) {
     }
 
     Building& vine = place(BUILD_GRAPEVINE, 40, kStreet - 2);
-    const struct {
-        int tending, daily;
-    } trees[] = {{160, 19}, {81, 19}, {80, 8}, {1, 8}, {0, 0}};
+    const struct { int tending, daily; } trees[] = {{160, 19}, {81, 19}, {80, 8}, {1, 8}, {0, 0}};
     for (const auto& c : trees) {
         vine.harvest = static_cast<std::uint16_t>(c.tending);
         vine.progress = 100;
