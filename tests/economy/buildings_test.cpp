@@ -148,6 +148,53 @@ TEST_F(Buildings, ABuildingThatCatchesFireBurnsEachOfItsTilesOnce) {
     EXPECT_EQ(house.fire_risk, 0);
 }
 
+TEST_F(Buildings, TheDailyCountTellsStandingBuildingsFromWorkingOnes) {
+    place_house(30, BUILD_HOUSE3, 20);
+    place_house(34, BUILD_HOUSE3, 0);
+    Building& farm = place(BUILD_WHEAT_FARM, 40);
+    farm.employees = 0;
+    place(BUILD_OIL_PRESS, 46);
+    Building& theatre = place(BUILD_THEATRE, 52);
+    theatre.show_days = 3;
+    farm.show_days = 2;
+    farm.second_countdown = 0;
+    farm.third_countdown = 5;
+    city_count_buildings();
+
+    EXPECT_EQ(type_count[BUILD_HOUSE3], 2);
+    EXPECT_EQ(type_active[BUILD_HOUSE3], 1) << "an empty house stands but does not count as lived in";
+    EXPECT_EQ(type_count[BUILD_WHEAT_FARM], 1);
+    EXPECT_EQ(type_active[BUILD_WHEAT_FARM], 0);
+    EXPECT_EQ(good_producers[GOOD_WHEAT], 1);
+    EXPECT_EQ(good_producers_active[GOOD_WHEAT], 0);
+    EXPECT_EQ(good_producers_active[GOOD_OIL], 1);
+    EXPECT_EQ(theatre.show_days, 2);
+    EXPECT_EQ(farm.shows, 2) << "two of its countdowns were running";
+    EXPECT_EQ(farm.show_days, 1);
+    EXPECT_EQ(farm.third_countdown, 4);
+}
+
+TEST_F(Buildings, AFireFighterGoesToTheNearestUnattendedFireOrJoinsOneBesideHim) {
+    Building* fires[3];
+    for (int i = 0; i < 3; ++i) {
+        fires[i] = &place_house(30 + 10 * i, BUILD_HOUSE3, 20);
+        ASSERT_GT(fires[i]->entry_distance, 0);
+        fires[i]->burning = 1;
+    }
+    buildings_burn_step();
+    ASSERT_EQ(burning_list.count, 3);
+    const auto nearest = [](int x) { return nearest_fire(x, kBelowStreet); };
+
+    EXPECT_EQ(nearest(41), id(*fires[1]));
+    fires[1]->burn_figure = 1;
+    EXPECT_EQ(nearest(41), id(*fires[2])) << "nine tiles away, where the first is eleven";
+    fires[0]->burn_figure = fires[2]->burn_figure = 1;
+    EXPECT_EQ(nearest(42), id(*fires[1])) << "all are fought: he joins in two tiles away";
+    EXPECT_EQ(nearest(43), 0);
+    fires[1]->fire_cause = 1;
+    EXPECT_EQ(nearest(41), 0) << "a fire with a cause is no one's to fight";
+}
+
 TEST_F(Buildings, AStorehouseFallsWithAllItsBays) {
     Building& store = place(BUILD_STOREHOUSE, 30);
     store.damage = 999;
@@ -256,6 +303,56 @@ TEST_F(Production, AnOrchardFullOfGrapesSendsItsPickersToTheOlivesOnly) {
     ASSERT_NE(olive.agent, 0);
     EXPECT_EQ(figures[olive.agent].type, FIG_GROWER);
     EXPECT_EQ(orchard.figures_out, 1);
+}
+
+TEST_F(Production, AFieldGrowsWithItsStaffAndATreeWithItsTending) {
+    Building& farm = place(BUILD_WHEAT_FARM, 30);
+    const int workers = workers_needed(farm);
+    const struct {
+        int employees, timer, daily;
+    } fields[] = {{workers, 0, 10}, {workers / 2, 0, 5}, {0, 0, 0}, {workers, 3, 20}};
+    for (const auto& c : fields) {
+        farm.employees = static_cast<std::int16_t>(c.employees);
+        farm.farm_timer = static_cast<std::uint8_t>(c.timer);
+        farm.progress = 100;
+        farm_grow(id(farm));
+        EXPECT_EQ(farm.progress, 100 + c.daily) << c.employees << " at work";
+    }
+
+    Building& vine = place(BUILD_GRAPEVINE, 40, kStreet - 2);
+    const struct { int tending, daily; } trees[] = {{160, 19}, {81, 19}, {80, 8}, {1, 8}, {0, 0}};
+    for (const auto& c : trees) {
+        vine.harvest = static_cast<std::uint16_t>(c.tending);
+        vine.progress = 100;
+        farm_grow(id(vine));
+        EXPECT_EQ(vine.progress, 100 + c.daily) << "tended for " << c.tending << " days more";
+    }
+    vine.progress = kFullGrowth - 5;
+    vine.harvest = 160;
+    farm_grow(id(vine));
+    EXPECT_EQ(vine.progress, kFullGrowth);
+    walker_ban_days[BUILD_GRAPEVINE] = 1;
+    farm_grow(id(vine));
+    EXPECT_EQ(vine.progress, 0) << "a curse withers the fruit";
+}
+
+TEST_F(Production, RipeFruitThatIsNotPickedByItsSeasonsEndIsLost) {
+    Building& olive = place(BUILD_OLIVE_TREE, 30, kStreet - 2);
+    Building& vine = place(BUILD_GRAPEVINE, 32, kStreet - 2);
+    for (Building* tree : {&olive, &vine}) {
+        tree->harvest = kRipeBit | 40;
+        tree->progress = kFullGrowth;
+    }
+    for (const int month : {1, 2}) {
+        calendar.month = month;
+        orchard_season_end();
+    }
+    EXPECT_EQ(olive.harvest, 40) << "the olives fall at the end of the third month";
+    EXPECT_EQ(olive.progress, 0);
+    EXPECT_EQ(vine.harvest, kRipeBit | 40) << "grapes hang on to the year's end";
+    calendar.month = 11;
+    orchard_season_end();
+    EXPECT_EQ(vine.progress, 0);
 }
 
 TEST_F(Production, ARanchBreedsUpToSixHorsesAndLosesThemToHunger) {

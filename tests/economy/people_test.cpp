@@ -275,6 +275,20 @@ TEST_F(People, ScarceWorkersGoByPriorityAndEssentialsFirst) {
     }
 }
 
+TEST_F(People, ARowThatARaisedPriorityLeavesWithoutWorkersKeepsNoEssentials) {
+    city.workforce = 20;
+    city.labor_rows[0] = {20, 0, 20, 0, 3};
+    city.labor_rows[1] = {30, 0, 0, 0, 1};
+    labor_distribute();
+    EXPECT_EQ(city.labor_rows[0].essential_allocated, 20);
+
+    city.labor_rows[1].priority = kHighestLaborPriority;  // as the labour page or war footing would
+    labor_distribute();
+    EXPECT_EQ(city.labor_rows[1].allocated, 20);
+    EXPECT_EQ(city.labor_rows[0].allocated, 0);
+    EXPECT_EQ(city.labor_rows[0].essential_allocated, 0);
+}
+
 TEST_F(People, BuildingsGetExactlyTheirCategorysShare) {
     const Building& first = place(BUILD_FOUNTAIN1, 30);
     const Building& second = place(BUILD_FOUNTAIN1, 32);

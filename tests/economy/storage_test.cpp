@@ -7,6 +7,7 @@
 #include "game/economy/walkers/building_steps.h"
 #include "game/map/construction/tool.h"
 #include "game/scenario/world/world_city.h"
+#include "game/shell/base/model_files.h"
 #include "game/shell/save/saved_games.h"
 #include "tests/economy/economy_test.h"
 
@@ -235,6 +236,55 @@ TEST_F(Agora, ThePeddlerSellsWhatThereIsAndNoMoreThanAHouseWants) {
     EXPECT_EQ(agora.stock[SLOT_WHEAT], 60);
     EXPECT_EQ(house.store[SLOT_FLEECE], 8 * house_model_value(4, HOUSE_FLEECE));
     EXPECT_EQ(house.store[SLOT_OIL], 0);
+}
+
+TEST_F(Agora, ThePeddlerHandsOverArmourByTheHundredAndStocksAnEmptyEliteLot) {
+    const auto saved_models = house_model;
+    Building& agora = place_agora(30, {BUILD_FOOD_VENDOR, BUILD_FLEECE_VENDOR, BUILD_ARMS_VENDOR});
+    Building& house = place_house(50, BUILD_HOUSE4, 20);
+    const int level = house_level_of_type(BUILD_HOUSE4);
+    house_model[level + 1][HOUSE_ARMOUR] = 1;  // the next level's need, four times over for a house of 2 x 2
+    house_model[level][HOUSE_MAX_ARMOUR] = 10;
+    house_model[level + 1][HOUSE_FLEECE] = 0;
+    agora.stock[SLOT_ARMOUR] = 250;
+    agora_supply_houses(id(agora), 50, kStreet);
+    EXPECT_EQ(house.store[SLOT_ARMOUR], 2);
+    EXPECT_EQ(agora.stock[SLOT_ARMOUR], 50);
+    EXPECT_EQ(agora.sold_marks[0], 10);
+    house_model = saved_models;
+
+    Building& lot = place_house(60, BUILD_HOUSE1, 0);
+    lot.type = BUILD_ELITE_VACANT;  // an elite plot waiting for its first residents
+    lot.sub_type = static_cast<std::int16_t>(house_level_of_type(BUILD_ELITE_VACANT));
+    lot.store.fill(0);
+    agora.stock[SLOT_WHEAT] = agora.stock[SLOT_FISH] = agora.stock[SLOT_FLEECE] = 100;
+    EXPECT_EQ(agora_supply_houses(id(agora), 60, kStreet), 4);
+    // Each of its four tiles is served: 20 of each food a time, until it holds 80.
+    EXPECT_EQ(lot.store[SLOT_WHEAT], 40);
+    EXPECT_EQ(lot.store[SLOT_FISH], 40);
+    EXPECT_EQ(lot.store[SLOT_FLEECE], 20) << "a need of 10, and twice that is bought";
+}
+
+TEST_F(Agora, AStallSendsItsVendorOnceItsDelayHasRunAndOnItsOwnDay) {
+    Building& stall = buildings[place_agora(20, {BUILD_FOOD_VENDOR}).next_part];
+    const int granary = id(place(BUILD_GRANARY, stall.x + 8, kStreet - 4));
+    granary_store_food(granary, GOOD_FISH, 400);
+    stall.employees = static_cast<std::int16_t>(workers_needed(stall) * 60 / 100);
+    ASSERT_GE(staffing_percent(stall), 50);  // a delay of four passes
+    ASSERT_LT(staffing_percent(stall), 75);
+    const auto pass = [&](int day) {
+        calendar.day = day;
+        int stalls_seen = 0;  // this stall is the first of the pass
+        agora_stall_send_vendor(id(stall), stalls_seen);
+        return stall.second_agent != 0;
+    };
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(pass(1)) << "pass " << i + 1;
+    EXPECT_FALSE(pass(2)) << "not its day";
+    ASSERT_TRUE(pass(5));
+    const Figure& vendor = figures[stall.second_agent];
+    EXPECT_EQ(vendor.type, FIG_AGORAVENDOR);
+    EXPECT_EQ(vendor.destination_building, granary);
+    EXPECT_EQ(stall.spawn_counter, 0);
 }
 
 TEST_F(Agora, AVendorBuysWithinThirtyNineTilesAndNothingStockpiled) {

@@ -358,6 +358,29 @@ TEST_F(Companies, ARouteMidpointIsHalfWayAlongTheFallingDistances) {
     }
 }
 
+TEST_F(Companies, EverySoldierAtHomeOrAwayIsSixWorkersFewer) {
+    build_palace();
+    place(BUILD_HOUSE1, {30, kStreet + 1});
+    Building& house = buildings[grids.building_id[tile_index(30, kStreet + 1)]];
+    ASSERT_TRUE(house.is_house);
+    house.pop = 300;
+    settings.difficulty = DIFFICULTY_NORMAL;  // 40 percent of the people work at a wage of 30 and middling health
+    city.wage = 30;
+    city.health = 50;
+    const auto workforce = [] {
+        labor_force_update();
+        return city.workforce;
+    };
+    EXPECT_EQ(workforce(), 120);
+    levy(8);
+    EXPECT_EQ(workforce(), 120 - 6 * 8) << "at home";
+    ASSERT_TRUE(companies[1].at_home);
+    ASSERT_TRUE(order_company_out(kField, 1));
+    fight_for(100);
+    ASSERT_FALSE(companies[1].at_home);
+    EXPECT_EQ(workforce(), 120 - 6 * 8) << "in the field";
+}
+
 TEST_F(Companies, PropertiesComeFromTheModelsWithTheirCapsAndModifiers) {
     const FigureModel figures_before = figure_model;
     const EnemyModel enemies_before = enemy_model;

@@ -173,9 +173,8 @@ void labor_force_update() {
         if (!is_elite_house(house.type)) residents += house.pop;
     });
     recount_companies();
-    // Soldiers who are at home go to work.
-    const int soldiers =
-        military.rabble.soldiers_away + military.hoplites.soldiers_away + military.horsemen.soldiers_away;
+    // Every soldier in the companies, at home or away, is six workers fewer.
+    const int soldiers = military.rabble.soldiers + military.hoplites.soldiers + military.horsemen.soldiers;
     city.workforce = std::max(apply_percent(residents, working_share()) - kWorkersPerSoldier * soldiers, 0);
     for_each_building(take_crew);
 }
