@@ -5,6 +5,7 @@
 #include "game/map/grids.h"
 #include "game/myth/gods/god.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/base/game_flags.h"
 #include "game/shell/base/hooks/windows.h"
 #include "game/shell/base/screen.h"
 #include "game/ui/overview/status_lines.h"
@@ -51,6 +52,29 @@ TEST_F(SidePanelTest, SpaceBringsBackTheOverlayLastChosen) {
     EXPECT_EQ(current_overlay_id, OverlayId::None);
     toggle_overlay();
     EXPECT_EQ(current_overlay_id, OverlayId::Crime);
+}
+
+// The world-map button leads from the city to the world map and back, and elsewhere does nothing.
+TEST_F(SidePanelTest, TheWorldMapButtonLeadsOnlyBetweenTheCityAndTheWorldMap) {
+    struct Case {
+        ScreenId from;
+        bool allowed;
+        ScreenId to;
+    };
+    constexpr Case kCases[] = {
+        {ScreenId::City, true, ScreenId::WorldMap},
+        {ScreenId::WorldMap, true, ScreenId::City},
+        {ScreenId::Advisors, true, ScreenId::Advisors},
+        {ScreenId::CityCompanySelected, true, ScreenId::CityCompanySelected},
+        {ScreenId::City, false, ScreenId::City},
+    };
+    world_map_lock = 0;
+    for (const Case& c : kCases) {
+        city.world_map_allowed = c.allowed;
+        current_screen = c.from;
+        toggle_world_map();
+        EXPECT_EQ(current_screen, c.to) << static_cast<int>(c.from) << " " << c.allowed;
+    }
 }
 
 TEST_F(SidePanelTest, AnAlertKeepsTwentyPlacesAndEndsAfterTheLast) {
