@@ -26,7 +26,7 @@ constexpr int kWideText = 300;
 constexpr int kMostNarrowLines = 2;
 constexpr int kPadding = 5;
 constexpr int kTextDrop = 7;
-constexpr int kTextInset = 10;
+constexpr int kTextInset = 20;
 constexpr int kExtraHeight = 10;
 constexpr int kGapToMouse = 20;
 constexpr int kRightOfAnchor = 100;  // the box goes right of a mouse left of the centred area's x + this
@@ -95,11 +95,15 @@ void update_overlay_tooltip() {
         current_overlay_id == OverlayId::None) {
         return;
     }
-    text = current_overlay().tooltip(construction.mouse_tile).value_or("");
-    mode = TooltipMode::Overlay;
+    if (const std::optional<std::string> tip = current_overlay().tooltip(construction.mouse_tile)) {
+        text = *tip;
+        mode = TooltipMode::Overlay;
+    }
 }
 
 bool is_tooltip_active() { return !text.empty(); }
+
+Rect shown_tooltip_box() { return covered.pixels.empty() ? Rect{} : covered.area; }
 
 namespace {
 
@@ -131,7 +135,8 @@ Rect overlay_box(RichText& view, int& text_width) {
     return {x, y, width, view.line_count * kRichLineHeight + kExtraHeight};
 }
 
-Rect company_box(int& text_width) {
+Rect company_box(RichText& view, int& text_width) {
+    view.font = Font::PanelHeading;
     text_width = kCompanyText;
     const int x = mouse.x > kCompanyBoxLeftFrom ? mouse.x - kCompanyBoxWidth - kGapToMouse : mouse.x + kGapToMouse;
     const int y = mouse.y > kCompanyBoxAboveFrom ? mouse.y - kCompanyRiseAbove : mouse.y + kCompanyDropBelow;
@@ -144,7 +149,7 @@ void update_tooltip_box() {
     RichText view{.font = Font::Panel, .links = {}};
     int text_width = 0;
     const Rect box = mode == TooltipMode::Overlay   ? overlay_box(view, text_width)
-                     : mode == TooltipMode::Company ? company_box(text_width)
+                     : mode == TooltipMode::Company ? company_box(view, text_width)
                                                     : plain_box(view, text_width);
     covered = {box, screen_width, std::vector<Pixel>(box.width * box.height)};
     get_screen_block(box, covered.pixels);

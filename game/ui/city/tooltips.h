@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/shell/base/geometry.h"
+
 // The small box that explains what the mouse rests on.
 namespace orvo {
 
@@ -14,5 +16,7 @@ void update_tooltip_state();  // also sets `screen_under_tooltip`
 void update_overlay_tooltip();
 bool is_tooltip_active();
 void update_tooltip_box();
+// Where the box was drawn, until it is erased.
+Rect shown_tooltip_box();
 
 }  // namespace orvo

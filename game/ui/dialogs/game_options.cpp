@@ -79,6 +79,7 @@ constexpr int kMessagesTitle = kMessageCategories;  // in TextGroup::MessageCate
 void cycle_message_setting() {
     std::uint8_t& mode = settings.message_category_modes[widget_param];
     mode = widget_param == kAlwaysShownCategory ? kMessageModes - 1 : (mode + 1) % kMessageModes;
+    request_redraw();
 }
 
 // A button for each category, in two columns, that shows its mode; the category's name stands to its left.

@@ -65,6 +65,7 @@ void toggle_sound() {
         settings.*kChannels[channel].on = !(settings.*kChannels[channel].on);
     }
     silence_what_is_off();
+    request_redraw();
 }
 
 void change_volume() {
@@ -80,7 +81,13 @@ void cancel_changes() {
     }
     settings.ambient_on = settings_at_opening.ambient_on;
     silence_what_is_off();
-    apply_volumes();
+    audio_stream_set_volume(SoundStream::Music, settings.music_volume);
+    audio_stream_set_volume(SoundStream::Ambient, settings.ambient_volume);
+    audio_stream_set_volume(SoundStream::Voice, settings.voice_volume);
+    // The engine's own copies go back too, or the next track would play at the volume that was cancelled.
+    audio_set_music_volume(settings.music_volume);
+    audio_set_ambient_stream_volume(settings.ambient_volume);
+    audio_set_voice_volume(settings.voice_volume);
     close_options();
 }
 

@@ -35,7 +35,8 @@ constexpr Rect kSpokenBox = {0, 28, 30 * kPanelTile, 28 * kPanelTile};
 constexpr Rect kSpokenInset = {8, 245, 29 * kPanelTile, 10 * kPanelTile};
 constexpr Point kSpokenDateRow = {16, 257};
 constexpr Point kSpokenBody = {16, 277};
-constexpr Point kSpokenGoodsRow = {40, 384};
+constexpr GoodsRowPlaces kSpokenGoodsRow = {
+    .icon = {70, 379}, .amount = {16, 384}, .name = {100, 384}, .time_left = {250, 384}, .name_follows_amount = false};
 constexpr int kSpokenLines = 6;
 
 int whole_tiles(int pixels) { return std::max(pixels, 0) / kPanelTile * kPanelTile; }
@@ -94,7 +95,11 @@ MessageLayout lay_out_spoken(const MessagePage& page) {
         .inset = {corner.x + kSpokenInset.x, corner.y + kSpokenInset.y, kSpokenInset.width, kSpokenInset.height},
         .date_row = corner + kSpokenDateRow,
         .body = corner + kSpokenBody,
-        .goods_row = corner + kSpokenGoodsRow};
+        .goods_row = {.icon = corner + kSpokenGoodsRow.icon,
+                      .amount = corner + kSpokenGoodsRow.amount,
+                      .name = corner + kSpokenGoodsRow.name,
+                      .time_left = corner + kSpokenGoodsRow.time_left,
+                      .name_follows_amount = false}};
     fit_body(layout, page, kSpokenLines * kRichLineHeight);
     return layout;
 }
@@ -138,7 +143,7 @@ MessageLayout lay_out_city_message(const MessagePage& page) {
         .body = {left, top + body_y}};
     fit_body(layout, page, bottom - layout.body.y - (entry.kind == MESSAGE_KIND_REQUEST ? kGoodsRowRoom : 0));
     const int shown_lines = std::min(layout.body_lines, layout.visible_lines);
-    layout.goods_row = {left, layout.body.y + shown_lines * kRichLineHeight + kGoodsRowGap};
+    layout.goods_row = goods_row_at({left, layout.body.y + shown_lines * kRichLineHeight + kGoodsRowGap});
     return layout;
 }
 

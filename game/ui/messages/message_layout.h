@@ -4,6 +4,7 @@
 
 #include "game/shell/base/geometry.h"
 #include "game/shell/base/text_store.h"
+#include "game/ui/messages/message_rows.h"
 
 // Where the pieces of the message window lie on the screen.
 namespace orvo {
@@ -34,7 +35,7 @@ struct MessageLayout {
     int body_width = 0;
     int body_lines = 0;
     int visible_lines = 0;
-    Point goods_row{};
+    GoodsRowPlaces goods_row{};
 
     bool scrolls() const { return body_lines > visible_lines; }
 };

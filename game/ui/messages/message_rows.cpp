@@ -20,6 +20,7 @@ constexpr int kMonthsLeft = 2;
 constexpr int kFirstComplaint = 3;
 constexpr int kOneMonthLeft = 8;
 
+constexpr int kNumberUnit = 0;   // in TextGroup::CityNotices: what a message's number counts
 constexpr int kAddressedTo = 5;  // in TextGroup::MessageList
 constexpr int kDrachmas = 0;     // in TextGroup::Units
 
@@ -27,9 +28,11 @@ constexpr int kDateWidth = 90;
 constexpr int kIconWidth = 32;
 constexpr int kIconRise = 7;
 constexpr int kLocateButtonRoom = 36;
+constexpr int kNumberRoom = 36;  // the good's icon stands before a number
 constexpr int kTimeLeftX = 260;
 
 void draw_item_icon(int item, Point at) { draw_sprite(item_icon_image(item), at.x, at.y - kIconRise); }
+void draw_item_icon_at(int item, Point at) { draw_sprite(item_icon_image(item), at.x, at.y); }
 
 // Debt and the army's needs share a text.
 void draw_city_complaint(Point at) {
@@ -64,26 +67,37 @@ void draw_message_kind_row(const CityMessage& message, Point at, bool awaits_rep
         draw_text_id(TextGroup::Goods, good, at.x + kIconWidth, at.y, Font::Light);
     } else if (kind == MESSAGE_KIND_NUMBER) {
         draw_item_icon(good, at);
-        draw_signed_number_and_text_id(TextGroup::Units, kDrachmas, message.value, at.x + kIconWidth, at.y,
-                                       Font::Light);
+        const int x = at.x + kNumberRoom;
+        draw_text_id(TextGroup::CityNotices, kNumberUnit, x + draw_number(message.value, '\0', "", x, at.y, Font::Light),
+                     at.y, Font::Light);
     }
 }
 
-void draw_message_goods_row(const CityMessage& message, Point at) {
+GoodsRowPlaces goods_row_at(Point at) {
+    return {.icon = {at.x, at.y - kIconRise},
+            .amount = {at.x + kIconWidth, at.y},
+            .name = {},
+            .time_left = {at.x + kTimeLeftX, at.y},
+            .name_follows_amount = true};
+}
+
+void draw_message_goods_row(const CityMessage& message, const GoodsRowPlaces& places) {
     const ScenarioEvent* event = get_event(message.value);
     const MessageContext& context = message.context;
     if (!event) return;
     if (context.item > 0 && context.item < ITEM_COUNT && context.item != ITEM_TROOPS) {
         const int amount = context.amount_granted > 0 ? context.amount_granted : context.amount;
         const TextGroup names = amount > 1 || context.item == GOOD_MARBLE ? TextGroup::GoodsAsked : TextGroup::Goods;
-        draw_item_icon(context.item, at);
-        const int x = at.x + kIconWidth;
-        draw_text_id(names, context.item, x + draw_number(amount, '\0', "", x, at.y, Font::Light), at.y, Font::Light);
+        draw_item_icon_at(context.item, places.icon);
+        const Point at = places.amount;
+        const int width = draw_number(amount, '\0', "", at.x, at.y, Font::Light);
+        const Point name = places.name_follows_amount ? Point{at.x + width, at.y} : places.name;
+        draw_text_id(names, context.item, name.x, name.y, Font::Light);
     }
     if (event->state <= REQUEST_OPEN) {
-        const int x = at.x + kTimeLeftX;
-        const int width = draw_number(context.time_allotted, '\0', "", x, at.y, Font::Light);
-        draw_text_id(TextGroup::MessageWindow, context.time_allotted == 1 ? kOneMonthLeft : kMonthsLeft, x + width,
+        const Point at = places.time_left;
+        const int width = draw_number(context.time_allotted, '\0', "", at.x, at.y, Font::Light);
+        draw_text_id(TextGroup::MessageWindow, context.time_allotted == 1 ? kOneMonthLeft : kMonthsLeft, at.x + width,
                      at.y, Font::Light);
     }
 }

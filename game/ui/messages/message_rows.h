@@ -17,7 +17,19 @@ void draw_message_date_row(const CityMessage& message, Point at);
 // What the message's kind shows between the date and the text.
 void draw_message_kind_row(const CityMessage& message, Point at, bool awaits_reply);
 
+// Where the pieces of a request's goods row stand. Icons are drawn a little above the text's line.
+struct GoodsRowPlaces {
+    Point icon;
+    Point amount;
+    Point name;  // unused while the name follows the amount
+    Point time_left;
+    bool name_follows_amount = true;
+};
+
+// A row that starts at `at`: the icon, then the amount and the name, and further on the time left.
+GoodsRowPlaces goods_row_at(Point at);
+
 // What a request asks for or an offer brings, and the time that is left.
-void draw_message_goods_row(const CityMessage& message, Point at);
+void draw_message_goods_row(const CityMessage& message, const GoodsRowPlaces& places);
 
 }  // namespace orvo

@@ -45,6 +45,8 @@ constexpr int kVoiceBoxSide = 200;
 
 // In the spoken layout's box.
 constexpr Rect kSpeakerFrame = {7, 9, 466, 239};
+constexpr Point kSpokenHelpButton = {16, 408};
+constexpr Point kSpokenCloseButton = {436, 410};
 constexpr int kSpokenTitleY = 414;
 
 // The page about the game shows a picture of its own in its corner. The other one, with a plate for a mark, is for an
@@ -79,7 +81,7 @@ void open_message_help() {
 
 UiTextButton back_button{0, 0, 31, 20, ImageGroup::BackButton, 8, message_window_back};
 UiTextButton close_button{0, 0, 24, 24, ImageGroup::HelpCloseButtons, kCloseImage, close_message_window};
-UiTextButton help_button{0, 0, 24, 24, ImageGroup::HelpCloseButtons, kHelpImage, open_message_help};
+UiTextButton help_button{0, 0, 18, 27, ImageGroup::HelpCloseButtons, kHelpImage, open_message_help};
 UiTextButton locate_button{0, 0, 27, 27, ImageGroup::LocateButton, 0, go_to_message_location};
 
 struct PlacedButton {
@@ -97,12 +99,16 @@ std::vector<PlacedButton> shown_buttons() {
     const MessagePage& page = window.page;
     const Rect box = window.layout.box;
     if (page.replies != 0) return {};
+    if (page.spoken) {
+        return {{&close_button, Point{box.x, box.y} + kSpokenCloseButton, kCloseTooltip},
+                {&help_button, Point{box.x, box.y} + kSpokenHelpButton, 0}};
+    }
     const Point corner = {box.x + kButtonMargin, box.y + box.height - kButtonRise};
     std::vector<PlacedButton> buttons = {
         {&close_button, {box.x + box.width - kButtonMargin - close_button.width, corner.y}, kCloseTooltip}};
     if (offers_back()) buttons.push_back({&back_button, corner, kBackTooltip});
     if (page.is_city_message()) buttons.push_back({&help_button, corner, 0});
-    if (page.is_city_message() && !page.spoken && kind_has_location(page.entry().kind)) {
+    if (page.is_city_message() && kind_has_location(page.entry().kind)) {
         buttons.push_back({&locate_button, window.layout.kind_row - Point{0, kLocateButtonRise}, kLocateTooltip});
     }
     return buttons;

@@ -180,11 +180,14 @@ void open_advisor_page(int page) {
 
 void close_advisor_page() { side_panel.advisor_open = false; }
 
+// The button leads from the city to the world map and back; on the other screens it does nothing.
 void toggle_world_map() {
     if (editor_active) return;
-    if (city.world_map_allowed && current_screen == ScreenId::WorldMap) return close_world_map();
+    if (!city.world_map_allowed) return show_popup_message(ADVICE_NO_WORLD_MAP);
+    if (current_screen == ScreenId::WorldMap) return close_world_map();
+    if (current_screen != ScreenId::City) return;
     const bool locked = world_map_lock && !settings.custom_game && play_mode != PLAY_SINGLE_MAP;
-    city.world_map_allowed && !locked ? open_world_map_screen() : show_popup_message(ADVICE_NO_WORLD_MAP);
+    locked ? show_popup_message(ADVICE_NO_WORLD_MAP) : open_world_map_screen();
 }
 
 }  // namespace orvo

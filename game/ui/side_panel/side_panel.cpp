@@ -29,6 +29,7 @@ namespace orvo {
 namespace {
 
 constexpr int kPanelHelp = 86;
+constexpr int kMarked = 1;  // the pressed byte of a chosen radio button
 
 // The main buttons are placed from kPanelButtonsY, those of an overseer from here.
 constexpr int kOverseerButtonsY = 30;
@@ -124,20 +125,14 @@ bool is_entry_in_use(int entry) {
            (construction.build_type != 0 || current_screen == ScreenId::BuildSubMenu);
 }
 
+// Of the main buttons only the chosen overseer and the shown tab are marked.
 void update_main_buttons() {
     refresh_overseer_buttons();
-    for (int kind = 0; kind < OVERSEER_COUNT; ++kind) {
-        main_buttons[kind].image_group = overseer_of(kind).button;
-        main_buttons[kind].pressed = kind == side_panel.overseer_kind;
-    }
-    main_buttons[ROAD].pressed = is_entry_in_use(BUILD_ROAD);
-    main_buttons[ROADBLOCK].pressed = is_entry_in_use(BUILD_NO_ACCESS);
-    main_buttons[ROADBLOCK].state =
-        enabled_if(is_build_entry_allowed(BuildGroup::Roads, main_buttons[ROADBLOCK].param));
-    main_buttons[CLEAR].pressed = is_entry_in_use(BUILD_DIG);
+    for (UiTextButton& button : main_buttons) button.pressed = 0;
+    for (int kind = 0; kind < OVERSEER_COUNT; ++kind) main_buttons[kind].image_group = overseer_of(kind).button;
+    main_buttons[side_panel.overseer_kind].pressed = kMarked;
     main_buttons[UNDO].state = enabled_if(can_undo());
-    main_buttons[REPORT_TAB].pressed = side_panel.panel_tab == PanelTab::Report;
-    main_buttons[MINIMAP_TAB].pressed = side_panel.panel_tab == PanelTab::Minimap;
+    main_buttons[side_panel.panel_tab == PanelTab::Report ? REPORT_TAB : MINIMAP_TAB].pressed = kMarked;
 }
 
 void update_overseer_buttons() {

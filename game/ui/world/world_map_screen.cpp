@@ -187,10 +187,12 @@ void draw_worldmap_side_panel() {
 void world_map_input() {
     scroll_world_map();
     const Point origin = get_worldmap_panel_origin();
-    // A button that is greyed out or hidden explains nothing.
-    if (text_button_index_at_mouse(origin.x, origin.y, buttons, kFirstButtonTooltip) &&
-        buttons[hovered_text_button - kFirstButtonTooltip].state != ButtonState::Enabled) {
-        hovered_text_button = 0;
+    // A button that acts on the selected city explains itself only while it can be used and shows it.
+    if (text_button_index_at_mouse(origin.x, origin.y, buttons, kFirstButtonTooltip)) {
+        const int button = hovered_text_button - kFirstButtonTooltip;
+        const bool acts_on_city = (button >= RELATION && button <= CONQUER) || button == HISTORY;
+        if (acts_on_city && (buttons[button].state != ButtonState::Enabled || buttons[button].hover == 0))
+            hovered_text_button = 0;
     }
     if (process_text_buttons(origin.x, origin.y, buttons)) return;
     if (mouse.right_pressed) return select_object({});

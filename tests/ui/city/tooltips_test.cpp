@@ -1,11 +1,14 @@
 #include "game/ui/city/tooltip_texts.h"
+#include "game/ui/city/tooltips.h"
 
 #include <string>
 
 #include "game/render/city/geometry.h"
+#include "game/shell/base/frame_clock.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
+#include "game/ui/info/info_window.h"
 #include "game/ui/kit/buttons.h"
 #include "game/ui/side_panel/overseers.h"
 #include "tests/support/city_test.h"
@@ -53,6 +56,12 @@ TEST_F(TooltipTest, WindowButtonsAreExplainedByTheirIds) {
         hovered_text_button = c.id;
         EXPECT_EQ(chosen(), tip(c.entry)) << c.id;
     }
+    // Beside an advisor's page the side panel's buttons, whose ids the page's also use, keep their own tips.
+    constexpr int kMessageLogButton = 14, kMessageLogTip = 11;
+    current_screen = ScreenId::Advisors;
+    mouse.x = screen_width - 10;
+    hovered_text_button = kMessageLogButton;
+    EXPECT_EQ(chosen(), tip(kMessageLogTip));
 }
 
 TEST_F(TooltipTest, SomePlacesKeepTheDelayRunningWithoutAText) {
@@ -89,6 +98,42 @@ TEST_F(TooltipTest, AnAlertButtonNamesItsLatestAlert) {
     EXPECT_EQ(chosen(), tip(153));
     side_panel.alert_hovered = kEventPlace + 1;
     EXPECT_EQ(chosen(), tip(167));
+}
+
+// A widget's tip waits until the mouse has rested, and stands 20 pixels beside and 40 below or 62 above where it
+// came to rest, on the side of the centred area away from it; the box is 20 wider than its 200-pixel text.
+TEST_F(TooltipTest, AWidgetsTipWaitsAndStandsBesideTheMousesRestingPlace) {
+    struct Case {
+        Point anchor;
+        Point corner;
+    };
+    const Point origin = dialog_origin();
+    const Case kCases[] = {
+        {origin + Point{20, 40}, origin + Point{40, 80}},
+        {origin + Point{300, 200}, origin + Point{300 - 200 - 20, 200 - 62}},
+    };
+    settings.tooltip_level = TOOLTIPS_ALL;
+    current_screen = ScreenId::InfoWindow;
+    for (const Case& c : kCases) {
+        erase_tooltip();
+        frame_time = 1000;
+        hovered_text_button = 0;
+        update_tooltip_state();
+        hovered_text_button = INFO_TIP_CLOSE;
+        tooltip_anchor = c.anchor;
+        frame_time = 1149;
+        update_tooltip_state();
+        EXPECT_FALSE(is_tooltip_active());
+        frame_time = 1150;
+        update_tooltip_state();
+        ASSERT_TRUE(is_tooltip_active());
+        update_tooltip_box();
+        const Rect box = shown_tooltip_box();
+        EXPECT_EQ((Point{box.x, box.y}), c.corner);
+        EXPECT_EQ(box.width, 220);
+        EXPECT_EQ(box.height, 16 + 10);
+    }
+    erase_tooltip();
 }
 
 }  // namespace

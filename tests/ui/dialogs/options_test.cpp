@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/base/mouse.h"
+#include "game/shell/base/settings.h"
+#include "game/shell/base/game_flags.h"
 #include "game/shell/base/screen.h"
 #include "game/ui/dialogs/options.h"
 #include "tests/support/city_test.h"
@@ -33,6 +35,56 @@ TEST_F(OptionsTest, ARightClickLeavesEachDialogForItsOwnScreen) {
         mouse.right_released = false;
         EXPECT_EQ(current_screen, after) << "from screen " << static_cast<int>(dialog);
     }
+}
+
+// A click on a dialog's button, from its corner in the centred area.
+void click(int x, int y, void (*input)()) {
+    mouse.x = origin_x + x;
+    mouse.y = origin_y + y;
+    mouse.left_pressed = true;
+    input();
+    clear_mouse_clicks();
+    mouse.left_released = true;
+    input();
+    clear_mouse_clicks();
+}
+
+TEST_F(OptionsTest, TheSpeedsStepByTenWithinTheirBounds) {
+    constexpr Point kSlowerGame = {248, 144}, kFasterGame = {268, 144}, kSlowerScroll = {248, 180};
+    struct Case {
+        Point arrow;
+        int clicks;
+        int game_speed;
+        int scroll_speed;
+    };
+    constexpr Case kCases[] = {
+        {kSlowerGame, 3, 10, 30}, {kFasterGame, 2, 50, 30}, {kFasterGame, 9, 100, 30}, {kSlowerScroll, 5, 30, 0}};
+    editor_active = false;
+    for (const Case& c : kCases) {
+        settings.game_speed = settings.scroll_speed = 30;
+        current_screen = ScreenId::City;
+        open_speed_options();
+        for (int i = 0; i < c.clicks; ++i) click(c.arrow.x + 4, c.arrow.y + 4, speed_options_input);
+        EXPECT_EQ(settings.game_speed, c.game_speed);
+        EXPECT_EQ(settings.scroll_speed, c.scroll_speed);
+    }
+}
+
+// Cancel puts back what the dialog found, switches and volumes alike.
+TEST_F(OptionsTest, CancellingTheSoundDialogPutsBackItsSwitchesAndVolumes) {
+    constexpr Point kMusicSwitch = {100, 170}, kLouderMusic = {330, 168}, kCancel = {200, 360};
+    settings.music_on = 1;
+    settings.music_volume = 50;
+    current_screen = ScreenId::City;
+    open_sound_options();
+    click(kMusicSwitch.x, kMusicSwitch.y, sound_options_input);
+    EXPECT_EQ(settings.music_on, 0);
+    click(kLouderMusic.x, kLouderMusic.y, sound_options_input);
+    EXPECT_EQ(settings.music_volume, 55);
+    click(kCancel.x, kCancel.y, sound_options_input);
+    EXPECT_EQ(settings.music_on, 1);
+    EXPECT_EQ(settings.music_volume, 50);
+    EXPECT_EQ(current_screen, ScreenId::City);
 }
 
 }  // namespace

@@ -103,6 +103,21 @@ TEST_F(MessageWindowTest, ACityMessageGrowsWithItsTextAndThenScrolls) {
     }
 }
 
+// A message read aloud has a fixed window beside the speaker's picture; its goods row stands at fixed places in it.
+TEST_F(MessageWindowTest, ASpokenRequestsGoodsRowStandsAtItsFixedPlaces) {
+    const MessageLayout layout = lay_out_message({.type = MESSAGE_REQUEST, .body = "a", .spoken = true});
+    const Point corner = {layout.box.x, layout.box.y};
+    EXPECT_EQ(corner, (dialog_origin() + Point{0, 28}));
+    EXPECT_EQ(layout.box.width, 480);
+    EXPECT_EQ(layout.box.height, 448);
+    EXPECT_EQ(layout.goods_row.icon, (corner + Point{70, 379}));
+    EXPECT_EQ(layout.goods_row.name, (corner + Point{100, 384}));
+    EXPECT_EQ(layout.goods_row.time_left, (corner + Point{250, 384}));
+    EXPECT_FALSE(layout.goods_row.name_follows_amount);
+    EXPECT_EQ(layout.date_row, (corner + Point{16, 257}));
+    EXPECT_EQ(layout.body, (corner + Point{16, 277}));
+}
+
 TEST_F(MessageWindowTest, ThePlagueLeadsToEachLiveOutbreakWhateverItsMessageSays) {
     outbreak.tiles = {tile_index(50, 50), tile_index(60, 62)};
     const int first = view_centre_for(outbreak.tiles[0]);

@@ -1,10 +1,14 @@
 #include "game/ui/side_panel/side_panel.h"
 
+#include "game/economy/building.h"
+#include "game/economy/buildings/lifecycle.h"
 #include "game/economy/city.h"
+#include "game/economy/people/sentiment.h"
 #include "game/figures/figure_table.h"
 #include "game/map/grids.h"
 #include "game/myth/gods/god.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/base/game_flags.h"
 #include "game/shell/base/hooks/windows.h"
 #include "game/shell/base/screen.h"
 #include "game/ui/overview/status_lines.h"
@@ -51,6 +55,60 @@ TEST_F(SidePanelTest, SpaceBringsBackTheOverlayLastChosen) {
     EXPECT_EQ(current_overlay_id, OverlayId::None);
     toggle_overlay();
     EXPECT_EQ(current_overlay_id, OverlayId::Crime);
+}
+
+// The world-map button leads from the city to the world map and back, and elsewhere does nothing.
+TEST_F(SidePanelTest, TheWorldMapButtonLeadsOnlyBetweenTheCityAndTheWorldMap) {
+    struct Case {
+        ScreenId from;
+        bool allowed;
+        ScreenId to;
+    };
+    constexpr Case kCases[] = {
+        {ScreenId::City, true, ScreenId::WorldMap},
+        {ScreenId::WorldMap, true, ScreenId::City},
+        {ScreenId::Advisors, true, ScreenId::Advisors},
+        {ScreenId::CityCompanySelected, true, ScreenId::CityCompanySelected},
+        {ScreenId::City, false, ScreenId::City},
+    };
+    world_map_lock = 0;
+    for (const Case& c : kCases) {
+        city.world_map_allowed = c.allowed;
+        current_screen = c.from;
+        toggle_world_map();
+        EXPECT_EQ(current_screen, c.to) << static_cast<int>(c.from) << " " << c.allowed;
+    }
+}
+
+// The hygiene page's line on unrest weighs the shares of the houses above 80 and from 71 to 80.
+TEST_F(SidePanelTest, TheUnrestClassWeighsTheSharesOfRestlessHouses) {
+    struct Case {
+        std::vector<int> houses;
+        int health_class;
+        int message;
+    };
+    const Case kCases[] = {
+        {{}, 23, 142},
+        {{40, 50}, 23, 142},
+        {{75, 75, 75, 75}, 18, 137},
+        {{75, 75, 75, 75, 75, 60, 60, 60, 60, 60}, 22, 141},
+        {{85, 85, 85, 60, 60, 60, 60, 60, 60, 60}, 19, 138},
+        {{85, 85, 60, 60, 60, 60, 60, 60, 60, 60}, 21, 139},
+        {{85, 60, 60, 60, 60, 60, 60, 60, 60, 60}, 22, 141},
+    };
+    for (const Case& c : kCases) {
+        std::vector<int> ids;
+        for (const int value : c.houses) {
+            const int id = building_create(BUILD_HOUSE1, 10 + 2 * std::ssize(ids), 10);
+            buildings[id].state = BuildingState::InUse;
+            buildings[id].house_value = value;
+            ids.push_back(id);
+        }
+        compute_housing_rating_class();
+        EXPECT_EQ(city.health_class, c.health_class) << c.houses.size();
+        EXPECT_EQ(city.housing_rating_class, c.message) << c.houses.size();
+        for (const int id : ids) buildings[id].state = BuildingState::Free;
+    }
 }
 
 TEST_F(SidePanelTest, AnAlertKeepsTwentyPlacesAndEndsAfterTheLast) {

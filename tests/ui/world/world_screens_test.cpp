@@ -82,6 +82,25 @@ TEST_F(WorldScreens, TheNearestObjectUnderTheMouseIsFoundAndExplained) {
     EXPECT_EQ(hovered_text_button, 2500);
 }
 
+// The buttons that act on the selected city explain themselves only while they can be used; the others always.
+TEST_F(WorldScreens, AGreyedCityButtonExplainsNothing) {
+    constexpr int kAskId = 16, kPreviousId = 21, kTradeId = 24;
+    constexpr Point kTrade{60, 210};
+    const auto hover = [](Point button) {
+        pointer_input.position = get_worldmap_panel_origin() + button;
+        run_frames(2);
+        hovered_text_button = 0;
+        world_map_input();
+        return hovered_text_button;
+    };
+    open_world_map_screen();
+    EXPECT_EQ(hover(kAsk), 0);
+    EXPECT_EQ(hover(kPrevious), kPreviousId);
+    EXPECT_EQ(hover(kTrade), kTradeId);  // hidden, it says nothing but keeps the delay running
+    select(ALLY);
+    EXPECT_EQ(hover(kAsk), kAskId);
+}
+
 TEST_F(WorldScreens, ALoneCityIsItsOwnNeighbour) {
     for (int index = ALLY; index <= VASSAL; ++index) world_cities[index].set_flag(CITY_FLAG_HIDDEN, true);
     open_world_map_screen();

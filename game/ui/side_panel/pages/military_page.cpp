@@ -46,6 +46,9 @@ constexpr int kCommandsX = 70;
 constexpr int kCommandsY = 250;
 constexpr int kCommandWidth = 87;  // up to the advisor button
 constexpr int kForceIconX = 53;
+// A status line's text stands right of its icon.
+constexpr int kStatusTextGap = 16;
+constexpr int kStatusTextWidth = 88;
 
 struct Unit {
     bool is_company;
@@ -134,8 +137,8 @@ void draw_commands() {
     for (const Command command : {COMPANIES, WARSHIPS, TOWERS}) {
         const UiTextButton& button = commands[command];
         draw_image(ImageGroup::ForceIcons, command, side_panel_x + kForceIconX, button.y);
-        draw_text_id_centered(TextGroup::MilitaryPage, lines[command].text, side_panel_x + button.x, button.y + 2,
-                              button.width, lines[command].urgent ? Font::PanelAlert : Font::PanelGood);
+        draw_text_id_centered(TextGroup::MilitaryPage, lines[command].text, side_panel_x + kForceIconX + kStatusTextGap,
+                              button.y + 2, kStatusTextWidth, lines[command].urgent ? Font::PanelAlert : Font::PanelGood);
     }
 }
 

@@ -98,7 +98,7 @@ void draw_mythology_summary(PageWriter page) {
     write_sanctuaries(page);
     page.bar();
     write_beings(page, GODS, TextGroup::Gods, GOD_COUNT, hostile_god_figure, kGodRows);
-    write_beings(page, MONSTERS, TextGroup::Monsters, kScenarioMonsterKinds, hostile_monster_figure, kMonsterRows);
+    write_beings(page, MONSTERS, TextGroup::MonsterNames, kScenarioMonsterKinds, hostile_monster_figure, kMonsterRows);
 }
 
 bool mythology_summary_input() {
