@@ -106,9 +106,13 @@ void vendor_buy_goods(const Visit& visit, int item, int32_t& bought) {
 
 void turn_home(Figure& buyer) { change_course(buyer, BuyerAction::GoingHome, buyer.origin()); }
 
-void vendor_go_home_or_remove(Figure& buyer) {
+bool vendor_carries_goods(const Figure& buyer) {
     const auto& amounts = buyer.shopping.amounts;
-    if (std::any_of(amounts.begin(), amounts.end(), [](int amount) { return amount != 0; })) {
+    return std::any_of(amounts.begin(), amounts.end(), [](int amount) { return amount != 0; });
+}
+
+void vendor_go_home_or_remove(Figure& buyer) {
+    if (vendor_carries_goods(buyer)) {
         turn_home(buyer);
     } else {
         buyer.mark_removed();
