@@ -179,7 +179,7 @@ void vendor_next_food_source(const Visit& visit) {
     Needs needs{};
     for (int entry = 0; entry < BuyerList::kLength; ++entry) {
         const GoodType good = good_of_stock_slot(list.items[entry]);
-        if (is_food(good)) {
+        if (is_food_good(good)) {
             needs[entry] = kFoodStockWanted - building_food_stock_total(visit.agora) - list.amounts[entry];
         } else if (good != GOOD_NONE) {
             needs[entry] = goods_need(visit, entry);
@@ -232,10 +232,10 @@ void vendor_buy_at_source(int buyer_id, int agora_id, int source_id) {
     for (int entry = 0; entry < BuyerList::kLength; ++entry) {
         const int item = list.items[entry];
         const GoodType good = good_of_stock_slot(item);
-        food_seen |= is_food(good);
+        food_seen |= is_food_good(good);
         horses_seen |= good == GOOD_HORSES;
         if (good == GOOD_NONE || city.goods_held[good]) continue;
-        if (is_food(good)) {
+        if (is_food_good(good)) {
             vendor_buy_food(visit, item, list.amounts[0]);
         } else {
             vendor_buy_goods(visit, item, list.amounts[entry]);

@@ -276,7 +276,7 @@ void draw_peddler_goods(const Figure& peddler, int x) {
     draw_goods_line(
         kNoLead, x, kLabelRow,
         [&](int good) {
-            return good != GOOD_ANY_FOOD && !is_food(good) && stock_slot_of_good(good) != SLOT_NONE &&
+            return good != GOOD_ANY_FOOD && !is_food_good(good) && stock_slot_of_good(good) != SLOT_NONE &&
                    building_stock_of_good(peddler.agent_for, good) > 0;
         },
         kPeddlerIconPitch);
@@ -286,7 +286,7 @@ void draw_vendor_goods(const Figure& vendor, int x) {
     const bool going_home = vendor.action == BuyerAction::GoingHome;
     draw_goods_line(going_home ? kBringing : kFetching, x, kLabelRow, [&](int good) {
         for (int i = 0; i < BuyerList::kLength; ++i) {
-            const bool has_got = vendor.shopping.amounts[is_food(good) ? 0 : i] > 0;
+            const bool has_got = vendor.shopping.amounts[is_food_good(good) ? 0 : i] > 0;
             if (good_of_stock_slot(vendor.shopping.items[i]) == good && (has_got || !going_home)) return true;
         }
         return false;
