@@ -23,7 +23,7 @@ void draw_goods_prices();
 void goods_prices_input();
 
 // The good whose icon is under the mouse on the page of prices, or 0.
-int good_at_mouse_on_price_page();
+int icon_picker_hit();
 void reset_goods_prices();
 
 }  // namespace orvo
