@@ -15,6 +15,7 @@
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero.h"
 #include "game/myth/monsters/monster.h"
+#include "game/render/draw/sprites.h"
 #include "game/scenario/world/world_city.h"
 #include "game/ui/info/figure_strip.h"
 #include "game/ui/info/info_pages.h"
@@ -118,16 +119,20 @@ int mortal_portrait(const Figure& figure) {
     }
 }
 
-void draw_portrait(const Figure& figure) {
-    const auto draw = [](ImageGroup group, int index, int count) {
-        page_image(group, std::min(index, count - 1), kPortraitAt.x, kPortraitAt.y);
+int figure_portrait_image(const Figure& figure) {
+    const auto image = [](ImageGroup group, int index, int count) {
+        return first_image(group) + std::min(index, count - 1);
     };
     switch (figure.type) {
-        case FIG_GOD: return draw(ImageGroup::GodPortraits, figure.kind, GOD_COUNT);
-        case FIG_HERO: return draw(ImageGroup::HeroPortraits, figure.kind, HERO_COUNT);
-        case FIG_MONSTER: return draw(ImageGroup::MonsterPortraits, figure.kind, MONSTER_COUNT);
-        default: return draw(ImageGroup::FigurePortraits, mortal_portrait(figure), kOxDriver + 1);
+        case FIG_GOD: return image(ImageGroup::GodPortraits, figure.kind, GOD_COUNT);
+        case FIG_HERO: return image(ImageGroup::HeroPortraits, figure.kind, HERO_COUNT);
+        case FIG_MONSTER: return image(ImageGroup::MonsterPortraits, figure.kind, MONSTER_COUNT);
+        default: return image(ImageGroup::FigurePortraits, mortal_portrait(figure), kOxDriver + 1);
     }
+}
+
+void draw_portrait(const Figure& figure) {
+    draw_image(figure_portrait_image(figure), info.corner.x + kPortraitAt.x, info.corner.y + kPortraitAt.y);
 }
 
 const char* label_of(const Figure& figure) {
