@@ -40,7 +40,7 @@ constexpr int kGoodTableSize = 36;                     // size of the saved per-
 constexpr int kUnitsPerLoad = 100;
 constexpr int kBayCapacity = 400;
 
-constexpr bool is_food(int good) { return good >= kFirstFood && good <= kLastFood; }
+constexpr bool is_food_good(int good) { return good >= kFirstFood && good <= kLastFood; }
 constexpr bool is_storable_good(int good) { return good >= kFirstGood && good <= kLastStoredGood; }
 // Heavy goods travel by ox cart.
 constexpr bool is_heavy_good(int good) { return good == GOOD_TIMBER || good == GOOD_MARBLE || good == GOOD_SCULPTURE; }

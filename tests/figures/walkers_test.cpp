@@ -258,6 +258,27 @@ TEST_F(Walkers, AnOxTrainStringsOutBehindItsDriver) {
     }
 }
 
+TEST_F(Walkers, AnOxFindsItsDriverWithinEightLinksAndCountsThem) {
+    const Figure& driver = spawn(FIG_DELIVERYMAN, {56, 56});
+    int last = driver.id();
+    std::vector<int> train;
+    for (int i = 0; i < 9; ++i) {
+        Figure& ox = spawn(FIG_OXCART, {56, 56});
+        ox.leader = last;
+        train.push_back(last = ox.id());
+    }
+    for (const int count : {1, 2, 8}) {
+        int links = 0;
+        EXPECT_EQ(oxcart_train_head(train[count - 1], links), driver.id()) << count << " links";
+        EXPECT_EQ(links, count);
+    }
+    int links = 0;
+    EXPECT_EQ(oxcart_train_head(train[8], links), 0);
+    EXPECT_EQ(oxcart_train_head_of(train[8]), 0);
+    figures[train[0]].leader = 0;
+    EXPECT_EQ(oxcart_train_head_of(train[3]), 0);
+}
+
 TEST_F(Walkers, AWarehousemanFetchesOneCartful) {
     Building& home = build(BUILD_GRANARY, 40);
     Building& source = build(BUILD_GRANARY, 60);

@@ -389,11 +389,12 @@ TEST_F(Gods, APrayerBringsEachGiftIntoTheStores) {
     for (const auto& [god, good, amount, months] : gifts) {
         SCOPED_TRACE(text_get(TextGroup::Gods, god));
         restart();
-        const int store = storage_main_building(build_on_street(is_food(good) ? BUILD_GRANARY : BUILD_STOREHOUSE, 36));
+        const int store =
+            storage_main_building(build_on_street(is_food_good(good) ? BUILD_GRANARY : BUILD_STOREHOUSE, 36));
         gods[god].power_months = 1000;  // no help unasked
         build_sanctuary(god);
         for (int kind = kFirstGood; kind <= kLastStoredGood; ++kind) {
-            const bool wanted = kind == good || !is_food(kind);
+            const bool wanted = kind == good || !is_food_good(kind);
             storage_of(buildings[store]).order_state[kind] = wanted ? ORDER_ACCEPT : ORDER_REFUSE;
             storage_of(buildings[store]).limit[kind] = 3200;
             city.good_was_listed[kind] = 1;

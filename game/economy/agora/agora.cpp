@@ -14,7 +14,9 @@ constexpr int kFoodWanted = 1000;
 constexpr int kHorsesWanted = 400;
 constexpr int kGoodsWanted = 800;
 
-bool sells(const AgoraStallKind& kind, int good) { return is_food(kind.good) ? is_food(good) : kind.good == good; }
+bool sells(const AgoraStallKind& kind, int good) {
+    return is_food_good(kind.good) ? is_food_good(good) : kind.good == good;
+}
 
 // Calls visit(stall, kind) for every stall of the agora that the building belongs to.
 template <class Visit>
@@ -27,13 +29,13 @@ void for_each_stall(int building_id, Visit visit) {
 // Calls visit(good) for the good, or for every food when it is one.
 template <class Visit>
 void for_each_good_ordered_with(int good, Visit visit) {
-    if (!is_food(good)) return visit(good);
+    if (!is_food_good(good)) return visit(good);
     for (int food = kFirstFood; food <= kLastFood; ++food) visit(food);
 }
 
 // The stock of a good, with all foods counted as one.
 int stock_for_stall(int agora_id, int good) {
-    return is_food(good) ? building_food_stock_total(agora_id) : building_stock_of_good(agora_id, good);
+    return is_food_good(good) ? building_food_stock_total(agora_id) : building_stock_of_good(agora_id, good);
 }
 
 template <class Visit>
@@ -195,12 +197,12 @@ bool agora_stall_accepts_goods(int stall_id) {
 }
 
 bool agora_wants_more(int agora_id, int good) {
-    const int wanted = is_food(good) ? kFoodWanted : good == GOOD_HORSES ? kHorsesWanted : kGoodsWanted;
+    const int wanted = is_food_good(good) ? kFoodWanted : good == GOOD_HORSES ? kHorsesWanted : kGoodsWanted;
     return stock_for_stall(agora_id, good) < wanted;
 }
 
 OrderState agora_order_state(int agora_id, int good) {
-    const int deciding_good = is_food(good) && city_food_list.count > 0 ? city_food_list[0] : good;
+    const int deciding_good = is_food_good(good) && city_food_list.count > 0 ? city_food_list[0] : good;
     return storage_of(buildings[agora_id]).order_state[deciding_good];
 }
 
@@ -248,7 +250,7 @@ void agora_update(int stall_id) {
     const auto restore = [&](int good) {
         buildings[agora_id].stock[stock_slot_of_good(good)] = stall.stock[stock_slot_of_good(good)];
     };
-    if (!is_food(kind->good)) return restore(kind->good);
+    if (!is_food_good(kind->good)) return restore(kind->good);
     for (const GoodType food : city_food_list) restore(food);
 }
 

@@ -23,12 +23,12 @@ bool is_within_range(const Building& source, const Building& from) {
 }
 
 bool granary_offers(const Building& granary, int good, const Building& from) {
-    return !scenario.no_food_needed && granary.roadnet == from.roadnet && is_food(good) && granary.stock[good] > 0;
+    return !scenario.no_food_needed && granary.roadnet == from.roadnet && is_food_good(good) && granary.stock[good] > 0;
 }
 
 // Food in a yard is for the people only while the city imports it; otherwise it is fodder or merchandise.
 bool yard_offers(const Building& yard, int good) {
-    if (city.goods_held[good] || (is_food(good) && trade_table[good].state != TRADE_IMPORT_ON)) return false;
+    if (city.goods_held[good] || (is_food_good(good) && trade_table[good].state != TRADE_IMPORT_ON)) return false;
     if (is_trade_building_type(yard.type) && storage_of(yard).trade_state[good] == TRADE_EXPORT_ON) return false;
     return storage_amount_of_good(building_id_of(yard), good) > 0;
 }
@@ -100,7 +100,7 @@ int next_source_of_good(const Building& from, int good) {
 
 int row_total(int row, int (*total_of_good)(int)) {
     const GoodType good = kAgoraStallKinds.at(row).good;
-    if (!is_food(good)) return total_of_good(good);
+    if (!is_food_good(good)) return total_of_good(good);
     int total = 0;
     for (int food = kFirstFood; food <= kLastFood; ++food) total += total_of_good(food);
     return total;

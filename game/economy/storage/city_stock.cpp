@@ -33,7 +33,7 @@ int room_for_good(const Building& storage, int good) {
     const StorageRecord& record = storage_of(storage);
     if (!order_takes_goods(record.order_state[good])) return 0;
     if (storage.type == BUILD_GRANARY) {
-        if (!is_food(good)) return 0;
+        if (!is_food_good(good)) return 0;
         return std::min<int>(record.limit[good] - storage.stock[good], storage.stock[kGranaryFreeSpaceSlot]);
     }
     int room = 0;
@@ -127,7 +127,7 @@ int city_take_good(int good, int amount, int flags) {
 }
 
 int city_take_food_from_granaries(int good, int amount) {
-    if (!is_food(good)) return 0;
+    if (!is_food_good(good)) return 0;
     return amount - take_in_turn(
                         city.food_take_cursors[good], amount,
                         [](const Building& building) { return building.type == BUILD_GRANARY; },

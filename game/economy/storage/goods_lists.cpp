@@ -33,8 +33,8 @@ bool handles_good(const Building& building, int good, int mode) {
     if (is_agora_type(building.type)) return is_vendor_good(good);
     if (good == GOOD_HORSES) return false;
     switch (building.type) {
-        case BUILD_GRANARY: return is_food(good);
-        case BUILD_STOREHOUSE: return !is_food(good) || good == GOOD_WHEAT;
+        case BUILD_GRANARY: return is_food_good(good);
+        case BUILD_STOREHOUSE: return !is_food_good(good) || good == GOOD_WHEAT;
         case BUILD_DOCK_HOUSE:
         case BUILD_TRADING_POST: return partner_trades(building, good, mode);
         default: return false;
@@ -53,7 +53,7 @@ void build_city_goods_lists() {
         if (!city.good_was_listed[good] && !matters_in_city(good)) continue;
         city.good_was_listed[good] = 1;
         city_goods_list.add(good);
-        if (is_food(good)) city_food_list.add(good);
+        if (is_food_good(good)) city_food_list.add(good);
     }
 }
 
@@ -99,7 +99,7 @@ GoodsList list_building_goods(int building_id, int mode) {
     const Building& building = buildings[building_id];
     GoodsList list;
     for (const GoodType good : city_goods_list) {
-        const bool second_food_of_agora = is_agora_type(building.type) && is_food(good) && list.count > 0;
+        const bool second_food_of_agora = is_agora_type(building.type) && is_food_good(good) && list.count > 0;
         if (handles_good(building, good, mode) && !second_food_of_agora) list.add(good);
     }
     return list;

@@ -55,7 +55,7 @@ bool is_on_network(const Building& building, int road_network) {
 bool granary_wants_food(const Building& granary, int food) {
     const StorageRecord& record = storage_of(granary);
     const int coming = granary.deliveries_under_way > 0 ? std::max<int>(granary.amount_under_way, 0) : 0;
-    return is_food(food) && !scenario.no_food_needed && storage_is_staffed(granary) &&
+    return is_food_good(food) && !scenario.no_food_needed && storage_is_staffed(granary) &&
            order_takes_goods(record.order_state[food]) && granary.stock[food] + coming < record.limit[food];
 }
 
@@ -74,7 +74,7 @@ bool is_getting(const Building& building, int good) {
 bool can_spare(const Building& storage, int good, bool need_minimum, int minimum) {
     const int id = building_id_of(storage);
     if (storage.type == BUILD_GRANARY)
-        return is_food(good) && storage.stock[good] >= kFullCart && !is_getting(storage, good);
+        return is_food_good(good) && storage.stock[good] >= kFullCart && !is_getting(storage, good);
     if (!is_bay_storage_type(storage.type) || !storage_good_available(id, good)) return false;
     const int least = std::max(good == GOOD_SCULPTURE ? kBayCapacity : 1, need_minimum ? minimum : 0);
     return storage_amount_of_good(id, good) >= least && (need_minimum || !is_getting(storage, good));
@@ -263,7 +263,7 @@ bool storage_can_take(int good, int amount, int road_network, int excluded_id) {
         if (found || id == excluded_id || !is_on_network(storage, road_network)) return;
         if (storage.type == BUILD_GRANARY) {
             found = storage.stock[kGranaryFreeSpaceSlot] != 0 && granary_wants_food(storage, good);
-        } else if (storage.type != BUILD_STOREHOUSE || !is_food(good) || good == GOOD_WHEAT) {
+        } else if (storage.type != BUILD_STOREHOUSE || !is_food_good(good) || good == GOOD_WHEAT) {
             found = yard_wants_good(storage, good) && !storage_over_limit(id, amount, good) && storage_has_free_bay(id);
         }
     });

@@ -199,7 +199,7 @@ int granary_store_food(int granary_id, int good, int amount) {
     if (granary_id < 1) return 1;
     Building& granary = buildings[granary_id];
     const StorageRecord& record = storage_of(granary);
-    if (granary.type != BUILD_GRANARY || !is_food(good) || record.order_state[good] == ORDER_REFUSE) return 0;
+    if (granary.type != BUILD_GRANARY || !is_food_good(good) || record.order_state[good] == ORDER_REFUSE) return 0;
 
     const int room = std::min<int>(granary.stock[kGranaryFreeSpaceSlot], record.limit[good] - granary.stock[good]);
     const int stored = std::max(std::min(amount, room), 0);
@@ -211,7 +211,7 @@ int is_not_positive(int building_id) { return building_id <= 0 ? 1 : 0; }
 
 int granary_take_food(int granary_id, int good, int amount) {
     Building& granary = buildings[granary_id];
-    if (granary.type != BUILD_GRANARY || !is_food(good)) return amount;
+    if (granary.type != BUILD_GRANARY || !is_food_good(good)) return amount;
     const int taken = std::max(std::min<int>(amount, granary.stock[good]), 0);
     change_granary_stock(granary, good, -taken);
     // Deliveries are not counted before the daily recount, so the total may be short of what was there.

@@ -21,7 +21,7 @@ void set_default_orders(StorageRecord& record, int type) {
     record.order_state.fill(ORDER_REFUSE);
     record.trade_state.fill(TRADE_NONE);
     for (const GoodType good : city_goods_list) {
-        if (type != BUILD_STOREHOUSE || !is_food(good)) record.order_state[good] = ORDER_ACCEPT;
+        if (type != BUILD_STOREHOUSE || !is_food_good(good)) record.order_state[good] = ORDER_ACCEPT;
     }
 }
 

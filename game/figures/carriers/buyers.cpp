@@ -106,9 +106,13 @@ void vendor_buy_goods(const Visit& visit, int item, int32_t& bought) {
 
 void turn_home(Figure& buyer) { change_course(buyer, BuyerAction::GoingHome, buyer.origin()); }
 
-void vendor_go_home_or_remove(Figure& buyer) {
+bool vendor_carries_goods(const Figure& buyer) {
     const auto& amounts = buyer.shopping.amounts;
-    if (std::any_of(amounts.begin(), amounts.end(), [](int amount) { return amount != 0; })) {
+    return std::any_of(amounts.begin(), amounts.end(), [](int amount) { return amount != 0; });
+}
+
+void vendor_go_home_or_remove(Figure& buyer) {
+    if (vendor_carries_goods(buyer)) {
         turn_home(buyer);
     } else {
         buyer.mark_removed();
@@ -175,7 +179,7 @@ void vendor_next_food_source(const Visit& visit) {
     Needs needs{};
     for (int entry = 0; entry < BuyerList::kLength; ++entry) {
         const GoodType good = good_of_stock_slot(list.items[entry]);
-        if (is_food(good)) {
+        if (is_food_good(good)) {
             needs[entry] = kFoodStockWanted - building_food_stock_total(visit.agora) - list.amounts[entry];
         } else if (good != GOOD_NONE) {
             needs[entry] = goods_need(visit, entry);
@@ -228,10 +232,10 @@ void vendor_buy_at_source(int buyer_id, int agora_id, int source_id) {
     for (int entry = 0; entry < BuyerList::kLength; ++entry) {
         const int item = list.items[entry];
         const GoodType good = good_of_stock_slot(item);
-        food_seen |= is_food(good);
+        food_seen |= is_food_good(good);
         horses_seen |= good == GOOD_HORSES;
         if (good == GOOD_NONE || city.goods_held[good]) continue;
-        if (is_food(good)) {
+        if (is_food_good(good)) {
             vendor_buy_food(visit, item, list.amounts[0]);
         } else {
             vendor_buy_goods(visit, item, list.amounts[entry]);

@@ -41,7 +41,7 @@ bool seek_receiver(Figure& cart, int road_network) {
 }
 
 bool city_has_storage_for(int good) {
-    return type_count[BUILD_STOREHOUSE] > 0 || (is_food(good) && type_count[BUILD_GRANARY] > 0);
+    return type_count[BUILD_STOREHOUSE] > 0 || (is_food_good(good) && type_count[BUILD_GRANARY] > 0);
 }
 
 void wait_for_receiver(Figure& cart) {

@@ -92,7 +92,9 @@ void face_cart_to_road(int id);
 // Puts oxen and a wagon behind `current_figure`, which then takes the given action.
 void create_oxcart_train(ActionByte next_action);
 
-// The carrier at the head of the train that an ox or a wagon belongs to, or 0.
+// The carrier at the head of the train that an ox or a wagon belongs to, or 0; `links` counts the leader links
+// followed to reach it (1 for the direct leader).
+int oxcart_train_head(int id, int& links);
 int oxcart_train_head_of(int id);
 
 }  // namespace orvo

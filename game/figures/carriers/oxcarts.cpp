@@ -119,17 +119,23 @@ void create_oxcart_train(ActionByte next_action) {
     carrier.action = next_action;
 }
 
-int oxcart_train_head_of(int id) {
-    for (int links = 0; links < kMaxTrainLinks; ++links) {
+int oxcart_train_head(int id, int& links) {
+    for (links = 1; links <= kMaxTrainLinks; ++links) {
         id = figures[id].leader;
         if (id <= 0 || is_carrier_type(figures[id].type)) return std::max(id, 0);
     }
     return 0;
 }
 
+int oxcart_train_head_of(int id) {
+    int links = 0;
+    return oxcart_train_head(id, links);
+}
+
 void figure_action_oxcart() {
     Figure& figure = acting_figure();
-    Figure& head = figures[oxcart_train_head_of(current_figure)];
+    int links = 0;
+    Figure& head = figures[oxcart_train_head(current_figure, links)];
     if (!head.is_alive()) return figure.mark_removed();
 
     figure.cart_byte2 = head.cart_byte2 != 0;

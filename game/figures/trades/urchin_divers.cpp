@@ -53,23 +53,26 @@ void set_out_from_quay(Figure& boat) {
     head_for(boat, scenario.urchin_points.at(point - 1));
 }
 
+void urchin_on_action(Figure& boat, UrchinAction action) {
+    boat.anim_frame = 0;
+    switch (action) {
+        case SettingOut: set_out_from_quay(boat); break;
+        case Surfaced: boat.direction = random_next() % kDirectionCount; break;
+        case Diving: boat.effect_byte = kDivesPerBreath; break;
+        case Gathering: break;
+        case Returning: head_for(boat, boat.origin()); break;
+        case Unloading:
+            boat.action_timer = kUnloadingTicks;
+            home_of(boat).unloading = 1;
+            turn_towards(boat, home_of(boat).pos());
+            break;
+    }
+}
+
 class UrchinCollectorBehaviour final : public FigureBehaviour {
 public:
     void on_action(int figure, int action) override {
-        Figure& boat = figures[figure];
-        boat.anim_frame = 0;
-        switch (static_cast<UrchinAction>(action)) {
-            case SettingOut: set_out_from_quay(boat); break;
-            case Surfaced: boat.direction = random_next() % kDirectionCount; break;
-            case Diving: boat.effect_byte = kDivesPerBreath; break;
-            case Gathering: break;
-            case Returning: head_for(boat, boat.origin()); break;
-            case Unloading:
-                boat.action_timer = kUnloadingTicks;
-                home_of(boat).unloading = 1;
-                turn_towards(boat, home_of(boat).pos());
-                break;
-        }
+        urchin_on_action(figures[figure], static_cast<UrchinAction>(action));
     }
 };
 

@@ -216,10 +216,7 @@ void withdraw(Figure& god, int speed) {
     gods[god.kind].leave_days = kDaysAwayAfterGuarding;
 }
 
-}  // namespace
-
-void GodVisitBehaviour::on_action(int figure, int action) {
-    Figure& god = figures[figure];
+void god_visit_on_action(Figure& god, int action) {
     if (action == GodAction::Vanish) {
         god_vanish(god);
     } else if (action == GodAction::VisitArrive) {
@@ -231,6 +228,10 @@ void GodVisitBehaviour::on_action(int figure, int action) {
         god_start_roaming(god);
     }
 }
+
+}  // namespace
+
+void GodVisitBehaviour::on_action(int figure, int action) { god_visit_on_action(figures[figure], action); }
 
 void god_visit_step(Figure& god, int speed) {
     if (god.action == GodAction::VisitArrive) {
@@ -245,8 +246,9 @@ void god_visit_step(Figure& god, int speed) {
     god.kind == GOD_POSEIDON ? cruise(god, speed) : figure_roam_at_speed(god.id(), speed);
 }
 
-void GodStrikeBehaviour::on_action(int figure, int action) {
-    Figure& god = figures[figure];
+namespace {
+
+void god_strike_on_action(Figure& god, int action) {
     if (action == GodAction::Appear && god.kind == GOD_HERMES) {
         god.set_destination(god.tile());
     } else if (action == GodAction::StrikeJump) {
@@ -257,6 +259,10 @@ void GodStrikeBehaviour::on_action(int figure, int action) {
     }
 }
 
+}  // namespace
+
+void GodStrikeBehaviour::on_action(int figure, int action) { god_strike_on_action(figures[figure], action); }
+
 void god_strike_step(Figure& god) {
     switch (god.action) {
         case GodAction::StrikeJump: return show_up_to_strike(god);
@@ -265,8 +271,9 @@ void god_strike_step(Figure& god) {
     }
 }
 
-void GodGuardBehaviour::on_action(int figure, int action) {
-    Figure& god = figures[figure];
+namespace {
+
+void god_guard_on_action(Figure& god, int action) {
     switch (action) {
         case GodAction::GuardApproach: return god_guard_pick(god);
         case GodAction::GuardThrow: return god_guard_close(god);
@@ -274,6 +281,10 @@ void GodGuardBehaviour::on_action(int figure, int action) {
         case GodAction::GuardWithdraw: return god.set_destination(god.origin());
     }
 }
+
+}  // namespace
+
+void GodGuardBehaviour::on_action(int figure, int action) { god_guard_on_action(figures[figure], action); }
 
 void god_guard_step(Figure& god, int speed) {
     switch (god.action) {

@@ -68,7 +68,7 @@ int room_offered(const Building& storage, int good) {
         const BayRoom room = bay_room(storage, good);
         return std::min(room.empty_bays * kBayCapacity + room.in_used_bays, limit_for(storage, good));
     }
-    if (storage.type != BUILD_GRANARY || !is_food(good)) return 0;
+    if (storage.type != BUILD_GRANARY || !is_food_good(good)) return 0;
     return std::min<int>(limit_for(storage, good) - storage.stock[good], storage.stock[kGranaryFreeSpaceSlot]);
 }
 
@@ -122,7 +122,7 @@ bool send_gift(Figure& god, std::initializer_list<GoodType> goods, int size, Fig
     int best_good = GOOD_NONE;
     for (const GoodType good : goods) {
         const StorageRoom offer =
-            city_goods_list.contains(good) ? god_best_storage(good, is_food(good)) : StorageRoom{};
+            city_goods_list.contains(good) ? god_best_storage(good, is_food_good(good)) : StorageRoom{};
         if (offer.room <= best.room) continue;
         best = offer;
         best_good = good;

@@ -396,14 +396,15 @@ void enter_action(Figure& god, int action) {
     }
 }
 
-}  // namespace
-
-void HostileGodBehaviour::on_action(int figure, int action) {
-    Figure& god = figures[figure];
+void hostile_god_on_action(Figure& god, int action) {
     if (const int next = action_after(action)) god.action_param = next;
     enter_action(god, action);
     god.anim_frame = 0;
 }
+
+}  // namespace
+
+void HostileGodBehaviour::on_action(int figure, int action) { hostile_god_on_action(figures[figure], action); }
 
 void hostile_god_step(Figure& god, int speed) {
     if (god.action.is_any(GoCurse, Curse, GoSmash, GoAttack, GoWaylay, Waylay) && hostile_god_leaving(god)) return;

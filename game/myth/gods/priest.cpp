@@ -61,7 +61,7 @@ std::vector<Building*> offering_bays(int storage) {
     return {bays.begin(), bays.begin() + std::min(most, bays.size())};
 }
 
-bool holds_food(const Building& bay) { return !bay_is_empty(bay) && is_food(bay.sub_type); }
+bool holds_food(const Building& bay) { return !bay_is_empty(bay) && is_food_good(bay.sub_type); }
 
 // Only bays that can give the whole offering are touched, so that no food is lost when they cannot.
 bool bays_can_give_offering(int storage) {

@@ -45,7 +45,7 @@ public:
     void add_world() { count_world_goods(&counts_); }
     void add(const auto& goods) {
         for (const int good : goods) {
-            if (is_food(good)) ++counts_[good];
+            if (is_food_good(good)) ++counts_[good];
         }
     }
     bool too_many() const {

@@ -51,7 +51,7 @@ bool is_change_of(const ScenarioEvent& event, std::initializer_list<int> types) 
 }
 
 bool may_be_requested(int type, int item) {
-    if (is_food(item) || item == GOOD_HORSES || item == ITEM_HERO) return false;
+    if (is_food_good(item) || item == GOOD_HORSES || item == ITEM_HERO) return false;
     switch (type) {
         case REQUEST_GENERAL:
         case REQUEST_FESTIVAL: return item != ITEM_TROOPS;

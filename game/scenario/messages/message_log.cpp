@@ -94,7 +94,7 @@ void show_message(int index) {
 // The window reads `open_at_once` to know that it may speak the message.
 void open_unasked(int index) {
     open_delay = kFramesBetweenOpenings;
-    restart_tooltip_delay();
+    reset_tooltip_timer();
     message_log.open_at_once = true;
     show_message(index);
     message_log.open_at_once = false;

@@ -91,7 +91,7 @@ int count_world_goods(WorldGoodCounts* counts) {
         const WorldCity* place = get_slot_world_city(slot);
         if (slot.state == 0 || !place || (place->kind == CITY_COLONY && !place->shown)) continue;
         for (const int good : goods_offered(*place)) {
-            if (is_food(good)) ++table[good];
+            if (is_food_good(good)) ++table[good];
         }
     }
     return static_cast<int>(std::ranges::count_if(table, [](int count) { return count != 0; }));

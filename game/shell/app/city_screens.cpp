@@ -61,7 +61,8 @@ void handle_map_click() {
     }
 }
 
-void leave_company_mode() {
+// The company page goes back to the city page, and its companies are no longer chosen.
+void military_panel_back() {
     cancel_drag_selection();
     company_selection_clear();
     for (Company& company : companies) company.selected = 0;
@@ -84,12 +85,19 @@ void handle_company_drag() {
 
 void handle_company_input() {
     scroll_view();
-    if (mouse.right_released) return leave_company_mode();
+    if (mouse.right_released) return military_panel_back();
     update_construction_cursor();
     if (!is_drag_selecting() && (side_panel_frame_input() || company_panel_input())) return;
     handle_company_drag();
     scroll_view();
     handle_map_click();
+}
+
+// The ship page closes back to the city page.
+void ship_panel_close() {
+    clear_selected_ship();
+    layout_popup_messages();
+    open_screen(ScreenId::City);
 }
 
 }  // namespace
@@ -129,12 +137,7 @@ void handle_figure_screen_input() {
     if (handle_menu_bar_and_scrolling()) return;
     if (editor_active) handle_tool_panel();
     scroll_view();
-    if (selected_ship_figure() == 0 || mouse.right_released) {
-        clear_selected_ship();
-        layout_popup_messages();
-        open_screen(ScreenId::City);
-        return;
-    }
+    if (selected_ship_figure() == 0 || mouse.right_released) return ship_panel_close();
     update_construction_cursor();
     if (side_panel_frame_input() || ship_panel_input()) return;
     scroll_view();

@@ -103,7 +103,7 @@ void run_frame() {
         save_mission_start_game();
     }
     update_mouse_state();
-    erase_tooltip();
+    end_tooltip();
     redraw_screen();
     run_pending_command();
     draw_screen();

@@ -95,7 +95,7 @@ void on_arrow(Direction direction, bool& scroll_request) {
     const bool forward = direction == DIR_E || direction == DIR_S;
     if (vertical && scroll_list(forward, false)) return;
     forward ? text_field_cursor_right() : text_field_cursor_left();
-    if (on_screen(ScreenId::WorldMapEditor)) move_worldmap_object(direction, keyboard.ctrl_held ? kLongNudge : 1);
+    if (on_screen(ScreenId::WorldMapEditor)) nudge_world_map_slot(direction, keyboard.ctrl_held ? kLongNudge : 1);
     scroll_request = true;
 }
 

@@ -32,8 +32,8 @@ struct LinePlace {
     int y = 0;
 };
 
-// Returns the advance.
-int draw_character(char character, int x, int y, Font font) {
+// Draws one glyph; returns its advance.
+int draw_font_glyph(char character, int x, int y, Font font) {
     const FontMetrics& metrics = font_metrics(font);
     const int code = static_cast<unsigned char>(character);
     if (code < ' ') return 0;
@@ -58,7 +58,7 @@ int draw_line_of_text(std::string_view text, int x, int y, Font font, int colour
     int pen = 0;
     int count = 0;
     for (const char character : text) {
-        const int advance = draw_character(character, x + pen, y, font);
+        const int advance = draw_font_glyph(character, x + pen, y, font);
         if (count++ == cursor) record_cursor(pen, place.y, advance);
         pen += advance;
     }

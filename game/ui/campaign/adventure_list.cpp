@@ -130,17 +130,19 @@ void draw_selected_adventure(int x, int y) {
                      y + kDescriptionCorner.y, kDescriptionWidth, false);
 }
 
+void open_adventure_list() {
+    leave_adventure_tab();
+    editor_map_from_command_line = described = false;
+    set_current_adventure("");
+    open_screen(ScreenId::AdventureList);
+    adventures.fill(list_adventures(editor_active ? LIST_PLAYERS : list_mode, editor_active, &state_counts));
+    if (adventures.names.count() > 0) return select_adventure_row(0);
+    editor_active ? new_adventure() : open_continue_menu();
+}
+
 class AdventureListScreen final : public ScreenWindow {
 public:
-    void open() override {
-        leave_adventure_tab();
-        editor_map_from_command_line = described = false;
-        set_current_adventure("");
-        open_screen(ScreenId::AdventureList);
-        adventures.fill(list_adventures(editor_active ? LIST_PLAYERS : list_mode, editor_active, &state_counts));
-        if (adventures.names.count() > 0) return select_adventure_row(0);
-        editor_active ? new_adventure() : open_continue_menu();
-    }
+    void open() override { open_adventure_list(); }
 
     void redraw() override {
         draw_frontend_background(FrontendPicture::CampaignSelection);
@@ -209,13 +211,15 @@ void confirm_adventure_name() {
 constexpr Point kNameButton = {464, 249};
 UiTextButton name_button[] = {answer_button(kNameButton.x, kNameButton.y, kAcceptImage, confirm_adventure_name)};
 
+void open_adventure_name_screen() {
+    set_current_adventure("");
+    open_screen(ScreenId::AdventureName);
+    begin_text_entry(FIELD_ADVENTURE_NAME);
+}
+
 class AdventureNameScreen final : public ScreenWindow {
 public:
-    void open() override {
-        set_current_adventure("");
-        open_screen(ScreenId::AdventureName);
-        begin_text_entry(FIELD_ADVENTURE_NAME);
-    }
+    void open() override { open_adventure_name_screen(); }
 
     void redraw() override { draw_frontend_background(FrontendPicture::CampaignSelection); }
 

@@ -64,7 +64,7 @@ MenuItem option_items[] = {
     {0, 1, open_display_options},
     {20, 2, open_sound_options},
     {40, 3, open_speed_options},
-    {60, 6, open_difficulty_options},
+    {60, 6, open_screen_69},
     {80, kAutosaveOff, keeping_menu_open<toggle_third_option>},
     {100, kDefenceOff, keeping_menu_open<toggle_war_footing>},
     {120, 13, open_message_settings},

@@ -225,7 +225,7 @@ Choice world_map_tooltip() {
 }
 
 Choice price_page_tooltip() {
-    const int good = good_at_mouse_on_price_page();
+    const int good = icon_picker_hit();
     return good > GOOD_NONE ? delayed(good, TextGroup::Goods) : std::nullopt;
 }
 

@@ -66,12 +66,12 @@ CoveredArea covered;
 
 }  // namespace
 
-void restart_tooltip_delay() {
+void reset_tooltip_timer() {
     text.clear();
     rest_since = frame_time;
 }
 
-void erase_tooltip() {
+void end_tooltip() {
     if (!covered.pixels.empty() && covered.screen_width == screen_width) put_screen_block(covered.area, covered.pixels);
     covered.pixels.clear();
     text.clear();
@@ -80,7 +80,7 @@ void erase_tooltip() {
 void update_tooltip_state() {
     text.clear();
     const auto choice = settings.tooltip_level == TOOLTIPS_NONE ? std::nullopt : choose_tooltip();
-    if (!choice) return restart_tooltip_delay();
+    if (!choice) return reset_tooltip_timer();
     const bool rested = settings.tooltip_level == TOOLTIPS_ALL && frame_time - rest_since >= kDelayMs;
     if (!choice->at_once && !rested) return;
     text = choice->text;

@@ -9,7 +9,7 @@ namespace orvo {
 enum TooltipLevel { TOOLTIPS_NONE, TOOLTIPS_IMMEDIATE, TOOLTIPS_ALL };
 
 // Takes the last frame's box off the screen, before anything is drawn.
-void erase_tooltip();
+void end_tooltip();
 
 // After a frame's input, in this order. The last runs only while a tooltip is active.
 void update_tooltip_state();  // also sets `screen_under_tooltip`

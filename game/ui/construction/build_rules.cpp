@@ -18,7 +18,7 @@ bool listed(GoodType good) { return city_goods_list.contains(good); }
 
 bool food_listed(GoodType food) { return city_food_list.contains(food) || listed(food); }
 
-bool any_food_listed() { return city_food_list.count > 0 || std::ranges::any_of(city_goods_list, is_food); }
+bool any_food_listed() { return city_food_list.count > 0 || std::ranges::any_of(city_goods_list, is_food_good); }
 
 bool orchard_has_fruit() {
     return is_good_obtainable(GOOD_OLIVES) || is_good_obtainable(GOOD_GRAPES) || god_sanctuary_complete(GOD_ATHENA) ||

@@ -139,8 +139,7 @@ void dialog_input(bool cancelled) {
     if (take_text_confirmation()) return commit_save_game(true);
     if (cancelled) return commit_save_game(false);
     if (answer_buttons_input(dialog_origin(), buttons()) || !dialog.files.handle_input()) return;
-    set_text(name_buffer(), dialog.files.selected_name());
-    begin_text_entry(name_field());
+    choose_file_row(dialog.files.selected - dialog.files.bar.first);
 }
 
 }  // namespace
@@ -204,5 +203,13 @@ void save_game_dialog_input() { dialog_input(mouse.right_released); }
 void file_dialog_input() { dialog_input(mouse.right_pressed); }
 
 void scroll_file_list(bool down) { dialog.files.scroll(down); }
+
+void choose_file_row(int row) {
+    const int index = dialog.files.bar.first + row;
+    if (row < 0 || index >= dialog.files.names.count()) return;
+    dialog.files.select(index);
+    set_text(name_buffer(), dialog.files.selected_name());
+    begin_text_entry(name_field());
+}
 
 }  // namespace orvo

@@ -19,5 +19,8 @@ void save_game_dialog_input();
 void file_dialog_input();
 
 void scroll_file_list(bool down);  // one row
+// The name of the row, counted from the first one shown, becomes the typed name. A row past the list's end does
+// nothing.
+void choose_file_row(int row);
 
 }  // namespace orvo

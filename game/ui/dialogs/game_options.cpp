@@ -137,7 +137,7 @@ void change_difficulty() {
     request_redraw();
 }
 
-void open_difficulty_options() { open_options(ScreenId::DifficultyOptions); }
+void open_screen_69() { open_options(ScreenId::DifficultyOptions); }
 
 void draw_difficulty_dialog() {
     const Point origin = dialog_origin();

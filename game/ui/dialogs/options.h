@@ -20,8 +20,8 @@ void open_message_settings();
 void draw_option_list();
 void message_options_input();
 
-// Closing it lowers the mission's difficulty to the one now set.
-void open_difficulty_options();
+// Opens the difficulty dialog. Closing it lowers the mission's difficulty to the one now set.
+void open_screen_69();
 void draw_difficulty_dialog();
 void difficulty_dialog_input();
 // An arrow's handler: a `widget_param` of 0 raises the difficulty and 1 lowers it.

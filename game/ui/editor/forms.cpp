@@ -120,7 +120,7 @@ void enter_number(PickerTarget target, PickerPlace place, Handler on_done) {
     listbox_open_number_entry(target);
 }
 
-void cycle_trade_quantity(std::uint8_t& quantity) {
+void cycle_good_period(std::uint8_t& quantity) {
     const bool known = quantity % kQuantityStep == 0 && quantity <= kHighestQuantity;
     quantity = known ? (quantity + kQuantityStep) % (kHighestQuantity + kQuantityStep) : kQuantityStep;
 }

@@ -59,7 +59,7 @@ void pick_from(const std::vector<int>& values, TextGroup labels, PickerTarget ta
 void enter_number(PickerTarget target, PickerPlace place, Handler on_done = nullptr);
 
 // The yearly amount of a traded good: 12, 24, 36, none, and round again.
-void cycle_trade_quantity(std::uint8_t& quantity);
+void cycle_good_period(std::uint8_t& quantity);
 std::string trade_quantity_text(int quantity);
 
 }  // namespace orvo

@@ -39,7 +39,7 @@ void new_map_preset_chosen() {
 
 void check_world_food_pick() {
     const int good = listbox.target.get();
-    if (!listbox.check_food_limit || !is_food(good)) return;
+    if (!listbox.check_food_limit || !is_food_good(good)) return;
     listbox.target.set(GOOD_NONE);
     WorldGoodCounts offers{};
     const int other_foods = count_world_goods(&offers);

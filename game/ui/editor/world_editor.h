@@ -11,7 +11,7 @@ ScreenWindow& get_worldmap_editor_window();
 void close_worldmap_editor();
 
 // Moves the selected object `step` pixels: direction 0 up, 2 right, 4 down, 6 left.
-void move_worldmap_object(int direction, int step);
+void nudge_world_map_slot(int direction, int step);
 
 // On this a right press returns to the world-map editor.
 void draw_city_attribute_dialog();
@@ -23,7 +23,7 @@ void draw_goods_prices();
 void goods_prices_input();
 
 // The good whose icon is under the mouse on the page of prices, or 0.
-int good_at_mouse_on_price_page();
+int icon_picker_hit();
 void reset_goods_prices();
 
 }  // namespace orvo

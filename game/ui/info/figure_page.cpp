@@ -15,6 +15,7 @@
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero.h"
 #include "game/myth/monsters/monster.h"
+#include "game/render/draw/sprites.h"
 #include "game/scenario/world/world_city.h"
 #include "game/ui/info/figure_strip.h"
 #include "game/ui/info/info_pages.h"
@@ -118,16 +119,20 @@ int mortal_portrait(const Figure& figure) {
     }
 }
 
-void draw_portrait(const Figure& figure) {
-    const auto draw = [](ImageGroup group, int index, int count) {
-        page_image(group, std::min(index, count - 1), kPortraitAt.x, kPortraitAt.y);
+int figure_portrait_image(const Figure& figure) {
+    const auto image = [](ImageGroup group, int index, int count) {
+        return first_image(group) + std::min(index, count - 1);
     };
     switch (figure.type) {
-        case FIG_GOD: return draw(ImageGroup::GodPortraits, figure.kind, GOD_COUNT);
-        case FIG_HERO: return draw(ImageGroup::HeroPortraits, figure.kind, HERO_COUNT);
-        case FIG_MONSTER: return draw(ImageGroup::MonsterPortraits, figure.kind, MONSTER_COUNT);
-        default: return draw(ImageGroup::FigurePortraits, mortal_portrait(figure), kOxDriver + 1);
+        case FIG_GOD: return image(ImageGroup::GodPortraits, figure.kind, GOD_COUNT);
+        case FIG_HERO: return image(ImageGroup::HeroPortraits, figure.kind, HERO_COUNT);
+        case FIG_MONSTER: return image(ImageGroup::MonsterPortraits, figure.kind, MONSTER_COUNT);
+        default: return image(ImageGroup::FigurePortraits, mortal_portrait(figure), kOxDriver + 1);
     }
+}
+
+void draw_portrait(const Figure& figure) {
+    draw_image(figure_portrait_image(figure), info.corner.x + kPortraitAt.x, info.corner.y + kPortraitAt.y);
 }
 
 const char* label_of(const Figure& figure) {
@@ -276,7 +281,7 @@ void draw_peddler_goods(const Figure& peddler, int x) {
     draw_goods_line(
         kNoLead, x, kLabelRow,
         [&](int good) {
-            return good != GOOD_ANY_FOOD && !is_food(good) && stock_slot_of_good(good) != SLOT_NONE &&
+            return good != GOOD_ANY_FOOD && !is_food_good(good) && stock_slot_of_good(good) != SLOT_NONE &&
                    building_stock_of_good(peddler.agent_for, good) > 0;
         },
         kPeddlerIconPitch);
@@ -286,7 +291,7 @@ void draw_vendor_goods(const Figure& vendor, int x) {
     const bool going_home = vendor.action == BuyerAction::GoingHome;
     draw_goods_line(going_home ? kBringing : kFetching, x, kLabelRow, [&](int good) {
         for (int i = 0; i < BuyerList::kLength; ++i) {
-            const bool has_got = vendor.shopping.amounts[is_food(good) ? 0 : i] > 0;
+            const bool has_got = vendor.shopping.amounts[is_food_good(good) ? 0 : i] > 0;
             if (good_of_stock_slot(vendor.shopping.items[i]) == good && (has_got || !going_home)) return true;
         }
         return false;

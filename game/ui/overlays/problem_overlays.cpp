@@ -162,7 +162,7 @@ class FoodOverlay : public BranchOverlay {
 
     bool concerns_figure(const Figure& figure) const override {
         if (is_cart_type(figure.type)) {
-            return is_food(figure.kind) || is_one_of(figure.kind, {GOOD_GRAPES, GOOD_OLIVES, GOOD_FLEECE});
+            return is_food_good(figure.kind) || is_one_of(figure.kind, {GOOD_GRAPES, GOOD_OLIVES, GOOD_FLEECE});
         }
         // The signs of fishing grounds and urchin beds.
         if (figure.type == FIG_AMBIENT) {

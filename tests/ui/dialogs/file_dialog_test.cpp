@@ -124,6 +124,19 @@ TEST_F(FileDialogTest, ListsLeaveOutTheNamesThatCouldNotBeOpenedAgain) {
     EXPECT_THAT(saved_game_list.files.names, ElementsAre("Town", longest));
 }
 
+TEST_F(FileDialogTest, AChosenRowCountsFromTheFirstShownAndGivesItsNameToType) {
+    constexpr int kGames = 14;
+    for (int i = 0; i < kGames; ++i) roots->put("home/Save/Ann/Game" + std::to_string(10 + i) + ".sav", "x");
+    open_file_dialog(FileDialogMode::SaveGame);
+    scroll_file_list(true);
+    choose_file_row(2);
+    EXPECT_EQ(text_of(save_name_buffer), "Game13");
+    choose_file_row(kGames - 1);  // one past the last name
+    EXPECT_EQ(text_of(save_name_buffer), "Game13");
+    choose_file_row(kGames - 2);
+    EXPECT_EQ(text_of(save_name_buffer), "Game23");
+}
+
 TEST_F(FileDialogTest, TheMapListsThumbStandsAtTheTopOnTheFirstPageAndAtTheFootOnTheLast) {
     constexpr int kMaps = 20;
     settings.custom_game = 1;  // the maps of the maps folder

@@ -24,7 +24,7 @@ TEST_F(OptionsTest, ARightClickLeavesEachDialogForItsOwnScreen) {
         {open_sound_options, sound_options_input, ScreenId::CityCompanySelected},
         {open_message_settings, message_options_input, ScreenId::CityCompanySelected},
         {open_speed_options, speed_options_input, ScreenId::City},
-        {open_difficulty_options, difficulty_dialog_input, ScreenId::City},
+        {open_screen_69, difficulty_dialog_input, ScreenId::City},
     };
     for (const auto& [open, input, after] : cases) {
         current_screen = ScreenId::CityCompanySelected;

@@ -495,7 +495,7 @@ TEST_F(EditorTest, ARouteFollowsItsCityAndKeepsTwoToFiftyNodes) {
     place(SLOT_CITY, {-100, 0});
     place(SLOT_CITY, {100, 0});
     mouse.x = mouse.y = 0;
-    move_worldmap_object(DIR_E, 8);
+    nudge_world_map_slot(DIR_E, 8);
     WorldRoute& route = *find_world_route(0, 1);
     EXPECT_EQ(route.nodes[route.city_a == 1 ? 0 : 1].x, world_map.width / 2 + 108);
 

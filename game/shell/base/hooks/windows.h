@@ -19,6 +19,6 @@ void open_message_window(int type, bool embedded, bool use_context);
 // Lets the player choose the forces for the scenario event with this index, and send them.
 void open_dispatch_window(int event);
 
-void restart_tooltip_delay();
+void reset_tooltip_timer();
 
 }  // namespace orvo

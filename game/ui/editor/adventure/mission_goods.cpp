@@ -78,7 +78,7 @@ std::vector<Field> good_fields = [] {
 template <GoodsList (*list)(), int index>
 constexpr Field quantity_field(int y) {
     const int x = kFirstBoxX + kTradePitch * index - 15;
-    return {{x, y + 30, x + 56, y + 50, [] { cycle_trade_quantity(scenario.quantity[list()[index]]); }},
+    return {{x, y + 30, x + 56, y + 50, [] { cycle_good_period(scenario.quantity[list()[index]]); }},
             [](int) { return trade_quantity_text(scenario.quantity[list()[index]]); },
             [] { return list()[index] != GOOD_NONE; }};
 }

@@ -26,7 +26,7 @@ constexpr int kHint = 1;  // in TextGroup::Hints
 std::vector<Field> quantity_fields;
 
 void cycle_quantity() {
-    cycle_trade_quantity(edited_city()->quantity[widget_param]);
+    cycle_good_period(edited_city()->quantity[widget_param]);
     mark_world_slot_edited();
 }
 

@@ -148,7 +148,7 @@ void select_world_map_slot(int slot) {
     world_editor.tool = world_slots[world_editor.slot].state != 0 ? WorldTool::Selected : WorldTool::None;
 }
 
-void move_worldmap_object(int direction, int step) {
+void nudge_world_map_slot(int direction, int step) {
     if (world_editor.tool != WorldTool::Selected) return;
     const WorldMapSlot& slot = world_slots[world_editor.slot];
     const int dx = direction == DIR_E ? step : direction == DIR_W ? -step : 0;

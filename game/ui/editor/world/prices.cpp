@@ -127,7 +127,7 @@ void goods_prices_input() {
     }
 }
 
-int good_at_mouse_on_price_page() {
+int icon_picker_hit() {
     for (int good = kFirstGood; good <= kLastStoredGood; ++good) {
         const Point at = dialog_origin() + place_on_page(good) + kIconAbove;
         if (mouse_in_rect(at.x, at.y, kIconSide, kIconSide)) return good;

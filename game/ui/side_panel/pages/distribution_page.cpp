@@ -50,7 +50,7 @@ void build_goods_rows() {
 Rect next_row(PageWriter& page, int row) { return page.row(goods_rows[row] < 0 ? kHeadingHeight : kRowHeight); }
 
 int loads_stored(int good) {
-    const int in_granaries = is_food(good) ? city.food_in_granaries[good] : 0;
+    const int in_granaries = is_food_good(good) ? city.food_in_granaries[good] : 0;
     return (in_granaries + city.stock_in_storehouses[good] + city.stock_in_trade_buildings[good]) / load_size(good);
 }
 
