@@ -115,7 +115,7 @@ TEST_F(TooltipTest, AWidgetsTipWaitsAndStandsBesideTheMousesRestingPlace) {
     settings.tooltip_level = TOOLTIPS_ALL;
     current_screen = ScreenId::InfoWindow;
     for (const Case& c : kCases) {
-        erase_tooltip();
+        end_tooltip();
         frame_time = 1000;
         hovered_text_button = 0;
         update_tooltip_state();
@@ -133,7 +133,7 @@ TEST_F(TooltipTest, AWidgetsTipWaitsAndStandsBesideTheMousesRestingPlace) {
         EXPECT_EQ(box.width, 220);
         EXPECT_EQ(box.height, 16 + 10);
     }
-    erase_tooltip();
+    end_tooltip();
 }
 
 }  // namespace
