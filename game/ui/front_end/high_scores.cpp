@@ -81,7 +81,7 @@ void scroll_high_scores(bool down) {
 void high_scores_scroll_input() {
     if (!scrolls()) return;
     const Point at = mouse.position() - dialog_origin();
-    const bool on_track = at.x >= kDragLeft && at.x < kDragRight && at.y >= kDragTop && at.y <= kDragBottom;
+    const bool on_track = at.x >= kDragLeft && at.x <= kDragRight && at.y >= kDragTop && at.y <= kDragBottom;
     if (!mouse.left_held || !on_track) return;
     const int before = first;
     first = (high_scores.count - kRows) * (std::min(at.y - kDragTop, kThumbTravel) * 100 / kThumbTravel) / 100;

@@ -183,11 +183,17 @@ void draw_description() {
     list.shows_result ? draw_result(lines) : draw_summary(lines);
 }
 
+// With nothing chosen, all that is left is to go back.
+int bottom_line_text() {
+    const int entry = list.entries.selected;
+    if (is_locked(entry)) return TEXT_LOCKED;
+    if (entry < 0 || editor_active) return TEXT_GO_BACK;
+    if (!list.lists_missions) return TEXT_PLAY_MAP;
+    return record_of(entry).done ? TEXT_REPLAY : TEXT_PLAY_MISSION;
+}
+
 void draw_bottom_line() {
-    const bool locked = is_locked(list.entries.selected);
-    int text = list.lists_missions ? TEXT_PLAY_MISSION : TEXT_PLAY_MAP;
-    if (editor_active || !is_mission_start_enabled()) text = locked ? TEXT_LOCKED : TEXT_GO_BACK;
-    if (text == TEXT_PLAY_MISSION && record_of(list.entries.selected).done) text = TEXT_REPLAY;
+    const int text = bottom_line_text();
     draw_text_id_right(TextGroup::Editor, text, origin_x + kPanelX, origin_y + 446, 205, Font::Body);
 }
 

@@ -74,8 +74,9 @@ void draw_message_ticker() {
     if (ticker.first >= std::ssize(entries)) return;
     const ScopedClip clip({x, kArea.y, x + kArea.width, kArea.y + kArea.height});
     static_assert(kTextInset.x + kMessageTickerTextWidth == kArea.width);
+    // The side panel's own font: in the body font many summaries take a fourth line, which the area cuts off.
     draw_text_wrapped(summary_of(entries[ticker.first]), x + kTextInset.x, kArea.y + kTextInset.y,
-                      kMessageTickerTextWidth, Font::Body);
+                      kMessageTickerTextWidth, Font::Panel);
 }
 
 bool message_ticker_input() {
