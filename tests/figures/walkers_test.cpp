@@ -745,5 +745,30 @@ TEST_F(Walkers, AnUrchinDiverFillsHisQuayNoFurtherThanFull) {
     EXPECT_EQ(quay.goods, 500);
 }
 
+TEST_F(Walkers, AnUrchinQuayRemembersItsNearestPointOrThatItHasNone) {
+    flood_the_south();
+    Building& quay = build(BUILD_URCHIN_COLLECTOR, 45);
+    const auto set_out = [&]() -> Figure& {
+        Figure& boat = spawn(FIG_URCHIN_COLLECTOR, {48, kStreet + 4});
+        boat.agent_for = building_id_of(quay);
+        urchin_set_action(boat.id(), UrchinAction::SettingOut, UrchinAction::Surfaced);
+        return boat;
+    };
+    scenario.urchin_points.set(0, {50, kStreet - 5});  // on dry land
+    EXPECT_EQ(set_out().state, FigureState::Remove);
+    EXPECT_EQ(quay.urchin_point, 255);
+    scenario.urchin_points.set(1, {52, kStreet + 4});
+    EXPECT_EQ(set_out().state, FigureState::Remove) << "the quay does not look again";
+
+    quay.urchin_point = 0;
+    scenario.urchin_points.set(3, {44, kStreet + 4});
+    const Figure& boat = set_out();
+    EXPECT_EQ(quay.urchin_point, 2) << "of two points as far, the first";
+    EXPECT_EQ(boat.destination(), (TilePos{52, kStreet + 4}));
+    scenario.urchin_points.set(2, {47, kStreet + 4});
+    set_out();
+    EXPECT_EQ(quay.urchin_point, 2) << "a nearer point is not looked for while one is known";
+}
+
 }  // namespace
 }  // namespace orvo
