@@ -708,6 +708,25 @@ TEST_F(Walkers, AFishingBoatLandsItsCatchAndSinksWithoutACrew) {
     step_until_gone(boat);
 }
 
+TEST_F(Walkers, AFishingBoatFishesTheLongerTheFewerHandsItsWharfHas) {
+    flood_the_south();
+    Building& wharf = build(BUILD_FISHING_WHARF, 45);
+    ASSERT_EQ(wharf.employees, 10);
+    // Each worker is a tenth of the staff.
+    for (const auto& [workers, ticks] :
+         {std::pair{10, 408}, {8, 816}, {7, 1224}, {5, 1224}, {4, 1632}, {2, 2040}, {1, 2040}}) {
+        wharf.employees = workers;
+        Figure& boat = spawn(FIG_FISHING_BOAT, {50, 64}, FishingBoatAction::Fishing);
+        boat.agent_for = building_id_of(wharf);
+        boat.hull = 10;
+        boat.origin_x = 45, boat.origin_y = 60;
+        wharf.boat_slot = boat.id();
+        EXPECT_EQ(step_until([&] { return boat.action != FishingBoatAction::Fishing; }), ticks) << workers;
+        EXPECT_EQ(boat.action, FishingBoatAction::Returning);
+        remove_figure(boat.id());
+    }
+}
+
 TEST_F(Walkers, AFishingBoatLiesUpWhileFishIsSwitchedOffAndThenGoesOutAgain) {
     flood_the_south();
     scenario.fishing_points.set(0, {55, 66});
