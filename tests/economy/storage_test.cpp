@@ -261,7 +261,8 @@ TEST_F(Agora, AStorehouseSellsFoodToVendorsOnlyWhileTheCityImportsIt) {
     const int store = id(place(BUILD_STOREHOUSE, 40));
     storage_of(buildings[store]).order_state[GOOD_WHEAT] = ORDER_ACCEPT;
     ASSERT_EQ(storage_store_good(store, GOOD_WHEAT, 200), 200);
-    for (const auto& [state, expected] : {std::pair{TRADE_IMPORT_OFF, 0}, {TRADE_EXPORT_ON, 0}, {TRADE_IMPORT_ON, store}}) {
+    for (const auto& [state, expected] :
+         {std::pair{TRADE_IMPORT_OFF, 0}, {TRADE_EXPORT_ON, 0}, {TRADE_IMPORT_ON, store}}) {
         trade_table[GOOD_WHEAT].state = state;
         EXPECT_EQ(agora_find_source(stall, SupplyClass::Food, SLOT_WHEAT).building, expected) << state;
     }
