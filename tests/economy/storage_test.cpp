@@ -299,6 +299,52 @@ TEST_F(Agora, AVendorBuysWithinThirtyNineTilesAndNothingStockpiled) {
     EXPECT_EQ(source(), 0);
 }
 
+TEST_F(Agora, AGoodsVendorFetchesHisOwnGoodAloneAndOnlyWhileHisAgoraHasLittle) {
+    Building& agora = place_agora(20, {BUILD_WINE_VENDOR});
+    const int stall = agora.next_part;
+    const int store = id(place(BUILD_STOREHOUSE, 40));
+    storage_store_good(store, GOOD_OIL, 400);
+    EXPECT_EQ(agora_find_source(stall, SupplyClass::Goods, SLOT_WINE).building, 0) << "oil is no wine";
+
+    storage_store_good(store, GOOD_WINE, 200);
+    agora.stock[SLOT_WINE] = 99;
+    const AgoraSource source = agora_find_source(stall, SupplyClass::Goods, SLOT_WINE);
+    EXPECT_EQ(source.building, store);
+    EXPECT_EQ(source.shopping_list, (ShoppingList{SLOT_WINE, SLOT_NONE, SLOT_NONE, SLOT_NONE, SLOT_NONE}));
+    EXPECT_EQ(agora.slot_fetched_first, SLOT_WINE);
+
+    agora.stock[SLOT_WINE] = 100;
+    EXPECT_EQ(agora_find_source(stall, SupplyClass::Goods, SLOT_WINE).building, 0);
+}
+
+TEST_F(Agora, AStorehouseSellsFoodToVendorsOnlyWhileTheCityImportsIt) {
+    const int stall = place_agora(20, {BUILD_FOOD_VENDOR}).next_part;
+    const int store = id(place(BUILD_STOREHOUSE, 40));
+    storage_of(buildings[store]).order_state[GOOD_WHEAT] = ORDER_ACCEPT;
+    ASSERT_EQ(storage_store_good(store, GOOD_WHEAT, 200), 200);
+    for (const auto& [state, expected] :
+         {std::pair{TRADE_IMPORT_OFF, 0}, {TRADE_EXPORT_ON, 0}, {TRADE_IMPORT_ON, store}}) {
+        trade_table[GOOD_WHEAT].state = state;
+        EXPECT_EQ(agora_find_source(stall, SupplyClass::Food, SLOT_WHEAT).building, expected) << state;
+    }
+}
+
+TEST_F(Agora, AVendorsNextStopIsAStorehouseNearTheLastWhoseGoodsTheLastDoesNotRefuse) {
+    const int from = id(place(BUILD_STOREHOUSE, 40));
+    const int other = id(place(BUILD_STOREHOUSE, 50));
+    storage_store_good(other, GOOD_WINE, 200);
+    storage_store_good(other, GOOD_FLEECE, 200);
+    const SourcesBySlot sources = agora_collect_sources(from);
+    EXPECT_EQ(sources[SLOT_WINE], other);
+    EXPECT_EQ(sources[SLOT_FLEECE], other);
+    EXPECT_EQ(sources[SLOT_OIL], 0);
+
+    storage_of(buildings[from]).order_state[GOOD_WINE] = ORDER_REFUSE;
+    city.goods_held[GOOD_FLEECE] = 1;
+    EXPECT_EQ(agora_collect_sources(from)[SLOT_WINE], 0);
+    EXPECT_EQ(agora_collect_sources(from)[SLOT_FLEECE], 0);
+}
+
 // An ally that buys oil and sells wine.
 class Trade : public EconomyTest {
 protected:

@@ -729,6 +729,25 @@ TEST_F(Walkers, AFishingBoatLandsItsCatchAndSinksWithoutACrew) {
     step_until_gone(boat);
 }
 
+TEST_F(Walkers, AFishingBoatFishesTheLongerTheFewerHandsItsWharfHas) {
+    flood_the_south();
+    Building& wharf = build(BUILD_FISHING_WHARF, 45);
+    ASSERT_EQ(wharf.employees, 10);
+    // Each worker is a tenth of the staff.
+    for (const auto& [workers, ticks] :
+         {std::pair{10, 408}, {8, 816}, {7, 1224}, {5, 1224}, {4, 1632}, {2, 2040}, {1, 2040}}) {
+        wharf.employees = workers;
+        Figure& boat = spawn(FIG_FISHING_BOAT, {50, 64}, FishingBoatAction::Fishing);
+        boat.agent_for = building_id_of(wharf);
+        boat.hull = 10;
+        boat.origin_x = 45, boat.origin_y = 60;
+        wharf.boat_slot = boat.id();
+        EXPECT_EQ(step_until([&] { return boat.action != FishingBoatAction::Fishing; }), ticks) << workers;
+        EXPECT_EQ(boat.action, FishingBoatAction::Returning);
+        remove_figure(boat.id());
+    }
+}
+
 TEST_F(Walkers, AFishingBoatLiesUpWhileFishIsSwitchedOffAndThenGoesOutAgain) {
     flood_the_south();
     scenario.fishing_points.set(0, {55, 66});
@@ -764,6 +783,31 @@ TEST_F(Walkers, AnUrchinDiverFillsHisQuayNoFurtherThanFull) {
     EXPECT_GT(step_until_gone(boat), 600);
     EXPECT_EQ(quay.urchin_point, 3);
     EXPECT_EQ(quay.goods, 500);
+}
+
+TEST_F(Walkers, AnUrchinQuayRemembersItsNearestPointOrThatItHasNone) {
+    flood_the_south();
+    Building& quay = build(BUILD_URCHIN_COLLECTOR, 45);
+    const auto set_out = [&]() -> Figure& {
+        Figure& boat = spawn(FIG_URCHIN_COLLECTOR, {48, kStreet + 4});
+        boat.agent_for = building_id_of(quay);
+        urchin_set_action(boat.id(), UrchinAction::SettingOut, UrchinAction::Surfaced);
+        return boat;
+    };
+    scenario.urchin_points.set(0, {50, kStreet - 5});  // on dry land
+    EXPECT_EQ(set_out().state, FigureState::Remove);
+    EXPECT_EQ(quay.urchin_point, 255);
+    scenario.urchin_points.set(1, {52, kStreet + 4});
+    EXPECT_EQ(set_out().state, FigureState::Remove) << "the quay does not look again";
+
+    quay.urchin_point = 0;
+    scenario.urchin_points.set(3, {44, kStreet + 4});
+    const Figure& boat = set_out();
+    EXPECT_EQ(quay.urchin_point, 2) << "of two points as far, the first";
+    EXPECT_EQ(boat.destination(), (TilePos{52, kStreet + 4}));
+    scenario.urchin_points.set(2, {47, kStreet + 4});
+    set_out();
+    EXPECT_EQ(quay.urchin_point, 2) << "a nearer point is not looked for while one is known";
 }
 
 }  // namespace

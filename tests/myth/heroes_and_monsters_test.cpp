@@ -4,6 +4,7 @@
 #include "game/map/routes/route_grids.h"
 #include "game/map/terrain/tile_images.h"
 #include "game/myth/behaviour/figure_targets.h"
+#include "game/myth/behaviour/target_search.h"
 #include "game/myth/heroes/hero.h"
 #include "game/myth/heroes/hero_figure.h"
 #include "game/myth/monsters/monster_routine.h"
@@ -256,6 +257,36 @@ TEST_F(Monsters, BuildingsAreCollectedOnlyFromTheMap) {
     EXPECT_EQ(collect_buildings_in_square(figure, twice, 1, found), 2 * tiles);
     std::array<int, 3> little{};
     EXPECT_EQ(collect_buildings_in_square(figure, twice, 1, little), 3);
+}
+
+TEST_F(Monsters, TargetsAreMeasuredOnFootAndNeitherABannedTypeNorAGodIsTaken) {
+    const TilePos at{40, kStreet + 6};
+    const int monster = create_figure(kPlayerRuler, FIG_MONSTER, at.x, at.y, 0, false);
+    const int house = build_inhabited_house(36, 5);
+    const int walk = std::abs(at.x - buildings[house].x) + std::abs(at.y - buildings[house].y);
+    const NearestTarget target = find_nearest_target_building(monster, TARGET_COMMON_FOLK);
+    EXPECT_EQ(target.id, house);
+    EXPECT_EQ(target.distance, walk);
+    EXPECT_EQ(find_nearest_building_within(monster, walk - 1), 0);
+    EXPECT_EQ(find_nearest_building_within(monster, walk), house);
+
+    walker_ban_days[buildings[house].type] = 1;
+    EXPECT_EQ(find_nearest_target_building(monster, TARGET_COMMON_FOLK).id, 0);
+    EXPECT_EQ(find_nearest_target_building(monster, TARGET_COMMON_FOLK).distance, kNoTargetDistance);
+    EXPECT_EQ(find_nearest_building_within(monster, walk), 0);
+    walker_ban_days[buildings[house].type] = 0;
+
+    const int god = create_figure(kPlayerRuler, FIG_GOD, at.x + 1, at.y, 0, false);
+    const int artisan = create_figure(kPlayerRuler, FIG_ARTISAN, at.x + 2, at.y + 2, 0, false);
+    const NearestTarget figure = find_nearest_target_figure(monster, TARGET_MYTHOLOGY);
+    EXPECT_EQ(figure.id, artisan);
+    EXPECT_EQ(figure.distance, 4);
+
+    // Near means a reach below the range; the search goes on from the last figure found.
+    EXPECT_EQ(find_next_figure_near(monster, {}, 2, 0), god);
+    EXPECT_EQ(find_next_figure_near(monster, {}, 2, god), 0);
+    EXPECT_EQ(find_next_figure_near(monster, {}, 3, god), artisan);
+    EXPECT_EQ(find_next_figure_near(monster, {}, 3, kMaxFigures - 1), 0);
 }
 
 TEST_F(Monsters, EachHeroIsCalledForHisMonsterAndSlaysIt) {

@@ -56,13 +56,12 @@ void seek_work(Figure& artisan) {
     }
     if (has_roamed_enough(artisan)) {
         const Building& guild = home_of(artisan);
-        if (!road_near(guild, guild.pos())) {
+        if (road_near(guild, guild.pos())) {
+            change_course(artisan, ReturningIdle, guild.road_tile());
+            artisan.roam_distance = 0;
+        } else {
             artisan.start_dying();
-            artisan.anim_frame = 0;
-            return;
         }
-        change_course(artisan, ReturningIdle, guild.road_tile());
-        artisan.roam_distance = 0;
     }
     roam(artisan);
     if (artisan.action != SeekingWork) artisan.anim_frame = 0;

@@ -84,9 +84,12 @@ void performer_action() {
             roam(performer);
             break;
         case Returning: walk_and_vanish(performer); break;
-        default: die_fight_or_start(performer, Inside);
+        default: {
+            const bool fighting = performer.is_fighting();
+            die_fight_or_start(performer, Inside);
+            if (fighting) advance_anim_frame(performer, kFightFrames);  // he flails at twice the pace
+        }
     }
-    if (performer.is_fighting()) advance_anim_frame(performer, kFightFrames);  // he flails at twice the pace
     show_walker(performer, Fall::Quick);
 }
 
