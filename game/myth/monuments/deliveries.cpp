@@ -97,7 +97,9 @@ void find_marble_partner(const MonumentModel& part, Share share) {
         const auto other = part_model_of_building(id);
         if (!other) return;
         Building& candidate = other->record();
-        if (&candidate == &site || candidate.phase != site.phase || other->need().marble != part.need().marble) continue;
+        if (&candidate == &site || candidate.phase != site.phase || other->need().marble != part.need().marble) {
+            continue;
+        }
         if (candidate.delivered_marble != 0 || !has_no_carts(candidate)) continue;
         if (share == Share::Reserve && candidate.partner) {
             const Building& supplier = buildings[candidate.partner];
