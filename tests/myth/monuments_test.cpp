@@ -242,6 +242,19 @@ TEST_F(Monuments, OneCartADayLeavesAndPavingSharesItsLoad) {
     EXPECT_EQ(buildings[root + 2].delivered_marble, 0);
 }
 
+TEST_F(Monuments, AMarblePartnerIsNotSoughtPastAGapInTheParts) {
+    read_layout_text(BUILD_PLAIN_MONUMENT, "{0,0,55,0} {1,0,55,0} {2,0,55,0} {3,0,55,0}");
+    const int storehouse = storage_main_building(build_on_street(BUILD_STOREHOUSE, 40));
+    const int root = place_monument(BUILD_PLAIN_MONUMENT);
+    storage_store_good(storehouse, GOOD_MARBLE, 400);
+    buildings[root + 2].sub_type = 99;  // no part of the layout any more
+
+    // The cart of 100 has room for a second paving stone, but the search for its partner stops at the gap.
+    EXPECT_TRUE(monument_part_request_materials(root));
+    EXPECT_EQ(count_figures(FIG_CART), 1);
+    EXPECT_EQ(buildings[root + 1].partner, 0);
+}
+
 TEST_F(Monuments, AFallenTempleHallHasTheTempleBuiltAgain) {
     const int root = build_sanctuary(GOD_ATHENA);
     const Building& hall = buildings[first_part(root, PART_TEMPLE_HALL)];

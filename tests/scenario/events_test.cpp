@@ -400,6 +400,8 @@ TEST_F(Events, AMonsterIsAnnouncedArrivesAndIsSlain) {
     pass_months(1);
     EXPECT_NE(monster_validate(MONSTER_MEDUSA), 0);
     EXPECT_TRUE(heroes[HERO_PERSEUS].announced);
+    // Come at the end of its warnings, not on its date, it is not marked as one that came.
+    EXPECT_EQ(std::tuple(event.state, int{event.active}), std::tuple(MONSTER_EVENT_PRESENT, 0));
 
     ASSERT_TRUE(end_monster_event_by_kind(MONSTER_MEDUSA));
     EXPECT_EQ(event.state, MONSTER_EVENT_CLOSED);

@@ -28,11 +28,15 @@ bool is_on_a_job(const Figure& figure) {
     return figure.type == FIG_ARTISAN && figure.action.is_any(ArtisanAction::ToPart, ArtisanAction::Working);
 }
 
-bool take_artisan(const MonumentModel& part, int artisan_id) {
+bool take_artisan(const MonumentModel& part, int artisan_id, bool commit) {
     Figure& artisan = figures[artisan_id];
     Building& site = part.record();
     if (part.is_finished() || artisan.type != FIG_ARTISAN || part.follows_main_block()) return false;
-    if (is_artisan_for_part(site.worker, part.building())) return false;
+    // A phase with a path forgets an artisan who has gone; one without keeps his id for `artisan_at_work` to clear.
+    const bool booked = is_artisan_for_part(site.worker, part.building());
+    if (part.current_path() && !booked) site.worker = 0;
+    if (booked) return false;
+    if (!commit) return true;
 
     artisan.action = ArtisanAction::ToPart;
     artisan.set_destination(site.road_tile());
@@ -52,7 +56,7 @@ void show_new_phase(const MonumentModel& part, int phase) {
 
 void finish_phase(const MonumentModel& part) {
     part.record().work_step = 0;
-    show_new_phase(part, part.current_phase() + 1);
+    if (part.current_phase() < part.phase_count() - 1) show_new_phase(part, part.current_phase() + 1);
     if (!part.is_main_block()) return;
     for_each_monument_part(part.building(), [&](const MonumentModel& other) {
         if (other.follows_main_block()) show_new_phase(other, part.current_phase());
@@ -146,7 +150,7 @@ int monument_next_artisan_part(int root, int artisan) {
         const int taken = find_monument_part(root, [&](const MonumentModel& part) {
             if (!belongs_to_stage(part, stage) || part.is_finished()) return false;
             work_left = true;
-            return take_artisan(part, artisan);
+            return take_artisan(part, artisan, true);
         });
         if (work_left) return taken;
     }
@@ -186,7 +190,7 @@ void MonumentModel::do_artisan_work(int artisan_id, int next_action) const {
     const int ticks = path ? path->phase_duration() : kWorkAmount + 1;
     if (++record().work_step < ticks) return;
     artisan.action = next_action;
-    artisan.ghost = 0;
+    if (path) artisan.ghost = 0;
     finish_phase(*this);
 }
 

@@ -91,21 +91,27 @@ void find_marble_partner(const MonumentModel& part, Share share) {
     const Building& site = part.record();
     Building* nearest = nullptr;
     int nearest_distance = kPartnerSearchLimit;
-    for_each_monument_part(part.building(), [&](const MonumentModel& other) {
-        Building& candidate = other.record();
-        if (&candidate == &site || candidate.phase != site.phase || other.need().marble != part.need().marble) return;
-        if (candidate.delivered_marble != 0 || !has_no_carts(candidate)) return;
+    const int root = monument_root(part.building());
+    for (int id = root; id < root + monument_layout_part_count(site.type); ++id) {
+        // A gap in the monument's run of parts ends the search with no one found.
+        const auto other = part_model_of_building(id);
+        if (!other) return;
+        Building& candidate = other->record();
+        if (&candidate == &site || candidate.phase != site.phase || other->need().marble != part.need().marble) {
+            continue;
+        }
+        if (candidate.delivered_marble != 0 || !has_no_carts(candidate)) continue;
         if (share == Share::Reserve && candidate.partner) {
             const Building& supplier = buildings[candidate.partner];
-            if (is_same_work(supplier, site) && supplier.carts[0]) return;
+            if (is_same_work(supplier, site) && supplier.carts[0]) continue;
             candidate.partner = 0;
         }
         const TilePos step = candidate.pos() - site.pos();
         const int distance = step.x * step.x + step.y * step.y;
-        if (distance >= nearest_distance) return;
+        if (distance >= nearest_distance) continue;
         nearest = &candidate;
         nearest_distance = distance;
-    });
+    }
     if (!nearest) return;
     if (share == Share::Reserve) {
         nearest->partner = part.building();

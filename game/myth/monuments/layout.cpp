@@ -84,10 +84,8 @@ bool load_layout_for_type(int type, std::string_view path) { return read_layout_
 bool load_monuments() {
     bool all_read = true;
     for (const LayoutFile& file : kLayoutFiles) all_read &= load_layout_for_type(file.type, file.path);
-    for (int part_id = 0; part_id <= PART_LAST; ++part_id) {
-        const MonumentModel model = *part_model(part_id);
-        if (!model.model_file_name().empty()) all_read &= model.load_phase_file();
-    }
+    // A part without a model file has no phases to read and counts as not read.
+    for (int part_id = 0; part_id <= PART_LAST; ++part_id) all_read &= part_model(part_id)->load_phase_file();
     return all_read;
 }
 
@@ -103,6 +101,7 @@ int monument_god_index(int building) {
 LayoutParts layout_parts(int type) { return layouts[type].parts; }
 LayoutParts layout_extra_parts(int type) { return layouts[type].extra_parts; }
 int monument_layout_part_count(int type) { return static_cast<int>(layout_parts(type).size()); }
+int monument_extra_part_count(int type) { return static_cast<int>(layout_extra_parts(type).size()); }
 int monument_root(int building) { return building - buildings[building].sub_type; }
 
 const MonumentLayoutPart* layout_entry_of_building(int building) {

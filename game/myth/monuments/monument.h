@@ -19,6 +19,7 @@ bool is_monument_type(int type);
 int monument_god_index(int building);
 // 0 for a type without a layout.
 int monument_layout_part_count(int type);
+int monument_extra_part_count(int type);
 // The id of the monument's first part.
 int monument_root(int building);
 

@@ -73,15 +73,18 @@ void send_apollo_against(const Figure& monster) {
     behaviour_set_action(god_strike_behaviour, god_figure(GOD_APOLLO), GodAction::StrikeJump, GodAction::StrikeOpen);
 }
 
+// How a monster comes: on its date, with its own tune, or at the end of a countdown of warnings.
+enum class Arrival { OnItsDate, AfterWarnings };
+
 // `cause` is the reason that the call for a hero gives.
-void bring_monster(ScenarioEvent& event, int monster, const MessageContext& context, int cause) {
+void bring_monster(ScenarioEvent& event, int monster, const MessageContext& context, int cause, Arrival arrival) {
     event.state = MONSTER_EVENT_PRESENT;
-    event.active = 1;
+    if (arrival == Arrival::OnItsDate) event.active = 1;
     spawn_monster_and_act(monster, event.index, MonsterAction::GoHome, MonsterAction::Lurk);
     const int figure = monster_validate(monster);
     if (figure == 0) return post_urgent_message(MESSAGE_GENERAL, 0, 0, context);
 
-    play_special_tune(SpecialTune::MonsterArrives);
+    if (arrival == Arrival::OnItsDate) play_special_tune(SpecialTune::MonsterArrives);
     post_urgent_message(MESSAGE_AT_PLACE, 0, figures[figure].grid_index, context);
     if (const int hero = monster_hero_kind(monster); hero != HERO_NONE) {
         hero_arrival_message(hero, hero_victory_message_id(hero, monster), cause);
@@ -94,12 +97,12 @@ void appear_in_city(ScenarioEvent& event, const MonsterStory& story) {
         play_special_tune(SpecialTune::MonsterComing);
         bring_monster(event, story.monster,
                       monster_context(event, story.monster, story.in_city, IN_CITY_TEXT, IN_CITY_REASON),
-                      story.in_city + IN_CITY_REASON);
+                      story.in_city + IN_CITY_REASON, Arrival::OnItsDate);
     } else {
         if (gods.holds(event.god)) play_god_voice(event.god, GodVoice::UnleashesMonster);
         bring_monster(event, story.monster,
                       monster_context(event, story.monster, story.unleashed, UNLEASHED_ALERT, UNLEASHED_NO_REASON),
-                      story.unleashed + UNLEASHED_REASON);
+                      story.unleashed + UNLEASHED_REASON, Arrival::OnItsDate);
     }
 }
 
@@ -123,7 +126,9 @@ void approach(ScenarioEvent& event, const MonsterStory& story) {
     const std::optional<WandererPhrase> news = news_of(event);
     if (!news) return;
     const MessageContext context = monster_context(event, story.monster, story.wanderer, *news, WANDERER_NO_REASON);
-    if (*news == WANDERER_ALERT) return bring_monster(event, story.monster, context, story.wanderer + WANDERER_REASON);
+    if (*news == WANDERER_ALERT) {
+        return bring_monster(event, story.monster, context, story.wanderer + WANDERER_REASON, Arrival::AfterWarnings);
+    }
     post_urgent_message(MESSAGE_GENERAL, 0, 0, context);
 }
 

@@ -65,7 +65,7 @@ void march_on_selected_city(bool raid) {
 
 void show_trade_building() {
     const WorldCity* place = selected_world_city();
-    if (!place) return;
+    if (!place || !is_world_city_active(*place)) return;
     if (const int building = trade_building_of_city(place->index)) {
         center_view_on_tile(buildings[building].tile_index);
         open_info_window(buildings[building].tile_index);

@@ -107,7 +107,8 @@ bool event_list_scroll_drag() {
     const Point at = mouse.position() - dialog_origin();
     if (!mouse.left_held || !has_thumb() || !kTrack.contains(at)) return false;
     const int percent = std::min(at.y - kTrack.y, kThumbTravel) * 100 / kThumbTravel;
-    event_list.editor_first_row = hidden_rows() * percent / 100;
+    const int first = hidden_rows() * percent / 100;
+    if (first < event_list.count) event_list.editor_first_row = first;
     return true;
 }
 
