@@ -162,12 +162,11 @@ TEST_F(Ships, AWarshipWaitingOutOfSightHoldsItsFire) {
 // The warship that stands on the landing place keeps it from being free; it still sails on to the exit from there.
 TEST_F(Ships, ACruisingWarshipGoesFromTheLandingPlaceToTheExit) {
     const TilePos landing = scenario.disembark_points.at(0);
-    for_each_tile(TileRect::around(landing.x, landing.y, 2), [](int, int, int tile) {
-        grids.ship_water[tile] = SHIP_OPEN_WATER;
-    });
+    for_each_tile(TileRect::around(landing.x, landing.y, 2),
+                  [](int, int, int tile) { grids.ship_water[tile] = SHIP_OPEN_WATER; });
     for (const auto& [from, next] : {std::pair{scenario.river_entry.pos(), landing},
-                                    {landing, scenario.river_exit.pos()},
-                                    {TilePos{56, 20}, scenario.river_entry.pos()}}) {
+                                     {landing, scenario.river_exit.pos()},
+                                     {TilePos{56, 20}, scenario.river_entry.pos()}}) {
         Figure& warship = spawn(FIG_ENEMY_WARSHIP, from, WARSHIP_CRUISING);
         init_warship_combat(warship.id());
         warship.ship_byte = static_cast<uint8_t>((calendar.month + 1) % kMonthsPerYear);
