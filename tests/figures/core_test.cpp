@@ -1,3 +1,4 @@
+#include "game/economy/calendar.h"
 #include "game/economy/city.h"
 #include "game/figures/combat.h"
 #include "game/figures/figure_images.h"
@@ -285,6 +286,56 @@ TEST_F(Movement, InvadersTreatEachPassabilityCodeByTheirRouteMode) {
         EXPECT_EQ(invader.attack_direction, c.attack_direction) << "mode " << int{c.mode} << ", code " << int{c.code};
         remove_figure(invader.id());
     }
+}
+
+// An invader that breaks buildings strikes every fourth tick and brings a house down with the eleventh blow.
+TEST_F(Movement, AnInvaderBringsAHouseDownWithItsEleventhBlow) {
+    Building& house = build(BUILD_HOUSE1, 60);
+    const TilePos ahead = house.pos();
+    Figure& invader = spawn(FIG_ENEMY_INFANTRY, ahead + TilePos{0, -1});
+    invader.route_mode = ROUTE_ATTACK_ALL;
+    grids.passability[tile_index(ahead)] = PASS_BUILDING;
+    constexpr int kFallingTick = 40;  // the blows fall on ticks 0, 4, .. 40
+    for (int tick = 0; tick <= kFallingTick; ++tick) {
+        ASSERT_TRUE(house.in_use()) << tick;
+        calendar.tick = tick;
+        invader.direction = DIR_S;
+        check_tile_ahead(invader.id());
+        EXPECT_EQ(invader.direction, MOVE_ATTACKING);
+        EXPECT_EQ(invader.attack_direction, DIR_S);
+    }
+    EXPECT_FALSE(house.in_use());
+}
+
+// On a roaming walk a walker keeps out of gatehouses, and out of road blocks unless he is a hero.
+TEST_F(Movement, ARoamerTurnsAwayFromAGatehouseAndAHeroPassesARoadBlock) {
+    struct Case {
+        BuildingType building;
+        FigureType walker;
+        bool roaming;
+        int direction;
+    };
+    const Case cases[] = {
+        {BUILD_GATEHOUSE, FIG_XGUY, true, MOVE_REPLAN}, {BUILD_GATEHOUSE, FIG_HERO, true, MOVE_REPLAN},
+        {BUILD_GATEHOUSE, FIG_XGUY, false, DIR_E},      {BUILD_NO_ACCESS, FIG_XGUY, true, MOVE_REPLAN},
+        {BUILD_NO_ACCESS, FIG_HERO, true, DIR_E},       {BUILD_TAX_OFFICE, FIG_XGUY, true, DIR_E},
+    };
+    constexpr int kSomeBuilding = 7;
+    const int ahead = tile_index(kHere.x + 1, kHere.y);
+    grids.terrain[ahead] |= TERRAIN_ROAD;
+    grids.building_id[ahead] = kSomeBuilding;
+    for (const Case& c : cases) {
+        buildings[kSomeBuilding].type = c.building;
+        Figure& walker = spawn(c.walker, kHere);
+        walker.route_mode = ROUTE_ROADS;
+        walker.direction = DIR_E;
+        roaming_move = c.roaming;
+        check_tile_ahead(walker.id());
+        EXPECT_EQ(walker.direction, c.direction) << c.building << " " << c.walker << " " << c.roaming;
+        remove_figure(walker.id());
+    }
+    roaming_move = false;
+    buildings[kSomeBuilding] = {};
 }
 
 TEST_F(Movement, AStraightMoveEndsOnItsTile) {

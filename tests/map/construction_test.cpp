@@ -301,6 +301,23 @@ TEST_F(Construction, ShrinkingAClearingSparesMoreBuildingsThanAnUndoCanList) {
     EXPECT_EQ(count_buildings(BuildingState::Demolished), 2);
 }
 
+// A gatehouse that a clearing pulls down is not among the removals that the clearing's undo can take back.
+TEST_F(Construction, AClearedGatehouseIsNotBroughtBack) {
+    build(BUILD_ROAD, {40, 52}, {60, 52});
+    ASSERT_EQ(build(BUILD_GATEHOUSE, {45, 50}), cost(BUILD_GATEHOUSE));
+    buildings_sweep_states();
+    build(BUILD_DIG, {45, 50});
+    buildings_sweep_states();
+    EXPECT_EQ(count_buildings(BuildingState::InUse), 0);
+    EXPECT_FALSE(can_undo());
+
+    build(BUILD_HOUSE1, {50, 50});
+    buildings_sweep_states();
+    build(BUILD_DIG, {50, 50});
+    buildings_sweep_states();
+    EXPECT_TRUE(can_undo());
+}
+
 TEST_F(Construction, AGatehouseSpansARoadButNotARoadBlock) {
     build(BUILD_ROAD, {40, 52}, {60, 52});
     build(BUILD_NO_ACCESS, {55, 52});

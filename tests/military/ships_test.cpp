@@ -7,6 +7,7 @@
 #include "game/figures/ships/flotsam.h"
 #include "game/figures/ships/ship_searches.h"
 #include "game/figures/ships/trireme.h"
+#include "game/figures/tile_chains.h"
 #include "game/myth/army/invasion/army_spawning.h"
 #include "game/myth/army/lent_forces.h"
 #include "game/myth/behaviour/target_search.h"
@@ -158,6 +159,40 @@ TEST_F(Ships, WarshipsFightATriremeAndLeaveAfterFourMonths) {
     for (Figure* ship : all_of_type(FIG_ENEMY_WARSHIP)) ship->ship_byte = 10;
     calendar.month = 2;
     step_until([] { return military.enemy_warships == 0; });
+}
+
+// A warship waits out of sight before it comes on: while it waits it does not shoot.
+TEST_F(Ships, AWarshipWaitingOutOfSightHoldsItsFire) {
+    const Figure& trireme = launch();
+    send_fleet(0, 1);
+    Figure& warship = *all_of_type(FIG_ENEMY_WARSHIP)[0];
+    ASSERT_EQ(warship.ghost, 1);
+    move_figure_to_tile(warship, trireme.tile() + TilePos{2, -2});
+    warship.action_timer = 1000;
+    step_figures(3 * figure_property(warship.id(), PROP_RELOAD) + 3);
+    EXPECT_EQ(warship.action, WARSHIP_WAITING);
+    EXPECT_TRUE(all_of_type(FIG_ENEMY_MISSILE).empty());
+}
+
+// The warship that stands on the landing place keeps it from being free; it still sails on to the exit from there.
+TEST_F(Ships, ACruisingWarshipGoesFromTheLandingPlaceToTheExit) {
+    const TilePos landing = scenario.disembark_points.at(0);
+    for_each_tile(TileRect::around(landing.x, landing.y, 2),
+                  [](int, int, int tile) { grids.ship_water[tile] = SHIP_OPEN_WATER; });
+    for (const auto& [from, next] : {std::pair{scenario.river_entry.pos(), landing},
+                                     {landing, scenario.river_exit.pos()},
+                                     {TilePos{56, 20}, scenario.river_entry.pos()}}) {
+        Figure& warship = spawn(FIG_ENEMY_WARSHIP, from, WARSHIP_CRUISING);
+        init_warship_combat(warship.id());
+        warship.ship_byte = static_cast<uint8_t>((calendar.month + 1) % kMonthsPerYear);
+        warship.set_destination(from);
+        warship.direction = MOVE_ARRIVED;
+        current_figure = warship.id();
+        figure_action_enemy_warship();
+        EXPECT_EQ(warship.action, WARSHIP_CRUISING);
+        EXPECT_LE(tile_distance(warship.destination(), next), 1) << from.x << "," << from.y;
+        remove_figure(warship.id());
+    }
 }
 
 TEST_F(Ships, ASinkingShipStaysSinking) {

@@ -90,7 +90,7 @@ void release_by_type(Building& building) {
 
 // A paved statue is drawn as single tiles, but must be taken off the grids as one square.
 void join_statue_footprint(const Building& statue) {
-    const int side = statue.sub_type >= kFirstGodStatue ? 4 : 3;
+    const int side = is_god_statue(statue.sub_type) ? 4 : 3;
     std::uint8_t& marks = grids.tile_marks[statue.tile_index];
     marks = static_cast<std::uint8_t>((marks & ~MARK_SIZE) | (side - 1));
 }
@@ -108,7 +108,6 @@ void carry_out_removal(int id, SweepChanges& changes) {
     const BuildingType type = building.type;
     changes.routes = true;
     changes.walls |= type == BUILD_TOWER || type == BUILD_GATEHOUSE;
-    changes.undoable |= type != BUILD_PALACE;
 
     if (type == BUILD_GATEHOUSE) {
         remove_gatehouse_parts(id);
@@ -116,6 +115,7 @@ void carry_out_removal(int id, SweepChanges& changes) {
         return;
     }
     changes.menus = true;
+    changes.undoable |= type != BUILD_PALACE;
     if (is_elite_house(type)) {
         remove_elite_house_footprint(id);
     } else if (!is_agora_type(type)) {

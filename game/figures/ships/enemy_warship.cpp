@@ -154,10 +154,11 @@ void warship_leave_step(Figure& ship) {
 }
 
 void warship_shoot_step(Figure& ship) {
+    // A ship still hidden at the river's entry does not shoot.
     if (ship.ghost || !shot_is_due_in_phase(ship)) return;
     const int id = figure_find_target(ship.id(), figure_property(ship.id(), PROP_RANGE));
     if (!id || !is_in_range(ship, figures[id])) return;
-    if (ship.direction >= MOVE_ARRIVED) ship.heading = slope_direction(ship.tile(), figures[id].tile());
+    ship.heading = slope_direction(ship.tile(), figures[id].tile());
     claim_target(ship, id);
     fire_at(ship, figures[id]);
 }
