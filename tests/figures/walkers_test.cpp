@@ -456,6 +456,54 @@ TEST_F(Walkers, AWatchmanWhoCannotReachHisEnemyIsLostButOneWhoseEnemyIsGoneGoesB
     EXPECT_LE(tile_distance(watchman.destination(), post.road_tile()), 2) << "a road by his post";
 }
 
+// Beside the street, the only road is south; the home remembers the way out, and the walk comes back to its road.
+TEST_F(Walkers, AWalkerWithOneRoadTileTakesItAndOneWithNoneEndsItsWalk) {
+    Building& office = build(BUILD_SUPER_OFFICE, 50);
+    Figure& walker = spawn(FIG_SUPERINTENDENT, {35, kStreet - 1});
+    walker.agent_for = building_id_of(office);
+    roamer_start_from_building(walker.id());
+    EXPECT_EQ(walker.direction, DIR_S);
+    EXPECT_EQ(office.random_bits, DIR_S);
+    EXPECT_EQ(walker.destination(), office.road_tile());
+    EXPECT_EQ(walker.tile_progress, 15);
+    EXPECT_TRUE(walker.roam_ready);
+
+    Figure& stranded = spawn(FIG_SUPERINTENDENT, {35, kStreet - 10});
+    stranded.roam_ready = 1;
+    stranded.tile_progress = 14;
+    stranded.roam_distance = 3;
+    stranded.roam_limit = 40;
+    figure_roam_move(stranded.id(), 1, false);
+    EXPECT_EQ(stranded.roam_distance, 40);
+    EXPECT_EQ(stranded.tile(), (TilePos{35, kStreet - 10}));
+}
+
+// A follower waits for its leader to leave the tile they share; a wagon with a lag of 12 moves onto its leader's tile
+// when the leader is 5 fifteenths in, or 6 as well when it is loosely coupled.
+TEST_F(Walkers, FollowersKeepTheirPlaceBehindTheirLeader) {
+    Figure& leader = spawn(FIG_CART, {50, kStreet});
+    Figure& follower = spawn(FIG_OXCART, {50, kStreet});
+    leader.previous_x = 50;
+    leader.previous_y = kStreet;
+    follower.tile_progress = 15;
+    const int x15 = follower.x15;
+    figure_follow_leader(follower.id(), leader.id(), 3);
+    EXPECT_GT(follower.direction, 7);
+    EXPECT_EQ(follower.x15, x15);
+
+    figure_enter_tile(leader, {51, kStreet});
+    for (const bool loose : {false, true}) {
+        for (const int progress : {4, 5, 6, 7}) {
+            figure_enter_tile(follower, {50, kStreet});
+            leader.tile_progress = progress;
+            oxcart_follow(follower.id(), leader.id(), 12, loose);
+            const bool joins = progress == 5 || (loose && progress == 6);
+            EXPECT_EQ(follower.tile() == leader.tile(), joins) << progress << (loose ? " loose" : "");
+            EXPECT_EQ(follower.tile_progress, progress + 3);
+        }
+    }
+}
+
 TEST_F(Walkers, ServiceWalkersServeTheirStreetAndComeBack) {
     Building& house = inhabited_house(46);
     lay_road({44, 50}, {44, kStreet});

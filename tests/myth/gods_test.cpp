@@ -434,6 +434,24 @@ TEST_F(Gods, ApolloCuresAndAphroditeFillsTheHouses) {
     EXPECT_EQ(house->pop, before + 4);
 }
 
+// Aphrodite's filling: a full house takes nobody, a nearly full one fills up, and an empty one becomes a hut
+// with four people and room for the hut's other four.
+TEST_F(Gods, AphroditeFillsEachHouseByAtMostFour) {
+    const int homestead = house_model_value(house_level_of_type(BUILD_HOUSE4), HOUSE_CAPACITY);
+    const int hut = house_model_value(house_level_of_type(BUILD_HOUSE1), HOUSE_CAPACITY);
+    const int full = build_inhabited_house(36, homestead);
+    const int nearly = build_inhabited_house(38, homestead - 2);
+    const int empty = build_inhabited_house(40, 0);
+    god_fill_houses();
+    EXPECT_EQ(buildings[full].pop, homestead);
+    EXPECT_EQ(buildings[nearly].pop, homestead);
+    EXPECT_EQ(buildings[nearly].spare_room, 0);
+    EXPECT_EQ(buildings[empty].type, BUILD_HOUSE1);
+    EXPECT_EQ(buildings[empty].pop, 4);
+    EXPECT_EQ(buildings[empty].spare_room, hut - 4);
+    EXPECT_EQ(city.population, 2 * homestead + 4);
+}
+
 TEST_F(Gods, HadesWaitsForAPalaceAndThenBringsGold) {
     build_sanctuary(GOD_HADES);
     run(2 * kTicksPerDay);  // past the monthly pass, which drops a power that waits
