@@ -2,11 +2,14 @@
 
 #include "game/economy/building_types.h"
 #include "game/economy/city.h"
+#include "game/economy/buildings/statistics.h"
 #include "game/economy/people/sentiment.h"
+#include "game/economy/storage/food.h"
 #include "game/scenario/events/event_list.h"
 #include "game/scenario/messages/advice.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/phrases/phrase_store.h"
+#include "game/scenario/scenario_settings.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
 #include "game/shell/base/text_store.h"
@@ -178,6 +181,28 @@ TEST_F(Messages, EveryChangeOfPopularityHasItsText) {
             }
         }
     }
+}
+
+TEST_F(Messages, ANewHouseHearsOfLowFoodAtEightyFivePercentOrLess) {
+    // One fishing wharf brings its catch of last month; the city needs a thousand a month.
+    city.population = 500;
+    scenario.no_food_needed = 0;
+    good_producers[GOOD_FISH] = 1;
+    city.gatherers_last_month.fishing_wharves = 1;
+    city.food_needed_per_month = 1000;
+    const struct {
+        int catch_, needed;
+        bool told;
+    } cases[] = {{850, 1000, true}, {851, 1000, false}, {859, 1000, false}, {900, 0, true}, {900, 1000, false}};
+    for (const auto& c : cases) {
+        city.food_last_month.fish = c.catch_;
+        city.food_needed_per_month = c.needed;
+        ASSERT_EQ(compute_goods_figures(), c.catch_);
+        advise_house_supply(BUILD_HOUSE1);
+        EXPECT_EQ(take_advice(), c.told ? std::vector<int>{ADVICE_FOOD_PRODUCTION_LOW} : std::vector<int>{})
+            << c.catch_ << " of " << c.needed;
+    }
+    good_producers[GOOD_FISH] = 0;
 }
 
 }  // namespace

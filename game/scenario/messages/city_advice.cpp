@@ -118,7 +118,8 @@ void advise_on_large_city_b(int type) {
 void advise_house_supply(int type) {
     if (type != BUILD_HOUSE1 || popup_showing || city.population < kLargeCity || scenario.no_food_needed) return;
     const int needed = city.food_needed_per_month;
-    if (needed == 0 || compute_goods_figures() * 100 / needed <= kLowFoodPercent) advise(ADVICE_FOOD_PRODUCTION_LOW);
+    if (needed == 0 || std::int64_t{compute_goods_figures()} * 100 <= std::int64_t{kLowFoodPercent} * needed)
+        advise(ADVICE_FOOD_PRODUCTION_LOW);
 }
 
 void advise_on_city_needs(bool only_causes) {

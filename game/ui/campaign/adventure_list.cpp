@@ -33,7 +33,6 @@ enum Text {
     TEXT_NAMES = 5,
     TEXT_PLAY_HINT = 6,
     TEXT_COPY = 7,
-    TEXT_NONE_YET = 8,
 };
 constexpr TextId kBuiltInTitle{TextGroup::GameChoice, 9};
 constexpr TextId kPlayersTitle{TextGroup::GameChoice, 10};
@@ -155,8 +154,6 @@ public:
         draw_text_centered(list_title(), x - 32, y + 46, 304, Font::Large);
         draw_text_id(TextGroup::AdventureList, TEXT_NAMES, x - 12, y + 76, Font::Body);
         adventures.draw();
-        if (adventures.names.count() == 0)
-            draw_text_id_wrapped(TextGroup::AdventureList, TEXT_NONE_YET, x - 4, y + 102, 216, Font::Body);
         const Point hint = editor_active ? kEditHintCorner : kPlayHintCorner;
         draw_text_id(TextGroup::AdventureList, editor_active ? TEXT_EDIT_HINT : TEXT_PLAY_HINT, x + hint.x, y + hint.y,
                      Font::Body);
