@@ -111,6 +111,24 @@ TEST_F(Animals, OneTenderLooksAfterFourSheep) {
     step_until([&] { return farm.figures_out == 0; });
 }
 
+// At 60 percent a farm waits eight days between herders and has one out; a full farm sends nobody to pick.
+TEST_F(Animals, AFullFarmAtPartStaffingSendsOnlyATenderEveryNinthDay) {
+    Building& farm = build(BUILD_SHEEP_FARM, 56);
+    farm.goods = 500;
+    const Figure& woolly = sheep_with_fleece(kFullFill);
+    const Figure& shorn = sheep_with_fleece(10);
+    for (int day = 1; day <= 8; ++day) EXPECT_FALSE(farm_manage_herders(building_id_of(farm), 60)) << day;
+    ASSERT_TRUE(farm_manage_herders(building_id_of(farm), 60));
+
+    const auto herders = all_of_type(FIG_SHEARER);
+    ASSERT_EQ(herders.size(), 1u);
+    EXPECT_EQ(herders[0]->action, HERDER_SETTING_OUT_TO_TEND);
+    EXPECT_EQ(shorn.herder, herders[0]->id());
+    EXPECT_EQ(woolly.herder, 0);
+    EXPECT_EQ(farm.figures_out, 1);
+    EXPECT_FALSE(farm_manage_herders(building_id_of(farm), 60)) << "the counter starts again";
+}
+
 TEST_F(Animals, AHerdGrowsToEightForEachFarm) {
     good_producers[GOOD_FLEECE] = 0;
     EXPECT_FALSE(herd_placement_allowed(FIG_SHEEP));
