@@ -9,6 +9,7 @@
 #include "game/myth/army/company.h"
 #include "game/myth/army/company_pass.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/base/game_flags.h"
 #include "tests/figures/figure_test.h"
 
 namespace orvo {
@@ -127,6 +128,26 @@ TEST_F(Animals, AFullFarmAtPartStaffingSendsOnlyATenderEveryNinthDay) {
     EXPECT_EQ(woolly.herder, 0);
     EXPECT_EQ(farm.figures_out, 1);
     EXPECT_FALSE(farm_manage_herders(building_id_of(farm), 60)) << "the counter starts again";
+}
+
+// Of rough ground only water and marsh keep a wild animal off, in the editor as in play.
+TEST_F(Animals, WildAnimalsStandOnAnyGroundButWaterMarshAndWhatIsBuilt) {
+    struct Case {
+        TerrainFlags terrain;
+        bool in_editor;
+        bool suits;
+    };
+    for (const Case& c : {Case{0, false, true}, Case{TERRAIN_MEADOW, true, true}, Case{TERRAIN_ROAD, false, true},
+                          Case{TERRAIN_ROAD, true, true}, Case{TERRAIN_BEACH, true, true},
+                          Case{TERRAIN_WATER, false, false}, Case{TERRAIN_WATER, true, false},
+                          Case{TERRAIN_MARSH, true, false}, Case{TERRAIN_BUILDING, false, false},
+                          Case{TERRAIN_GARDEN, true, false}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.terrain << " editor " << c.in_editor);
+        editor_active = c.in_editor;
+        EXPECT_EQ(terrain_flags_compatible(c.terrain, WildKind::Wolf), c.suits);
+        EXPECT_EQ(terrain_flags_compatible(c.terrain, WildKind::Boar), c.suits);
+    }
+    editor_active = false;
 }
 
 TEST_F(Animals, AHerdGrowsToEightForEachFarm) {
