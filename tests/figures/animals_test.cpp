@@ -9,6 +9,7 @@
 #include "game/myth/army/company.h"
 #include "game/myth/army/company_pass.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/base/game_flags.h"
 #include "tests/figures/figure_test.h"
 
 namespace orvo {
@@ -109,6 +110,44 @@ TEST_F(Animals, OneTenderLooksAfterFourSheep) {
     EXPECT_EQ(send_herder(farm).animals_assigned, 4);
     EXPECT_EQ(farm.figures_out, 2);
     step_until([&] { return farm.figures_out == 0; });
+}
+
+// At 60 percent a farm waits eight days between herders and has one out; a full farm sends nobody to pick.
+TEST_F(Animals, AFullFarmAtPartStaffingSendsOnlyATenderEveryNinthDay) {
+    Building& farm = build(BUILD_SHEEP_FARM, 56);
+    farm.goods = 500;
+    const Figure& woolly = sheep_with_fleece(kFullFill);
+    const Figure& shorn = sheep_with_fleece(10);
+    for (int day = 1; day <= 8; ++day) EXPECT_FALSE(farm_manage_herders(building_id_of(farm), 60)) << day;
+    ASSERT_TRUE(farm_manage_herders(building_id_of(farm), 60));
+
+    const auto herders = all_of_type(FIG_SHEARER);
+    ASSERT_EQ(herders.size(), 1u);
+    EXPECT_EQ(herders[0]->action, HERDER_SETTING_OUT_TO_TEND);
+    EXPECT_EQ(shorn.herder, herders[0]->id());
+    EXPECT_EQ(woolly.herder, 0);
+    EXPECT_EQ(farm.figures_out, 1);
+    EXPECT_FALSE(farm_manage_herders(building_id_of(farm), 60)) << "the counter starts again";
+}
+
+// Of rough ground only water and marsh keep a wild animal off, in the editor as in play.
+TEST_F(Animals, WildAnimalsStandOnAnyGroundButWaterMarshAndWhatIsBuilt) {
+    struct Case {
+        TerrainFlags terrain;
+        bool in_editor;
+        bool suits;
+    };
+    for (const Case& c : {Case{0, false, true}, Case{TERRAIN_MEADOW, true, true}, Case{TERRAIN_ROAD, false, true},
+                          Case{TERRAIN_ROAD, true, true}, Case{TERRAIN_BEACH, true, true},
+                          Case{TERRAIN_WATER, false, false}, Case{TERRAIN_WATER, true, false},
+                          Case{TERRAIN_MARSH, true, false}, Case{TERRAIN_BUILDING, false, false},
+                          Case{TERRAIN_GARDEN, true, false}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.terrain << " editor " << c.in_editor);
+        editor_active = c.in_editor;
+        EXPECT_EQ(terrain_flags_compatible(c.terrain, WildKind::Wolf), c.suits);
+        EXPECT_EQ(terrain_flags_compatible(c.terrain, WildKind::Boar), c.suits);
+    }
+    editor_active = false;
 }
 
 TEST_F(Animals, AHerdGrowsToEightForEachFarm) {

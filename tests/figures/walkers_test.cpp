@@ -361,6 +361,43 @@ TEST_F(Walkers, TheBuyerOfAStallThatIsPulledDownGoesAway) {
     EXPECT_FALSE(buyer.is_alive());
 }
 
+// Goods are bought up to 400 in the agora, at most four loads a visit, and never while the city stockpiles them.
+TEST_F(Walkers, ABuyerTakesTheLoadsHerStallLacksFromAStorehouse) {
+    struct Case {
+        int in_agora;
+        int in_store;
+        bool stockpiled;
+        int bought;
+    };
+    for (const Case& c : {Case{150, 500, false, 300}, Case{0, 500, false, 400}, Case{0, 150, false, 100},
+                          Case{400, 500, false, 0}, Case{150, 500, true, 0}}) {
+        SCOPED_TRACE(c.in_agora);
+        SetUp();
+        Building& store = build(BUILD_STOREHOUSE, 60);
+        ASSERT_EQ(storage_store_good(building_id_of(store), GOOD_OIL, c.in_store), c.in_store);
+        place(BUILD_AGORA_SMALL, {40, kStreet});
+        const int slot = find_building(1, BUILD_EMPTY_VENDOR, FIND_TYPE);
+        ASSERT_NE(slot, 0);
+        place(BUILD_OIL_VENDOR, buildings[slot].pos());
+        const int agora = agora_of_part(slot);
+        buildings[agora].stock[SLOT_OIL] = c.in_agora;
+        city.goods_held[GOOD_OIL] = c.stockpiled;
+
+        Figure& buyer = spawn(FIG_AGORAVENDOR, {40, kStreet}, BuyerAction::ToSource);
+        buyer.agent_for = slot;
+        buyer.shopping.items.fill(BuyerList::kEmpty);
+        buyer.shopping.items[2] = SLOT_OIL;
+        buildings[slot].second_agent = buyer.id();
+        vendor_buy_at_source(buyer.id(), agora, building_id_of(store));
+
+        EXPECT_EQ(buyer.shopping.amounts[2], c.bought);
+        EXPECT_EQ(storage_amount_of_good(building_id_of(store), GOOD_OIL), c.in_store - c.bought);
+        EXPECT_EQ(static_cast<int>(all_of_type(FIG_VENDOR_ASSISTANT).size()), c.bought / 100);
+        EXPECT_EQ(buyer.sources_visited, 1);
+        city.goods_held[GOOD_OIL] = 0;
+    }
+}
+
 // World city 1 buys oil, of which the post holds three loads.
 Building& Walkers::open_trading_post() {
     WorldCity& partner = world_cities[construction.sub_kind = 1];

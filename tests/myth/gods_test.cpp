@@ -366,6 +366,27 @@ TEST_F(Gods, APriestTakesFoodOnlyWhereHeHasArrived) {
     EXPECT_EQ(priest()->tile(), buildings[second].road_tile());
 }
 
+// The cart is made before the food is taken: a priest who can have no cart leaves the food in the store.
+TEST_F(Gods, APriestWhoCanHaveNoCartTakesNoFood) {
+    const int granary = storage_main_building(build_on_street(BUILD_GRANARY, 36));
+    granary_store_food(granary, GOOD_WHEAT, 400);
+    buildings[build_sanctuary(GOD_HERMES)].offering_level = 5;
+    Figure* priest = nullptr;
+    ASSERT_TRUE(run_until(
+        [&] {
+            for (Figure& figure : all_figures()) {
+                if (figure.type == FIG_PRIEST && figure.is_alive()) priest = &figure;
+            }
+            return priest && priest->action == PriestAction::ToStorage && priest->direction == MOVE_ARRIVED;
+        },
+        kTicksPerMonth));
+    while (create_figure(kPlayerRuler, FIG_XGUY, 36, 36, 0, false) != 0) {
+    }
+    run(1);
+    EXPECT_EQ(stock_in(granary, GOOD_WHEAT), 400);
+    EXPECT_EQ(priest->action, PriestAction::Waiting);
+}
+
 TEST_F(Gods, APriestPrefersAnAnimal) {
     Building& sanctuary = buildings[build_sanctuary(GOD_HERMES)];
     for_each_tile(TileRect::square(36, kStreet + 1, 6),

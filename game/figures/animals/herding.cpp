@@ -25,6 +25,7 @@ constexpr int kFirstHerderWait = 30;
 constexpr int kWaitPerHerder = 10;
 constexpr int kCartWait = 30;
 constexpr int kBlessedLoad = 400;
+constexpr int kMostFiguresMoved = 1000;  // of one tile's chain, when a building is about to go up there
 
 struct HerdKind {
     FigureType animal;
@@ -188,7 +189,9 @@ void herd_area_set(int first_figure, TilePos first, TilePos end) {
     herd_area.first = first;
     herd_area.end = end;
     const int size = std::max(end.x - first.x, end.y - first.y);
+    int walked = 0;
     for (Figure& animal : FigureChain(first_figure)) {
+        if (++walked > kMostFiguresMoved) return;
         if (!animal.is_alive() || !is_herd_animal_type(animal.type)) continue;
         if (!animal.action.is_any(HERD_CHOOSING, HERD_GRAZING, HERD_IDLING)) continue;
         const HerdAction walk = animal.action == HERD_IDLING ? HERD_STROLLING : HERD_GOING_TO_GRAZE;

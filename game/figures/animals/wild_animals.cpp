@@ -18,9 +18,14 @@ namespace {
 constexpr TerrainFlags kForbiddenGround = TERRAIN_MONUMENT_GROUND | TERRAIN_ROCK_MASK | TERRAIN_OUTSIDE_MAP |
                                           TERRAIN_REGROWING | TERRAIN_GATE | TERRAIN_WALL | TERRAIN_RUBBLE |
                                           TERRAIN_GARDEN | TERRAIN_BUILDING;
-// Rough ground. The editor puts no den on it; in play only water and marsh keep an animal off.
+// Rough ground. Of it only water and marsh keep an animal off, unless it is ground of the animal's own.
 constexpr TerrainFlags kRoughGround = NATURAL_OBSTACLES | TERRAIN_BEACH | TERRAIN_ROAD;
 static_assert(kForbiddenGround == 0x103AD02A && kRoughGround == 0x5371267);
+
+// The rough ground that each kind may stand on as well, by `WildKind`: neither has any.
+constexpr TerrainFlags kOwnGround[] = {0, 0};
+
+TerrainFlags own_ground(WildKind kind) { return kOwnGround[static_cast<int>(kind)]; }
 
 constexpr int kTooBuiltUp = 20;  // desirability
 
@@ -47,9 +52,13 @@ bool is_boar(int figure_type) { return figure_type == FIG_BOAR; }
 
 bool is_boar_or_wolf(int figure_type) { return figure_type == FIG_BOAR || figure_type == FIG_WOLF; }
 
-// Neither kind has any ground of its own, so both go by the same rule.
-bool terrain_flags_compatible(std::uint32_t terrain, WildKind) {
-    return (terrain & (kForbiddenGround | (editor_active ? kRoughGround : TERRAIN_WATER | TERRAIN_MARSH))) == 0;
+bool terrain_flags_compatible(std::uint32_t terrain, WildKind kind) {
+    if (terrain & kForbiddenGround) return false;
+    const TerrainFlags own = own_ground(kind);
+    const TerrainFlags rough = terrain & kRoughGround;
+    if (own == 0 && rough == 0) return true;
+    if (editor_active && (rough & own) != 0) return true;
+    return (terrain & (TERRAIN_WATER | TERRAIN_MARSH) & ~own) == 0;
 }
 
 bool tile_suits_animal(TilePos tile, WildKind kind) {
