@@ -81,6 +81,25 @@ TEST_F(CampaignTest, AnOldSettingsFileHasPaddingAndNoPicture) {
     EXPECT_EQ(adventure.picture, 4);
 }
 
+TEST_F(CampaignTest, AVersion3FileKeepsTheFlagsItLacksAndIsLoadedAsVersion5) {
+    constexpr std::size_t kPictureEnd = 835'189;
+    adventure.picture = 6;
+    Bytes file = write_adventure_with_goals();
+    file.resize(kPictureEnd);
+    put_word(file, 4, 3);
+    write_whole_file(get_adventure_settings_path(), file);
+    reset_adventure();
+    adventure.overseer_flags[kFirstColony][3] = 0;
+    adventure.world_map_flags[2] = 0;
+    ASSERT_TRUE(load_adventure_settings(current_adventure_name()));
+    EXPECT_EQ(adventure.version, kAdventureVersion);
+    EXPECT_EQ(adventure.picture, 6);
+    EXPECT_EQ(adventure.overseer_flags[kFirstColony][3], 0);
+    EXPECT_EQ(adventure.world_map_flags[2], 0);
+    EXPECT_EQ(get_adventure_map_name(12, "Saga"), "SagaC3.map");
+    EXPECT_EQ(get_adventure_map_name(5, "Saga"), "Saga");
+}
+
 TEST_F(CampaignTest, ADamagedSettingsFileChangesNothing) {
     const Bytes sound = write_adventure_with_goals();
     adventure.picture = 3;
