@@ -44,9 +44,8 @@ TEST(CategoriesFile, FillsForwardAndRefusesABadHeader) {
     std::string header;
     for (int i = 0; i < kMessageCategories; ++i) header += std::to_string(i) + ",1 ; shown\n";
     // An unknown name and a line without its comma are skipped alone; the line after them keeps its category.
-    const std::string lines =
-        std::string(PhraseStore::name(100)) + ",3\nPHRASE_none,9\n" + PhraseStore::name(150) + " 4\n" +
-        PhraseStore::name(200) + ", 25";
+    const std::string lines = std::string(PhraseStore::name(100)) + ",3\nPHRASE_none,9\n" + PhraseStore::name(150) +
+                              " 4\n" + PhraseStore::name(200) + ", 25";
     ASSERT_TRUE(parse_message_categories(header + lines));
     for (const auto& [phrase, category] : {std::pair{99, 0}, {100, 3}, {199, 3}, {3476, 19}}) {
         EXPECT_EQ(phrase_categories.of_phrase[phrase], category);

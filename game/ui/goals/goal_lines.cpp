@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/scenario/campaign/progress.h"
-#include "game/scenario/goals/goal_texts.h"
 #include "game/scenario/goals/goal.h"
+#include "game/scenario/goals/goal_texts.h"
 #include "game/shell/text/draw_text.h"
 
 namespace orvo {
@@ -31,7 +31,8 @@ void draw_mission_record_lines(int mission, int x, int y, int width) {
     };
     const MissionResultRow& result = campaign_progress.results[mission];
     draw_text_id_centered(TextGroup::MissionNumbers, mission + 1, x, y, width, Font::Gold);
-    if (std::ranges::find(goal_list, GOAL_POPULATION, &ScenarioGoal::kind) != goal_list.end()) draw_result(kFinalPopulation, result.population);
+    if (std::ranges::find(goal_list, GOAL_POPULATION, &ScenarioGoal::kind) != goal_list.end())
+        draw_result(kFinalPopulation, result.population);
     draw_result(kFinalTreasury, result.treasury);
 }
 
