@@ -2,6 +2,7 @@
 
 #include "game/scenario/phrases/phrase_store.h"
 #include "game/scenario/phrases/text_tokens.h"
+#include "game/scenario/world/city_history.h"
 #include "game/shell/base/missing.h"
 #include "game/shell/text/draw_text.h"
 #include "game/ui/side_panel/message_ticker.h"
@@ -77,6 +78,17 @@ TEST_F(Tokens, MatchByTheirBeginningAndStopAtAnUnknownOne) {
     context.reason_phrase = PHRASE_trade_resumed_initial_announcement;  // which asks for the reason itself
     EXPECT_EQ(substitute_text_tokens_with("[reason_phrase]", context),
               "The merchants of Thebes are on their way to you again. ");
+}
+
+TEST_F(Tokens, AHistoryTextNamesTheOtherCityOfItsEntry) {
+    CityHistoryEntry entry{};
+    entry.phrase = static_cast<std::int16_t>(PhraseStore::find("PHRASE_general_request_too_late_history_D"));
+    entry.city = ALLY;
+    for (const auto& [other, told] : {std::pair<int, const char*>{RIVAL, "You were late to help Thebes"},
+                                      {kHistoryNone, "You were late to help "}}) {
+        entry.other_city = static_cast<std::uint8_t>(other);
+        EXPECT_EQ(get_history_text(entry), told);
+    }
 }
 
 TEST_F(Tokens, AFullBufferIsStillClosed) {
