@@ -11,7 +11,9 @@
 #include "game/scenario/campaign/high_scores.h"
 #include "game/scenario/campaign/mission.h"
 #include "game/scenario/campaign/progress.h"
+#include "game/scenario/world/city_history.h"
 #include "game/scenario/world/world_city.h"
+#include "game/scenario/world/world_routes.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/fixed_text.h"
 #include "game/shell/base/game_flags.h"
@@ -212,11 +214,17 @@ TEST_F(CampaignTest, ASaveThatFailsLeavesTheAdventureModified) {
 }
 
 TEST_F(CampaignTest, AColonyTakesTheParentsMoneyAndThenPaysTribute) {
+    city_history.count = 2;
     ASSERT_TRUE(begin(0));
+    EXPECT_EQ(city_history.count, 0);  // a new city starts without a history
     const int parent = find_player_world_city();
     const int site = nth_colony(1);
     city.treasury = 3000;
     calendar.year = -790;
+    city_history.count = 1;
+    constexpr int kDamagedRoute = 7;
+    world_routes[kDamagedRoute].node_count = kRouteNodes + 1;
+    world_routes[kDamagedRoute].step = 9;
     ASSERT_TRUE(save_parent_city());
 
     settings.difficulty = DIFFICULTY_VERY_EASY;
@@ -226,6 +234,9 @@ TEST_F(CampaignTest, AColonyTakesTheParentsMoneyAndThenPaysTribute) {
     EXPECT_EQ(scenario.start_year, -790);
     EXPECT_EQ(world_cities[parent].kind, CITY_PARENT);
     EXPECT_EQ(world_cities[site].kind, CITY_PLAYER);
+    EXPECT_EQ(city_history.count, 1);
+    EXPECT_EQ(world_routes[kDamagedRoute].step, 5);
+    EXPECT_EQ(world_routes[kDamagedRoute].node_count, 0);
 
     city.treasury = 500;
     ASSERT_TRUE(save_parent_city());
