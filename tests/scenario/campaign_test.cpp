@@ -11,7 +11,9 @@
 #include "game/scenario/campaign/high_scores.h"
 #include "game/scenario/campaign/mission.h"
 #include "game/scenario/campaign/progress.h"
+#include "game/scenario/world/city_history.h"
 #include "game/scenario/world/world_city.h"
+#include "game/scenario/world/world_routes.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/fixed_text.h"
 #include "game/shell/base/game_flags.h"
@@ -79,6 +81,25 @@ TEST_F(CampaignTest, AnOldSettingsFileHasPaddingAndNoPicture) {
     ASSERT_TRUE(read_adventure_settings(adventure, reader));
     EXPECT_EQ(adventure.favour[0], 77);
     EXPECT_EQ(adventure.picture, 4);
+}
+
+TEST_F(CampaignTest, AVersion3FileKeepsTheFlagsItLacksAndIsLoadedAsVersion5) {
+    constexpr std::size_t kPictureEnd = 835'189;
+    adventure.picture = 6;
+    Bytes file = write_adventure_with_goals();
+    file.resize(kPictureEnd);
+    put_word(file, 4, 3);
+    write_whole_file(get_adventure_settings_path(), file);
+    reset_adventure();
+    adventure.overseer_flags[kFirstColony][3] = 0;
+    adventure.world_map_flags[2] = 0;
+    ASSERT_TRUE(load_adventure_settings(current_adventure_name()));
+    EXPECT_EQ(adventure.version, kAdventureVersion);
+    EXPECT_EQ(adventure.picture, 6);
+    EXPECT_EQ(adventure.overseer_flags[kFirstColony][3], 0);
+    EXPECT_EQ(adventure.world_map_flags[2], 0);
+    EXPECT_EQ(get_adventure_map_name(12, "Saga"), "SagaC3.map");
+    EXPECT_EQ(get_adventure_map_name(5, "Saga"), "Saga");
 }
 
 TEST_F(CampaignTest, ADamagedSettingsFileChangesNothing) {
@@ -193,11 +214,17 @@ TEST_F(CampaignTest, ASaveThatFailsLeavesTheAdventureModified) {
 }
 
 TEST_F(CampaignTest, AColonyTakesTheParentsMoneyAndThenPaysTribute) {
+    city_history.count = 2;
     ASSERT_TRUE(begin(0));
+    EXPECT_EQ(city_history.count, 0);  // a new city starts without a history
     const int parent = find_player_world_city();
     const int site = nth_colony(1);
     city.treasury = 3000;
     calendar.year = -790;
+    city_history.count = 1;
+    constexpr int kDamagedRoute = 7;
+    world_routes[kDamagedRoute].node_count = kRouteNodes + 1;
+    world_routes[kDamagedRoute].step = 9;
     ASSERT_TRUE(save_parent_city());
 
     settings.difficulty = DIFFICULTY_VERY_EASY;
@@ -207,6 +234,9 @@ TEST_F(CampaignTest, AColonyTakesTheParentsMoneyAndThenPaysTribute) {
     EXPECT_EQ(scenario.start_year, -790);
     EXPECT_EQ(world_cities[parent].kind, CITY_PARENT);
     EXPECT_EQ(world_cities[site].kind, CITY_PLAYER);
+    EXPECT_EQ(city_history.count, 1);
+    EXPECT_EQ(world_routes[kDamagedRoute].step, 5);
+    EXPECT_EQ(world_routes[kDamagedRoute].node_count, 0);
 
     city.treasury = 500;
     ASSERT_TRUE(save_parent_city());

@@ -2,6 +2,7 @@
 
 #include "game/scenario/phrases/phrase_store.h"
 #include "game/scenario/phrases/text_tokens.h"
+#include "game/scenario/world/city_history.h"
 #include "game/shell/base/missing.h"
 #include "game/shell/text/draw_text.h"
 #include "game/ui/side_panel/message_ticker.h"
@@ -43,12 +44,15 @@ TEST(CategoriesFile, FillsForwardAndRefusesABadHeader) {
     const PhraseCategories before = phrase_categories;
     std::string header;
     for (int i = 0; i < kMessageCategories; ++i) header += std::to_string(i) + ",1 ; shown\n";
-    const std::string lines =
-        std::string(PhraseStore::name(100)) + ",3\nPHRASE_none,9\n" + PhraseStore::name(200) + ", 25";
+    // An unknown name and a line without its comma are skipped alone; the line after them keeps its category.
+    const std::string lines = std::string(PhraseStore::name(100)) + ",3\nPHRASE_none,9\n" + PhraseStore::name(150) +
+                              " 4\n" + PhraseStore::name(200) + ", 25";
     ASSERT_TRUE(parse_message_categories(header + lines));
     for (const auto& [phrase, category] : {std::pair{99, 0}, {100, 3}, {199, 3}, {3476, 19}}) {
         EXPECT_EQ(phrase_categories.of_phrase[phrase], category);
     }
+    std::string tab_before_comma = header;
+    EXPECT_FALSE(parse_message_categories(tab_before_comma.replace(tab_before_comma.find("3,"), 2, "3\t,")));
     EXPECT_FALSE(parse_message_categories(header.replace(header.find("7,"), 1, "8")));
     phrase_categories = before;
 }
@@ -74,6 +78,17 @@ TEST_F(Tokens, MatchByTheirBeginningAndStopAtAnUnknownOne) {
     context.reason_phrase = PHRASE_trade_resumed_initial_announcement;  // which asks for the reason itself
     EXPECT_EQ(substitute_text_tokens_with("[reason_phrase]", context),
               "The merchants of Thebes are on their way to you again. ");
+}
+
+TEST_F(Tokens, AHistoryTextNamesTheOtherCityOfItsEntry) {
+    CityHistoryEntry entry{};
+    entry.phrase = static_cast<std::int16_t>(PhraseStore::find("PHRASE_general_request_too_late_history_D"));
+    entry.city = ALLY;
+    for (const auto& [other, told] : {std::pair<int, const char*>{RIVAL, "You were late to help Thebes"},
+                                      {kHistoryNone, "You were late to help "}}) {
+        entry.other_city = static_cast<std::uint8_t>(other);
+        EXPECT_EQ(get_history_text(entry), told);
+    }
 }
 
 TEST_F(Tokens, AFullBufferIsStillClosed) {

@@ -193,7 +193,6 @@ int count_trade_partners() {
 void rebuild_goal_editor_status() {
     goal_list.changed_at.fill(0);
     goal_list.met.fill(false);
-    goal_list.assign_sanctuaries();
     for (int i = 0; i < goal_list.size(); ++i) goal_list.met[i] = goal_is_met(goal_list.goals[i]);
 }
 

@@ -141,7 +141,10 @@ bool parse_message_categories(std::string_view file) {
         const std::string_view line = take_line(file);
         const std::size_t comma = line.find(',');
         const bool is_header = position < kMessageCategories;
-        if (is_header && (comma == line.npos || parse_int(line) != position)) return false;
+        // A header's comma stands before any control byte: a tab before it is a fault too.
+        const auto is_control = [](char c) { return static_cast<unsigned char>(c) < ' '; };
+        const bool comma_first = comma != line.npos && std::none_of(line.begin(), line.begin() + comma, is_control);
+        if (is_header && (!comma_first || parse_int(line) != position)) return false;
         if (comma == line.npos) continue;
         const auto value = static_cast<std::uint8_t>(number_at(line.substr(comma + 1)));
         if (is_header) {

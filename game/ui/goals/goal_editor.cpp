@@ -55,19 +55,28 @@ void pick_from(const std::vector<int>& values, TextGroup labels, PickerTarget ta
     pick_from(values, labels, target, {origin_x + place.x, origin_y + place.y}, on_done);
 }
 
-void settle_sanctuary_goal() {
+// A goal for one god asks for one sanctuary; a goal for any god keeps its count until the count is set.
+void settle_god() {
     ScenarioGoal& goal = selected_goal();
-    if (!gods.holds(goal.p1)) goal.p1 = GOD_NONE;
+    if (!gods.holds(goal.p1)) {
+        goal.p1 = GOD_NONE;
+    } else {
+        goal.p3 = 1;
+    }
+}
+
+void settle_sanctuary_count() {
+    ScenarioGoal& goal = selected_goal();
     goal.p3 = goal.p1 == GOD_NONE ? std::clamp(goal.p3, 1, kMaxSanctuaries) : 1;
 }
 
 void choose_god() {
-    pick_from(values_below(kAnyGodChoice + 1), TextGroup::Gods, picker_target(selected_goal().p1),
-              settle_sanctuary_goal);
+    pick_from(values_below(kAnyGodChoice + 1), TextGroup::Gods, picker_target(selected_goal().p1), settle_god);
 }
 
 void choose_sanctuary_count() {
-    selected_goal().p1 == GOD_NONE ? enter_number(selected_goal().p3, settle_sanctuary_goal) : settle_sanctuary_goal();
+    selected_goal().p1 == GOD_NONE ? enter_number(selected_goal().p3, settle_sanctuary_count)
+                                   : settle_sanctuary_count();
 }
 
 void step_military_class() {

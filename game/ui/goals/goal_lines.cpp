@@ -1,10 +1,11 @@
 #include "game/ui/goals/goal_lines.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/scenario/campaign/progress.h"
+#include "game/scenario/goals/goal.h"
 #include "game/scenario/goals/goal_texts.h"
-#include "game/scenario/goals/outcome.h"
 #include "game/shell/text/draw_text.h"
 
 namespace orvo {
@@ -30,7 +31,8 @@ void draw_mission_record_lines(int mission, int x, int y, int width) {
     };
     const MissionResultRow& result = campaign_progress.results[mission];
     draw_text_id_centered(TextGroup::MissionNumbers, mission + 1, x, y, width, Font::Gold);
-    if (goal_population_target() != 0) draw_result(kFinalPopulation, result.population);
+    if (std::ranges::find(goal_list, GOAL_POPULATION, &ScenarioGoal::kind) != goal_list.end())
+        draw_result(kFinalPopulation, result.population);
     draw_result(kFinalTreasury, result.treasury);
 }
 

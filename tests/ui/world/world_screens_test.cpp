@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/myth/gods/god.h"
 #include "game/scenario/goals/goal.h"
 #include "game/shell/base/missing.h"
 #include "game/shell/base/mouse.h"
@@ -244,6 +245,67 @@ TEST_F(WorldScreens, ADeliveryGoalTakesItsGoodIntoItsFirstByteOnly) {
     click(kGoodButton);
     listbox_pick(GOOD_TIMBER);
     EXPECT_EQ(goal_list.goals[0].p1, 0x0a0b0c00 | GOOD_TIMBER);
+    goal_list = {};
+}
+
+TEST_F(WorldScreens, TheGoalDialogsKeepTheirCountsWithinBounds) {
+    constexpr Point kAdd{200, 355}, kRemove{440, 355}, kSubject{200, 240}, kAmount{420, 240}, kElsewhere{0, 0};
+    const auto click = [](Point at) {
+        for (const bool down : {true, false}) {
+            pointer_input = {dialog_origin() + at, down};
+            update_mouse_state();
+            get_goal_editor_window().handle_input();
+        }
+    };
+    const auto enter = [](int number) {
+        for (const char digit : std::to_string(number)) listbox_enter_digit(digit - '0');
+        listbox_commit_number();
+    };
+    const auto close_dialog = [&] {
+        mouse.right_pressed = true;
+        get_goal_editor_window().handle_input();
+        mouse.right_pressed = false;
+    };
+    constexpr int kAnyGod = GOD_COUNT;
+    get_goal_editor_window().open();
+
+    click(kAdd);
+    listbox_pick(GOAL_SANCTUARY);
+    click(kElsewhere);  // the dialog opens two frames after the kind is chosen
+    ScenarioGoal& sanctuaries = goal_list.goals[0];
+    click(kSubject);
+    listbox_pick(kAnyGod);
+    EXPECT_EQ(sanctuaries.p1, GOD_NONE);
+    EXPECT_EQ(sanctuaries.p3, 0);  // choosing the god leaves the count of a goal for any god alone
+    for (const auto& [typed, kept] : {std::pair{9, 4}, {0, 1}, {3, 3}}) {
+        click(kAmount);
+        enter(typed);
+        EXPECT_EQ(sanctuaries.p3, kept) << typed;
+    }
+    click(kSubject);
+    listbox_pick(GOD_ARES);
+    EXPECT_EQ(sanctuaries.p1, GOD_ARES);
+    EXPECT_EQ(sanctuaries.p3, 1);
+    close_dialog();
+
+    click(kAdd);
+    listbox_pick(GOAL_MILITARY);
+    click(kElsewhere);
+    ScenarioGoal& army = goal_list.goals[1];
+    ASSERT_EQ(army.p1, MILITARY_HOPLITES);
+    ASSERT_EQ(army.p2, 8);
+    for (const int next : {MILITARY_HORSEMEN, MILITARY_WARSHIPS, MILITARY_RABBLE, MILITARY_HOPLITES}) {
+        click(kSubject);
+        EXPECT_EQ(army.p1, next);
+    }
+    EXPECT_EQ(army.p2, 6);  // stepping to the warships lowered the count
+    close_dialog();
+
+    // Removing the last goal leaves the one before it selected, so the next removal takes that one.
+    click(kRemove);
+    ASSERT_EQ(goal_list.count, 1);
+    click(kRemove);
+    EXPECT_EQ(goal_list.count, 0);
     goal_list = {};
 }
 
