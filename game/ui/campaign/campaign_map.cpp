@@ -5,26 +5,31 @@
 #include "game/scenario/campaign/mission.h"
 #include "game/shell/base/hooks/panels.h"
 #include "game/shell/base/mouse.h"
+#include "game/shell/base/settings.h"
 #include "game/shell/text/draw_text.h"
 #include "game/ui/campaign/campaign_screens.h"
 #include "game/ui/campaign/mission_flow.h"
 #include "game/ui/front_end/page.h"
-#include "game/ui/kit/panels.h"
 #include "game/ui/world/world_screens.h"
 #include "game/ui/world/world_view.h"
 
 namespace orvo {
 namespace {
 
-enum Text { TEXT_PICK_SITE = 37, TEXT_CONFIRM_SITE = 38, TEXT_COLONY_TITLE = 41 };
+enum Text { TEXT_PICK_SITE = 37, TEXT_CONFIRM_SITE = 38 };
 constexpr int kWidestName = 149;
 constexpr int kTextWidth = 156;
 constexpr int kCaptionWidth = 160;
-constexpr int kPulseFrames = 48;
+// The stone strip over the map: the city's top bar, its left end cut off on the small screen.
+constexpr int kSmallScreenWidth = 800;
+constexpr int kSmallScreenBarX = -224;
+// The OK button stands this far left of the screen's right edge.
+constexpr int kConfirmRightInset = 35;
+constexpr int kConfirmY = 370;
 
-int pulse = 0;
+UiTextButton confirm_button[] = {answer_button(0, 0, kAcceptImage, confirm_colony_site)};
 
-UiTextButton confirm_button[] = {answer_button(134, 464, kAcceptImage, confirm_colony_site)};
+Point confirm_button_origin() { return {screen_width - kConfirmRightInset, kConfirmY}; }
 
 // Null unless the site, counted from 1, still waits for its colony.
 const WorldCity* open_site(int site) {
@@ -44,10 +49,7 @@ Rect area_of(int site) {
 }
 
 void draw_site(int site, const WorldCity& place) {
-    constexpr int kMargin = 4;
     const Rect area = area_of(site);
-    const bool lit = site == chosen_colony_site || pulse < kPulseFrames / 2;
-    draw_colour_box(area.x - kMargin, area.y - kMargin, area.width + 2 * kMargin, area.height + 2 * kMargin, lit);
     draw_image(marker_of(site), 0, area.x, area.y);
     draw_world_city_name(world_slots[place.slot], place, area);
 }
@@ -72,7 +74,7 @@ void draw_site_panel() {
                           Font::Large);
     const EpisodeRecord& mission = get_mission_city_record(kEpisodeSlots + chosen_colony_site - 1).episode;
     draw_text_wrapped(message_text_caption(mission.title_message), x + 20, y + 185, kCaptionWidth, Font::Body);
-    draw_answer_buttons({x, y}, confirm_button);
+    draw_answer_buttons(confirm_button_origin(), confirm_button);
 }
 
 void pick_colony_site() {
@@ -83,6 +85,8 @@ void pick_colony_site() {
 
 }  // namespace
 
+// The map opens on the middle of the open sites: where the world map was left, they may all lie beyond the picture's
+// edge, under the side panel on the small screen.
 bool open_campaign_map() {
     Point sum;
     int sites = 0;
@@ -102,21 +106,27 @@ bool open_campaign_map() {
 
 void mark_campaign_map_dirty() { request_redraw(); }
 
-void redraw_campaign_map() { reload_adventure_package_settings(); }
+void redraw_campaign_map() {
+    draw_image(ImageGroup::TopBar, 0, screen_width == kSmallScreenWidth ? kSmallScreenBarX : 0, 0);
+    if (settings.campaign_episode != kNoCampaignEpisode) {
+        for (UiTextButton& button : confirm_button) {
+            button.pressed = 0;
+            button.hover = 0;
+            button.state = ButtonState::Enabled;
+        }
+    }
+    reload_adventure_package_settings();
+}
 
 void draw_campaign_map() {
-    pulse = (pulse + 1) % kPulseFrames;
     draw_world_map();
     draw_sites();
-    const int width = get_worldmap_panel_origin().x;
-    draw_panel_interior(0, world_picture_area().y - 2 * kPanelTile, width / kPanelTile + 1, 2);
-    draw_text_id_centered(TextGroup::MissionEnd, TEXT_COLONY_TITLE, 0, 7, width, Font::Body);
     draw_site_panel();
 }
 
 void campaign_map_input() {
     scroll_world_map();
-    if (open_site(chosen_colony_site) && answer_buttons_input(get_worldmap_panel_origin(), confirm_button)) return;
+    if (open_site(chosen_colony_site) && answer_buttons_input(confirm_button_origin(), confirm_button)) return;
     if (world_picture_area().contains(mouse.position())) pick_colony_site();
 }
 

@@ -155,8 +155,9 @@ void draw_world_map() {
     const Rect area = world_picture_area();
     draw_picture_window(first_image(ImageGroup::WorldPicture),
                         {world_map.scroll_x, world_map.scroll_y, area.width, area.height}, area.x, area.y);
-    if (!world_map.editing) draw_top_bar(true);
+    // The campaign map has no menus: its strip over the map is the bar's bare stone, which it draws itself.
     if (current_screen == ScreenId::CampaignMap) return;
+    if (!world_map.editing) draw_top_bar(true);
 
     const ScopedClip clip({area.x, area.y, area.x + area.width, area.y + area.height});
     if (!world_map.editing) draw_trade_routes();
