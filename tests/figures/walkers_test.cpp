@@ -43,6 +43,16 @@ protected:
         city_food_list.add(GOOD_WHEAT);
     }
 
+    // A whole boat of the wharf's, which it calls its own, coming home to (45, 60).
+    static Figure& launch_boat(Building& wharf, TilePos at, ActionByte action) {
+        Figure& boat = spawn(FIG_FISHING_BOAT, at, action);
+        boat.agent_for = building_id_of(wharf);
+        boat.hull = 10;
+        boat.origin_x = 45, boat.origin_y = 60;
+        wharf.boat_slot = boat.id();
+        return boat;
+    }
+
     static Building& inhabited_house(int x) {
         Building& house = build(BUILD_HOUSE1, x);
         house.pop = 1;
@@ -801,10 +811,7 @@ TEST_F(Walkers, AFishingBoatLandsItsCatchAndSinksWithoutACrew) {
     flood_the_south();
     scenario.fishing_points.set(0, {55, 66});
     Building& wharf = build(BUILD_FISHING_WHARF, 45);
-    Figure& boat = spawn(FIG_FISHING_BOAT, {45, 60}, FishingBoatAction::AtWharf);
-    boat.agent_for = building_id_of(wharf);
-    boat.hull = 10;
-    wharf.boat_slot = boat.id();
+    Figure& boat = launch_boat(wharf, {45, 60}, FishingBoatAction::AtWharf);
 
     step_until([&] { return boat.action == FishingBoatAction::Fishing; });
     EXPECT_EQ(step_until([&] { return boat.action == FishingBoatAction::Returning; }), 408);
@@ -822,11 +829,7 @@ TEST_F(Walkers, AFishingBoatFishesTheLongerTheFewerHandsItsWharfHas) {
     for (const auto& [workers, ticks] :
          {std::pair{10, 408}, {8, 816}, {7, 1224}, {5, 1224}, {4, 1632}, {2, 2040}, {1, 2040}}) {
         wharf.employees = workers;
-        Figure& boat = spawn(FIG_FISHING_BOAT, {50, 64}, FishingBoatAction::Fishing);
-        boat.agent_for = building_id_of(wharf);
-        boat.hull = 10;
-        boat.origin_x = 45, boat.origin_y = 60;
-        wharf.boat_slot = boat.id();
+        Figure& boat = launch_boat(wharf, {50, 64}, FishingBoatAction::Fishing);
         EXPECT_EQ(step_until([&] { return boat.action != FishingBoatAction::Fishing; }), ticks) << workers;
         EXPECT_EQ(boat.action, FishingBoatAction::Returning);
         remove_figure(boat.id());
@@ -837,11 +840,7 @@ TEST_F(Walkers, AFishingBoatLiesUpWhileFishIsSwitchedOffAndThenGoesOutAgain) {
     flood_the_south();
     scenario.fishing_points.set(0, {55, 66});
     Building& wharf = build(BUILD_FISHING_WHARF, 45);
-    Figure& boat = spawn(FIG_FISHING_BOAT, {45, 60}, FishingBoatAction::AtWharf);
-    boat.agent_for = building_id_of(wharf);
-    boat.hull = 10;
-    boat.origin_x = 45, boat.origin_y = 60;
-    wharf.boat_slot = boat.id();
+    Figure& boat = launch_boat(wharf, {45, 60}, FishingBoatAction::AtWharf);
     step_until([&] { return boat.action == FishingBoatAction::ToFishingPoint; });
     step_figures(2);
 

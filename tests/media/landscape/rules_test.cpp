@@ -88,6 +88,14 @@ protected:
 
     int16_t& number(int x, int z) { return land->textureMap[z * kSide + x]; }
 
+    // From above a corner of the landscape, looking down across it onto the whole 48 x 48 frame.
+    void look_down_across() {
+        const float eye[6] = {6, 8, -6}, down[6] = {-0.6f};
+        QV_cameraSetPosition(camera, eye);
+        QV_cameraSetRotation(camera, down);
+        QV_cameraSetParameter(camera, 1, 1, 1, 48, 48);
+    }
+
     static TriangleVertex vertex(int x, int y, uint32_t shade = 0) { return {{x}, {y}, {0}, {0}, {0}, shade}; }
 
     TestBitmap frame = make_bitmap(48, 48, QV_FORMAT_565);
@@ -781,10 +789,7 @@ TEST_F(Rules, EachQuadGoesToTheOperationThatItsFlagsChoose) {
     recording.drawTexturedTriangleFlatShadeTransparentAlpha = record_blended<kTransparentAlpha>;
     const Device3DMethodTable* own = device->methods;
     device->methods = &recording;
-    const float eye[6] = {6, 8, -6}, down[6] = {-0.6f};
-    QV_cameraSetPosition(camera, eye);
-    QV_cameraSetRotation(camera, down);
-    QV_cameraSetParameter(camera, 1, 1, 1, 48, 48);
+    look_down_across();
     LS_precalculateTransformation(land, camera);
     submitted.clear();
     EXPECT_EQ(LS_drawLandscape(land, camera, false, 0xABC, 200, 100, 0, 0, -1, -1), QV_IllegalParameter);
@@ -1146,10 +1151,7 @@ TEST_F(Rules, QuadsGoFromTheFarRowToTheNearOneAndOnlyThoseInTheBandWithATexture)
     recording.drawTriangleGouraudShade = record_untextured<kUntextured>;
     const Device3DMethodTable* own = device->methods;
     device->methods = &recording;
-    const float eye[6] = {6, 8, -6}, down[6] = {-0.6f};
-    QV_cameraSetPosition(camera, eye);
-    QV_cameraSetRotation(camera, down);
-    QV_cameraSetParameter(camera, 1, 1, 1, 48, 48);
+    look_down_across();
     const auto quads_drawn = [&](int min_height, int max_height) {
         submitted.clear();
         EXPECT_EQ(LS_drawLandscape(land, camera, true, 0, min_height, max_height, 0, 0, -1, -1), QV_OK);
