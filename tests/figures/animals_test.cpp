@@ -7,6 +7,7 @@
 #include "game/figures/combat.h"
 #include "game/map/editor/paint.h"
 #include "game/myth/army/company.h"
+#include "game/myth/army/company_members.h"
 #include "game/myth/army/company_pass.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/shell/base/game_flags.h"
@@ -318,6 +319,10 @@ TEST_F(Animals, APackStartsWholeAtItsDenWithTheDelaysOfItsKind) {
         EXPECT_LT(boars[i]->action_timer, 25);
     }
     const Company& pack = companies[wolves[0]->company];
+    EXPECT_EQ(pack.member_count, 0);  // the animals join their pack at the next recount
+    recount_companies();
+    EXPECT_EQ(pack.member_count, 7);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(company_member(pack, i), wolves[i]) << i;
     EXPECT_EQ(pack.pack_kind, PACK_WOLVES);
     EXPECT_EQ(pack.pass_count, 24);  // the alarm timer
     EXPECT_EQ(pack.target_tile(), kWolfDen);

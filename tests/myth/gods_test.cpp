@@ -611,6 +611,34 @@ TEST_F(Gods, EachHostileGodDoesItsHarmAndLeaves) {
     }
 }
 
+TEST_F(Gods, AHostileGodDropsOutOfRangeDeedsAndLeavesAtItsNextChoice) {
+    struct Case {
+        int smashes, curses, attacks;
+        int first, second;
+    };
+    const Case cases[] = {
+        {150, 0, 0, GodAction::Choose, GodAction::Leave},
+        {0, 0, 101, GodAction::Choose, GodAction::Leave},
+        {0, -4, 0, GodAction::Leave, GodAction::Leave},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.smashes << " " << c.curses << " " << c.attacks);
+        restart();
+        build_on_street(BUILD_GRANARY, 30);
+        Figure& god = invade(GOD_DEMETER);
+        god.attack_timer = 10;
+        god.smashes_left = c.smashes;
+        god.curses_left = c.curses;
+        god.attacks_left = c.attacks;
+        god.action = GodAction::Choose;
+        hostile_god_step(god, 1);
+        EXPECT_EQ(god.action, c.first);
+        EXPECT_EQ(god.smashes_left, c.smashes > 100 ? 0 : c.smashes);
+        if (god.action == GodAction::Choose) hostile_god_step(god, 1);
+        EXPECT_EQ(god.action, c.second);
+    }
+}
+
 TEST_F(Gods, AGodWhoIsStillInTheCityDoesNotComeASecondTime) {
     const int first = invade(GOD_POSEIDON).id();
     const int messages = message_log.count;

@@ -62,7 +62,7 @@ void spawn_pack(TilePos den, const AnimalKind& kind) {
         Figure* animal = spawn_animal(pack, kind, tile, random_next() % kDirectionCount, kPlayerRuler);
         if (!animal) continue;
         animal->action_timer = random_next() % kStartDelays * kind.ticks_per_delay;
-        company_enlist(pack, *animal);
+        animal->company_slot = i;  // the next recount enlists it
     }
 }
 

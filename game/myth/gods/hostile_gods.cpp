@@ -157,15 +157,19 @@ void hostile_god_plan(Figure& god) {
     victim ? go_to_building(god, victim, plan.first_action) : begin(god, plan.first_action);
 }
 
+// A god whose only counts are out of range drops them here and leaves on its next choice.
 void choose_deed(Figure& god) {
-    const auto any = [](auto& deeds) {
+    const auto drop_if_out_of_range = [](auto& deeds) {
         if (deeds < 0 || deeds > kMostDeeds) deeds = 0;
-        return deeds > 0;
     };
     if (god.attack_timer <= 0) return begin(god, Leave);
-    if (any(god.smashes_left)) return begin(god, GoSmash);
-    if (any(god.curses_left)) return begin(god, GoCurse);
-    begin(god, any(god.attacks_left) ? GoAttack : Leave);
+    if (god.smashes_left <= 0 && god.curses_left <= 0 && god.attacks_left <= 0) return begin(god, Leave);
+    drop_if_out_of_range(god.smashes_left);
+    drop_if_out_of_range(god.curses_left);
+    drop_if_out_of_range(god.attacks_left);
+    if (god.smashes_left > 0) return begin(god, GoSmash);
+    if (god.curses_left > 0) return begin(god, GoCurse);
+    if (god.attacks_left > 0) begin(god, GoAttack);
 }
 
 // --- Curses ---

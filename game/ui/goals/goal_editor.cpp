@@ -139,12 +139,14 @@ void edit_goal(int index) {
     }
 }
 
+// The selection stays where it is, even past the end once the last goal has gone; it then stands for the last goal.
 void remove_goal() {
-    if (selected >= goal_list.size()) return;
-    if (selected_goal().kind == GOAL_SANCTUARY) goal_list.assign_sanctuaries();
-    if (ScenarioGoal& goal = selected_goal(); owns_event(goal)) remove_event(std::exchange(goal.p1, -1), true);
-    goal_list.erase(selected);
-    selected = std::max(std::min(selected, goal_list.size() - 1), 0);
+    if (goal_list.size() == 0) return;
+    const int index = std::min(selected, goal_list.size() - 1);
+    ScenarioGoal& goal = goal_list.goals[index];
+    if (goal.kind == GOAL_SANCTUARY) goal_list.assign_sanctuaries();
+    if (owns_event(goal)) remove_event(std::exchange(goal.p1, -1), true);
+    goal_list.erase(index);
     rebuild_goal_editor_status();
     request_redraw();
 }

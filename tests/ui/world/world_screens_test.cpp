@@ -226,6 +226,34 @@ TEST_F(WorldScreens, TheGoalEditorAddsAndRemovesAQuestWithItsEvent) {
     EXPECT_EQ(event_list.count, 0);
 }
 
+TEST_F(WorldScreens, ASelectionPastTheEndRemovesTheLastQuestWithItsEvent) {
+    constexpr Point kAdd{200, 355}, kRemove{440, 355}, kElsewhere{0, 0};
+    const auto click = [](Point at) {
+        for (const bool down : {true, false}) {
+            pointer_input = {dialog_origin() + at, down};
+            update_mouse_state();
+            get_goal_editor_window().handle_input();
+        }
+    };
+    get_goal_editor_window().open();
+    for (int quest = 0; quest < 2; ++quest) {
+        click(kAdd);
+        listbox_pick(GOAL_QUEST);
+        click(kElsewhere);  // the countdown to the event dialog runs out
+    }
+    ASSERT_EQ(event_list.count, 2);
+    const int first_event = goal_list.goals[0].p1;
+    click(kRemove);
+    EXPECT_EQ(goal_list.count, 1);
+    EXPECT_EQ(goal_list.goals[0].p1, first_event);
+    click(kRemove);
+    EXPECT_EQ(goal_list.count, 0);
+    EXPECT_EQ(event_list.count, 0);
+    click(kRemove);
+    EXPECT_EQ(goal_list.count, 0);
+    goal_list = {};
+}
+
 TEST_F(WorldScreens, ADeliveryGoalTakesItsGoodIntoItsFirstByteOnly) {
     constexpr Point kAdd{200, 355}, kGoodButton{200, 240};
     const auto click = [](Point at) {
@@ -301,7 +329,7 @@ TEST_F(WorldScreens, TheGoalDialogsKeepTheirCountsWithinBounds) {
     EXPECT_EQ(army.p2, 6);  // stepping to the warships lowered the count
     close_dialog();
 
-    // Removing the last goal leaves the one before it selected, so the next removal takes that one.
+    // Removing the last goal leaves the selection past the end, where the next removal takes the new last goal.
     click(kRemove);
     ASSERT_EQ(goal_list.count, 1);
     click(kRemove);
