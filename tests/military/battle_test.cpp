@@ -300,6 +300,55 @@ TEST_F(Battle, AHorsemanChargesOneEnemyAndIsPressedOnlyByTwo) {
     EXPECT_EQ(rider.fallback_count, 0);
 }
 
+// The leading hoplite gives his company its facing on every tick: where he marches, and none (8) while he stands, so
+// that the ranks then look their own ways.
+TEST_F(Battle, TheLeadingHopliteGivesHisCompanyItsFacingOnEveryTick) {
+    build_palace();
+    levy(8);
+    ASSERT_EQ(companies[1].soldier_type, FIG_HOPLITE);
+    ASSERT_TRUE(order_company_out(kField, 1));
+    company_form_square(1);
+    Figure& leader = figures[figure_company_leader(company_first_live_member(1))];
+    const auto step_leader = [&] {
+        current_figure = leader.id();
+        hoplite_action();
+    };
+    fight_until([&] { return leader.route_slot > 0 && leader.direction < MOVE_ARRIVED; });
+    step_leader();
+    EXPECT_EQ(companies[1].formation_variant, leader.direction);
+    fight_until([&] { return leader.action == SOLDIER_HOLDING; });
+    step_leader();
+    ASSERT_GE(leader.direction, MOVE_ARRIVED);
+    EXPECT_EQ(companies[1].formation_variant, leader.direction);
+}
+
+// The riders who are not at their places by the leader go there after him: their walk takes its base from where he
+// is going, not from the company's target tile.
+TEST_F(Battle, RidersFallingBackFollowTheirLeader) {
+    build_palace();
+    levy(0, 8);
+    ASSERT_TRUE(order_company_out(kField, 1));
+    company_form_square(1);
+    Figure& leader = figures[figure_company_leader(company_first_live_member(1))];
+    fight_until([&] { return leader.action == SOLDIER_HOLDING; });
+    company_fall_back(1);
+    ASSERT_EQ(leader.action, SOLDIER_FALLING_BACK);
+    current_figure = leader.id();
+    horseman_action();
+    ASSERT_EQ(leader.action, SOLDIER_GOING_TO_PLACE);
+    ASSERT_EQ(leader.formation_pos, SOLDIER_FALLING_BACK);
+
+    Figure& rider = *company_member(companies[1], 1);
+    ASSERT_NE(rider.id(), leader.id());
+    ASSERT_EQ(rider.action, SOLDIER_FALLING_BACK);
+    move_figure_to_tile(rider, rider.tile() + TilePos{3, 3});
+    current_figure = rider.id();
+    horseman_action();
+    EXPECT_EQ(rider.action, SOLDIER_GOING_TO_PLACE);
+    EXPECT_EQ(rider.formation_pos, SOLDIER_FALLING_BACK);
+    EXPECT_EQ(rider.formation_flag, 0);
+}
+
 TEST_F(Battle, WhenEverySoldierIsTakenTheNearestSearchFallsBackToTheFirstOnlyWithoutARange) {
     const int first = spawn(FIG_RABBLE, kField + TilePos{9, 0}).id();
     Figure& near = spawn(FIG_HOPLITE, kField + TilePos{1, 0});

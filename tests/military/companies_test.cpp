@@ -202,6 +202,15 @@ TEST_F(Companies, InPeaceACompanyInTheFieldGainsAPointEvery26TicksAndItsStandard
     city.months_to_invasion = 1;
     step_figures(100);
     EXPECT_EQ(company.morale, 55) << "nothing is gained while an invasion is near";
+
+    // An empty transport is no invasion; a warship is.
+    city.months_to_invasion = 2;
+    military.enemy_figures = military.enemy_transports = 1;
+    step_until([&] { return company.morale == 56; });
+    military.enemy_transports = 0;
+    military.enemy_warships = 1;
+    step_figures(100);
+    EXPECT_EQ(company.morale, 56) << "nothing is gained while an enemy warship is about";
 }
 
 TEST(ArmySplit, NoCompanyOutgrowsItsSlots) {
