@@ -7,6 +7,7 @@
 #include "game/figures/combat.h"
 #include "game/figures/figure_actions.h"
 #include "game/figures/figure_images.h"
+#include "game/figures/map_start_figures.h"
 #include "game/map/editor/paint.h"
 #include "game/myth/army/company.h"
 #include "game/myth/army/company_members.h"
@@ -332,6 +333,18 @@ TEST_F(Animals, DensFromAFileMayLieAnywhere) {
     step_figures(500);
     EXPECT_TRUE(all_of_type(FIG_WOLF).empty());
     for (const Figure* boar : all_of_type(FIG_BOAR)) EXPECT_TRUE(is_on_map(boar->x, boar->y));
+}
+
+// So may the fishing and urchin points: only those on the map get their ripples.
+TEST_F(Animals, FishingAndUrchinPointsFromAFileGetEffectsOnlyOnTheMap) {
+    scenario.fishing_points.set(0, {5000, 50});
+    scenario.fishing_points.set(1, {50, 50});
+    scenario.urchin_points.set(0, {50, -70000});
+    scenario.urchin_points.set(1, {60, 50});
+    spawn_map_ambient_effects();
+    std::vector<TilePos> tiles;
+    for (const Figure* effect : all_of_type(FIG_AMBIENT)) tiles.push_back(effect->tile());
+    EXPECT_EQ(tiles, (std::vector<TilePos>{{50, 50}, {60, 50}}));
 }
 
 TEST_F(Animals, AHorseKeepsToItsCorral) {

@@ -175,6 +175,22 @@ TEST_F(Ships, AWarshipWaitingOutOfSightHoldsItsFire) {
     EXPECT_TRUE(all_of_type(FIG_ENEMY_MISSILE).empty());
 }
 
+// Sent home, a trireme heads for open water beside its wharf; with the wharf gone it keeps the way it had, rather
+// than one worked out from a cleared record.
+TEST_F(Ships, ATriremeSentHomeMakesForItsWharfWhileThereIsOne) {
+    Figure& trireme = launch();
+    const TilePos berth = wharf_berth(trireme.agent_for).value();
+    const TilePos out_at_sea = kOpenSea + TilePos{4, 0};
+    trireme.set_destination(out_at_sea);
+    order_trireme_home(trireme.id());
+    EXPECT_EQ(trireme.destination(), berth);
+
+    trireme.set_destination(out_at_sea);
+    buildings[trireme.agent_for].state = BuildingState::Free;
+    order_trireme_home(trireme.id());
+    EXPECT_EQ(trireme.destination(), out_at_sea);
+}
+
 // The search for the nearest enemy warship passes over none but the dead and dying: one that waits unseen is found.
 TEST_F(Ships, TheWarshipSearchFindsOneWaitingUnseen) {
     Figure& near = spawn(FIG_ENEMY_WARSHIP, kOpenSea + TilePos{3, 0});
