@@ -1,6 +1,7 @@
 #include "game/figures/combat.h"
 #include "game/figures/figure_actions.h"
 #include "game/figures/military/enemy_soldier.h"
+#include "game/figures/military/soldier_steps.h"
 #include "game/figures/military/wall_guards.h"
 #include "game/figures/tile_chains.h"
 #include "game/myth/army/events/army_events.h"
@@ -320,6 +321,29 @@ TEST_F(Battle, TheLeadingHopliteGivesHisCompanyItsFacingOnEveryTick) {
     step_leader();
     ASSERT_GE(leader.direction, MOVE_ARRIVED);
     EXPECT_EQ(companies[1].formation_variant, leader.direction);
+}
+
+// The rabble settles its way before it looks about to throw: a target that the look drops, being out of range, is
+// still the way it walks on this tick.
+TEST_F(Battle, TheRabbleWalksOnTowardsATargetThatItsLookDropped) {
+    build_palace();
+    levy(0, 0, 8);
+    ASSERT_EQ(companies[1].soldier_type, FIG_RABBLE);
+    ASSERT_TRUE(order_company_out(kField, 1));
+    company_form_square(1);
+    Figure& thrower = figures[company_first_live_member(1)];
+    fight_until([&] { return thrower.action == SOLDIER_HOLDING; });
+    const TilePos place = formation_place(thrower, companies[1].ordered_tile());
+    ASSERT_EQ(thrower.tile(), place);
+
+    const int range = figure_property(thrower.id(), PROP_RANGE);
+    Figure& foe = spawn(FIG_ENEMY_INFANTRY, place + TilePos{range + 2, 0});
+    thrower.target = foe.id();
+    thrower.reload = static_cast<std::uint8_t>(figure_property(thrower.id(), PROP_RELOAD));
+    thrower.set_destination(place);
+    soldier_engage_step(thrower, figure_property(thrower.id(), PROP_SPEED));
+    EXPECT_EQ(thrower.target, 0);
+    EXPECT_EQ(thrower.destination(), foe.tile());
 }
 
 // The riders who are not at their places by the leader go there after him: their walk takes its base from where he
