@@ -133,7 +133,8 @@ void fell(Figure& attacker, Figure& victim) {
     if (victim.type == FIG_MONSTER) rest_guardian(victim);
     play_figure_death_sound(victim.id());
 
-    if (attacker.type == FIG_OXCART) {
+    // A felled ox ends its whole train: the blow falls on the head of the train, and the oxen behind it follow.
+    if (victim.type == FIG_OXCART) {
         const int driver = oxcart_train_head_of(victim.id());
         (driver > 0 ? figures[driver] : victim).start_dying();
     } else if (attacker.type == FIG_MONSTER) {

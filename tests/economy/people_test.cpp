@@ -67,6 +67,30 @@ TEST_F(People, AVagrantFindsTheNearestHouseStillStanding) {
     EXPECT_EQ(nearest_house_with_room(31, kStreet), id(far));
 }
 
+// Overcrowding is settled over the houses listed at the day's capacity count: one pulled down since then has
+// already sent its people away, and one not listed yet waits for the next count.
+TEST_F(People, OvercrowdingEvictsFromTheHousesOfTheDaysList) {
+    Building& crowded = place_house(30, BUILD_HOUSE1, 0);
+    Building& cleared = place_house(32, BUILD_HOUSE1, 0);
+    houses_update_capacity();
+    Building& unlisted = place_house(34, BUILD_HOUSE1, 0);
+    const int capacity = crowded.spare_room;
+    ASSERT_GT(capacity, 0);
+    for (Building* house : {&crowded, &cleared, &unlisted}) {
+        house->pop = static_cast<std::int16_t>(capacity + 3);
+        house->spare_room = -3;
+    }
+    cleared.state = BuildingState::Demolished;
+
+    houses_evict_overcrowding();
+    const auto vagrants = figures_of(FIG_VAGRANT);
+    ASSERT_EQ(vagrants.size(), 1u);
+    EXPECT_EQ(vagrants[0]->people, 3);
+    EXPECT_EQ(crowded.pop, capacity);
+    EXPECT_EQ(cleared.pop, capacity + 3);
+    EXPECT_EQ(unlisted.pop, capacity + 3);
+}
+
 TEST_F(People, SentimentDecidesWhoComesAndGoes) {
     const struct {
         int sentiment, population, coming, leaving;
@@ -154,9 +178,7 @@ TEST_F(People, HousesUseUpTheirGoodsOnTheFirstAndEighthDayOfTheMonth) {
     house.store[SLOT_WINE] = 3;
     house.store[SLOT_FLEECE] = 10;
     house.store[SLOT_OIL] = 4;
-    const struct {
-        int day, wine, fleece;
-    } days[] = {{6, 3, 10}, {7, 0, 8}, {8, 0, 8}, {0, 0, 6}};
+    const struct { int day, wine, fleece; } days[] = {{6, 3, 10}, {7, 0, 8}, {8, 0, 8}, {0, 0, 6}};
     for (const auto& c : days) {
         calendar.day = c.day;
         houses_evolve_pass();
@@ -173,9 +195,7 @@ TEST_F(People, TheHealthTargetWeighsHealersAndFoodByResidentsAndSmallTownsAreHea
     place_house(40, BUILD_HOUSE1, 50).food_kinds_eaten = 1;
     place_house(50, BUILD_HOUSE1, 100);
     // (100 x 100 + 50 x 50) / 250 residents = 50, and the bonus by the city's size.
-    const struct {
-        int population, target;
-    } cases[] = {{650, 80}, {1500, 50}, {99, 100}, {250, 100}};
+    const struct { int population, target; } cases[] = {{650, 80}, {1500, 50}, {99, 100}, {250, 100}};
     for (const auto& c : cases) {
         city.population = c.population;
         health_update_target();

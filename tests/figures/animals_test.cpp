@@ -5,6 +5,9 @@
 #include "game/figures/animals/hunter.h"
 #include "game/figures/animals/wild_animals.h"
 #include "game/figures/combat.h"
+#include "game/figures/figure_actions.h"
+#include "game/figures/figure_images.h"
+#include "game/figures/map_start_figures.h"
 #include "game/map/editor/paint.h"
 #include "game/myth/army/company.h"
 #include "game/myth/army/company_members.h"
@@ -89,6 +92,37 @@ TEST_F(Animals, AShearerDoesNotHoldASheepThatIsFighting) {
     EXPECT_NE(sheep.action, HERD_HELD);
 }
 
+// A picker on his way home is drawn carrying, whether or not he found a full animal to take from.
+TEST_F(Animals, APickerWalkingHomeIsDrawnCarryingLoadedOrNot) {
+    Building& farm = build(BUILD_SHEEP_FARM, 56);
+    for (const int load : {0, 100}) {
+        Figure& shearer = spawn(FIG_SHEARER, kPasture, HERDER_CARRYING);
+        shearer.agent_for = static_cast<std::int16_t>(building_id_of(farm));
+        shearer.herder_load = load;
+        shearer.set_destination(farm.road_tile());
+        current_figure = shearer.id();
+        shearer_action();
+        ASSERT_EQ(shearer.action, HERDER_CARRYING);
+        EXPECT_EQ(shearer.image, walking_image(shearer, ImageGroup::ShearerCarry)) << load;
+        EXPECT_NE(shearer.image, walking_image(shearer, ImageGroup::ShearerWalk)) << load;
+    }
+}
+
+// A tender waits at the farm until his count passes from 1 to 0, and sets out then.
+TEST_F(Animals, ATenderSetsOutWhenHisWaitPassesFromOneToNought) {
+    Building& farm = build(BUILD_SHEEP_FARM, 56);
+    Figure& tender = spawn(FIG_SHEARER, farm.road_tile(), HERDER_SETTING_OUT_TO_TEND);
+    tender.agent_for = static_cast<std::int16_t>(building_id_of(farm));
+    tender.action_timer = 2;
+    current_figure = tender.id();
+    shearer_action();
+    EXPECT_EQ(tender.action, HERDER_SETTING_OUT_TO_TEND);
+    EXPECT_EQ(tender.action_timer, 1);
+    shearer_action();
+    EXPECT_NE(tender.action, HERDER_SETTING_OUT_TO_TEND);
+    EXPECT_EQ(tender.effect_byte, 8);
+}
+
 // A blessed farm that cannot have a cart, all figures being taken, keeps its blessing and its stock.
 TEST_F(Animals, AFarmWithoutACartKeepsItsBlessing) {
     Building& farm = build(BUILD_GOAT_FARM, 56);
@@ -138,11 +172,11 @@ TEST_F(Animals, WildAnimalsStandOnAnyGroundButWaterMarshAndWhatIsBuilt) {
         bool in_editor;
         bool suits;
     };
-    for (const Case& c : {Case{0, false, true}, Case{TERRAIN_MEADOW, true, true}, Case{TERRAIN_ROAD, false, true},
-                          Case{TERRAIN_ROAD, true, true}, Case{TERRAIN_BEACH, true, true},
-                          Case{TERRAIN_WATER, false, false}, Case{TERRAIN_WATER, true, false},
-                          Case{TERRAIN_MARSH, true, false}, Case{TERRAIN_BUILDING, false, false},
-                          Case{TERRAIN_GARDEN, true, false}}) {
+    for (const Case& c :
+         {Case{0, false, true}, Case{TERRAIN_MEADOW, true, true}, Case{TERRAIN_ROAD, false, true},
+          Case{TERRAIN_ROAD, true, true}, Case{TERRAIN_BEACH, true, true}, Case{TERRAIN_WATER, false, false},
+          Case{TERRAIN_WATER, true, false}, Case{TERRAIN_MARSH, true, false}, Case{TERRAIN_BUILDING, false, false},
+          Case{TERRAIN_GARDEN, true, false}}) {
         SCOPED_TRACE(testing::Message() << std::hex << c.terrain << " editor " << c.in_editor);
         editor_active = c.in_editor;
         EXPECT_EQ(terrain_flags_compatible(c.terrain, WildKind::Wolf), c.suits);
@@ -164,6 +198,22 @@ TEST_F(Animals, AHerdGrowsToEightForEachFarm) {
     sheep_with_fleece(0);
     keep_herd_sizes();
     EXPECT_EQ(count_herd_animals(FIG_SHEEP).total, 16);
+}
+
+// A sheep over the limit leaves the herd with the wait it had: its dying count goes on from there to 128.
+TEST_F(Animals, ASheepOverTheLimitDiesOnFromItsWait) {
+    good_producers[GOOD_FLEECE] = 0;
+    for (const auto& [wait, dying_ticks] : {std::pair{0, 128}, {100, 28}, {150, 1}}) {
+        sheep_with_fleece(0);
+        Figure& extra = sheep_with_fleece(0);
+        extra.action = HERD_IDLING;
+        extra.action_timer = static_cast<std::int16_t>(wait);
+        keep_herd_sizes();
+        ASSERT_TRUE(extra.is_dying()) << wait;
+        EXPECT_EQ(extra.action_timer, wait);
+        EXPECT_EQ(step_until_gone(extra), dying_ticks) << wait;
+        clear_all_figures();
+    }
 }
 
 TEST_F(Animals, WolvesKillUnguardedSheep) {
@@ -206,8 +256,8 @@ TEST_F(Boars, ARestedBoarGrazesOrRoamsByItsRestlessness) {
         int restlessness;
         int next;
     };
-    for (const Case& row : {Case{1200, BOAR_GRAZING}, Case{1201, BOAR_RESTING}, Case{1999, BOAR_RESTING},
-                            Case{2000, BOAR_ROAMING}}) {
+    for (const Case& row :
+         {Case{1200, BOAR_GRAZING}, Case{1201, BOAR_RESTING}, Case{1999, BOAR_RESTING}, Case{2000, BOAR_ROAMING}}) {
         Figure& animal = boar();
         animal.action = BOAR_RESTING;
         animal.action_timer = 0;
@@ -283,6 +333,18 @@ TEST_F(Animals, DensFromAFileMayLieAnywhere) {
     step_figures(500);
     EXPECT_TRUE(all_of_type(FIG_WOLF).empty());
     for (const Figure* boar : all_of_type(FIG_BOAR)) EXPECT_TRUE(is_on_map(boar->x, boar->y));
+}
+
+// So may the fishing and urchin points: only those on the map get their ripples.
+TEST_F(Animals, FishingAndUrchinPointsFromAFileGetEffectsOnlyOnTheMap) {
+    scenario.fishing_points.set(0, {5000, 50});
+    scenario.fishing_points.set(1, {50, 50});
+    scenario.urchin_points.set(0, {50, -70000});
+    scenario.urchin_points.set(1, {60, 50});
+    spawn_map_ambient_effects();
+    std::vector<TilePos> tiles;
+    for (const Figure* effect : all_of_type(FIG_AMBIENT)) tiles.push_back(effect->tile());
+    EXPECT_EQ(tiles, (std::vector<TilePos>{{50, 50}, {60, 50}}));
 }
 
 TEST_F(Animals, AHorseKeepsToItsCorral) {

@@ -484,16 +484,15 @@ TEST_F(Combat, AHeroKillsAWolfAtOnceAndIsNotHurtByIt) {
     EXPECT_TRUE(wolf.is_dying());
 }
 
-TEST_F(Combat, AnOxCartFallsAloneUnlessAnotherOxCartStrikesIt) {
-    for (const FigureType striker : {FIG_ENEMY_INFANTRY, FIG_OXCART}) {
+TEST_F(Combat, AFelledOxCartEndsTheHeadOfItsTrainWhoeverStrikesIt) {
+    for (const FigureType striker : {FIG_ENEMY_INFANTRY, FIG_ENEMY_ARCHER, FIG_WOLF, FIG_HOPLITE}) {
         Figure& cart = spawn(FIG_CART, kHere);
         Figure& oxcart = spawn(FIG_OXCART, kHere);
         oxcart.leader = cart.id();
         oxcart.damage = 1000;
         resolve_hit(spawn(striker, kHere).id(), oxcart.id(), false);
-        const bool head_ends = striker == FIG_OXCART;
-        EXPECT_EQ(cart.is_dying(), head_ends) << "struck by type " << int{striker};
-        EXPECT_EQ(oxcart.is_dying(), !head_ends) << "struck by type " << int{striker};
+        EXPECT_TRUE(cart.is_dying()) << "struck by type " << int{striker};
+        EXPECT_FALSE(oxcart.is_dying()) << "struck by type " << int{striker};
     }
 }
 

@@ -301,21 +301,22 @@ TEST_F(Construction, ShrinkingAClearingSparesMoreBuildingsThanAnUndoCanList) {
     EXPECT_EQ(count_buildings(BuildingState::Demolished), 2);
 }
 
-// A gatehouse that a clearing pulls down is not among the removals that the clearing's undo can take back.
-TEST_F(Construction, AClearedGatehouseIsNotBroughtBack) {
+// Only the palace is left out of what a clearing's undo takes back; a gatehouse comes back like any other building.
+TEST_F(Construction, AClearedGatehouseIsBroughtBack) {
     build(BUILD_ROAD, {40, 52}, {60, 52});
     ASSERT_EQ(build(BUILD_GATEHOUSE, {45, 50}), cost(BUILD_GATEHOUSE));
     buildings_sweep_states();
+    const int tiles = count_tiles(TERRAIN_BUILDING);
+    ASSERT_GT(tiles, 0);
     build(BUILD_DIG, {45, 50});
     buildings_sweep_states();
     EXPECT_EQ(count_buildings(BuildingState::InUse), 0);
-    EXPECT_FALSE(can_undo());
-
-    build(BUILD_HOUSE1, {50, 50});
-    buildings_sweep_states();
-    build(BUILD_DIG, {50, 50});
-    buildings_sweep_states();
     EXPECT_TRUE(can_undo());
+    perform_undo();
+    buildings_sweep_states();
+    EXPECT_EQ(count_tiles(TERRAIN_BUILDING), tiles);
+    EXPECT_EQ(building_at(45, 50).type, BUILD_GATEHOUSE);
+    EXPECT_TRUE(can_reach_tile_10c(40, 52, 60, 52));
 }
 
 TEST_F(Construction, AGatehouseSpansARoadButNotARoadBlock) {

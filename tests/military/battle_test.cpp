@@ -1,6 +1,7 @@
 #include "game/figures/combat.h"
 #include "game/figures/figure_actions.h"
 #include "game/figures/military/enemy_soldier.h"
+#include "game/figures/military/soldier_steps.h"
 #include "game/figures/military/wall_guards.h"
 #include "game/figures/tile_chains.h"
 #include "game/myth/army/events/army_events.h"
@@ -298,6 +299,78 @@ TEST_F(Battle, AHorsemanChargesOneEnemyAndIsPressedOnlyByTwo) {
     check();
     EXPECT_EQ(rider.action, SOLDIER_FALLING_BACK);
     EXPECT_EQ(rider.fallback_count, 0);
+}
+
+// The leading hoplite gives his company its facing on every tick: where he marches, and none (8) while he stands, so
+// that the ranks then look their own ways.
+TEST_F(Battle, TheLeadingHopliteGivesHisCompanyItsFacingOnEveryTick) {
+    build_palace();
+    levy(8);
+    ASSERT_EQ(companies[1].soldier_type, FIG_HOPLITE);
+    ASSERT_TRUE(order_company_out(kField, 1));
+    company_form_square(1);
+    Figure& leader = figures[figure_company_leader(company_first_live_member(1))];
+    const auto step_leader = [&] {
+        current_figure = leader.id();
+        hoplite_action();
+    };
+    fight_until([&] { return leader.route_slot > 0 && leader.direction < MOVE_ARRIVED; });
+    step_leader();
+    EXPECT_EQ(companies[1].formation_variant, leader.direction);
+    fight_until([&] { return leader.action == SOLDIER_HOLDING; });
+    step_leader();
+    ASSERT_GE(leader.direction, MOVE_ARRIVED);
+    EXPECT_EQ(companies[1].formation_variant, leader.direction);
+}
+
+// The rabble settles its way before it looks about to throw: a target that the look drops, being out of range, is
+// still the way it walks on this tick.
+TEST_F(Battle, TheRabbleWalksOnTowardsATargetThatItsLookDropped) {
+    build_palace();
+    levy(0, 0, 8);
+    ASSERT_EQ(companies[1].soldier_type, FIG_RABBLE);
+    ASSERT_TRUE(order_company_out(kField, 1));
+    company_form_square(1);
+    Figure& thrower = figures[company_first_live_member(1)];
+    fight_until([&] { return thrower.action == SOLDIER_HOLDING; });
+    const TilePos place = formation_place(thrower, companies[1].ordered_tile());
+    ASSERT_EQ(thrower.tile(), place);
+
+    const int range = figure_property(thrower.id(), PROP_RANGE);
+    Figure& foe = spawn(FIG_ENEMY_INFANTRY, place + TilePos{range + 2, 0});
+    thrower.target = foe.id();
+    thrower.reload = static_cast<std::uint8_t>(figure_property(thrower.id(), PROP_RELOAD));
+    thrower.set_destination(place);
+    soldier_engage_step(thrower, figure_property(thrower.id(), PROP_SPEED));
+    EXPECT_EQ(thrower.target, 0);
+    EXPECT_EQ(thrower.destination(), foe.tile());
+}
+
+// The riders who are not at their places by the leader go there after him: their walk takes its base from where he
+// is going, not from the company's target tile.
+TEST_F(Battle, RidersFallingBackFollowTheirLeader) {
+    build_palace();
+    levy(0, 8);
+    ASSERT_TRUE(order_company_out(kField, 1));
+    company_form_square(1);
+    Figure& leader = figures[figure_company_leader(company_first_live_member(1))];
+    fight_until([&] { return leader.action == SOLDIER_HOLDING; });
+    company_fall_back(1);
+    ASSERT_EQ(leader.action, SOLDIER_FALLING_BACK);
+    current_figure = leader.id();
+    horseman_action();
+    ASSERT_EQ(leader.action, SOLDIER_GOING_TO_PLACE);
+    ASSERT_EQ(leader.formation_pos, SOLDIER_FALLING_BACK);
+
+    Figure& rider = *company_member(companies[1], 1);
+    ASSERT_NE(rider.id(), leader.id());
+    ASSERT_EQ(rider.action, SOLDIER_FALLING_BACK);
+    move_figure_to_tile(rider, rider.tile() + TilePos{3, 3});
+    current_figure = rider.id();
+    horseman_action();
+    EXPECT_EQ(rider.action, SOLDIER_GOING_TO_PLACE);
+    EXPECT_EQ(rider.formation_pos, SOLDIER_FALLING_BACK);
+    EXPECT_EQ(rider.formation_flag, 0);
 }
 
 TEST_F(Battle, WhenEverySoldierIsTakenTheNearestSearchFallsBackToTheFirstOnlyWithoutARange) {

@@ -202,6 +202,15 @@ TEST_F(Companies, InPeaceACompanyInTheFieldGainsAPointEvery26TicksAndItsStandard
     city.months_to_invasion = 1;
     step_figures(100);
     EXPECT_EQ(company.morale, 55) << "nothing is gained while an invasion is near";
+
+    // An empty transport is no invasion; a warship is.
+    city.months_to_invasion = 2;
+    military.enemy_figures = military.enemy_transports = 1;
+    step_until([&] { return company.morale == 56; });
+    military.enemy_transports = 0;
+    military.enemy_warships = 1;
+    step_figures(100);
+    EXPECT_EQ(company.morale, 56) << "nothing is gained while an enemy warship is about";
 }
 
 TEST(ArmySplit, NoCompanyOutgrowsItsSlots) {
@@ -392,6 +401,13 @@ TEST_F(Companies, PropertiesComeFromTheModelsWithTheirCapsAndModifiers) {
     enemy_model[5 * 6][PROP_ATTACK] = 33;
     EXPECT_EQ(figure_property(infantry.id(), PROP_ATTACK), 33);
     EXPECT_EQ(companies[invaders].enemy_kind, 5);
+    // So is that of any other company that a figure is read through.
+    Figure& guard = spawn(FIG_HOPLITE, kField);
+    guard.company = 1;
+    companies[1].in_use = 1;
+    companies[1].enemy_kind = 7;
+    figure_property(guard.id(), PROP_ATTACK);
+    EXPECT_EQ(companies[1].enemy_kind, 5);
 
     // Defences stop at 19, with or without Athena's help.
     const Figure& hoplite = spawn(FIG_HOPLITE, kField);
@@ -452,6 +468,31 @@ TEST_F(Companies, FormationOrdersTakeTheirCodeFromTheFacingAndItsAxis) {
     }
 }
 
+// Ranks turn 1, 16, 17, 2 and wedges 12, 13, 14, 15, each step turning the axis too; other formations do not turn.
+TEST_F(Companies, ATurnStepsRanksAndWedgesAroundAndLeavesTheRest) {
+    const struct {
+        Formation from, to;
+        bool axis_turns;
+    } cases[] = {{FORMATION_RANKS_NORTH, FORMATION_RANKS_WEST, true},
+                 {FORMATION_RANKS_WEST, FORMATION_RANKS_SOUTH, true},
+                 {FORMATION_RANKS_SOUTH, FORMATION_RANKS_EAST, true},
+                 {FORMATION_RANKS_EAST, FORMATION_RANKS_NORTH, true},
+                 {FORMATION_WEDGE_EAST, FORMATION_WEDGE_NORTH, true},
+                 {FORMATION_WEDGE_SOUTH, FORMATION_WEDGE_EAST, true},
+                 {FORMATION_CLUSTER, FORMATION_CLUSTER, false},
+                 {FORMATION_MOVING_CLUSTER, FORMATION_MOVING_CLUSTER, false},
+                 {FORMATION_ENGAGED, FORMATION_ENGAGED, false}};
+    Company& company = companies[1];
+    company.in_use = 1;
+    for (const auto& c : cases) {
+        company.formation = c.from;
+        company.line_formation = 0;
+        company_turn(1);
+        EXPECT_EQ(company.formation, c.to) << int{c.from};
+        EXPECT_EQ(company.line_formation, c.axis_turns ? 1 : 0) << int{c.from};
+    }
+}
+
 TEST_F(Companies, TheLeaderIsTheFirstMemberWhoIsNotDying) {
     constexpr int kAllied = 21;
     Company& company = companies[kAllied];
@@ -468,6 +509,77 @@ TEST_F(Companies, TheLeaderIsTheFirstMemberWhoIsNotDying) {
     EXPECT_EQ(figure_company_leader(second.id()), 0);
     const Figure& loner = spawn(FIG_HOPLITE, kField);
     EXPECT_EQ(figure_company_leader(loner.id()), loner.id());
+}
+
+// A member slot that names a figure of another company, its id having been given out again, counts as empty.
+TEST_F(Companies, ASlotWhoseFigureServesElsewhereIsPassedOverForTheLead) {
+    constexpr int kAllied = 21;
+    Company& company = companies[kAllied];
+    raise_friendly_company(company, FIG_HOPLITE, FORMATION_RANKS_NORTH, 0, kField);
+    Figure& first = spawn(FIG_HOPLITE, kField, SOLDIER_AT_REST);
+    Figure& second = spawn(FIG_HOPLITE, kField, SOLDIER_AT_REST);
+    company_enlist(company, first);
+    company_enlist(company, second);
+    first.company = 0;
+    EXPECT_EQ(figure_company_leader(second.id()), second.id());
+    EXPECT_EQ(company_first_live_member(kAllied), second.id());
+}
+
+// The loss goes by the soldiers left after a fresh count, which is taken even when the fallen had no company.
+TEST_F(Companies, AFallenSoldiersCompanyLosesMoraleByTheSoldiersLeft) {
+    build_palace();
+    levy(8);
+    Company& company = companies[1];
+    company.morale = 50;
+    company_morale_loss(1);
+    EXPECT_EQ(company.morale, 45);
+    for (int slot = 0; slot < 5; ++slot) remove_figure(company.members[slot]);
+    company_morale_loss(1);
+    EXPECT_EQ(company.morale, 15);
+    EXPECT_EQ(company.member_count, 3);
+
+    remove_figure(company.members[0]);
+    company_morale_loss(0);
+    EXPECT_EQ(company.member_count, 2);
+    EXPECT_EQ(military.player_soldiers, 2);
+    EXPECT_EQ(company.morale, 15);
+}
+
+// The pass leaves alone what it cannot rely on: a morale counter stays at its top instead of wrapping round to "in
+// good heart", a company with no one left keeps its position, and an emptied enemy company whose army id is no
+// event's is cleared without marking any event.
+TEST_F(Companies, TheCompanyPassHoldsWhereItsRecordsRunOut) {
+    build_palace();
+    levy(8);
+    Company& player = companies[1];
+    player.morale = 50;
+
+    ScenarioEvent& invasion = add_invasion(8);
+    invasion.active = 1;
+    const int shaken = create_enemy_company(FIG_ENEMY_INFANTRY, FORMATION_CLUSTER, 0, kInvasionPoint);
+    spawn(FIG_ENEMY_INFANTRY, kInvasionPoint).company = static_cast<std::int16_t>(shaken);
+    companies[shaken].army_event = static_cast<std::int16_t>(invasion.index);
+    companies[shaken].morale = 5;
+    companies[shaken].recalled = UINT8_MAX;
+    const int emptied = create_enemy_company(FIG_ENEMY_INFANTRY, FORMATION_CLUSTER, 0, kInvasionPoint);
+    companies[emptied].army_event = 5000;
+
+    for (int pass = 0; pass < 2; ++pass) {
+        update_companies(false);
+        EXPECT_EQ(companies[shaken].recalled, UINT8_MAX) << pass;
+        EXPECT_EQ(player.morale, 50) << "the shock is not felt again, pass " << pass;
+    }
+    EXPECT_FALSE(companies[emptied].in_use);
+    EXPECT_EQ(invasion.active, 1);
+
+    player.in_field = 1;
+    player.halt_timer = 0;
+    player.set_position(kField);
+    for (int slot = 0; slot < kCompanySize; ++slot) {
+        if (player.members[slot] > 0) remove_figure(player.members[slot]);
+    }
+    count_player_companies();
+    EXPECT_EQ(player.position(), kField);
 }
 
 TEST_F(Companies, AnAlliedArmyIsSplitByItsCitysMixIntoCompaniesOfHoplitesRabbleAndHorsemen) {

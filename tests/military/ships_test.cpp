@@ -10,6 +10,7 @@
 #include "game/figures/tile_chains.h"
 #include "game/myth/army/invasion/army_spawning.h"
 #include "game/myth/army/lent_forces.h"
+#include "game/myth/army/target_search.h"
 #include "game/myth/behaviour/target_search.h"
 #include "game/shell/base/model_files.h"
 #include "tests/military/military_test.h"
@@ -172,6 +173,33 @@ TEST_F(Ships, AWarshipWaitingOutOfSightHoldsItsFire) {
     step_figures(3 * figure_property(warship.id(), PROP_RELOAD) + 3);
     EXPECT_EQ(warship.action, WARSHIP_WAITING);
     EXPECT_TRUE(all_of_type(FIG_ENEMY_MISSILE).empty());
+}
+
+// Sent home, a trireme heads for open water beside its wharf; with the wharf gone it keeps the way it had, rather
+// than one worked out from a cleared record.
+TEST_F(Ships, ATriremeSentHomeMakesForItsWharfWhileThereIsOne) {
+    Figure& trireme = launch();
+    const TilePos berth = wharf_berth(trireme.agent_for).value();
+    const TilePos out_at_sea = kOpenSea + TilePos{4, 0};
+    trireme.set_destination(out_at_sea);
+    order_trireme_home(trireme.id());
+    EXPECT_EQ(trireme.destination(), berth);
+
+    trireme.set_destination(out_at_sea);
+    buildings[trireme.agent_for].state = BuildingState::Free;
+    order_trireme_home(trireme.id());
+    EXPECT_EQ(trireme.destination(), out_at_sea);
+}
+
+// The search for the nearest enemy warship passes over none but the dead and dying: one that waits unseen is found.
+TEST_F(Ships, TheWarshipSearchFindsOneWaitingUnseen) {
+    Figure& near = spawn(FIG_ENEMY_WARSHIP, kOpenSea + TilePos{3, 0});
+    Figure& far = spawn(FIG_ENEMY_WARSHIP, kOpenSea + TilePos{6, 0});
+    near.ghost = 1;
+    EXPECT_EQ(find_enemy_warship_near(kOpenSea, 20), near.id());
+    EXPECT_EQ(find_enemy_warship_near(kOpenSea, 3), 0) << "the reach must be below the greatest distance";
+    near.start_dying();
+    EXPECT_EQ(find_enemy_warship_near(kOpenSea, 20), far.id());
 }
 
 // The warship that stands on the landing place keeps it from being free; it still sails on to the exit from there.

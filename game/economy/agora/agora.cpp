@@ -160,7 +160,9 @@ int agora_stall_employees(int agora_id, int good) {
 
 int agora_stall_workers_needed(int agora_id) {
     int workers = 0;
-    for_each_stall(agora_id, [&](const Building& stall, const AgoraStallKind&) { workers += workers_needed(stall); });
+    for_each_stall(agora_id, [&](const Building& stall, const AgoraStallKind&) {
+        workers += building_model_value(stall.type, MODEL_WORKERS);
+    });
     return workers;
 }
 

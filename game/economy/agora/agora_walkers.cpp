@@ -20,6 +20,8 @@ constexpr ByStaffing kDelays{10, 5, 4, 3, 2};
 constexpr int kVendorRota = 4;  // each stall has one day in four
 constexpr int kPeddlerReach = 2;
 constexpr int kSoldMark = 10;
+constexpr int kTradeYardSide = 4;
+constexpr int kYardSide = 3;
 
 // An empty elite house is stocked for its first residents.
 constexpr int kEmptyHouseFoodShare = 20;
@@ -35,7 +37,10 @@ NoSourceReason why_no_source(const AgoraStallKind& kind) {
 std::optional<TilePos> road_at_source(const Building& source) {
     if (source.type == BUILD_HORSE_RANCH) return find_reached_road_next_to_agora(source.x, source.y);
     if (source.type == BUILD_DOCK_HOUSE && buildings[source.parent_part].access == 0) return std::nullopt;
-    return road_beside_storage(source);
+    if (const std::optional<TilePos> road = find_road_next_to_footprint(source.x, source.y, source.size)) return road;
+    // A store's yard may reach past its own footprint: a trading place's is four tiles wide, any other three.
+    const int yard = is_trade_building_type(source.type) ? kTradeYardSide : kYardSide;
+    return find_road_next_to_footprint(source.x, source.y, yard);
 }
 
 void send_vendor(Building& stall, TilePos from, const AgoraSource& source) {

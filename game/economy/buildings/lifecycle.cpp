@@ -108,6 +108,8 @@ void carry_out_removal(int id, SweepChanges& changes) {
     const BuildingType type = building.type;
     changes.routes = true;
     changes.walls |= type == BUILD_TOWER || type == BUILD_GATEHOUSE;
+    // Whatever a clearing pulls down, but the palace, its undo can put back.
+    changes.undoable |= type != BUILD_PALACE;
 
     if (type == BUILD_GATEHOUSE) {
         remove_gatehouse_parts(id);
@@ -115,7 +117,6 @@ void carry_out_removal(int id, SweepChanges& changes) {
         return;
     }
     changes.menus = true;
-    changes.undoable |= type != BUILD_PALACE;
     if (is_elite_house(type)) {
         remove_elite_house_footprint(id);
     } else if (!is_agora_type(type)) {

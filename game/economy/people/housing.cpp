@@ -37,13 +37,17 @@ void change_residents(Building& house, int change) {
     house.spare_room = static_cast<std::int16_t>(level_capacity(house) - house.pop);
 }
 
-// Goes once round the inhabited houses of a class, from the one after `cursor`, until `take` has used up the
-// people. Only the houses that `takes_part` accepts move the cursor. `take` is given a house and the people left,
-// and returns how many of them it dealt with.
+// Newcomers are shared out over one round of the ids; leavers may take up to four rounds.
+constexpr int kFillVisits = kBuildingCount - 1;
+constexpr int kEmptyVisits = 4 * kBuildingCount - 1;
+
+// Goes round the inhabited houses of a class, from the one after `cursor`, until `take` has used up the people or
+// `most_visits` ids have been looked at. Only the houses that `takes_part` accepts move the cursor. `take` is given a
+// house and the people left, and returns how many of them it dealt with.
 template <class TakesPart, class Take>
-int share_among_houses(std::int32_t& cursor, int people, bool elite, TakesPart takes_part, Take take) {
+int share_among_houses(std::int32_t& cursor, int people, bool elite, int most_visits, TakesPart takes_part, Take take) {
     int left = people;
-    for (int visited = 1, id = cursor; visited < kBuildingCount && left > 0; ++visited) {
+    for (int visited = 0, id = cursor; visited < most_visits && left > 0; ++visited) {
         id = id >= 1 && id < kBuildingCount - 1 ? id + 1 : 1;
         Building& house = buildings[id];
         if (!house.in_use() || !house.is_house || house.pop <= 0 || is_elite_house(house.type) != elite) continue;
@@ -70,6 +74,20 @@ const std::vector<int>& houses() {
 
 HouseList house_list;
 
+namespace {
+
+// The houses of the day's list; one pulled down or turned into something else since it was listed is passed by,
+// because its people have already been dealt with where it went.
+template <class Visit>
+void for_each_listed_house(Visit visit) {
+    for (const int id : listed_houses()) {
+        Building& house = buildings[id];
+        if (house.in_use() && house.is_house) visit(house);
+    }
+}
+
+}  // namespace
+
 void houses_list_rebuild() {
     house_list.count = 0;
     for_each_house([](const Building& house) {
@@ -84,7 +102,7 @@ std::span<const std::int16_t> listed_houses() {
 void houses_update_capacity() {
     city.housing_capacity = city.housing_spare_room = 0;
     houses_list_rebuild();
-    for_each_house([](Building& house) {
+    for_each_listed_house([](Building& house) {
         house.spare_room = 0;
         if (house.entry_distance <= 0) return;
         const int capacity = house_capacity(house);
@@ -96,7 +114,7 @@ void houses_update_capacity() {
 }
 
 void houses_evict_overcrowding() {
-    for_each_house([](Building& house) {
+    for_each_listed_house([](Building& house) {
         if (house.spare_room >= 0) return;
         vagrants_from_tile(house.x, house.y, -house.spare_room);
         house.pop = static_cast<std::int16_t>(std::max(house.pop + house.spare_room, 0));
@@ -147,7 +165,7 @@ int nearest_house_with_room(int x, int y) {
 
 int houses_add_people(int people, bool elite) {
     const auto connected = [](const Building& house) { return house.entry_distance > 0; };
-    return share_among_houses(city.fill_cursor, people, elite, connected, [](Building& house, int left) {
+    return share_among_houses(city.fill_cursor, people, elite, kFillVisits, connected, [](Building& house, int left) {
         const int placed = std::clamp(level_capacity(house) - house.pop, 0, left);
         change_residents(house, placed);
         return placed;
@@ -156,7 +174,7 @@ int houses_add_people(int people, bool elite) {
 
 int houses_remove_people(int people, bool elite) {
     const auto any_house = [](const Building&) { return true; };
-    return share_among_houses(city.empty_cursor, people, elite, any_house, [](Building& house, int left) {
+    return share_among_houses(city.empty_cursor, people, elite, kEmptyVisits, any_house, [](Building& house, int left) {
         const int removed = std::min<int>(house.pop, left);
         change_residents(house, -removed);
         return removed;

@@ -202,6 +202,7 @@ bool animal_pick_grazing_tile(Figure& animal, HerdAction action, int radius) {
     bool good = false;
     for (int attempt = 0; attempt < kGrazingTries && !good; ++attempt) {
         place = animal.tile() + TilePos{draw_offset(), draw_offset()};
+        animal.set_destination(place);  // each tile looked at is kept, even when none will do
         good = is_good_grazing(place, animal);
     }
     // For want of better it makes do with the last tile that it looked at.

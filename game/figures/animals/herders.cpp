@@ -129,7 +129,7 @@ void step_action(Figure& herder, int speed) {
         case HERDER_SETTING_OUT_TO_TEND:
             herder.ghost = 1;
             herder.last_animal = 0;
-            if (--herder.action_timer > 0) break;
+            if (herder.action_timer-- != 1) break;
             herder.action_timer = kTourTicks;
             herder.effect_byte = kTourMark;
             herder_next_animal(herder);
@@ -167,7 +167,7 @@ void herder_action(const HerderImages& images) {
     ImageGroup group = images.walking;
     if (herder.action == HERDER_WATCHING) group = images.watching;
     if (herder.action == HERDER_PICKING) group = images.working;
-    if (herder.action == HERDER_CARRYING && herder.herder_load > 0) group = images.carrying;
+    if (herder.action == HERDER_CARRYING) group = images.carrying;
     herder.image =
         herder.is_dying() ? held_frame_image(images.dying, herder.action_timer / 2) : walking_image(herder, group);
 }

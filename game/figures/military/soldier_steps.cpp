@@ -104,7 +104,16 @@ void guardian_go_to_sanctuary(Figure& soldier, const Company& company, int speed
         const auto road = find_road_in_radius(temple.x, temple.y, kSanctuarySearch, kSanctuarySearch);
         soldier.set_destination(road.value_or(soldier.tile()));
     }
-    if (travel(soldier, speed) >= MOVE_ARRIVED) go_inside(soldier, soldier.destination());
+    const int result = travel(soldier, speed);
+    if (result < MOVE_ARRIVED) return;
+    // One who cannot walk there is put there.
+    if (result != MOVE_ARRIVED) {
+        move_figure_to_tile(soldier, soldier.destination());
+        soldier.company_byte = 1;
+    }
+    release_route_slot(soldier.id());
+    soldier.ghost = 1;
+    soldier.action = SOLDIER_AT_REST;
 }
 
 // The gate of a company's fort, found once in each update pass for all its members.
@@ -187,10 +196,10 @@ bool soldier_engage_step(Figure& soldier, int speed) {
         if (const int enemy = find_player_melee_target(soldier.tile(), reach, soldier.id()))
             take_target(soldier, enemy);
     }
-    if (rabble && throw_stones(soldier, kThrowOnTheMove)) return false;
-
+    // The way is settled before the rabble looks about to throw, so a target dropped then is still walked towards.
     const bool pursuing = near_place && soldier.target;
     const TilePos goal = pursuing ? figures[soldier.target].tile() : place;
+    if (rabble && throw_stones(soldier, kThrowOnTheMove)) return false;
     if (goal == soldier.tile()) return true;
     set_course(soldier, goal);
     const int result = travel(soldier, speed);

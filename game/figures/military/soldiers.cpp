@@ -232,13 +232,11 @@ void rabble_action() { soldier_action(); }
 
 void horseman_action() { soldier_action(); }
 
-// A company of hoplites faces wherever its leader marches.
+// A company of hoplites faces wherever its leader goes; while he stands, the ranks look their own ways.
 void hoplite_action() {
     soldier_action();
     const Figure& hoplite = figures[current_figure];
-    if (hoplite.direction < MOVE_ARRIVED && hoplite.route_slot > 0 && is_company_leader(current_figure)) {
-        companies[hoplite.company].formation_variant = hoplite.direction;
-    }
+    if (is_company_leader(current_figure)) companies[hoplite.company].formation_variant = hoplite.direction;
 }
 
 void horseman_charge_hit(int horseman, int victim_id) {

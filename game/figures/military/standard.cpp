@@ -27,7 +27,7 @@ constexpr int kTileMiddle = kSubStepsPerTile / 2;
 
 bool city_is_at_peace() {
     return city.months_without_invasion >= kQuietMonths && city.months_to_invasion >= kQuietMonths &&
-           military.enemy_figures == 0;
+           !is_invasion_under_way();
 }
 
 bool selection_is_on_show() {

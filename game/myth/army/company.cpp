@@ -222,8 +222,8 @@ void company_add_morale(int id, int delta) {
 }
 
 void company_morale_loss(int id) {
-    if (id <= 0) return;
     recount_companies();
+    if (id <= 0) return;
     if (companies[id].in_use)
         company_add_morale(id, -kMoraleLoss[std::min<int>(companies[id].member_count, kCompanySize)]);
 }

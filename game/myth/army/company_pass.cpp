@@ -29,7 +29,8 @@ void update_company_facing(Company& company) {
     if (company.facing_hold > 0) {
         --company.facing_hold;
     } else if (company.halt_timer) {
-        if (const Figure* first = company_member(company, 0)) company.formation_variant = first->direction;
+        const Figure* first = find_member(company, [](const Figure&) { return true; });
+        if (first) company.formation_variant = first->direction;
     } else if (company.formation == FORMATION_MOVING_CLUSTER) {
         const TilePos move = company.position() - TilePos{company.last_x, company.last_y};
         company.formation_variant = direction_of_move(move, company.formation_variant);

@@ -39,9 +39,11 @@ EnemyUnit enemy_unit_of(int type) {
     }
 }
 
-int enemy_kind_of(const Figure& enemy) {
-    if (enemy.company <= 0) return 0;
-    Company& company = companies[enemy.company];
+// The kind of a figure's company, which is set back to the last kind when it reads higher. A figure with no company,
+// or of a pack, is of kind 0; a god's company field is a counter and names none.
+int company_enemy_kind(const Figure& figure) {
+    if (figure.type == FIG_GOD || figure.company <= 0 || figure.company >= kCompanyCount) return 0;
+    Company& company = companies[figure.company];
     if (company.is_pack()) return 0;
     company.enemy_kind = std::min<int>(company.enemy_kind, kEnemyKindCount - 1);
     return company.enemy_kind;
@@ -72,9 +74,8 @@ bool hermes_hastens(const Figure& carrier) {
 }
 
 int uncapped_property(const Figure& figure, FigureProperty property) {
-    if (is_invader_type(figure.type)) {
-        return enemy_model_value(enemy_kind_of(figure), enemy_unit_of(figure.type), property);
-    }
+    const int enemy_kind = company_enemy_kind(figure);
+    if (is_invader_type(figure.type)) return enemy_model_value(enemy_kind, enemy_unit_of(figure.type), property);
     const int value = figure_model[figure.type][property];
     switch (figure.type) {
         case FIG_GOD: return property == PROP_COMBAT_CLASS ? god_combat_class(figure) : value;

@@ -109,9 +109,12 @@ void company_repeat_formation(int id) {
     }
 }
 
+// Only ranks and wedges turn; the axis of the facing turns with them.
 void company_turn(int id) {
     Company& company = companies[id];
-    company.formation = turned(company.formation);
+    const Formation next = turned(company.formation);
+    if (next == company.formation) return;
+    company.formation = next;
     company.line_formation = !company.line_formation;
 }
 

@@ -39,13 +39,14 @@ bool is_hostile_monster(const Figure& figure) {
     return figure.type == FIG_MONSTER && figure_property(figure.id(), PROP_COMBAT_CLASS) == COMBAT_HOSTILE_MONSTER;
 }
 
-// The figure for which `score(figure, distance)` less the distance is greatest.
+// The figure for which `score(figure, distance)` less the distance is greatest, among those that can be seen unless
+// the hidden count too.
 template <class Score>
-int best_scoring(TilePos from, int max_distance, bool needs_clear_line, Score score) {
+int best_scoring(TilePos from, int max_distance, bool needs_clear_line, Score score, bool hidden_count = false) {
     int best = 0;
     int best_value = -max_distance;
     for (const Figure& figure : all_figures()) {
-        if (!is_targetable(figure)) continue;
+        if (!(hidden_count ? is_standing(figure) : is_targetable(figure))) continue;
         const int distance = tile_distance(from, figure.tile());
         const int points = score(figure, distance);
         if (points == kNoTargetScore || points - distance <= best_value) continue;
@@ -150,9 +151,12 @@ int figure_find_enemy_warship(int figure, int max_distance) {
     return find_enemy_warship_near(figures[figure].tile(), max_distance);
 }
 
+// A warship still waiting unseen at its fleet's point is found too.
 int find_enemy_warship_near(TilePos from, int max_distance) {
-    return best_scoring(from, max_distance, true,
-                        [](const Figure& ship, int) { return ship.type == FIG_ENEMY_WARSHIP ? 0 : kNoTargetScore; });
+    constexpr bool kHiddenCount = true;
+    return best_scoring(
+        from, max_distance, true,
+        [](const Figure& ship, int) { return ship.type == FIG_ENEMY_WARSHIP ? 0 : kNoTargetScore; }, kHiddenCount);
 }
 
 int figure_find_target(int figure, int max_distance) {

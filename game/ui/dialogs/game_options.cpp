@@ -2,6 +2,7 @@
 #include <array>
 
 #include "game/economy/city.h"
+#include "game/figures/map_start_figures.h"
 #include "game/myth/monsters/monster.h"
 #include "game/scenario/difficulty_tables.h"
 #include "game/scenario/phrases/phrase_store.h"
@@ -133,6 +134,7 @@ void change_difficulty() {
     load_tax_sentiment_model();
     load_monster_behaviour();
     city.difficulty = std::min<int>(city.difficulty, DIFFICULTY_IMPOSSIBLE);
+    clamp_scenario_value();
     if (current_screen == ScreenId::GoalsWindow) city.treasury = scale_funds_by_difficulty(scenario.initial_funds);
     request_redraw();
 }

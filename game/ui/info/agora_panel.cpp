@@ -16,23 +16,10 @@
 namespace orvo {
 namespace {
 
-constexpr int kFirstTooltip = 1000;
+constexpr int kTooltipBeforeFirstStall = 999;  // the help system's tooltip id for the stall counted 0
+constexpr int kNoWorkersColour = 0xFAC1;
 constexpr int kFoodIcon = 19;
 constexpr int kFoodTitle = 39;  // of TextGroup::Goods
-
-// Entries of TextGroup::Agora.
-enum StallText {
-    kNoStall = 10,
-    kNotBuying = 11,
-    kSoldOut = 12,
-    kNoCustomers = 13,
-    kCityHasNone = 14,
-    kOutOfReach = 15,
-    kStockpiled = 16,
-    kSelling = 17,
-    kBuying = 18,
-    kNoWorkers = 19,
-};
 
 void agora_panel_toggle_row();
 
@@ -53,8 +40,7 @@ bool city_offers(const AgoraStallKind& kind) {
 }
 
 void agora_panel_toggle_row() {
-    const AgoraStallKind& kind = kAgoraStallKinds.at(widget_param - 1);
-    if (city_offers(kind)) agora_toggle_buying(info_window_building(), kind.good);
+    agora_toggle_stall_row(info_window_building(), widget_param);
     request_redraw();
 }
 
@@ -64,24 +50,34 @@ int stock_shown(int agora_id, const AgoraStallKind& kind) {
     return building_stock_of_good(agora_id, kind.good) / (in_hundredths ? kUnitsPerLoad : 1);
 }
 
-StallText stall_status(int agora_id, const AgoraStallKind& kind) {
+StallText stall_text(int agora_id, const AgoraStallKind& kind) {
     const OrderState order = agora_order_state(agora_id, kind.good);
-    if (!city_offers(kind) || (order != ORDER_ACCEPT && order != ORDER_REFUSE)) return kNoStall;
-    if (order == ORDER_REFUSE) return kNotBuying;
+    if (!city_offers(kind) || (order != ORDER_ACCEPT && order != ORDER_REFUSE)) return STALL_NO_VENDOR;
+    if (order == ORDER_REFUSE) return STALL_NOT_BUYING;
 
     const int stall_id = agora_stall_for_good(agora_id, kind.good);
     const Building& stall = buildings[stall_id];
-    if (stall.employees <= 0) return kNoWorkers;
+    if (stall.employees <= 0) return STALL_NO_WORKERS;
     if (agora_stall_has_stock(stall_id)) {
         const bool has_sold = kind.supply_class == SupplyClass::Food || buildings[agora_id].sold_marks[kind.sold_mark];
-        return has_sold ? kSelling : kNoCustomers;
+        return has_sold ? STALL_SELLING : STALL_NO_CUSTOMERS;
     }
-    if (figures[stall.second_agent].is_alive()) return kBuying;
+    // A vendor is out while its list has an entry where the row keeps its sold mark.
+    if (figures[stall.second_agent].shopping.items[kind.sold_mark] != 0) return STALL_OUT_BUYING;
     switch (stall.no_source_reason) {
-        case SOURCE_CITY_HAS_NONE: return kCityHasNone;
-        case SOURCE_OUT_OF_REACH: return kOutOfReach;
-        case SOURCE_ONLY_STOCKPILED: return kStockpiled;
-        default: return kSoldOut;
+        case SOURCE_CITY_HAS_NONE: return STALL_CITY_HAS_NONE;
+        case SOURCE_OUT_OF_REACH: return STALL_OUT_OF_REACH;
+        case SOURCE_ONLY_STOCKPILED: return STALL_STOCKPILED;
+        default: return STALL_SOLD_OUT;
+    }
+}
+
+int stall_text_colour(StallText text) {
+    switch (text) {
+        case STALL_SELLING:
+        case STALL_OUT_BUYING: return 0;
+        case STALL_NO_WORKERS: return kNoWorkersColour;
+        default: return kRedColour;
     }
 }
 
@@ -96,13 +92,22 @@ void draw_agora_stall_row(int agora_id, int row, Point origin) {
     draw_image(ImageGroup::GoodIcon, food ? kFoodIcon : kind.good, x + 30, y + 22);
     draw_number(stock_shown(agora_id, kind), '@', "", x + 58, y + 28, Font::Body);
 
-    const StallText status = stall_status(agora_id, kind);
-    const bool is_well = status == kSelling || status == kBuying;
-    draw_text_id_multiline(TextGroup::Agora, status, x + 4, y + 50, area.width() - 8, Font::Plain,
-                           is_well ? 0 : kRedColour);
+    const StallStatus status = agora_stall_status(agora_id, row);
+    draw_text_id_multiline(TextGroup::Agora, status.text, x + 4, y + 50, area.width() - 8, Font::Plain, status.colour);
 }
 
 }  // namespace
+
+StallStatus agora_stall_status(int agora_id, int row) {
+    const StallText text = stall_text(agora_id, kAgoraStallKinds.at(row));
+    return {text, stall_text_colour(text)};
+}
+
+// The food row stands for whichever food the agora lists first; a city without food leaves it nothing to toggle.
+void agora_toggle_stall_row(int agora_id, int row_from_1) {
+    const AgoraStallKind& kind = kAgoraStallKinds.at(row_from_1 - 1);
+    if (city_offers(kind)) agora_toggle_buying(agora_id, kind.good);
+}
 
 void draw_agora_stall_panel(int agora_id, Point origin) {
     for (int row = 0; row < kStallKindCount; ++row) draw_agora_stall_row(agora_id, row, origin);
@@ -111,8 +116,10 @@ void draw_agora_stall_panel(int agora_id, Point origin) {
 int agora_panel_input(Point origin) {
     const int hovered = button_index_at_mouse(origin.x, origin.y, stall_areas);
     if (std::exchange(hovered_stall, hovered) != hovered) request_redraw();
+    if (hovered == 0) return 0;
+    hovered_text_button = kTooltipBeforeFirstStall + hovered;
     dispatch_button_click(origin.x, origin.y, stall_areas);
-    return hovered ? kFirstTooltip + hovered - 1 : 0;
+    return hovered_text_button;
 }
 
 }  // namespace orvo

@@ -1,0 +1,87 @@
+#include "game/ui/info/agora_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/economy/economy_test.h"
+
+namespace orvo {
+namespace {
+
+constexpr int kFoodRow = 0, kFleeceRow = 1, kWineRow = 3;
+constexpr int kRed = 0xF800, kOrange = 0xFAC1, kPlain = 0;
+
+class AgoraPanel : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        agora = id(place_agora(30, {BUILD_FOOD_VENDOR, BUILD_FLEECE_VENDOR, BUILD_WINE_VENDOR}));
+    }
+
+    Building& stall(int good) const { return buildings[agora_stall_for_good(agora, good)]; }
+
+    // A vendor sent out with this list of stock slots.
+    void send_vendor(Building& from, std::initializer_list<int> list) const {
+        const int vendor = create_figure(kPlayerRuler, FIG_AGORAVENDOR, from.x, from.y, DIR_N, true);
+        ASSERT_NE(vendor, 0);
+        figures[vendor].shopping.items.fill(BuyerList::kEmpty);
+        std::copy(list.begin(), list.end(), figures[vendor].shopping.items.begin());
+        from.second_agent = static_cast<std::int16_t>(vendor);
+    }
+
+    int agora = 0;
+};
+
+TEST_F(AgoraPanel, AStallSaysWhyItHasNothingAndNoWorkersIsShownInOrange) {
+    stall(GOOD_WINE).no_source_reason = SOURCE_CITY_HAS_NONE;
+    const StallStatus open = agora_stall_status(agora, kWineRow);
+    EXPECT_EQ(open.text, STALL_CITY_HAS_NONE);
+    EXPECT_EQ(open.colour, kRed);
+
+    stall(GOOD_WINE).employees = 0;
+    const StallStatus unstaffed = agora_stall_status(agora, kWineRow);
+    EXPECT_EQ(unstaffed.text, STALL_NO_WORKERS);
+    EXPECT_EQ(unstaffed.colour, kOrange);
+
+    agora_toggle_stall_row(agora, kWineRow + 1);
+    EXPECT_EQ(agora_stall_status(agora, kWineRow).text, STALL_NOT_BUYING);
+    agora_toggle_stall_row(agora, kWineRow + 1);
+    EXPECT_EQ(agora_stall_status(agora, kWineRow).text, STALL_NO_WORKERS);
+}
+
+// A vendor counts as out buying when its list holds something other than 0 where the row keeps its sold mark: the
+// wine row's mark is the fourth entry, which a wine vendor leaves empty (-1), and the food row's the first, which is
+// slot 0 when wheat is the only food it fetches.
+TEST_F(AgoraPanel, AVendorIsOutBuyingByTheEntryAtItsRowsSoldMark) {
+    const struct {
+        int row;
+        GoodType good;
+        std::initializer_list<int> list;
+        StallText text;
+    } cases[] = {
+        {kWineRow, GOOD_WINE, {stock_slot_of_good(GOOD_WINE)}, STALL_OUT_BUYING},
+        {kFoodRow, GOOD_WHEAT, {stock_slot_of_good(GOOD_FISH), stock_slot_of_good(GOOD_WHEAT)}, STALL_OUT_BUYING},
+        {kFoodRow, GOOD_WHEAT, {stock_slot_of_good(GOOD_WHEAT)}, STALL_SOLD_OUT},
+    };
+    for (const auto& c : cases) {
+        Building& seller = stall(c.good);
+        seller.no_source_reason = SOURCE_FOUND;
+        send_vendor(seller, c.list);
+        const StallStatus status = agora_stall_status(agora, c.row);
+        EXPECT_EQ(status.text, c.text) << c.row;
+        EXPECT_EQ(status.colour, c.text == STALL_OUT_BUYING ? kPlain : kRed) << c.row;
+    }
+}
+
+TEST_F(AgoraPanel, TheFoodRowTogglesNothingInACityWithoutFood) {
+    city_food_list = {};
+
+    agora_toggle_stall_row(agora, kFoodRow + 1);
+    EXPECT_EQ(agora_order_state(agora, GOOD_FLEECE), ORDER_ACCEPT);
+    EXPECT_EQ(agora_stall_status(agora, kFoodRow).text, STALL_NO_VENDOR);
+
+    agora_toggle_stall_row(agora, kFleeceRow + 1);
+    EXPECT_EQ(agora_order_state(agora, GOOD_FLEECE), ORDER_REFUSE);
+}
+
+}  // namespace
+}  // namespace orvo
