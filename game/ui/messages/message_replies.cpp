@@ -74,6 +74,14 @@ void refresh_message_replies(MessageContext& context) {
     }
 }
 
+bool drop_settled_request(MessageContext& context) {
+    if (!(context.reply_flags & REPLIES_TO_REQUEST)) return false;
+    const ScenarioEvent* event = get_message_event(context);
+    if (!event || event->state <= REQUEST_OVERDUE) return false;
+    context.reply_flags = 0;
+    return true;
+}
+
 void draw_reply_buttons(int replies, Rect box) {
     place_buttons(box);
     for (int column = 0; column < kButtonsInRow; ++column) {

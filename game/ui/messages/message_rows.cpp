@@ -18,7 +18,6 @@ namespace {
 constexpr int kGoToPlace = 1;
 constexpr int kMonthsLeft = 2;
 constexpr int kFirstComplaint = 3;
-constexpr int kOneMonthLeft = 8;
 
 constexpr int kNumberUnit = 0;   // in TextGroup::CityNotices: what a message's number counts
 constexpr int kAddressedTo = 5;  // in TextGroup::MessageList
@@ -68,8 +67,8 @@ void draw_message_kind_row(const CityMessage& message, Point at, bool awaits_rep
     } else if (kind == MESSAGE_KIND_NUMBER) {
         draw_item_icon(good, at);
         const int x = at.x + kNumberRoom;
-        draw_text_id(TextGroup::CityNotices, kNumberUnit, x + draw_number(message.value, '\0', "", x, at.y, Font::Light),
-                     at.y, Font::Light);
+        draw_text_id(TextGroup::CityNotices, kNumberUnit,
+                     x + draw_number(message.value, '\0', "", x, at.y, Font::Light), at.y, Font::Light);
     }
 }
 
@@ -97,8 +96,7 @@ void draw_message_goods_row(const CityMessage& message, const GoodsRowPlaces& pl
     if (event->state <= REQUEST_OPEN) {
         const Point at = places.time_left;
         const int width = draw_number(context.time_allotted, '\0', "", at.x, at.y, Font::Light);
-        draw_text_id(TextGroup::MessageWindow, context.time_allotted == 1 ? kOneMonthLeft : kMonthsLeft, at.x + width,
-                     at.y, Font::Light);
+        draw_text_id(TextGroup::MessageWindow, kMonthsLeft, at.x + width, at.y, Font::Light);
     }
 }
 
