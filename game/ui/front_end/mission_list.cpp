@@ -109,26 +109,6 @@ bool is_locked(int entry) {
     return list.lists_missions && entry > 0 && !record_of(entry).done && !record_of(entry - 1).done;
 }
 
-void choose_mission_row(int entry) {
-    list.described = false;
-    if (entry >= list.entries.names.count()) return;
-    list.entries.select(entry);
-    set_text(current_map_name, list.entries.selected_name());
-    if (list.lists_missions) {
-        settings.campaign_episode = static_cast<std::int8_t>(record_of(entry).mission_number - 1);
-        list.described = load_campaign_pack_game(selected_campaign, true, is_colony_slot(settings.campaign_episode));
-    } else {
-        const std::string path = get_adventure_folder() + list.entries.selected_name() + ".map";
-        list.described = load_map_file(path, false) == FileResult::Ok;
-    }
-    request_redraw();
-}
-
-bool is_mission_start_enabled() {
-    if (list.entries.selected < 0) return false;
-    return list.lists_missions ? !list.shows_result && !is_locked(list.entries.selected) : list.described;
-}
-
 void start_selected_mission() {
     if (!list.lists_missions) {
         (editor_active ? edit_single_map : play_single_map)(list.entries.selected_name());
@@ -264,6 +244,26 @@ void open_list(FileList names) {
 }
 
 }  // namespace
+
+void choose_mission_row(int entry) {
+    list.described = false;
+    if (entry >= list.entries.names.count()) return;
+    list.entries.select(entry);
+    set_text(current_map_name, list.entries.selected_name());
+    if (list.lists_missions) {
+        settings.campaign_episode = static_cast<std::int8_t>(record_of(entry).mission_number - 1);
+        list.described = load_campaign_pack_game(selected_campaign, true, is_colony_slot(settings.campaign_episode));
+    } else {
+        const std::string path = get_adventure_folder() + list.entries.selected_name() + ".map";
+        list.described = load_map_file(path, false) == FileResult::Ok;
+    }
+    request_redraw();
+}
+
+bool is_mission_start_enabled() {
+    if (list.entries.selected < 0) return false;
+    return list.lists_missions ? !list.shows_result && !is_locked(list.entries.selected) : list.described;
+}
 
 int scenario_difficulty_rating() {
     const int requests = static_cast<int>(std::ranges::count_if(listed_events(), is_request_event));

@@ -10,10 +10,10 @@
 #include "game/scenario/events/event_messages.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/shell/base/mouse.h"
+#include "game/ui/kit/buttons.h"
 #include "game/ui/messages/message_layout.h"
 #include "game/ui/messages/message_places.h"
 #include "game/ui/messages/message_replies.h"
-#include "game/ui/kit/buttons.h"
 #include "tests/support/city_test.h"
 
 namespace orvo {
@@ -74,6 +74,36 @@ TEST_F(MessageWindowTest, AQuestionHoldsTheWindowOnlyWhileItCanBeAnswered) {
     }
 }
 
+// No button answers the bits above the nine replies, so a stored message with only those would hold the window forever.
+TEST_F(MessageWindowTest, RepliesThatNoButtonGivesAreDropped) {
+    constexpr int kUnknownReply = 1 << 9;
+    open_screen(ScreenId::City);
+    ScenarioEvent& event = post_request_for_money(500);
+    event.state = REQUEST_OPEN;
+    city.treasury = 1000;
+    message_log.entries[0].context.reply_flags = kUnknownReply;
+    open_logged_message(0);
+    EXPECT_EQ(message_log.entries[0].context.reply_flags, 0);
+    right_click();
+    EXPECT_EQ(current_screen, ScreenId::City);
+}
+
+// A request that is settled while its window stands open loses its buttons when they are next drawn.
+TEST_F(MessageWindowTest, ARequestSettledWhileShownLosesItsButtons) {
+    open_screen(ScreenId::City);
+    ScenarioEvent& event = post_request_for_money(500);
+    event.state = REQUEST_OPEN;
+    city.treasury = 1000;
+    open_logged_message(0);
+    right_click();
+    ASSERT_EQ(current_screen, ScreenId::MessageWindow);
+    event.state = REQUEST_MET_IN_TIME;
+    draw_message_window_buttons();
+    EXPECT_EQ(message_log.entries[0].context.reply_flags, 0);
+    right_click();
+    EXPECT_EQ(current_screen, ScreenId::City);
+}
+
 TEST_F(MessageWindowTest, BackLeadsThroughTheFirst199Pages) {
     open_message_window(1, true, false);
     std::vector<int> visited;
@@ -128,9 +158,8 @@ TEST_F(MessageWindowTest, ReplyButtonsSpreadAcrossTheBox) {
     constexpr Rect kWide = {0, 100, 608, 200};
     constexpr Rect kNarrow = {0, 100, 480, 200};
     constexpr Case kCases[] = {
-        {kWide, 14, 0},    {kWide, 15, 1},    {kWide, 186, 1},   {kWide, 188, 0},
-        {kWide, 217, 2},   {kWide, 590, 3},   {kWide, 592, 0},   {kNarrow, 15, 0},
-        {kNarrow, 17, 1},  {kNarrow, 462, 3}, {kNarrow, 464, 0},
+        {kWide, 14, 0},  {kWide, 15, 1},   {kWide, 186, 1},  {kWide, 188, 0},   {kWide, 217, 2},   {kWide, 590, 3},
+        {kWide, 592, 0}, {kNarrow, 15, 0}, {kNarrow, 17, 1}, {kNarrow, 462, 3}, {kNarrow, 464, 0},
     };
     for (const Case& c : kCases) {
         mouse.x = c.x;
