@@ -75,6 +75,13 @@ TEST_F(FileDialogTest, ASavedGameGoesBackToTheCityAndBecomesTheLastGame) {
     EXPECT_TRUE(file_exists_with_disc_fallback("Save\\Ann.dat"));
 }
 
+// The name is used as typed, blanks and all; only its extension is replaced.
+TEST_F(FileDialogTest, ASavedGamesNameKeepsItsBlanks) {
+    commit(FileDialogMode::SaveGame, " Old Town .txt");
+    EXPECT_EQ(current_screen, ScreenId::City);
+    EXPECT_EQ(text_of(campaign_progress.last_save_path), "save\\Ann\\ Old Town .sav");
+}
+
 TEST_F(FileDialogTest, SavingOverAGameAsksFirstAndNoKeepsTheOldOne) {
     constexpr std::string_view kOldGame = "the old game";
     roots->put("home/Save/Ann/Town.sav", kOldGame);
