@@ -14,7 +14,6 @@ TextPen text_pen;
 
 namespace {
 
-constexpr int kGlyphLift = 3;
 constexpr int kFirstAccented = 128;
 constexpr int kCedilla = 231;  // its accent hangs below the line
 constexpr int kEndCursorWidth = 4;

@@ -24,6 +24,9 @@ extern TextPen text_pen;
 
 void reset_text_draw_state();
 
+// Text drawn at y has its glyphs' tops this far above y, so that a line of text sits on y like a row of the panels.
+constexpr int kGlyphLift = 3;
+
 // All that draw one line return the pen width.
 int draw_text(std::string_view text, int x, int y, Font font, int colour = 0);
 int draw_text_centered(std::string_view text, int x, int y, int width, Font font, int colour = 0);

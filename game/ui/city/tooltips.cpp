@@ -33,6 +33,10 @@ constexpr int kRightOfAnchor = 100;  // the box goes right of a mouse left of th
 constexpr int kRoomAbove = 200;      // nearer to the centred area's top than this, the box hangs below the mouse
 constexpr int kDropBelow = 40;
 constexpr int kRiseAbove = 62;
+// Over an advisor's page a tip keeps clear of the page's rows: further right of the mouse, and down on the page's
+// bottom row unless the mouse is lower still.
+constexpr int kAdvisorRightOfAnchor = 50;
+constexpr int kAdvisorTipRow = 432;
 constexpr int kNarrowOverlayText = 190;
 constexpr int kWideOverlayText = 270;
 constexpr int kOverlayInset = 30;
@@ -77,8 +81,10 @@ void end_tooltip() {
     text.clear();
 }
 
+// A screen that is about to be drawn afresh shows no tip over its old picture; the delay runs on.
 void update_tooltip_state() {
     text.clear();
+    if (redraw_request != 0) return;
     const auto choice = settings.tooltip_level == TOOLTIPS_NONE ? std::nullopt : choose_tooltip();
     if (!choice) return reset_tooltip_timer();
     const bool rested = settings.tooltip_level == TOOLTIPS_ALL && frame_time - rest_since >= kDelayMs;
@@ -119,9 +125,12 @@ int measure(RichText& view, int narrow, int wide) {
 Rect plain_box(RichText& view, int& text_width) {
     text_width = measure(view, kNarrowText, kWideText);
     const Point anchor = tooltip_anchor;
-    const int x = anchor.x < origin_x + text_width + kRightOfAnchor ? anchor.x + kGapToMouse
-                                                                    : anchor.x - text_width - kGapToMouse;
-    const int y = anchor.y < origin_y + kRoomAbove ? anchor.y + kDropBelow : anchor.y - kRiseAbove;
+    const bool over_advisor = current_screen == ScreenId::Advisors && anchor.x < city_view.view_right;
+    const int right_gap = over_advisor ? kAdvisorRightOfAnchor : kGapToMouse;
+    const int x =
+        anchor.x < origin_x + text_width + kRightOfAnchor ? anchor.x + right_gap : anchor.x - text_width - kGapToMouse;
+    int y = anchor.y < origin_y + kRoomAbove ? anchor.y + kDropBelow : anchor.y - kRiseAbove;
+    if (over_advisor) y = anchor.y < origin_y + kAdvisorTipRow ? origin_y + kAdvisorTipRow : anchor.y - kRiseAbove;
     return {x, y, text_width + kTextInset, view.line_count * kRichLineHeight + kExtraHeight};
 }
 

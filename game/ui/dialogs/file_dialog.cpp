@@ -167,7 +167,7 @@ void commit_save_game(bool accepted) {
         set_text(current_map_name, dialog.name_before);
         return open_screen(dialog.return_screen);
     }
-    const std::string name(trim_blanks(strip_file_extension(text_of(name_buffer()))));
+    const std::string name(strip_file_extension(text_of(name_buffer())));
     if (name.empty()) return;
     const std::string path =
         is_for_maps() ? get_adventure_folder() + name + ".map" : get_profile_dir_path() + '\\' + name + ".sav";

@@ -41,13 +41,16 @@ void change_scroll_speed() {
     settings.scroll_speed = stepped_by_arrow(settings.scroll_speed, kSpeedStep, 0, kFastestSpeed);
 }
 
+// The speeds are the city's: both answers go back to the plain city view, wherever the dialog was opened.
+void keep_speeds() { open_screen(ScreenId::City); }
+
 void restore_speeds() {
     settings.game_speed = game_speed_at_opening;
     settings.scroll_speed = scroll_speed_at_opening;
-    close_options();
+    open_screen(ScreenId::City);
 }
 
-UiButton speed_bars[] = {option_bar(128, 232, close_options), option_bar(128, 262, restore_speeds)};
+UiButton speed_bars[] = {option_bar(128, 232, keep_speeds), option_bar(128, 262, restore_speeds)};
 UiImageButton speed_arrows[] = {down_arrow(248, 144, change_game_speed), up_arrow(268, 144, change_game_speed),
                                 down_arrow(248, 180, change_scroll_speed), up_arrow(268, 180, change_scroll_speed)};
 
@@ -75,7 +78,6 @@ constexpr int kMessageModes = 3;
 constexpr int kMessagesShift = 60;  // to the left, clear of the side panel
 constexpr int kAlwaysShownCategory = 19;
 constexpr int kCategoriesPerColumn = 10;
-constexpr int kMessagesTitle = kMessageCategories;  // in TextGroup::MessageCategories
 
 void cycle_message_setting() {
     std::uint8_t& mode = settings.message_category_modes[widget_param];
@@ -84,7 +86,7 @@ void cycle_message_setting() {
 }
 
 // A button for each category, in two columns, that shows its mode; the category's name stands to its left.
-constexpr Point kFirstCategoryButton{167, 50};
+constexpr Point kFirstCategoryButton{167, 30};
 constexpr Point kCategoryPitch{272, 30};
 constexpr int kCategoryButtonWidth = 92;
 constexpr int kCategoryButtonHeight = 25;
@@ -163,12 +165,9 @@ void open_message_settings() { open_options(ScreenId::MessageOptions); }
 
 void draw_option_list() {
     constexpr int kColumns = 35, kWidth = kColumns * kPanelTile, kRows = 24;
-    constexpr int kTitleRow = 18;
     constexpr int kHintRow = 355;
     const Point origin = dialog_origin() - Point{kMessagesShift, 0};
     draw_dialog_framed_panel(origin.x, origin.y, kColumns, kRows, origin);
-    draw_text_id_centered(TextGroup::MessageCategories, kMessagesTitle, origin.x, origin.y + kTitleRow, kWidth,
-                          Font::Large);
     for (const UiButton& button : category_buttons) {
         const int mode = std::min<int>(settings.message_category_modes[button.param], kMessageModes - 1);
         draw_button_frame(button, hovered_button == button.param + 1);

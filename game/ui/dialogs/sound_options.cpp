@@ -41,19 +41,25 @@ constexpr ChannelSettings kChannels[] = {
 
 SettingsBlock settings_at_opening;
 
-void apply_volumes() {
-    audio_stream_set_volume(SoundStream::Music, settings.music_volume);
-    audio_set_music_volume(settings.music_volume);
-    audio_set_ambient_stream_volume(settings.ambient_volume);
-    audio_stream_set_volume(SoundStream::Voice, settings.voice_volume);
-    audio_set_voice_volume(settings.voice_volume);
-}
-
-void silence_what_is_off() {
-    if (!settings.music_on) audio_stream_close(SoundStream::Music);
-    if (!settings.voice_on) audio_stream_close(SoundStream::Voice);
-    if (!settings.city_sounds_on) audio_stream_close(SoundStream::Ambient);
-    if (!settings.city_sounds_on || !settings.ambient_on) ambient_stop_layer1();
+// Only what the switch concerns falls silent; what was off already makes no sound.
+void silence_switched_off(int channel) {
+    switch (channel) {
+        case MUSIC:
+            if (!settings.music_on) audio_stream_close(SoundStream::Music);
+            return;
+        case VOICES:
+            if (!settings.voice_on) audio_stream_close(SoundStream::Voice);
+            return;
+        case EFFECTS: return;
+        case CITY:
+            if (settings.city_sounds_on) return;
+            audio_stream_close(SoundStream::Ambient);
+            if (settings.ambient_on) ambient_stop_layer1();
+            return;
+        case AMBIENT:
+            if (!settings.ambient_on) ambient_stop_layer1();
+            return;
+    }
 }
 
 // A switch's parameter is its channel + 1.
@@ -64,14 +70,35 @@ void toggle_sound() {
     } else {
         settings.*kChannels[channel].on = !(settings.*kChannels[channel].on);
     }
-    silence_what_is_off();
+    silence_switched_off(channel);
     request_redraw();
 }
 
+// The engine hears of the changed volume at once; the effects' volume is read as each effect starts.
 void change_volume() {
-    std::int32_t& volume = settings.*kChannels[widget_param2].volume;
+    const int channel = widget_param2;
+    std::int32_t& volume = settings.*kChannels[channel].volume;
     volume = stepped_by_arrow(volume, kVolumeStep, 0, 100);
-    apply_volumes();
+    switch (channel) {
+        case MUSIC:
+            audio_stream_set_volume(SoundStream::Music, volume);
+            audio_set_music_volume(volume);
+            return;
+        case VOICES:
+            audio_stream_set_volume(SoundStream::Voice, volume);
+            audio_set_voice_volume(volume);
+            return;
+        case CITY: audio_set_ambient_stream_volume(volume); return;
+        default: return;
+    }
+}
+
+// After Cancel every switch is as it was at the opening, and what is off there falls silent.
+void silence_what_is_off() {
+    if (!settings.music_on) audio_stream_close(SoundStream::Music);
+    if (!settings.voice_on) audio_stream_close(SoundStream::Voice);
+    if (!settings.city_sounds_on) audio_stream_close(SoundStream::Ambient);
+    if (!settings.city_sounds_on || !settings.ambient_on) ambient_stop_layer1();
 }
 
 void cancel_changes() {

@@ -45,9 +45,16 @@ std::vector<UiButton> buttons;
 
 std::string last_game() { return std::string(text_of(campaign_progress.last_save_path)); }
 
-void continue_last_game() { resume_saved_game(last_game()); }
+// A game, unlike a map, is never played in the editor.
+void continue_last_game() {
+    editor_active = false;
+    resume_saved_game(last_game());
+}
 
-void load_game() { open_file_dialog(FileDialogMode::LoadGame); }
+void load_game() {
+    editor_active = false;
+    open_file_dialog(FileDialogMode::LoadGame);
+}
 
 void choose_adventure() {
     list_mode = static_cast<ListMode>(widget_param2);
@@ -79,7 +86,6 @@ void offer_buttons() {
 }  // namespace
 
 void open_continue_menu() {
-    editor_active = false;
     list_mode = LIST_NONE;
     offer_buttons();
     open_screen(ScreenId::ContinueMenu);

@@ -37,7 +37,10 @@ constexpr int kDragRight = 600;
 constexpr int kDragTop = 128;
 constexpr int kDragBottom = 401;
 
-int first = 0;
+// A change of the first row draws the list again, with whatever the screen shows around it.
+constexpr int kListRedraw = 2;
+
+int first = 0;  // the index of the first entry shown
 
 bool scrolls() { return high_scores.count > kRows; }
 
@@ -60,10 +63,11 @@ void draw_entries() {
     const int top = origin_y + 104;
     if (high_scores.count == 0)
         draw_text_id(TextGroup::HighScores, TEXT_NO_RESULTS, origin_x + kMissionX, top, Font::Body);
-    int row = -first;
-    for (const HighScoreEntry& entry : high_scores.entries) {
+    int row = 0;
+    for (int index = std::max(first, 0); index < high_scores.entries.size() && row < kRows; ++index) {
+        const HighScoreEntry& entry = high_scores.entries[index];
         if (!entry.in_use) continue;
-        if (row >= 0 && row < kRows) draw_entry(entry, top + row * kRowHeight);
+        draw_entry(entry, top + row * kRowHeight);
         ++row;
     }
 }
@@ -75,7 +79,7 @@ void scroll_high_scores(bool down) {
     const int before = first;
     if (!down && first > 0) --first;
     if (down && first + kRows < high_scores.count) ++first;
-    if (first != before) request_redraw();
+    if (first != before) redraw_request = kListRedraw;
 }
 
 void high_scores_scroll_input() {
@@ -85,7 +89,7 @@ void high_scores_scroll_input() {
     if (!mouse.left_held || !on_track) return;
     const int before = first;
     first = (high_scores.count - kRows) * (std::min(at.y - kDragTop, kThumbTravel) * 100 / kThumbTravel) / 100;
-    if (first != before) request_redraw();
+    if (first != before) redraw_request = kListRedraw;
 }
 
 void open_high_scores() {
@@ -94,7 +98,7 @@ void open_high_scores() {
     open_screen(ScreenId::HighScores);
 }
 
-void redraw_high_scores() { draw_frontend_background(FrontendPicture::Council); }
+void redraw_high_scores() { draw_high_scores(); }
 
 void draw_high_scores() {
     const auto [x, y] = dialog_origin();
@@ -106,9 +110,8 @@ void draw_high_scores() {
     for (const int column : {kMissionHeadingX, kPlayerX, kDifficultyX, kScoreX})
         draw_text_id(TextGroup::HighScores, heading++, x + column, y + 80, Font::Gold);
     draw_entries();
-    if (scrolls())
-        draw_sprite(first_image(ImageGroup::ScrollThumb), x + kThumbX,
-                    y + kThumbTop + thumb_percent() * kThumbTravel / 100);
+    draw_sprite(first_image(ImageGroup::ScrollThumb), x + kThumbX,
+                y + kThumbTop + thumb_percent() * kThumbTravel / 100);
     draw_text_centered(text_get(kRightClickHint), x + 20, y + 452, 608, Font::Body);
 }
 

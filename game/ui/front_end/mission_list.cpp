@@ -62,8 +62,27 @@ constexpr int kPanelX = 335;
 constexpr int kPanelWidth = 290;
 constexpr int kPanelIndent = 15;
 constexpr Point kListRowInset = {9, 15};
+constexpr int kListColumns = 16;
+constexpr int kMapRows = 15;
+constexpr int kMissionRows = 13;
 constexpr int kPictureX = 78;
 constexpr int kLinePitch = 20;
+constexpr int kDescriptionTop = 56;
+constexpr int kMapPictureY = 36;
+constexpr int kMissionPictureY = 56;
+
+// The list has no bar: a thumb right of it shows how far down it is, and dragging over its track moves it.
+constexpr int kThumbX = 289;
+constexpr int kMapTrackTop = 245;
+constexpr int kMissionTrackTop = 277;
+constexpr int kNameRowHeight = 16;
+constexpr int kTrackShortening = 76;  // the track runs the rows' height less this
+constexpr int kDragLeft = 280;
+constexpr int kDragRight = 312;
+constexpr int kDragBottom = 434;
+
+// The panel switch, with its label near its corner.
+constexpr Point kToggleLabel = {354, 414};
 
 struct MissionList {
     bool lists_missions = false;
@@ -90,26 +109,6 @@ bool is_locked(int entry) {
     return list.lists_missions && entry > 0 && !record_of(entry).done && !record_of(entry - 1).done;
 }
 
-void choose_mission_row(int entry) {
-    list.described = false;
-    if (entry >= list.entries.names.count()) return;
-    list.entries.select(entry);
-    set_text(current_map_name, list.entries.selected_name());
-    if (list.lists_missions) {
-        settings.campaign_episode = static_cast<std::int8_t>(record_of(entry).mission_number - 1);
-        list.described = load_campaign_pack_game(selected_campaign, true, is_colony_slot(settings.campaign_episode));
-    } else {
-        const std::string path = get_adventure_folder() + list.entries.selected_name() + ".map";
-        list.described = load_map_file(path, false) == FileResult::Ok;
-    }
-    request_redraw();
-}
-
-bool is_mission_start_enabled() {
-    if (list.entries.selected < 0) return false;
-    return list.lists_missions ? !list.shows_result && !is_locked(list.entries.selected) : list.described;
-}
-
 void start_selected_mission() {
     if (!list.lists_missions) {
         (editor_active ? edit_single_map : play_single_map)(list.entries.selected_name());
@@ -123,7 +122,10 @@ void start_selected_mission() {
 
 void leave_mission_list() { editor_active ? open_screen(ScreenId::MainMenu) : open_continue_menu(); }
 
-void toggle_mission_panel() { list.shows_result = !list.shows_result; }
+void toggle_mission_panel() {
+    list.shows_result = !list.shows_result;
+    request_redraw();
+}
 
 UiTextButton bottom_buttons[] = {
     answer_button(592, 440, kDeclineImage, leave_mission_list),
@@ -153,7 +155,7 @@ void draw_summary(Lines lines) {
     add(TEXT_FIRST_SIZE + static_cast<int>(std::ranges::find(kMapWidths, scenario.map_width) - kMapWidths));
     add(TEXT_FIRST_INVASIONS + invasion_band());
     lines.add(text_get(TextGroup::Ranks, kFirstRatingText + band_of(kRatingBands, scenario_difficulty_rating())));
-    draw_goal_lines(origin_x + kPanelX, lines.y + kLinePitch, kPanelWidth);
+    draw_goal_lines(origin_x + kPanelX, lines.y, kPanelWidth);
     if (editor_active) return;
     Lines{origin_y + 392}.add(text_get(TextGroup::Editor, TEXT_DIFFICULTY) +
                               (' ' + difficulty_name(settings.difficulty)));
@@ -171,30 +173,68 @@ void draw_result(Lines lines) {
 
 void draw_description() {
     if (list.entries.selected < 0) return;
-    Lines lines{origin_y + 56};
+    Lines lines{origin_y + kDescriptionTop};
     lines.add(list.entries.selected_name(), Font::Large);
-    lines.y += kLinePitch / 2;
     if (!list.described) return;
     draw_image(ImageGroup::MapPictures, std::clamp<int>(scenario.picture, 0, kMapPictures - 1), origin_x + kPictureX,
-               origin_y + (list.lists_missions ? 56 : 36));
+               origin_y + (list.lists_missions ? kMissionPictureY : kMapPictureY));
     lines.add(text_of(scenario.title), Font::Gold);
     draw_date(0, scenario.start_year, origin_x + kPanelX + kPanelIndent, lines.y, Font::Body);
-    lines.y += 2 * kLinePitch;
+    lines.y += kLinePitch;
     list.shows_result ? draw_result(lines) : draw_summary(lines);
 }
 
-// With nothing chosen, all that is left is to go back.
+// A mission that was done is offered again.
 int bottom_line_text() {
     const int entry = list.entries.selected;
     if (is_locked(entry)) return TEXT_LOCKED;
-    if (entry < 0 || editor_active) return TEXT_GO_BACK;
+    if (editor_active) return TEXT_GO_BACK;
     if (!list.lists_missions) return TEXT_PLAY_MAP;
-    return record_of(entry).done ? TEXT_REPLAY : TEXT_PLAY_MISSION;
+    return entry >= 0 && record_of(entry).done ? TEXT_REPLAY : TEXT_PLAY_MISSION;
+}
+
+int track_top() { return list.lists_missions ? kMissionTrackTop : kMapTrackTop; }
+int track_length() { return list.entries.rows * kNameRowHeight - kTrackShortening; }
+int hidden_rows() { return list.entries.names.count() - list.entries.rows; }
+
+int thumb_percent() {
+    const int first = list.entries.bar.first;
+    if (first <= 0) return 0;
+    if (first >= hidden_rows()) return 100;
+    return first * 100 / hidden_rows();
+}
+
+void draw_mission_list_thumb() {
+    if (hidden_rows() <= 0) return;
+    draw_sprite(first_image(ImageGroup::ScrollThumb), origin_x + kThumbX,
+                origin_y + track_top() + track_length() * thumb_percent() / 100);
+}
+
+// The wheel, and the left button held over the thumb's track.
+void mission_list_scroll_input() {
+    ScrollBar& bar = list.entries.bar;
+    scrollbar_use_wheel(bar);
+    if (hidden_rows() <= 0 || !mouse.left_held) return;
+    const Point at = mouse.position() - dialog_origin();
+    if (at.x < kDragLeft || at.x > kDragRight || at.y < track_top() || at.y > kDragBottom) return;
+    const int percent = std::min(track_length(), at.y - track_top()) * 100 / track_length();
+    scrollbar_set_position(bar, hidden_rows() * percent / 100);
 }
 
 void draw_bottom_line() {
     const int text = bottom_line_text();
     draw_text_id_right(TextGroup::Editor, text, origin_x + kPanelX, origin_y + 446, 205, Font::Body);
+}
+
+NameList list_of_rows(Point corner, int rows) {
+    return {.corner = corner,
+            .columns = kListColumns,
+            .rows = rows,
+            .hovered_font = Font::Light,
+            .bar_under_selected = false,
+            .lights_one_row = true,
+            .row_inset = kListRowInset,
+            .with_scroll_bar = false};
 }
 
 void open_list(FileList names) {
@@ -205,6 +245,26 @@ void open_list(FileList names) {
 
 }  // namespace
 
+void choose_mission_row(int entry) {
+    list.described = false;
+    if (entry >= list.entries.names.count()) return;
+    list.entries.select(entry);
+    set_text(current_map_name, list.entries.selected_name());
+    if (list.lists_missions) {
+        settings.campaign_episode = static_cast<std::int8_t>(record_of(entry).mission_number - 1);
+        list.described = load_campaign_pack_game(selected_campaign, true, is_colony_slot(settings.campaign_episode));
+    } else {
+        const std::string path = get_adventure_folder() + list.entries.selected_name() + ".map";
+        list.described = load_map_file(path, false) == FileResult::Ok;
+    }
+    request_redraw();
+}
+
+bool is_mission_start_enabled() {
+    if (list.entries.selected < 0) return false;
+    return list.lists_missions ? !list.shows_result && !is_locked(list.entries.selected) : list.described;
+}
+
 int scenario_difficulty_rating() {
     const int requests = static_cast<int>(std::ranges::count_if(listed_events(), is_request_event));
     return goal_difficulty_score() + kInvasionPoints[invasion_band()] +
@@ -214,16 +274,14 @@ int scenario_difficulty_rating() {
 void open_map_list() {
     editor_map_from_command_line = editor_active;
     if (!editor_active) settings.custom_game = 1;
-    list = {.entries = {.corner = {15, 205}, .columns = 16, .rows = 15, .row_inset = kListRowInset}, .records = {}};
+    list = {.entries = list_of_rows({15, 205}, kMapRows), .records = {}};
     open_list(list_file_names(get_adventure_folder(), "map", sizeof current_map_name - sizeof ".map"));
 }
 
 void open_campaign_mission_list() {
     editor_active = false;
     settings.custom_game = 0;
-    list = {.lists_missions = true,
-            .entries = {.corner = {15, 237}, .columns = 16, .rows = 13, .row_inset = kListRowInset},
-            .records = {}};
+    list = {.lists_missions = true, .entries = list_of_rows({15, 237}, kMissionRows), .records = {}};
     FileList names;
     for (int record = 0; record < used_episode_count(campaign_progress); ++record) {
         if (campaign_progress.episodes[record].campaign_number != selected_campaign + 1) continue;
@@ -242,6 +300,7 @@ void draw_mission_list_rows() {
     const auto [x, y] = dialog_origin();
     draw_campaign_page();
     list.entries.draw(is_locked);
+    draw_mission_list_thumb();
     draw_description();
     draw_bottom_line();
     draw_answer_buttons({x, y}, shown_bottom_buttons());
@@ -249,19 +308,19 @@ void draw_mission_list_rows() {
 
     draw_text_centered(substitute_text_tokens(text_get(kMissionsTitle)), x + 20, y + 17, 600, Font::Large);
     draw_campaign_tabs(CampaignTab::Missions);
-    if (list.records.empty()) {
-        draw_text_wrapped(text_get(kNoMissions), x + 24, y + 252, 235, Font::Body);
-    } else {
-        const char* label = text_get(TextGroup::Editor, list.shows_result ? TEXT_SHOW_SUMMARY : TEXT_SHOW_RESULT);
-        draw_framed_button(toggle_button[0], label, hovered_button == 1, {x, y});
-    }
+    if (list.records.empty()) draw_text_wrapped(text_get(kNoMissions), x + 24, y + 252, 235, Font::Body);
+    const bool lit = hovered_button == 1;
+    draw_framed_button(toggle_button[0], "", lit, {x, y});
+    draw_text_id(TextGroup::Editor, list.shows_result ? TEXT_SHOW_SUMMARY : TEXT_SHOW_RESULT, x + kToggleLabel.x,
+                 y + kToggleLabel.y, lit ? Font::Hover : Font::Body);
 }
 
 void mission_list_input() {
+    mission_list_scroll_input();
     if (list.entries.handle_input()) return choose_mission_row(list.entries.selected);
     if (answer_buttons_input(dialog_origin(), shown_bottom_buttons())) return;
     if (list.lists_missions && campaign_tabs_input()) return;
-    if (!list.records.empty() && handle_buttons(origin_x, origin_y, toggle_button)) return;
+    if (list.lists_missions && handle_buttons(origin_x, origin_y, toggle_button)) return;
     if (mouse.right_released) leave_mission_list();
 }
 

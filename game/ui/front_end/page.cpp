@@ -140,11 +140,15 @@ void NameList::draw(bool (*is_locked)(int index)) {
     for (int row = 0; row < rows && bar.first + row < names.count(); ++row) {
         const int index = bar.first + row;
         const Rect area = row_area(*this, row);
-        const Font font = index == hovered ? hovered_font : index == selected ? selected_font : plain_font;
+        const bool lit = index == hovered || (hovered < 0 && index == selected);
+        const Font font = lights_one_row      ? (lit ? hovered_font : plain_font)
+                          : index == hovered  ? hovered_font
+                          : index == selected ? selected_font
+                                              : plain_font;
         if (index == selected && bar_under_selected)
             fill_rect(area.x - 4, area.y, area.width + 8, area.height, kSelectionColour);
-        draw_text(clip_text(names.name(index), area.width, font), area.x, area.y + 1, font,
-                  is_locked && is_locked(index) ? kLockedColour : 0);
+        const bool faint = is_locked && is_locked(index) && !(lights_one_row && lit);
+        draw_text(clip_text(names.name(index), area.width, font), area.x, area.y + 1, font, faint ? kLockedColour : 0);
     }
     if (with_scroll_bar && names.count() > rows) scrollbar_draw(bar);
 }

@@ -60,6 +60,9 @@ struct NameList {
     Font hovered_font = Font::Hover;
     Font selected_font = Font::Light;
     bool bar_under_selected = true;
+    // One row is lit, in `hovered_font`: the one under the mouse, or the chosen one while the mouse is on none. A lit
+    // row is never drawn faint.
+    bool lights_one_row = false;
     Point row_inset{12, 8};  // of the first row, from the box's corner
     int bar_gap = 0;         // between the box and its scroll bar
     // Without it the list is moved by its window's own buttons and keys; `bar` then only keeps the first row.

@@ -104,6 +104,10 @@ void scrollbar_handle_input(ScrollBar& bar) {
     }
 }
 
+void scrollbar_use_wheel(ScrollBar& bar) {
+    if (wheel.delta != 0) use_wheel(bar);
+}
+
 void scrollbar_set_position(ScrollBar& bar, int row) {
     bar.first = std::clamp(row, 0, hidden_rows(bar));
     bar.dragging = false;

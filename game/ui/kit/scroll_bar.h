@@ -25,6 +25,8 @@ void scrollbar_init(ScrollBar& bar, int x, int y, int height, int total, int vis
 void scrollbar_reinit(ScrollBar& bar, int x, int y, int height, int total, int visible);
 void scrollbar_draw(ScrollBar& bar);
 void scrollbar_handle_input(ScrollBar& bar);
+// For a list whose window draws no bar: a turn of the wheel on the current screen moves it.
+void scrollbar_use_wheel(ScrollBar& bar);
 void scrollbar_set_position(ScrollBar& bar, int row);
 void scrollbar_on_up_arrow(ScrollBar& bar);
 void scrollbar_on_down_arrow(ScrollBar& bar);

@@ -17,18 +17,22 @@ constexpr int kGap = 8;
 constexpr int kScrollBarRoom = 48;
 constexpr int kButtonRowHeight = 48;
 
-// A city message. Its help and close buttons stand beside the text, and its rows count from the text's top.
+// A city message. Its help and close buttons stand beside the text, and its rows count from the text's top: the date,
+// then the row of its kind, then the body.
 constexpr int kCityMessageHeight = 400;
 constexpr int kCityMessageMargin = 48;
-constexpr int kRowsAroundBody = 6;
-constexpr int kRowsOfKind = 2;
-constexpr int kRowsOfReplies = 2;
-constexpr int kDateRowY = 16;
-constexpr int kKindRowY = 46;
-constexpr int kBodyY = 42;
-constexpr int kBodyYAfterKindRow = 74;
+constexpr int kRowsAroundBody = 5;
+constexpr int kRowsOfKind = 3;     // for a kind with a row of its own, or a goods row under the body
+constexpr int kRowsOfReplies = 2;  // the reply row would lie over the last lines
+constexpr int kDateRowY = 0;
+constexpr int kKindRowY = 44;
+constexpr int kBodyY = 56;
+constexpr int kBodyYAfterKindRow = 86;
 constexpr int kGoodsRowGap = 16;
 constexpr int kGoodsRowRoom = 32;
+// The sunken panel begins a little above the date, whose row is the text's top, and ends short of the frame.
+constexpr int kInsetAboveRows = 8;
+constexpr int kInsetBelowText = 8;
 
 // The spoken layout is fixed. These count from the corner of its box.
 constexpr Rect kSpokenBox = {0, 28, 30 * kPanelTile, 28 * kPanelTile};
@@ -47,11 +51,14 @@ int count_lines(std::string_view text, int width) {
     return view.line_count;
 }
 
-bool has_kind_row(const MessagePage& page) {
-    const int kind = page.entry().kind;
-    if (kind_has_location(kind)) return page.replies == 0;
-    return kind == MESSAGE_KIND_CITY_STATUS || kind == MESSAGE_KIND_GOOD || kind == MESSAGE_KIND_NUMBER;
+// The kinds whose text starts below a row of their own. The city's standing (kind 3) is one of them, so its box makes
+// room for that row too.
+bool has_kind_row(int kind) {
+    return kind_has_location(kind) || kind == MESSAGE_KIND_CITY_STATUS || kind == MESSAGE_KIND_GOOD ||
+           kind == MESSAGE_KIND_NUMBER;
 }
+
+bool needs_rows_of_kind(int kind) { return has_kind_row(kind) || kind == MESSAGE_KIND_REQUEST; }
 
 Rect own_box(const MessageTextEntry& entry, int height) {
     return {origin_x + entry.box_x, origin_y + entry.box_y, entry.box_width * kPanelTile, height};
@@ -121,11 +128,13 @@ Rect box_fitted_to_view(const MessagePage& page) {
     const int view_width = city_view.view_right - city_view.view_x;
     const int width = whole_tiles(view_width);
     const int rows = count_lines(page.body, width - 2 * (kCityMessageMargin + kPanelTile)) + kRowsAroundBody +
-                     (has_kind_row(page) || kind == MESSAGE_KIND_REQUEST ? kRowsOfKind : 0) +
-                     (page.replies != 0 ? kRowsOfReplies : 0);
+                     (needs_rows_of_kind(kind) ? kRowsOfKind : 0) + (page.replies != 0 ? kRowsOfReplies : 0);
     const int height = std::min(rows * kPanelTile + kHeaderHeight, kCityMessageHeight);
     return {city_view.view_x + (view_width - width) / 2, city_view.view_bottom - height, width, height};
 }
+
+// A sticky message has no row of its kind, and its text keeps below the date like that of a plain one.
+int body_y(int kind) { return has_kind_row(kind) ? kBodyYAfterKindRow : kBodyY; }
 
 MessageLayout lay_out_city_message(const MessagePage& page) {
     const MessageTextEntry& entry = page.entry();
@@ -133,14 +142,14 @@ MessageLayout lay_out_city_message(const MessagePage& page) {
     const Rect box = only_text ? box_fitted_to_view(page) : own_box(entry, kCityMessageHeight);
     const int top = box.y + text_top(page);
     const int left = box.x + kCityMessageMargin + kPanelTile;
-    const int bottom = box.y + box.height - kPanelTile - (page.replies != 0 ? kRowsOfReplies * kPanelTile : 0);
-    const int body_y = has_kind_row(page) ? kBodyYAfterKindRow : kBodyY;
+    const int bottom = box.y + box.height - (page.replies != 0 ? kRowsOfReplies * kPanelTile : 0);
     MessageLayout layout{
         .box = box,
-        .inset = {box.x + kCityMessageMargin, top, box.width - 2 * kCityMessageMargin, whole_tiles(bottom - top)},
+        .inset = {box.x + kCityMessageMargin, top - kInsetAboveRows, box.width - 2 * kCityMessageMargin,
+                  whole_tiles(bottom - kInsetBelowText - (top - kInsetAboveRows))},
         .date_row = {left, top + kDateRowY},
         .kind_row = {left, top + kKindRowY},
-        .body = {left, top + body_y}};
+        .body = {left, top + body_y(entry.kind)}};
     fit_body(layout, page, bottom - layout.body.y - (entry.kind == MESSAGE_KIND_REQUEST ? kGoodsRowRoom : 0));
     const int shown_lines = std::min(layout.body_lines, layout.visible_lines);
     layout.goods_row = goods_row_at({left, layout.body.y + shown_lines * kRichLineHeight + kGoodsRowGap});

@@ -21,7 +21,7 @@ constexpr int kRepliesToInvader = REPLY_GIVE_IN | REPLY_BRIBE | REPLY_FIGHT;
 constexpr int kButtonsInRow = 3;
 constexpr int kButtonWidth = 172;
 constexpr int kButtonHeight = 25;
-constexpr int kRowRise = 41;  // above the box's bottom
+constexpr int kRowRise = 35;  // above the box's bottom
 constexpr int kLabelDrop = 7;
 
 struct ReplyButton {
@@ -41,13 +41,16 @@ const ReplyRow& row_of(int replies) {
     return replies & kRepliesToInvader ? kInvaderRow : kRequestRow;
 }
 
-// Spreads the buttons evenly over the box, inside its frame.
+// Spreads the buttons over the box: a gap between each two, and half a gap before the first. A box too narrow for three
+// whole buttons gets narrower ones, spread inside its frame.
 void place_buttons(Rect box) {
+    const int gap = (box.width - kButtonsInRow * kButtonWidth) / kButtonsInRow;
     const int room = (box.width - 2 * kPanelTile) / kButtonsInRow;
-    const int width = std::min(kButtonWidth, room);
+    const int width = gap >= 0 ? kButtonWidth : room;
     for (int column = 0; column < kButtonsInRow; ++column) {
         UiButton& button = buttons[column];
-        button.x1 = box.x + kPanelTile + column * room + (room - width) / 2;
+        button.x1 = gap >= 0 ? box.x + gap / 2 + column * (kButtonWidth + gap)
+                             : box.x + kPanelTile + column * room + (room - width) / 2;
         button.y1 = box.y + box.height - kRowRise;
         button.x2 = button.x1 + width;
         button.y2 = button.y1 + kButtonHeight;
@@ -72,6 +75,14 @@ void refresh_message_replies(MessageContext& context) {
     } else if (context.reply_flags & REPLIES_TO_REQUEST) {
         if (event->state > REQUEST_OVERDUE || !event_has_enough_goods(*event)) context.reply_flags = 0;
     }
+}
+
+bool drop_settled_request(MessageContext& context) {
+    if (!(context.reply_flags & REPLIES_TO_REQUEST)) return false;
+    const ScenarioEvent* event = get_message_event(context);
+    if (!event || event->state <= REQUEST_OVERDUE) return false;
+    context.reply_flags = 0;
+    return true;
 }
 
 void draw_reply_buttons(int replies, Rect box) {

@@ -18,20 +18,22 @@ namespace {
 constexpr int kGoToPlace = 1;
 constexpr int kMonthsLeft = 2;
 constexpr int kFirstComplaint = 3;
-constexpr int kOneMonthLeft = 8;
 
 constexpr int kNumberUnit = 0;   // in TextGroup::CityNotices: what a message's number counts
 constexpr int kAddressedTo = 5;  // in TextGroup::MessageList
 constexpr int kDrachmas = 0;     // in TextGroup::Units
 
 constexpr int kDateWidth = 90;
-constexpr int kIconWidth = 32;
-constexpr int kIconRise = 7;
+constexpr int kIconWidth = 32;  // with the gap after it: where the amount of a goods row stands
+constexpr int kKindIconRise = 4;
+constexpr int kGoodsIconRise = 5;
 constexpr int kLocateButtonRoom = 36;
 constexpr int kNumberRoom = 36;  // the good's icon stands before a number
-constexpr int kTimeLeftX = 260;
+constexpr int kGoodIconIndent = 8;
+constexpr int kGoodNameX = 32;
+constexpr int kTimeLeftX = 220;
 
-void draw_item_icon(int item, Point at) { draw_sprite(item_icon_image(item), at.x, at.y - kIconRise); }
+void draw_item_icon(int item, Point at) { draw_sprite(item_icon_image(item), at.x, at.y - kKindIconRise); }
 void draw_item_icon_at(int item, Point at) { draw_sprite(item_icon_image(item), at.x, at.y); }
 
 // Debt and the army's needs share a text.
@@ -63,18 +65,18 @@ void draw_message_kind_row(const CityMessage& message, Point at, bool awaits_rep
     } else if (kind == MESSAGE_KIND_CITY_STATUS) {
         draw_city_complaint(at);
     } else if (kind == MESSAGE_KIND_GOOD && is_good_item(good)) {
-        draw_item_icon(good, at);
-        draw_text_id(TextGroup::Goods, good, at.x + kIconWidth, at.y, Font::Light);
+        draw_item_icon(good, at + Point{kGoodIconIndent, 0});
+        draw_text_id(TextGroup::Goods, good, at.x + kGoodNameX, at.y, Font::Light);
     } else if (kind == MESSAGE_KIND_NUMBER) {
         draw_item_icon(good, at);
         const int x = at.x + kNumberRoom;
-        draw_text_id(TextGroup::CityNotices, kNumberUnit, x + draw_number(message.value, '\0', "", x, at.y, Font::Light),
-                     at.y, Font::Light);
+        draw_text_id(TextGroup::CityNotices, kNumberUnit,
+                     x + draw_number(message.value, '\0', "", x, at.y, Font::Light), at.y, Font::Light);
     }
 }
 
 GoodsRowPlaces goods_row_at(Point at) {
-    return {.icon = {at.x, at.y - kIconRise},
+    return {.icon = {at.x, at.y - kGoodsIconRise},
             .amount = {at.x + kIconWidth, at.y},
             .name = {},
             .time_left = {at.x + kTimeLeftX, at.y},
@@ -97,8 +99,7 @@ void draw_message_goods_row(const CityMessage& message, const GoodsRowPlaces& pl
     if (event->state <= REQUEST_OPEN) {
         const Point at = places.time_left;
         const int width = draw_number(context.time_allotted, '\0', "", at.x, at.y, Font::Light);
-        draw_text_id(TextGroup::MessageWindow, context.time_allotted == 1 ? kOneMonthLeft : kMonthsLeft, at.x + width,
-                     at.y, Font::Light);
+        draw_text_id(TextGroup::MessageWindow, kMonthsLeft, at.x + width, at.y, Font::Light);
     }
 }
 

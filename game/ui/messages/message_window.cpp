@@ -208,7 +208,6 @@ void draw_pictures_and_caption(const MessagePage& page, Point corner) {
 void draw_voice_frames(const MessageTextEntry& entry, Point corner) {
     draw_rect_outline(corner.x + kSpeakerFrame.x, corner.y + kSpeakerFrame.y, kSpeakerFrame.width, kSpeakerFrame.height,
                       kBlack);
-    if (entry.voice_box_x == 0 && entry.voice_box_y == 0) return;
     draw_rect_outline(corner.x + entry.voice_box_x, corner.y + entry.voice_box_y, kVoiceBoxSide, kVoiceBoxSide, kRed);
 }
 
@@ -285,6 +284,7 @@ void draw_message_window() {
 
 void draw_message_window_buttons() {
     buttons_dirty = true;
+    if (window.page.replies != 0 && drop_settled_request(shown_message().context)) window.page.replies = 0;
     if (window.page.replies != 0) draw_reply_buttons(window.page.replies, window.layout.box);
     for (const auto& [button, at, tooltip] : shown_buttons()) {
         draw_text_buttons(at.x, at.y, {button, 1});

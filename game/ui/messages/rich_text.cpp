@@ -52,7 +52,6 @@ int take_link_target(std::string_view& text) {
 
 std::size_t leading_blanks(std::string_view text) { return std::min(text.find_first_not_of(' '), text.size()); }
 
-// Blanks with no word after them take no room.
 Word measure_next_word(std::string_view text, Font font) {
     const std::size_t blanks = leading_blanks(text);
     std::string_view rest = text.substr(blanks);
@@ -65,7 +64,7 @@ Word measure_next_word(std::string_view text, Font font) {
             rest.remove_prefix(1);
         }
     }
-    if (width > 0) width += static_cast<int>(blanks) * glyph_advance(' ', font);
+    width += static_cast<int>(blanks) * glyph_advance(' ', font);
     return {text.size() - rest.size(), width};
 }
 
@@ -108,10 +107,13 @@ std::vector<Line> break_into_lines(std::string_view text, int width, Font font) 
     return lines;
 }
 
-// Returns the advance. The smallest font stands out from any ground by a light edge.
-int draw_run(std::string_view text, int x, int y, Font font) {
-    if (font == Font::Plain) draw_text(text, x - 1, y - 1, font, kEmbossColour);
-    return draw_text(text, x, y, font) - font_metrics(font).space_width;
+// Returns the advance. A glyph's top stands on the line's y. The smallest font stands out from any ground by a light
+// edge.
+int draw_run(std::string_view text, int x, int y, Font font, bool measure) {
+    if (measure) return text_width(text, font);
+    const int top = y + kGlyphLift;
+    if (font == Font::Plain) draw_text(text, x - 1, top - 1, font, kEmbossColour);
+    return draw_text(text, x, top, font) - font_metrics(font).space_width;
 }
 
 void add_link(RichText& view, int target, int x1, int x2, int y) {
@@ -124,13 +126,14 @@ std::string_view link_label(std::string_view text) {
     return text.substr(0, text.find_first_of(" @", leading_blanks(text)));
 }
 
-void draw_rich_line(RichText& view, std::string_view line, int x, int y) {
+// A link's box is as wide as its word measured in the body's font.
+void draw_rich_line(RichText& view, std::string_view line, int x, int y, bool measure) {
     while (!line.empty()) {
         const bool is_link = starts_link(line);
         const int target = is_link ? take_link_target(line) : 0;
         const std::string_view run = is_link ? link_label(line) : line.substr(0, line.find('@', 1));
-        const int end = x + draw_run(run, x, y, is_link ? view.link_font : view.font);
-        if (is_link && end > x) add_link(view, target, x, end, y);
+        const int end = x + draw_run(run, x, y, is_link ? view.link_font : view.font, measure);
+        if (is_link && end > x) add_link(view, target, x, x + text_width(run, view.font), y);
         x = end;
         line.remove_prefix(run.size());
     }
@@ -141,12 +144,19 @@ void draw_rich_line(RichText& view, std::string_view line, int x, int y) {
 void layout_rich_text(RichText& view, std::string_view text, int x, int y, int width, bool measure) {
     const std::vector<Line> lines = break_into_lines(text, width, view.font);
     view.line_count = static_cast<int>(lines.size());
-    if (measure) return;
-
     view.links.clear();
-    const int bottom = y + view.visible_lines * kRichLineHeight;
     const int end = std::min(view.line_count, view.first_line + view.visible_lines);
-    const ScopedClip clip({x - 1, y - kGlyphOverhang, x + width, bottom});
+    if (measure) {
+        // Nothing is drawn, but the links are where drawing would put them.
+        for (int index = view.first_line; index < end; ++index) {
+            const int line_y = y + (index - view.first_line) * kRichLineHeight;
+            draw_rich_line(view, lines[index].text, x + lines[index].indent, line_y, true);
+        }
+        return;
+    }
+
+    const int bottom = y + view.visible_lines * kRichLineHeight;
+    const ScopedClip clip({x - 1, y - kGlyphOverhang + kGlyphLift, x + width, bottom + kGlyphLift});
     for (int index = 0; index < end; ++index) {
         const Line& line = lines[index];
         const int line_y = y + (index - view.first_line) * kRichLineHeight;
@@ -156,7 +166,7 @@ void layout_rich_text(RichText& view, std::string_view text, int x, int y, int w
             const int room = width / kPanelTile * kPanelTile - sprite_image_size(line.image).width - kPictureMargin;
             draw_sprite(line.image, x + room / 2 - kPictureMargin, line_y);
         } else if (index >= view.first_line) {
-            draw_rich_line(view, line.text, x + line.indent, line_y);
+            draw_rich_line(view, line.text, x + line.indent, line_y, false);
         }
     }
 }

@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "game/render/draw/canvas.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/phrases/phrase_store.h"
 #include "game/scenario/phrases/text_tokens.h"
 #include "game/shell/base/hooks/panels.h"
 #include "game/shell/base/mouse.h"
+#include "game/shell/base/screen.h"
 #include "game/shell/text/draw_text.h"
 #include "game/ui/city/city_frame.h"
 #include "game/ui/kit/buttons.h"
@@ -69,10 +69,11 @@ void init_message_list_panel() { ticker = {}; }
 
 void draw_message_ticker() {
     const int x = side_panel_x + kArea.x;
+    if (message_log.count == 0) return;
+    buttons_dirty = true;
     const std::vector<int> entries = summarised_messages();
     if (entries.size() > 1) draw_image_buttons(side_panel_x, 0, arrows);
     if (ticker.first >= std::ssize(entries)) return;
-    const ScopedClip clip({x, kArea.y, x + kArea.width, kArea.y + kArea.height});
     static_assert(kTextInset.x + kMessageTickerTextWidth == kArea.width);
     // The side panel's own font: in the body font many summaries take a fourth line, which the area cuts off.
     draw_text_wrapped(summary_of(entries[ticker.first]), x + kTextInset.x, kArea.y + kTextInset.y,
@@ -83,9 +84,9 @@ bool message_ticker_input() {
     ticker.hover = false;
     const std::vector<int> entries = summarised_messages();
     if (entries.size() > 1 && process_image_buttons(side_panel_x, 0, arrows)) return true;
-    if (ticker.first >= std::ssize(entries)) return false;
     ticker.hover = mouse_on_widget({side_panel_x + kArea.x, kArea.y, kArea.width + 1, kArea.height + 1});
-    if (ticker.hover && mouse.left_pressed) open_logged_message(entries[ticker.first]);
+    const bool shows_one = ticker.first < std::ssize(entries);
+    if (ticker.hover && shows_one && mouse.left_pressed) open_logged_message(entries[ticker.first]);
     return ticker.hover;
 }
 

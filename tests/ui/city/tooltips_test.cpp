@@ -1,5 +1,5 @@
-#include "game/ui/city/tooltip_texts.h"
 #include "game/ui/city/tooltips.h"
+#include "game/ui/city/tooltip_texts.h"
 
 #include <string>
 
@@ -116,6 +116,7 @@ TEST_F(TooltipTest, AWidgetsTipWaitsAndStandsBesideTheMousesRestingPlace) {
     current_screen = ScreenId::InfoWindow;
     for (const Case& c : kCases) {
         end_tooltip();
+        redraw_request = 0;
         frame_time = 1000;
         hovered_text_button = 0;
         update_tooltip_state();
@@ -124,7 +125,12 @@ TEST_F(TooltipTest, AWidgetsTipWaitsAndStandsBesideTheMousesRestingPlace) {
         frame_time = 1149;
         update_tooltip_state();
         EXPECT_FALSE(is_tooltip_active());
+        // A screen about to be drawn afresh shows no tip yet, but the wait goes on.
         frame_time = 1150;
+        redraw_request = 1;
+        update_tooltip_state();
+        EXPECT_FALSE(is_tooltip_active());
+        redraw_request = 0;
         update_tooltip_state();
         ASSERT_TRUE(is_tooltip_active());
         update_tooltip_box();
@@ -132,6 +138,35 @@ TEST_F(TooltipTest, AWidgetsTipWaitsAndStandsBesideTheMousesRestingPlace) {
         EXPECT_EQ((Point{box.x, box.y}), c.corner);
         EXPECT_EQ(box.width, 220);
         EXPECT_EQ(box.height, 16 + 10);
+    }
+    end_tooltip();
+}
+
+// Over an advisor's page a tip stands 50 right of the mouse, on the page's bottom row unless the mouse is lower.
+TEST_F(TooltipTest, AnAdvisorsTipStandsOnThePagesBottomRow) {
+    const Point origin = dialog_origin();
+    const Point kCases[][2] = {
+        {origin + Point{200, 200}, origin + Point{250, 432}},
+        {origin + Point{100, 431}, origin + Point{150, 432}},
+        {origin + Point{200, 440}, origin + Point{250, 440 - 62}},
+    };
+    city_view.view_right = screen_width - 100;
+    settings.tooltip_level = TOOLTIPS_ALL;
+    settings.last_advisor_page = 13;
+    current_screen = ScreenId::Advisors;
+    for (const auto& [anchor, corner] : kCases) {
+        end_tooltip();
+        redraw_request = 0;
+        hovered_text_button = 10;  // the page's help button
+        tooltip_anchor = anchor;
+        frame_time = 1000;
+        update_tooltip_state();
+        frame_time = 1200;
+        update_tooltip_state();
+        ASSERT_TRUE(is_tooltip_active());
+        update_tooltip_box();
+        const Rect box = shown_tooltip_box();
+        EXPECT_EQ((Point{box.x, box.y}), corner) << anchor.x << "," << anchor.y;
     }
     end_tooltip();
 }

@@ -75,6 +75,13 @@ TEST_F(FileDialogTest, ASavedGameGoesBackToTheCityAndBecomesTheLastGame) {
     EXPECT_TRUE(file_exists_with_disc_fallback("Save\\Ann.dat"));
 }
 
+// The name is used as typed, blanks and all; only its extension is replaced.
+TEST_F(FileDialogTest, ASavedGamesNameKeepsItsBlanks) {
+    commit(FileDialogMode::SaveGame, " Old Town .txt");
+    EXPECT_EQ(current_screen, ScreenId::City);
+    EXPECT_EQ(text_of(campaign_progress.last_save_path), "save\\Ann\\ Old Town .sav");
+}
+
 TEST_F(FileDialogTest, SavingOverAGameAsksFirstAndNoKeepsTheOldOne) {
     constexpr std::string_view kOldGame = "the old game";
     roots->put("home/Save/Ann/Town.sav", kOldGame);
@@ -135,6 +142,24 @@ TEST_F(FileDialogTest, AChosenRowCountsFromTheFirstShownAndGivesItsNameToType) {
     EXPECT_EQ(text_of(save_name_buffer), "Game13");
     choose_file_row(kGames - 2);
     EXPECT_EQ(text_of(save_name_buffer), "Game23");
+}
+
+// A listed map lies in the maps folder, not among the player's games; Cancel leaves the edited map's name as it was.
+TEST_F(FileDialogTest, TheMapDialogOpensListedMapsAndCancelKeepsTheMapsName) {
+    settings.custom_game = 1;  // the maps of the maps folder
+    ASSERT_EQ(write_map_file("maps\\Isle.map"), FileResult::Ok);
+    set_text(current_map_name, "Harbour");
+    open_file_dialog(FileDialogMode::LoadMap);
+    for (const char letter : std::string("Cove")) text_field_type(letter);
+    commit_save_game(false);
+    EXPECT_EQ(text_of(current_map_name), "Harbour");
+
+    open_file_dialog(FileDialogMode::LoadMap);
+    set_text(current_map_name, "Isle");
+    commit_save_game(true);
+    EXPECT_EQ(current_screen, ScreenId::City);
+    EXPECT_EQ(text_of(current_map_name), "Isle");
+    settings.custom_game = 0;
 }
 
 TEST_F(FileDialogTest, TheMapListsThumbStandsAtTheTopOnTheFirstPageAndAtTheFootOnTheLast) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/base/mouse.h"
-#include "game/shell/base/settings.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
+#include "game/shell/base/settings.h"
 #include "game/ui/dialogs/options.h"
 #include "tests/support/city_test.h"
 
@@ -67,6 +67,21 @@ TEST_F(OptionsTest, TheSpeedsStepByTenWithinTheirBounds) {
         for (int i = 0; i < c.clicks; ++i) click(c.arrow.x + 4, c.arrow.y + 4, speed_options_input);
         EXPECT_EQ(settings.game_speed, c.game_speed);
         EXPECT_EQ(settings.scroll_speed, c.scroll_speed);
+    }
+}
+
+// The speeds are the city's: OK and Cancel both go back to the plain city view, wherever the dialog was opened.
+TEST_F(OptionsTest, TheSpeedDialogsAnswersReturnToTheCityView) {
+    constexpr Point kFasterGame = {272, 148}, kOk = {200, 240}, kCancel = {200, 270};
+    editor_active = false;
+    for (const Point answer : {kOk, kCancel}) {
+        settings.game_speed = 50;
+        current_screen = ScreenId::CityCompanySelected;
+        open_speed_options();
+        click(kFasterGame.x, kFasterGame.y, speed_options_input);
+        click(answer.x, answer.y, speed_options_input);
+        EXPECT_EQ(current_screen, ScreenId::City);
+        EXPECT_EQ(settings.game_speed, answer == kOk ? 60 : 50);
     }
 }
 

@@ -2,12 +2,36 @@
 
 #include "game/scenario/events/event_list.h"
 #include "game/scenario/goals/outcome.h"
+#include "game/shell/base/fixed_text.h"
+#include "game/shell/base/settings.h"
+#include "game/shell/save/saved_games.h"
 #include "tests/support/city_test.h"
+#include "tests/support/scratch_roots.h"
 
 namespace orvo {
 namespace {
 
 using MissionListTest = CityTest;
+
+// Starting a map that could not be read would begin a game that fails: it is offered only once its description loaded.
+TEST_F(MissionListTest, OnlyAMapWhoseDescriptionWasReadCanBeStarted) {
+    const ScratchRoots roots;
+    roots.put("home/Maps/Broken.map", "not a map");
+    settings.custom_game = 1;
+    ASSERT_EQ(write_map_file("maps\\Sound.map"), FileResult::Ok);
+    open_map_list();
+    const auto start_offered = [](std::string_view name) {
+        for (int row = 0; row < 100; ++row) {
+            choose_mission_row(row);
+            if (text_of(current_map_name) == name) return is_mission_start_enabled();
+        }
+        ADD_FAILURE() << name << " is not listed";
+        return false;
+    };
+    EXPECT_FALSE(start_offered("Broken"));
+    EXPECT_TRUE(start_offered("Sound"));
+    settings.custom_game = 0;
+}
 
 TEST_F(MissionListTest, InvasionsAndRequestsAddToTheGoalsRatingByBands) {
     struct Case {

@@ -64,6 +64,8 @@ TEST_F(HelpPagesTest, NoLinkIsDeadAndEveryPageFitsItsWindow) {
         const MessageLayout layout =
             lay_out_message({page, message_title(page), message_caption(page), message_body(page)});
         EXPECT_LT(text_width(message_title(page), Font::Large), layout.box.width - 32);
+        // The lines in view end above the row of the back and close buttons, 40 above the box's bottom.
+        EXPECT_LE(layout.body.y + layout.visible_lines * kRichLineHeight, layout.box.y + layout.box.height - 40);
         std::vector<int> pictures = numbers_after(page, "@G");
         pictures.push_back(entry.picture);
         for (const int picture : pictures) {

@@ -10,8 +10,10 @@
 #include "game/scenario/events/event_messages.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/shell/base/mouse.h"
+#include "game/ui/kit/buttons.h"
 #include "game/ui/messages/message_layout.h"
 #include "game/ui/messages/message_places.h"
+#include "game/ui/messages/message_replies.h"
 #include "tests/support/city_test.h"
 
 namespace orvo {
@@ -72,6 +74,36 @@ TEST_F(MessageWindowTest, AQuestionHoldsTheWindowOnlyWhileItCanBeAnswered) {
     }
 }
 
+// No button answers the bits above the nine replies, so a stored message with only those would hold the window forever.
+TEST_F(MessageWindowTest, RepliesThatNoButtonGivesAreDropped) {
+    constexpr int kUnknownReply = 1 << 9;
+    open_screen(ScreenId::City);
+    ScenarioEvent& event = post_request_for_money(500);
+    event.state = REQUEST_OPEN;
+    city.treasury = 1000;
+    message_log.entries[0].context.reply_flags = kUnknownReply;
+    open_logged_message(0);
+    EXPECT_EQ(message_log.entries[0].context.reply_flags, 0);
+    right_click();
+    EXPECT_EQ(current_screen, ScreenId::City);
+}
+
+// A request that is settled while its window stands open loses its buttons when they are next drawn.
+TEST_F(MessageWindowTest, ARequestSettledWhileShownLosesItsButtons) {
+    open_screen(ScreenId::City);
+    ScenarioEvent& event = post_request_for_money(500);
+    event.state = REQUEST_OPEN;
+    city.treasury = 1000;
+    open_logged_message(0);
+    right_click();
+    ASSERT_EQ(current_screen, ScreenId::MessageWindow);
+    event.state = REQUEST_MET_IN_TIME;
+    draw_message_window_buttons();
+    EXPECT_EQ(message_log.entries[0].context.reply_flags, 0);
+    right_click();
+    EXPECT_EQ(current_screen, ScreenId::City);
+}
+
 TEST_F(MessageWindowTest, BackLeadsThroughTheFirst199Pages) {
     open_message_window(1, true, false);
     std::vector<int> visited;
@@ -85,6 +117,60 @@ TEST_F(MessageWindowTest, BackLeadsThroughTheFirst199Pages) {
     }
     message_window_back();
     EXPECT_EQ(shown_message_type(), 1);
+}
+
+// A message of text alone is (lines + 5) x 16 + 32 high, 3 rows more with a row of its kind or a goods row, and 2 more
+// with replies, whose row would otherwise lie over its last lines. Its rows count from the text's top, below the title.
+TEST_F(MessageWindowTest, ACityMessagesRowsAndHeightFollowItsKind) {
+    struct Case {
+        int type;
+        int kind;
+        int height;
+        int body_drop;
+    };
+    constexpr Case kCases[] = {
+        {MESSAGE_GENERAL, MESSAGE_KIND_PLAIN, (3 + 5) * 16 + 32, 56},
+        {MESSAGE_AT_PLACE, MESSAGE_KIND_ALERT, (3 + 3 + 5) * 16 + 32, 86},
+        {MESSAGE_REQUEST, MESSAGE_KIND_REQUEST, (3 + 3 + 5) * 16 + 32, 56},
+    };
+    for (const Case& c : kCases) {
+        ASSERT_EQ(message_text_entry(c.type).kind, c.kind);
+        for (const int replies : {0, int{REPLIES_TO_REQUEST}}) {
+            const MessageLayout layout = lay_out_message({.type = c.type, .body = "a@Lb@Lc", .replies = replies});
+            EXPECT_EQ(layout.box.height, c.height + (replies != 0 ? 32 : 0)) << c.type;
+            const int top = layout.box.y + 48;
+            EXPECT_EQ(layout.date_row.y, top) << c.type;
+            EXPECT_EQ(layout.kind_row.y, top + 44) << c.type;
+            EXPECT_EQ(layout.body.y, top + c.body_drop) << c.type;
+            EXPECT_FALSE(layout.scrolls()) << c.type;
+        }
+    }
+}
+
+// The three reply buttons, 172 wide, share what is left of the box's width as three gaps, with half a gap before the
+// first; their row stands 35 above the box's bottom. A box too narrow for them keeps them inside its frame.
+TEST_F(MessageWindowTest, ReplyButtonsSpreadAcrossTheBox) {
+    struct Case {
+        Rect box;
+        int x;
+        int button;  // 1-based, 0 for none
+    };
+    constexpr Rect kWide = {0, 100, 608, 200};
+    constexpr Rect kNarrow = {0, 100, 480, 200};
+    constexpr Case kCases[] = {
+        {kWide, 14, 0},  {kWide, 15, 1},   {kWide, 186, 1},  {kWide, 188, 0},   {kWide, 217, 2},   {kWide, 590, 3},
+        {kWide, 592, 0}, {kNarrow, 15, 0}, {kNarrow, 17, 1}, {kNarrow, 462, 3}, {kNarrow, 464, 0},
+    };
+    for (const Case& c : kCases) {
+        mouse.x = c.x;
+        mouse.y = c.box.y + c.box.height - 35 + 10;
+        reply_buttons_input(REPLIES_TO_REQUEST, c.box);
+        EXPECT_EQ(hovered_button, c.button) << c.box.width << " " << c.x;
+    }
+    mouse.x = kWide.x + 20;
+    mouse.y = kWide.y + kWide.height - 36;
+    reply_buttons_input(REPLIES_TO_REQUEST, kWide);
+    EXPECT_EQ(hovered_button, 0);
 }
 
 TEST_F(MessageWindowTest, ACityMessageGrowsWithItsTextAndThenScrolls) {

@@ -45,15 +45,18 @@ TEST_F(RichTextTest, LinksStayInsideTheWidthAndOnlyFiftyAreLive) {
     for (const Link& link : view.links) EXPECT_LE(link.area.x + link.area.width, 10 + 400 + 3);
 }
 
+// Measuring records the links where drawing puts them.
 TEST_F(RichTextTest, OnlyVisibleLinksToRealTypesAreRecorded) {
-    RichText view;
-    view.first_line = 1;
-    view.visible_lines = 2;
-    view = drawn("@1above@L@1000none @99999999999999none@P@999last@L@4below", 400, view);
-    ASSERT_EQ(view.links.size(), 1u);
-    EXPECT_EQ(view.links[0].target, 999);
-    EXPECT_EQ(view.links[0].area.x, 10 + 50 - 2);
-    EXPECT_EQ(view.links[0].area.y, 10 + 16 - 1);
+    for (const bool measure : {false, true}) {
+        RichText view;
+        view.first_line = 1;
+        view.visible_lines = 2;
+        layout_rich_text(view, "@1above@L@1000none @99999999999999none@P@999last@L@4below", 10, 10, 400, measure);
+        ASSERT_EQ(view.links.size(), 1u) << measure;
+        EXPECT_EQ(view.links[0].target, 999);
+        EXPECT_EQ(view.links[0].area.x, 10 + 50 - 2);
+        EXPECT_EQ(view.links[0].area.y, 10 + 16 - 1);
+    }
 }
 
 }  // namespace

@@ -7,12 +7,16 @@
 #include "game/figures/figure_table.h"
 #include "game/map/grids.h"
 #include "game/myth/gods/god.h"
+#include "game/scenario/messages/message_log.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/hooks/windows.h"
+#include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
+#include "game/ui/city/city_frame.h"
 #include "game/ui/overview/status_lines.h"
 #include "game/ui/side_panel/alerts.h"
+#include "game/ui/side_panel/message_ticker.h"
 #include "game/ui/side_panel/overseers.h"
 #include "game/ui/side_panel/pages/overseer_page.h"
 #include "tests/support/city_test.h"
@@ -29,6 +33,25 @@ protected:
     }
     void TearDown() override { current_overlay_id = OverlayId::None; }
 };
+
+// The ticker's area is hovered whenever the mouse is in it, edges included; with nothing to show a press opens nothing.
+TEST_F(SidePanelTest, TheTickersAreaIsHoveredEvenWhenEmpty) {
+    clear_city_messages();
+    current_screen = ScreenId::City;
+    const struct {
+        Point at;
+        bool hovered;
+    } kCases[] = {{{8, 512}, true}, {{8 + 155, 512 + 50}, true}, {{7, 512}, false}, {{8, 512 + 51}, false}};
+    for (const auto& [at, hovered] : kCases) {
+        mouse.x = side_panel_x + at.x;
+        mouse.y = at.y;
+        mouse.left_pressed = true;
+        message_ticker_input();
+        clear_mouse_clicks();
+        EXPECT_EQ(is_message_ticker_hovered(), hovered) << at.x << "," << at.y;
+        EXPECT_EQ(current_screen, ScreenId::City);
+    }
+}
 
 TEST_F(SidePanelTest, KeysAndWheelPassOverDisabledOverseers) {
     city.overseer_enabled[OVERSEER_FOOD] = 0;
