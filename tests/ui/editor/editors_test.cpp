@@ -178,6 +178,28 @@ TEST_F(EditorTest, EpisodesAreAddedInsertedAndDeleted) {
     EXPECT_EQ(adventure.records[0].start_mode, START_NEW_CITY);
 }
 
+TEST_F(EditorTest, EndingTheCampaignAtAnEpisodeKeepsTheMissionNumbers) {
+    adventure.episode_count = 4;
+    for (int episode = 0; episode < kEpisodeSlots; ++episode) adventure.records[episode].mission_number = 20 + episode;
+    apply_episode_pick(1, PICK_END_HERE);
+    EXPECT_EQ(adventure.episode_count, 2);
+    EXPECT_EQ(adventure.records[1].end_step, END_CAMPAIGN);
+    for (int episode = 0; episode < kEpisodeSlots; ++episode)
+        EXPECT_EQ(adventure.records[episode].mission_number, 20 + episode);
+}
+
+TEST_F(EditorTest, OnlyLeavingTheWorldMapCountsTheColonySitesAgain) {
+    adventure.colony_site_count = 3;  // as an earlier count left it
+    leave_to_main_menu();             // from the parent city's map
+    EXPECT_EQ(current_screen, ScreenId::AdventureWindow);
+    EXPECT_EQ(adventure.colony_site_count, 3);
+    edit_adventure_world();
+    ASSERT_EQ(current_screen, ScreenId::WorldMapEditor);
+    leave_to_main_menu();
+    EXPECT_EQ(current_screen, ScreenId::AdventureWindow);
+    EXPECT_EQ(adventure.colony_site_count, 0) << "a new world holds no colony site";
+}
+
 TEST_F(EditorTest, AStepLeadsToAColonyOnlyWhileTheWorldHasSitesForIt) {
     adventure.colony_site_count = 2;
     adventure.episode_count = 5;

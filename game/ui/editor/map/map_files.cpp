@@ -57,10 +57,13 @@ void leave_editor() {
 
 void leave_map() {
     if (!settle_map_changes()) return;
+    // The colony sites are places on the parent city's world map, so only that map's editor can move them.
+    const bool sites_edited = current_screen == ScreenId::WorldMapEditor &&
+                              text_of(current_map_name) == strip_file_extension(get_adventure_map_name(0));
     close_worldmap_editor();
     map_edited = false;
     if (editor_map_from_command_line) return leave_editor();
-    if (text_of(current_map_name) == strip_file_extension(get_adventure_map_name(0))) count_colony_sites();
+    if (sites_edited) count_colony_sites();
     open_screen(ScreenId::AdventureWindow);
 }
 
