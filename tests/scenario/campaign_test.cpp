@@ -425,6 +425,32 @@ TEST_F(CampaignTest, BeforeAMissionBeginsOnlyItsTimeLimitIsMarkedAsKept) {
     EXPECT_FALSE(goal_list.met[2]);
 }
 
+// Without a site left to found a colony on, the campaign map would offer nothing to click.
+TEST_F(CampaignTest, AColonyStepWithNoOpenSiteGoesOnToTheNextEpisode) {
+    settings.custom_game = 0;
+    set_current_adventure(kIntroduction);
+    play_mode = PLAY_ADVENTURE_LIST;
+    settings.campaign_episode = 1;
+    ASSERT_EQ(get_mission_record(1).end_step, END_FOUND_COLONY);
+    current_screen = ScreenId::MissionEnd;  // this city has no colony site on its world map
+    mission_won();
+    EXPECT_EQ(current_screen, ScreenId::GoalsWindow);
+    EXPECT_EQ(settings.campaign_episode, 2);
+    play_mode = PLAY_SINGLE_MAP;
+}
+
+// The briefing that a replay opens must stay up: it begins the mission again, which the city alone would not.
+TEST_F(CampaignTest, AReplayFromTheAdventureTabWaitsOnItsBriefing) {
+    settings.custom_game = 0;
+    set_current_adventure(kIntroduction);
+    play_mode = PLAY_ADVENTURE_TAB;
+    current_screen = ScreenId::MissionEnd;
+    continue_after_defeat();
+    EXPECT_EQ(current_screen, ScreenId::GoalsWindow);
+    EXPECT_EQ(play_mode, PLAY_REPLAY);
+    play_mode = PLAY_SINGLE_MAP;
+}
+
 TEST_F(CampaignTest, OnlyARightClickTurnsTheClosingPictures) {
     current_screen = ScreenId::ClosingPicture1;
     mouse = {};
