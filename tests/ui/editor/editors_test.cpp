@@ -5,6 +5,7 @@
 #include "game/map/editor/brush.h"
 #include "game/map/map_geometry.h"
 #include "game/map/terrain/heights.h"
+#include "game/myth/myth_table.h"
 #include "game/scenario/campaign/adventure.h"
 #include "game/scenario/events/event_kinds.h"
 #include "game/scenario/goals/outcome.h"
@@ -186,6 +187,20 @@ TEST_F(EditorTest, EndingTheCampaignAtAnEpisodeKeepsTheMissionNumbers) {
     EXPECT_EQ(adventure.records[1].end_step, END_CAMPAIGN);
     for (int episode = 0; episode < kEpisodeSlots; ++episode)
         EXPECT_EQ(adventure.records[episode].mission_number, 20 + episode);
+}
+
+// The table comes from the adventure's file, so its values are checked as after any read; the event list is the
+// slot's own, and a row chosen in another slot's list means nothing in it.
+TEST_F(EditorTest, AMissionSlotTakesTheFirstEpisodesGodsCheckedAndNoOldSelection) {
+    adventure.myth_tables[0].extra_monster = 999;
+    adventure.event_counts[2] = 0;
+    event_list.editor_selection = 5;
+    adventure.editor.slot = 2;
+    adventure.editor.is_colony = 0;
+    open_mission_slot();
+    EXPECT_EQ(myth_table.extra_monster, -1);
+    EXPECT_EQ(event_list.count, 0);
+    EXPECT_EQ(event_list.editor_selection, -1);
 }
 
 TEST_F(EditorTest, OnlyLeavingTheWorldMapCountsTheColonySitesAgain) {
