@@ -1,8 +1,10 @@
 #include "game/economy/city.h"
 #include "game/economy/storage/storage.h"
+#include "game/figures/routes.h"
 #include "game/map/grids.h"
 #include "game/map/routes/route_grids.h"
 #include "game/map/terrain/tile_images.h"
+#include "game/myth/army/company_pass.h"
 #include "game/myth/behaviour/figure_targets.h"
 #include "game/myth/behaviour/target_search.h"
 #include "game/myth/heroes/hero.h"
@@ -221,6 +223,43 @@ TEST_F(Monsters, AGuardianAtSeaPliesBetweenTheEndsOfTheRiverForAsLongAsItWasSent
     EXPECT_EQ(kraken.flags, 0u);
     patrol_step(kraken, 6);  // no sanctuary of Poseidon stands
     EXPECT_EQ(kraken.action, MonsterAction::Leave);
+}
+
+// Its move may start a fight; the roam then ends for the tick, and the fight is not left half begun for the hunt.
+TEST_F(Monsters, AGuardianThatMeetsAnInvaderOnItsRoamFightsHim) {
+    const auto set_out = [this] {
+        restart();
+        build_sanctuary(GOD_ARES);
+        EXPECT_TRUE(spawn_monster(MONSTER_DRAGON, -1, 0));
+        Figure& dragon = figures[monster_validate(MONSTER_DRAGON)];
+        dragon.flags |= FIGURE_NO_DEATH_MESSAGE;  // Ares lent it to the city
+        constexpr TilePos kStart{40, kStreet};
+        figure_place_at_tile(dragon.id(), kStart.x, kStart.y);
+        dragon.x15 = kStart.x * kSubStepsPerTile;
+        dragon.y15 = kStart.y * kSubStepsPerTile;
+        dragon.tile_progress = kSubStepsPerTile;
+        create_figure(kPlayerRuler + 1, FIG_ENEMY_INFANTRY, kStart.x + 4, kStart.y, 0, true);
+        dragon.action = MonsterAction::Patrol;
+        dragon.action_timer = 0;
+        dragon.route_mode = ROUTE_PREFER_ROADS;
+        dragon.set_destination({kStart.x + 10, kStart.y});
+        release_route_slot(dragon.id());
+        military.enemy_figures = 0;
+        return dragon.id();
+    };
+    // Before the invasion is known, the dragon walks into the soldier after some ticks.
+    Figure* dragon = &figures[set_out()];
+    ASSERT_TRUE(is_guardian(*dragon));
+    int ticks = 0;
+    while (ticks < 200 && !dragon->is_fighting()) patrol_step(*dragon, 6), ++ticks;
+    ASSERT_TRUE(dragon->is_fighting());
+
+    // Known at the last of those ticks, the invasion would turn it to the hunt; it fights first.
+    dragon = &figures[set_out()];
+    for (int tick = 1; tick < ticks; ++tick) patrol_step(*dragon, 6);
+    military.enemy_figures = 1;
+    patrol_step(*dragon, 6);
+    EXPECT_TRUE(dragon->is_fighting());
 }
 
 TEST_F(Monsters, AnEscortIsRemovedWithItsLeaderAndLeavesWhenItsTimeIsUp) {

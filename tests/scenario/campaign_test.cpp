@@ -11,6 +11,7 @@
 #include "game/scenario/campaign/high_scores.h"
 #include "game/scenario/campaign/mission.h"
 #include "game/scenario/campaign/progress.h"
+#include "game/scenario/goals/goal_sets.h"
 #include "game/scenario/world/city_history.h"
 #include "game/scenario/world/world_city.h"
 #include "game/scenario/world/world_routes.h"
@@ -399,6 +400,55 @@ TEST_F(CampaignTest, AWonSingleMapLeadsToTheContinueMenuAndCountsTheWin) {
     EXPECT_FALSE(editor_active);
     EXPECT_EQ(settings.missions_won, won + 1);
     settings.custom_game = 0;
+}
+
+TEST_F(CampaignTest, BeforeAMissionBeginsOnlyItsTimeLimitIsMarkedAsKept) {
+    settings.custom_game = 0;
+    settings.campaign_episode = 0;
+    goal_sets.episode_counts[0] = 3;
+    const auto set_goal = [](int index, GoalKind kind, int p1) {
+        ScenarioGoal& goal = goal_sets.episode_goals[0][index];
+        goal = {};
+        goal.kind = kind;
+        goal.p1 = p1;
+    };
+    set_goal(0, GOAL_POPULATION, 100);
+    set_goal(1, GOAL_TIME_LIMIT, 5);
+    set_goal(2, GOAL_TREASURY, 0);
+    city.population = 500;  // the last mission's city
+    city.treasury = 1000;
+    open_briefing(adventure.records[0]);
+    EXPECT_EQ(current_screen, ScreenId::GoalsWindow);
+    ASSERT_EQ(goal_list.size(), 3);
+    EXPECT_FALSE(goal_list.met[0]);
+    EXPECT_TRUE(goal_list.met[1]);
+    EXPECT_FALSE(goal_list.met[2]);
+}
+
+// Without a site left to found a colony on, the campaign map would offer nothing to click.
+TEST_F(CampaignTest, AColonyStepWithNoOpenSiteGoesOnToTheNextEpisode) {
+    settings.custom_game = 0;
+    set_current_adventure(kIntroduction);
+    play_mode = PLAY_ADVENTURE_LIST;
+    settings.campaign_episode = 1;
+    ASSERT_EQ(get_mission_record(1).end_step, END_FOUND_COLONY);
+    current_screen = ScreenId::MissionEnd;  // this city has no colony site on its world map
+    mission_won();
+    EXPECT_EQ(current_screen, ScreenId::GoalsWindow);
+    EXPECT_EQ(settings.campaign_episode, 2);
+    play_mode = PLAY_SINGLE_MAP;
+}
+
+// The briefing that a replay opens must stay up: it begins the mission again, which the city alone would not.
+TEST_F(CampaignTest, AReplayFromTheAdventureTabWaitsOnItsBriefing) {
+    settings.custom_game = 0;
+    set_current_adventure(kIntroduction);
+    play_mode = PLAY_ADVENTURE_TAB;
+    current_screen = ScreenId::MissionEnd;
+    continue_after_defeat();
+    EXPECT_EQ(current_screen, ScreenId::GoalsWindow);
+    EXPECT_EQ(play_mode, PLAY_REPLAY);
+    play_mode = PLAY_SINGLE_MAP;
 }
 
 TEST_F(CampaignTest, OnlyARightClickTurnsTheClosingPictures) {

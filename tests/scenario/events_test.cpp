@@ -99,7 +99,7 @@ TEST_F(Events, TheEditorsLineShowsDateAmountAndChoices) {
     quest.amount_spec = ValueSpec::single(6);
     quest.subtype_spec = {ITEM_TROOPS, ITEM_HERO, -1};
     const std::string troops = text_get(TextGroup::Goods, ITEM_TROOPS), hero = text_get(TextGroup::Goods, ITEM_HERO);
-    EXPECT_EQ(describe_event(quest), " *  6 " + troops + "/" + hero);
+    EXPECT_EQ(describe_event(quest), " *  " + troops + "/" + hero) << "a quest's line has no amount";
 }
 
 TEST_F(Events, AnIgnoredRequestIsAnnouncedFallsOverdueAndFails) {
@@ -181,6 +181,17 @@ TEST_F(Events, AFollowUpDueAtOnceRunsInTheSamePassBeforeOrAfterItsParent) {
                   std::tuple(int{EVENT_FAVOUR_RISE}, true));
         EXPECT_EQ(world_cities[ALLY].favour, 55);
     }
+}
+
+// A delay below zero would date the follow-up in the past, where it would never fall due; it runs at once instead.
+TEST_F(Events, AFollowUpWithANegativeDelayRunsAtOnce) {
+    ScenarioEvent& marker = schedule(EVENT_MARKER_6, 0, ALLY);
+    marker.link_comply = make_template(EVENT_FAVOUR_RISE, -2, ALLY, 0, 5).index;
+    pass_months(1);
+    EXPECT_EQ(world_cities[ALLY].favour, 55);
+    const ScenarioEvent& follow_up = event_list.events[marker.link_comply + 1];
+    EXPECT_GE(follow_up.start_month, 0);
+    EXPECT_TRUE(follow_up.has(EVENT_FLAG_DONE));
 }
 
 TEST_F(Events, ARepeatingEventComesBackOneOrTwoYearsLater) {

@@ -4,6 +4,9 @@
 #include <tuple>
 
 #include "game/economy/goods.h"
+#include "game/figures/figure.h"
+#include "game/figures/figure_types.h"
+#include "game/figures/military/soldier_actions.h"
 #include "game/myth/army/company.h"
 #include "game/myth/army/invasion/army_spawning.h"
 #include "game/scenario/events/event_places.h"
@@ -114,8 +117,13 @@ TEST_F(World, AGiftIsRecordedInLoadsAndSizedByItsUnits) {
     struct Case {
         int item, loads, size;
     };
-    for (const Case& c : {Case{GOOD_SCULPTURE, 4, 2}, {GOOD_SCULPTURE, 2, 1}, {GOOD_MARBLE, 4, 0}, {GOOD_MARBLE, 8, 1},
-                          {GOOD_MARBLE, 9, 2}, {ITEM_MONEY, 1000, 1}, {ITEM_MONEY, 1001, 2}}) {
+    for (const Case& c : {Case{GOOD_SCULPTURE, 4, 2},
+                          {GOOD_SCULPTURE, 2, 1},
+                          {GOOD_MARBLE, 4, 0},
+                          {GOOD_MARBLE, 8, 1},
+                          {GOOD_MARBLE, 9, 2},
+                          {ITEM_MONEY, 1000, 1},
+                          {ITEM_MONEY, 1001, 2}}) {
         EXPECT_EQ(gift_size_class(c.item, c.loads), c.size) << c.item << " " << c.loads;
     }
 }
@@ -238,6 +246,12 @@ TEST_F(World, SurrenderSendsTheInvadersHomeAndASecondOneLosesTheGame) {
     MessageContext alert = event_message_context(invasion, kNoPhrase, kNoPhrase, kNoPhrase);
     answer_event_message(alert, REPLY_GIVE_IN);
     EXPECT_EQ(world_cities[RIVAL].tribute_mode, TRIBUTE_DEMANDS);
+    // Giving in sends the army away alive: its soldiers walk off the map, none of them falls.
+    for (const Figure& soldier : all_figures()) {
+        if (!soldier.is_alive() || !is_enemy_soldier_type(soldier.type)) continue;
+        EXPECT_FALSE(soldier.is_dying());
+        EXPECT_EQ(soldier.action, INVADER_LEAVING);
+    }
     run_days(10);
     EXPECT_EQ(rank_world_cities()[RIVAL].soldiers, 0);
 

@@ -175,6 +175,13 @@ TEST_F(SavedGames, AColonyCarriesItsWholeParentCity) {
     ASSERT_EQ(load_saved_game("colony.sav", true), FileResult::Ok);
     EXPECT_TRUE(read_file(kParentCityFile) == parent);
     EXPECT_EQ(settings.campaign_episode, 10);
+
+    // The same holds for a game loaded at the player's chosen difficulty.
+    remove_file(kParentCityFile);
+    settings.difficulty = 4;
+    ASSERT_EQ(load_saved_game_keep_difficulty("colony.sav", true), FileResult::Ok);
+    EXPECT_TRUE(read_file(kParentCityFile) == parent);
+    EXPECT_EQ(settings.difficulty, 4);
 }
 
 TEST_F(SavedGames, OldVersionsGetTheirUpgradesInOrder) {

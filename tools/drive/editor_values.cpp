@@ -48,6 +48,7 @@ constexpr std::pair<std::string_view, int (*)()> kValues[] = {
     {"adventure", [] { return int{adventure.modified}; }},
     {"adventures", [] { return list_adventures(LIST_PLAYERS, true).count(); }},
     {"episodes", [] { return adventure.episode_count; }},
+    {"first_message", [] { return adventure.first_message; }},
     {"sites", [] { return adventure.colony_site_count; }},
     {"points", count_points},
     {"raised", [] { return count_tiles_with([](int tile) { return grids.height[tile] > 0; }); }},

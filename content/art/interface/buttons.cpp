@@ -32,6 +32,7 @@ void paint_common_buttons(Gallery& gallery) {
     paint_buttons(gallery, ImageGroup::AnswerButtons,
                   {{39, 26, Tick}, {39, 26, Cross}, {39, 26, ArrowUp}, {39, 26, ArrowDown}});
     paint_buttons(gallery, ImageGroup::HelpCloseButtons, {{24, 24, Question}, {24, 24, Tick}});
+    paint_buttons(gallery, ImageGroup::OkButton, {{27, 27, Tick}});
     for (const auto& [group, sign] :
          {std::pair{ImageGroup::TaxArrowDown, ArrowDown}, {ImageGroup::TaxArrowUp, ArrowUp}}) {
         gallery.paint(group, [sign = sign](int pressed) {

@@ -220,10 +220,9 @@ void set_event_kind(ScenarioEvent& event, int kind) {
 std::string describe_event(const ScenarioEvent& event) {
     std::string line = trigger_text(event);
     if (!event.has(EVENT_FLAG_END_OF_MISSION)) line += "+" + spec_text(event.year_spec);
-    // The line goes by the kind's own columns, so a quest shows its amount although it never draws one.
-    const EventKindInfo& info = event_kind_info(event.kind);
-    if (info.uses_amount) line += " " + spec_text(event.amount_spec);
-    if (info.has_choices) line += " " + choices_text(event);
+    // A quest asks for a number of soldiers or heroes that its choice names, so it shows no amount.
+    if (event_uses_amount(event)) line += " " + spec_text(event.amount_spec);
+    if (event_kind_info(event.kind).has_choices) line += " " + choices_text(event);
     return line;
 }
 

@@ -151,16 +151,27 @@ FileResult save_game_file(std::string_view path, bool with_parent) {
     return result;
 }
 
-FileResult load_saved_game(std::string_view path, bool with_parent) {
+namespace {
+
+// A colony's file carries its parent city behind the game, which becomes the parent city's file again.
+std::optional<StagedFile> stage_game(std::string_view path, bool with_parent) {
     const Bytes bytes = contents_of(path);
     ByteReader file(bytes);
-    const auto staged = stage(file, game_chunk_table());
-    if (!staged) return FileResult::Failed;
+    auto staged = stage(file, game_chunk_table());
+    if (!staged) return std::nullopt;
     // A colony must not go on with some other game's parent city.
     if (with_parent && is_colony_mission(*staged->value_of(scenario)) &&
         write_or_complain(kParentCityFile, Bytes(file.rest().begin(), file.rest().end())) != FileResult::Ok) {
-        return FileResult::Failed;
+        return std::nullopt;
     }
+    return staged;
+}
+
+}  // namespace
+
+FileResult load_saved_game(std::string_view path, bool with_parent) {
+    const auto staged = stage_game(path, with_parent);
+    if (!staged) return FileResult::Failed;
     clear_and_commit(*staged);
     settings.campaign_index = scenario.episode.campaign_number - 1;
     settings.campaign_episode = static_cast<std::int8_t>(scenario.episode.mission_number) - 1;
@@ -169,8 +180,8 @@ FileResult load_saved_game(std::string_view path, bool with_parent) {
     return FileResult::Ok;
 }
 
-FileResult load_saved_game_keep_difficulty(std::string_view path) {
-    const auto staged = stage(path, game_chunk_table());
+FileResult load_saved_game_keep_difficulty(std::string_view path, bool with_parent) {
+    const auto staged = stage_game(path, with_parent);
     if (!staged) return FileResult::Failed;
     const int difficulty = settings.difficulty;
     clear_and_commit(*staged);

@@ -16,7 +16,7 @@ constexpr std::string_view kParentCityFile = "parent.dat";
 // `with_parent`: a colony's file carries its parent city with it.
 FileResult save_game_file(std::string_view path, bool with_parent);
 FileResult load_saved_game(std::string_view path, bool with_parent);
-FileResult load_saved_game_keep_difficulty(std::string_view path);
+FileResult load_saved_game_keep_difficulty(std::string_view path, bool with_parent = false);
 FileResult delete_saved_game(std::string_view path);
 
 // Loads the settings' episode from a campaign pack; `header_only` reads just enough to describe it.

@@ -206,7 +206,7 @@ void confirm_adventure_name() {
 }
 
 constexpr Point kNameButton = {464, 249};
-UiTextButton name_button[] = {answer_button(kNameButton.x, kNameButton.y, kAcceptImage, confirm_adventure_name)};
+UiTextButton name_button[] = {ok_button(kNameButton.x, kNameButton.y, confirm_adventure_name)};
 
 void open_adventure_name_screen() {
     set_current_adventure("");

@@ -8,6 +8,7 @@
 #include "game/shell/text/draw_text.h"
 #include "game/ui/front_end/page.h"
 #include "game/ui/kit/panels.h"
+#include "game/ui/messages/message_layout.h"
 
 namespace orvo {
 namespace {
@@ -46,12 +47,14 @@ void BriefingText::open(std::string title, std::string subtitle, std::string bod
     title_ = std::move(title);
     subtitle_ = std::move(subtitle);
     body_ = std::move(body);
+    own_entry_ = kOwnText;
     history_.clear();
     go_to({});
 }
 
 void BriefingText::open_message(int entry) {
     open(message_text_title(entry), message_text_caption(entry), message_text_body(entry));
+    own_entry_ = entry;
 }
 
 void BriefingText::go_to(Place place) {
@@ -91,7 +94,11 @@ void BriefingText::handle_input() {
     go_to({*target, 0});
 }
 
-bool BriefingText::can_go_back() const { return !history_.empty(); }
+bool BriefingText::can_go_back() const {
+    if (history_.empty()) return false;
+    const int entry = page_ == kOwnText ? own_entry_ : page_;
+    return entry == kOwnText || message_text_entry(entry).layout == kHelpLayout;
+}
 
 void BriefingText::go_back() {
     if (history_.empty()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/scenario/goals/goal.h"
@@ -25,11 +26,13 @@ class BriefingText {
 public:
     void open(std::string title, std::string subtitle, std::string body);
     void open_message(int entry);
+    void set_subtitle(std::string subtitle) { subtitle_ = std::move(subtitle); }
 
     // The title and the subtitle, and the body in a sunken box below them.
     void draw(Rect area);
     void handle_input();
 
+    // Only a help page leaves the way back open; another kind of page may forbid it.
     bool can_go_back() const;
     void go_back();
 
@@ -46,6 +49,7 @@ private:
     std::string title_;
     std::string subtitle_;
     std::string body_;
+    int own_entry_ = kOwnText;  // the message type the own text was taken from
     int page_ = kOwnText;
     std::vector<Place> history_;
     RichText view_;

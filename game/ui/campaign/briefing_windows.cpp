@@ -34,6 +34,7 @@ constexpr int kInnerWidth = kInnerColumns * kPanelTile;
 constexpr int kGoalColumnWidth = 340;
 constexpr int kWidestName = 559;
 constexpr Point kGoalBox = {kMargin, 70};
+constexpr int kSeparatorTop = 44;  // between the city's name and the headings of the goal columns
 constexpr int kButtonTop = 484;
 constexpr int kButtonBottom = kButtonTop + 25;
 
@@ -46,7 +47,6 @@ constexpr TextId kVictory{TextGroup::MissionEnd, 0};
 constexpr TextId kContinueLabel{TextGroup::MissionEnd, 2};
 constexpr TextId kIntroductionLabel{TextGroup::MissionEnd, 39};
 constexpr TextId kQuitLabel{TextGroup::MissionEnd, 40};
-constexpr TextId kOtherGameLabel{TextGroup::MissionEnd, 43};
 constexpr TextId kBackLabel{TextGroup::MessageWindow, 0};
 constexpr int kFirstTutorialLabel = 14;
 
@@ -191,6 +191,7 @@ private:
         if (is_after_victory()) {
             draw_text_centered(text_get(kVictory), corner.x, y, kWidth, Font::PanelGood);
         } else {
+            draw_panel_bar(corner.x + kPanelTile, corner.y + kSeparatorTop, kColumns - 2);
             draw_text(text_get(kGoalsHeading), corner.x + kMargin, y, Font::Gold);
             draw_text(text_get(kProgressHeading), row.x + kGoalColumnWidth, y, Font::Gold);
         }
@@ -238,9 +239,13 @@ public:
     void open() override {
         open_as(ScreenId::Victory);
         music_pending_ = true;
-        if (!settings.custom_game) return text.open_message(scenario.episode.victory_message);
-        text.open(std::string(text_of(scenario.title)), "",
-                  text_get(TextGroup::VictoryHeadlines, get_briefing_headline_text()));
+        // A single map has no victory text of its own: it shows its title and description again.
+        if (settings.custom_game)
+            return text.open(std::string(text_of(scenario.title)), text_get(kVictory),
+                             std::string(text_of(scenario.description)));
+        const int entry = scenario.episode.victory_message;
+        text.open_message(entry);
+        text.set_subtitle(text_get(kVictory));
     }
 
     void draw() override {
@@ -274,7 +279,6 @@ public:
 private:
     void offer_buttons() override {
         if (has_current_tutorial()) return offer_tutorial_buttons();
-        offer(kOtherGameLabel, mission_won);
         offer(kIntroductionLabel, start_introductory_campaign);
         offer(kQuitLabel, [] { open_screen(ScreenId::ClosingPicture1); });
     }

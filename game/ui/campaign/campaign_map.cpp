@@ -6,6 +6,7 @@
 #include "game/shell/base/hooks/panels.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/settings.h"
+#include "game/shell/base/sprite_groups.h"
 #include "game/shell/text/draw_text.h"
 #include "game/ui/campaign/campaign_screens.h"
 #include "game/ui/campaign/mission_flow.h"
@@ -27,7 +28,7 @@ constexpr int kSmallScreenBarX = -224;
 constexpr int kConfirmRightInset = 35;
 constexpr int kConfirmY = 370;
 
-UiTextButton confirm_button[] = {answer_button(0, 0, kAcceptImage, confirm_colony_site)};
+UiTextButton confirm_button[] = {ok_button(0, 0, confirm_colony_site)};
 
 Point confirm_button_origin() { return {screen_width - kConfirmRightInset, kConfirmY}; }
 
@@ -37,21 +38,35 @@ const WorldCity* open_site(int site) {
     return place && !place->shown ? place : nullptr;
 }
 
+// The markers of the sites step through their pictures, one a frame.
+constexpr int kMarkerFrames = 12;
+int marker_frame = 0;
+
 ImageGroup marker_of(int site) {
     return site == chosen_colony_site ? ImageGroup::WorldColony : ImageGroup::WorldColonySite;
 }
 
-Rect area_of(int site) {
-    const WorldMapSlot& slot = world_slots[open_site(site)->slot];
-    const ImageSize size = sprite_image_size(first_image(marker_of(site)));
+Rect centred_on_slot(const WorldMapSlot& slot, int image) {
+    const ImageSize size = sprite_image_size(image);
     const Point corner = world_to_screen({slot.x - size.width / 2, slot.y - size.height / 2});
     return {corner.x, corner.y, size.width, size.height};
 }
 
+// A site is clicked on the picture of its slot.
+Rect area_of(int site) {
+    const WorldMapSlot& slot = world_slots[open_site(site)->slot];
+    return centred_on_slot(slot, world_slot_image(slot));
+}
+
 void draw_site(int site, const WorldCity& place) {
+    const WorldMapSlot& slot = world_slots[place.slot];
     const Rect area = area_of(site);
-    draw_image(marker_of(site), 0, area.x, area.y);
-    draw_world_city_name(world_slots[place.slot], place, area);
+    draw_sprite(world_slot_image(slot), area.x, area.y);
+    const ImageGroup marker = marker_of(site);
+    const int image = first_image(marker) + marker_frame % std::max(sprite_group_frame_count(marker), 1);
+    const Rect mark = centred_on_slot(slot, image);
+    draw_sprite(image, mark.x, mark.y);
+    draw_world_city_name(slot, place, area);
 }
 
 void draw_sites() {
@@ -108,12 +123,11 @@ void mark_campaign_map_dirty() { request_redraw(); }
 
 void redraw_campaign_map() {
     draw_image(ImageGroup::TopBar, 0, screen_width == kSmallScreenWidth ? kSmallScreenBarX : 0, 0);
-    if (settings.campaign_episode != kNoCampaignEpisode) {
-        for (UiTextButton& button : confirm_button) {
-            button.pressed = 0;
-            button.hover = 0;
-            button.state = ButtonState::Enabled;
-        }
+    if (settings.campaign_episode == kNoCampaignEpisode) return;
+    for (UiTextButton& button : confirm_button) {
+        button.pressed = 0;
+        button.hover = 0;
+        button.state = ButtonState::Enabled;
     }
     reload_adventure_package_settings();
 }
@@ -122,6 +136,7 @@ void draw_campaign_map() {
     draw_world_map();
     draw_sites();
     draw_site_panel();
+    marker_frame = (marker_frame + 1) % kMarkerFrames;
 }
 
 void campaign_map_input() {

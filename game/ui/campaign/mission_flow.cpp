@@ -42,7 +42,8 @@ std::string mission_start_save_path() { return get_profile_dir_path() + '\\' + t
 
 bool load_introductory_game() {
     const char* path = text_get(kIntroductoryGame);
-    if (!file_exists_with_disc_fallback(path) || load_saved_game_keep_difficulty(path) != FileResult::Ok) return false;
+    if (!file_exists_with_disc_fallback(path) || load_saved_game_keep_difficulty(path, true) != FileResult::Ok)
+        return false;
     load_adventure_settings(current_adventure_name());
     return true;
 }

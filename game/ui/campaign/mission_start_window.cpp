@@ -32,7 +32,7 @@ UiImageButton difficulty_arrows[] = {
     {104, kBottomLine + 4, ImageGroup::SmallArrowDown, 17, change_difficulty, kLower},
     {226, kBottomLine + 4, ImageGroup::SmallArrowUp, 17, change_difficulty, kRaise},
 };
-UiTextButton begin_button[] = {answer_button(577, kBottomLine, kAcceptImage, confirm_briefing)};
+UiTextButton begin_button[] = {ok_button(577, kBottomLine, confirm_briefing)};
 
 Point corner() { return dialog_origin() + Point{0, 8}; }
 
@@ -49,7 +49,10 @@ public:
         show_mission_goals(settings.campaign_episode);
         // The events are still those of the mission before.
         event_list_init();
+        // The city on hand is still the last mission's, so none of its figures may tick a goal of this one. Nothing
+        // is reached yet, and a time limit is kept until its years have run out.
         goal_list.met.fill(false);
+        for (int i = 0; i < goal_list.size(); ++i) goal_list.met[i] = goal_list.goals[i].kind == GOAL_TIME_LIMIT;
         play_mission_music(MissionMusic::Intro);
     }
 

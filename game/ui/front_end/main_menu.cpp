@@ -34,13 +34,22 @@ void open_editor() {
     get_adventure_list_window().open();
 }
 
+void quit() { post_key(Key::Escape); }
+
+// Whichever way the player goes from here, no mission is under way.
+template <Handler action>
+void menu_click() {
+    settings.campaign_episode = 0;
+    action();
+}
+
 // Each button's parameter is its label.
 UiButton buttons[] = {
-    {273, 90, 529, 115, play, LABEL_PLAY},
-    {521, 374, 777, 399, open_guide, LABEL_GUIDE},
-    {117, 278, 373, 303, open_editor, LABEL_EDITOR},
-    {28, 516, 284, 541, [] { post_key(Key::Escape); }, LABEL_QUIT},
-    {521, 516, 777, 541, open_high_scores, LABEL_HIGH_SCORES},
+    {273, 90, 529, 115, menu_click<play>, LABEL_PLAY},
+    {521, 374, 777, 399, menu_click<open_guide>, LABEL_GUIDE},
+    {117, 278, 373, 303, menu_click<open_editor>, LABEL_EDITOR},
+    {28, 516, 284, 541, menu_click<quit>, LABEL_QUIT},
+    {521, 516, 777, 541, menu_click<open_high_scores>, LABEL_HIGH_SCORES},
 };
 
 int closing_picture_number() { return static_cast<int>(current_screen) - static_cast<int>(ScreenId::ClosingPicture1); }
@@ -60,9 +69,7 @@ void draw_main_menu() {
         draw_bar_button(button, text_get(TextGroup::MainMenu, button.param), hovered_button == ++number);
 }
 
-void main_menu_input() {
-    if (handle_buttons(page_origin().x, page_origin().y, buttons)) settings.campaign_episode = 0;
-}
+void main_menu_input() { handle_buttons(page_origin().x, page_origin().y, buttons); }
 
 bool is_closing_picture_shown() {
     return current_screen >= ScreenId::ClosingPicture1 && current_screen <= ScreenId::ClosingPicture3;

@@ -34,7 +34,7 @@ void pick_name() {
 }
 
 UiButton pick_name_button[] = {{160, 246, 330, 271, [] { open_screen(ScreenId::NamePicker); }}};
-UiTextButton accept_button[] = {answer_button(kNamePanelButton.x, kNamePanelButton.y, kAcceptImage, create_profile)};
+UiTextButton accept_button[] = {ok_button(kNamePanelButton.x, kNamePanelButton.y, create_profile)};
 
 auto picker_buttons = [] {
     std::array<UiButton, kPickerEntries + 2> buttons;

@@ -30,6 +30,10 @@ void draw_plaque(std::string_view text, Point at, int width);
 constexpr UiTextButton answer_button(int x, int y, int image, Handler on_click) {
     return {x, y, 39, 26, ImageGroup::AnswerButtons, image, on_click};
 }
+// The square button that confirms a typed name, a briefing or a colony site.
+constexpr UiTextButton ok_button(int x, int y, Handler on_click) {
+    return {x, y, 27, 27, ImageGroup::OkButton, 0, on_click};
+}
 
 // These draw and take input in every frame. The second is true when the mouse is on one of the buttons.
 void draw_answer_buttons(Point origin, std::span<UiTextButton> buttons);

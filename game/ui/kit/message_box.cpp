@@ -71,12 +71,17 @@ void draw_message_box() {
     } else {
         draw_text_wrapped(body, x + (kWidth - kBodyWidth) / 2, y + 60, kBodyWidth, Font::Body);
     }
-    if (box.button_count == 0) draw_text_id_centered(TextGroup::Hints, kRightClickHint, x, y + 128, kWidth, Font::Body);
 }
 
+// A box without buttons says how it is closed in their place.
 void draw_message_box_buttons() {
+    const auto [x, y] = corner();
     buttons_dirty = true;
-    draw_text_buttons(corner().x, corner().y, shown_buttons());
+    if (box.button_count == 0) {
+        draw_text_id_centered(TextGroup::Hints, kRightClickHint, x, y + 128, kWidth, Font::Body);
+    } else {
+        draw_text_buttons(x, y, shown_buttons());
+    }
 }
 
 void message_box_input() {

@@ -5,6 +5,7 @@
 #include "game/map/editor/brush.h"
 #include "game/map/map_geometry.h"
 #include "game/map/terrain/heights.h"
+#include "game/myth/myth_table.h"
 #include "game/scenario/campaign/adventure.h"
 #include "game/scenario/events/event_kinds.h"
 #include "game/scenario/goals/outcome.h"
@@ -176,6 +177,42 @@ TEST_F(EditorTest, EpisodesAreAddedInsertedAndDeleted) {
     apply_episode_pick(0, PICK_DELETE_EPISODE);
     EXPECT_EQ(steps(), (std::vector<int>{END_FOUND_COLONY, END_CAMPAIGN}));
     EXPECT_EQ(adventure.records[0].start_mode, START_NEW_CITY);
+}
+
+TEST_F(EditorTest, EndingTheCampaignAtAnEpisodeKeepsTheMissionNumbers) {
+    adventure.episode_count = 4;
+    for (int episode = 0; episode < kEpisodeSlots; ++episode) adventure.records[episode].mission_number = 20 + episode;
+    apply_episode_pick(1, PICK_END_HERE);
+    EXPECT_EQ(adventure.episode_count, 2);
+    EXPECT_EQ(adventure.records[1].end_step, END_CAMPAIGN);
+    for (int episode = 0; episode < kEpisodeSlots; ++episode)
+        EXPECT_EQ(adventure.records[episode].mission_number, 20 + episode);
+}
+
+// The table comes from the adventure's file, so its values are checked as after any read; the event list is the
+// slot's own, and a row chosen in another slot's list means nothing in it.
+TEST_F(EditorTest, AMissionSlotTakesTheFirstEpisodesGodsCheckedAndNoOldSelection) {
+    adventure.myth_tables[0].extra_monster = 999;
+    adventure.event_counts[2] = 0;
+    event_list.editor_selection = 5;
+    adventure.editor.slot = 2;
+    adventure.editor.is_colony = 0;
+    open_mission_slot();
+    EXPECT_EQ(myth_table.extra_monster, -1);
+    EXPECT_EQ(event_list.count, 0);
+    EXPECT_EQ(event_list.editor_selection, -1);
+}
+
+TEST_F(EditorTest, OnlyLeavingTheWorldMapCountsTheColonySitesAgain) {
+    adventure.colony_site_count = 3;  // as an earlier count left it
+    leave_to_main_menu();             // from the parent city's map
+    EXPECT_EQ(current_screen, ScreenId::AdventureWindow);
+    EXPECT_EQ(adventure.colony_site_count, 3);
+    edit_adventure_world();
+    ASSERT_EQ(current_screen, ScreenId::WorldMapEditor);
+    leave_to_main_menu();
+    EXPECT_EQ(current_screen, ScreenId::AdventureWindow);
+    EXPECT_EQ(adventure.colony_site_count, 0) << "a new world holds no colony site";
 }
 
 TEST_F(EditorTest, AStepLeadsToAColonyOnlyWhileTheWorldHasSitesForIt) {

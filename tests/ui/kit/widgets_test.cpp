@@ -224,6 +224,19 @@ std::vector<Pixel> tiles_of(ImageGroup group, std::vector<std::vector<int>> rows
     });
 }
 
+TEST_F(Widgets, ABoxWithoutButtonsShowsItsHintInEveryFrameAlike) {
+    open_message_box(24, nullptr, 0);
+    const auto full_and_frames = [](int frames) {
+        return drawn_by([=] {
+            draw_message_box();
+            for (int frame = 0; frame < frames; ++frame) draw_message_box_buttons();
+        });
+    };
+    EXPECT_TRUE(full_and_frames(0) != full_and_frames(1)) << "the frame draws the hint";
+    EXPECT_TRUE(full_and_frames(1) == full_and_frames(5)) << "and it does not darken frame by frame";
+    open_screen(ScreenId::City);
+}
+
 TEST_F(Widgets, PanelsAreMadeOfTheirPieces) {
     EXPECT_TRUE(drawn_by([] { draw_framed_panel(0, 0, 13, 1); }) ==
                 tiles_of(ImageGroup::FramedPanel, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 11}}));

@@ -28,6 +28,7 @@ void insert_episode(int episode) {
     if (episode == 0) adventure.records[1].start_mode = START_RETURN_TO_PARENT;
     adventure.records[episode].end_step = END_NEXT_EPISODE;
     ++adventure.episode_count;
+    renumber_episodes();
 }
 
 void delete_episode(int episode) {
@@ -38,6 +39,7 @@ void delete_episode(int episode) {
     }
     if (episode == --adventure.episode_count) adventure.records[episode - 1].end_step = END_CAMPAIGN;
     clear_episode(kLastEpisode);
+    renumber_episodes();
 }
 
 bool open_map_of(int slot) {
@@ -72,7 +74,6 @@ void apply_episode_pick(int episode, int pick) {
     }
     if (pick == PICK_INSERT_EPISODE) insert_episode(episode);
     if (pick == PICK_DELETE_EPISODE) delete_episode(episode);
-    renumber_episodes();
 }
 
 void apply_colony_pick(int colony, int pick) {

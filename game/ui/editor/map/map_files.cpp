@@ -58,12 +58,12 @@ void leave_editor() {
 // The colony sites are the adventure's, on its first map's world: only leaving that world's editor can change them.
 void leave_map() {
     if (!settle_map_changes()) return;
-    const bool from_world_map = current_screen == ScreenId::WorldMapEditor;
+    const bool sites_edited = current_screen == ScreenId::WorldMapEditor &&
+                              text_of(current_map_name) == strip_file_extension(get_adventure_map_name(0));
     close_worldmap_editor();
     map_edited = false;
     if (editor_map_from_command_line) return leave_editor();
-    const bool is_first_map = text_of(current_map_name) == strip_file_extension(get_adventure_map_name(0));
-    if (from_world_map && is_first_map) count_colony_sites();
+    if (sites_edited) count_colony_sites();
     open_screen(ScreenId::AdventureWindow);
 }
 
