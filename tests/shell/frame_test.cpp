@@ -288,8 +288,8 @@ TEST_F(Frame, AModalBoxTakesItsButtonsFromTheLowBitsOfItsType) {
     const struct {
         int type;
         ModalButtons buttons;
-    } cases[] = {{0x24, ModalButtons::YesNo},  {0x13, ModalButtons::YesNoCancel}, {0x01, ModalButtons::OkCancel},
-                 {0x05, ModalButtons::RetryCancel}, {0x06, ModalButtons::Ok}, {0x0F, ModalButtons::Ok},
+    } cases[] = {{0x24, ModalButtons::YesNo},       {0x13, ModalButtons::YesNoCancel}, {0x01, ModalButtons::OkCancel},
+                 {0x05, ModalButtons::RetryCancel}, {0x06, ModalButtons::Ok},          {0x0F, ModalButtons::Ok},
                  {0x30, ModalButtons::Ok}};
     for (const auto& c : cases) EXPECT_EQ(modal_buttons_of(c.type), c.buttons) << c.type;
     platform::headless::set_event_source([events = click_at(380, 330)]() mutable {

@@ -6,8 +6,8 @@
 #include "game/shell/text/draw_text.h"
 #include "game/ui/editor/world_editor.h"
 #include "game/ui/front_end/page.h"
-#include "game/ui/kit/button_text.h"
 #include "game/ui/front_end/profiles.h"
+#include "game/ui/kit/button_text.h"
 #include "game/ui/kit/panels.h"
 
 namespace orvo {

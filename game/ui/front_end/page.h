@@ -61,9 +61,9 @@ struct NameList {
     Font hovered_font = Font::Hover;
     Font selected_font = Font::Light;
     bool bar_under_selected = true;
-    Point row_inset{12, 8};  // of the first row, from the box's corner
-    int bar_gap = 0;         // between the box and its scroll bar
-    int text_drop = 1;       // of a name, from its row's top
+    Point row_inset{12, 8};         // of the first row, from the box's corner
+    int bar_gap = 0;                // between the box and its scroll bar
+    int text_drop = 1;              // of a name, from its row's top
     bool bar_always_shown = false;  // else only while the list does not fit
     // Without it the list is moved by its window's own buttons and keys; `bar` then only keeps the first row.
     bool with_scroll_bar = true;

@@ -105,7 +105,8 @@ void draw_labelled_entry(const Row& row, std::string_view label, int label_width
         draw_label(row, label, x + kBuildLabelInset, label_width);
     }
     if (sanctuary)
-        draw_price(row, ImageGroup::GoodIcon, GOOD_MARBLE, kMarbleDrop, monument_cost(type) / kUnitsPerLoad, kMarbleIconX);
+        draw_price(row, ImageGroup::GoodIcon, GOOD_MARBLE, kMarbleDrop, monument_cost(type) / kUnitsPerLoad,
+                   kMarbleIconX);
     draw_price(row, ImageGroup::MoneyIcon, 0, kCoinDrop, building_model_value(type, MODEL_COST), kCoinX);
 }
 

@@ -10,11 +10,11 @@
 #include "game/map/grids.h"
 #include "game/myth/gods/god.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/base/display.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/hooks/windows.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
-#include "game/shell/base/display.h"
 #include "game/ui/city/city_frame.h"
 #include "game/ui/overview/status_lines.h"
 #include "game/ui/side_panel/alerts.h"
@@ -41,7 +41,8 @@ TEST_F(SidePanelTest, AForcedTopBarNeedsACityUnderTheScreen) {
         current_screen = screen;
         clear_back_buffer();
         draw_top_bar(true);
-        return std::any_of(back_buffer, back_buffer + screen_width * screen_height, [](std::uint16_t p) { return p != 0; });
+        return std::any_of(back_buffer, back_buffer + screen_width * screen_height,
+                           [](std::uint16_t p) { return p != 0; });
     };
     EXPECT_FALSE(drawn_on(ScreenId::MainMenu));
     EXPECT_FALSE(drawn_on(ScreenId::ProfileList));
