@@ -161,5 +161,21 @@ TEST_F(FileDialogTest, TheMapListsThumbStandsAtTheTopOnTheFirstPageAndAtTheFootO
     settings.custom_game = 0;
 }
 
+// The save dialog's scroll bar stands beside its list even when the list fits, as the map list's thumb does not.
+TEST_F(FileDialogTest, TheSaveDialogShowsItsScrollBarAlsoForAShortList) {
+    const auto bar_area = [](FileDialogMode mode, void (*draw)()) {
+        open_file_dialog(mode);
+        clear_back_buffer();
+        draw();
+        std::vector<std::uint16_t> pixels;
+        for (int y = origin_y + 120; y < origin_y + 140; ++y) {
+            for (int x = origin_x + 464; x < origin_x + 480; ++x) pixels.push_back(back_buffer[y * screen_width + x]);
+        }
+        return pixels;
+    };
+    EXPECT_NE(bar_area(FileDialogMode::SaveGame, draw_save_game_dialog),
+              bar_area(FileDialogMode::LoadMap, draw_file_dialog));
+}
+
 }  // namespace
 }  // namespace orvo
