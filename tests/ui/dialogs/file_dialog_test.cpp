@@ -19,6 +19,7 @@
 #include "game/shell/text/text_field.h"
 #include "game/ui/dialogs/file_dialog.h"
 #include "game/ui/front_end/game_start.h"
+#include "game/ui/kit/scroll_bar.h"
 #include "tests/support/city_test.h"
 #include "tests/support/scratch_roots.h"
 
@@ -161,20 +162,20 @@ TEST_F(FileDialogTest, TheMapListsThumbStandsAtTheTopOnTheFirstPageAndAtTheFootO
     settings.custom_game = 0;
 }
 
-// The save dialog's scroll bar stands beside its list even when the list fits, as the map list's thumb does not.
+// The save dialog's scroll bar stands beside its list even when the list fits: a bar drawn over it changes nothing.
 TEST_F(FileDialogTest, TheSaveDialogShowsItsScrollBarAlsoForAShortList) {
-    const auto bar_area = [](FileDialogMode mode, void (*draw)()) {
-        open_file_dialog(mode);
+    open_file_dialog(FileDialogMode::SaveGame);
+    const auto drawn = [](bool with_bar) {
         clear_back_buffer();
-        draw();
-        std::vector<std::uint16_t> pixels;
-        for (int y = origin_y + 120; y < origin_y + 140; ++y) {
-            for (int x = origin_x + 464; x < origin_x + 480; ++x) pixels.push_back(back_buffer[y * screen_width + x]);
+        draw_save_game_dialog();
+        if (with_bar) {
+            ScrollBar bar;
+            scrollbar_reinit(bar, origin_x + 464, origin_y + 120, 208, 0, 12);
+            scrollbar_draw(bar);
         }
-        return pixels;
+        return std::vector<std::uint16_t>(back_buffer, back_buffer + screen_width * screen_height);
     };
-    EXPECT_NE(bar_area(FileDialogMode::SaveGame, draw_save_game_dialog),
-              bar_area(FileDialogMode::LoadMap, draw_file_dialog));
+    EXPECT_EQ(drawn(false), drawn(true));
 }
 
 }  // namespace
