@@ -70,7 +70,8 @@ std::string tool_name() {
     if ((tool == TOOL_RAISE || tool == TOOL_LOWER) && height_tools.height_step != 1)
         return text_get(TextGroup::EditorTools, tool == TOOL_RAISE ? kRaiseTwoSteps : kLowerTwoSteps);
     const std::string name = text_get(TextGroup::EditorToolNames, construction.build_type ? tool : TOOL_NOTHING);
-    return tool == TOOL_ELEVATION ? name + ' ' + std::to_string(construction.brush_size) : name;
+    // The elevation tool is followed by the height it sets; its brush size has the next line.
+    return tool == TOOL_ELEVATION ? name + ' ' + std::to_string(height_tools.brush_height) : name;
 }
 
 std::string invasion_points_line(int count) {
