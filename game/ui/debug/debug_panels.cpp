@@ -106,8 +106,8 @@ std::string water_text(const Building& building) {
 std::string house_services(const Building& house) {
     const auto cover = [&](Coverage service, std::string_view label) { return value(house.coverage[service], label); };
     return cover(COVERAGE_ACTOR, "th") + cover(COVERAGE_PHILOSOPHER, ",") + cover(COVERAGE_ATHLETE, " ") +
-           cover(COVERAGE_COMPETITOR, "hi") + "(" + value(house_model_value(house.sub_type, HOUSE_CULTURE), ")") +
-           "(" + value(house_model_value(house.sub_type, HOUSE_COMPETITORS), ")");
+           cover(COVERAGE_COMPETITOR, "hi") + "(" + value(house_model_value(house.sub_type, HOUSE_CULTURE), ")") + "(" +
+           value(house_model_value(house.sub_type, HOUSE_COMPETITORS), ")");
 }
 
 void add_building_lines(Lines& lines, int id) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/base/display.h"
-#include "game/shell/base/mouse.h"
-#include "game/shell/base/settings.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
+#include "game/shell/base/settings.h"
 #include "game/ui/dialogs/options.h"
 #include "tests/support/city_test.h"
 

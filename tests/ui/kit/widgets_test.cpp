@@ -294,6 +294,21 @@ std::vector<Pixel> pieces_of(ImageGroup group, std::vector<std::array<int, 3>> p
     });
 }
 
+// Only mode 1 draws a wide bar whole at once; every other mode waits for its panel's stage, as 20 gives two tiles.
+TEST_F(Widgets, AWideBarGrowsWithItsStageUnlessDrawnWhole) {
+    panel_open_stage[2] = 19;
+    const std::vector<Pixel> whole = tiles_of(ImageGroup::ButtonPieces, {{26, 27, 27, 28}});
+    EXPECT_TRUE(drawn_by([] { draw_open_animated_bar(2, 0, 0, 4, kFullWidthBar, 0); }) == whole);
+    for (const int mode : {0, 2, 7}) {
+        panel_open_stage[2] = 19;
+        EXPECT_TRUE(drawn_by([mode] { draw_open_animated_bar(2, 0, 0, 4, mode, 0); }) == drawn_by([] {})) << mode;
+        panel_open_stage[2] = 20;
+        EXPECT_TRUE(drawn_by([mode] { draw_open_animated_bar(2, -16, 0, 4, mode, 0); }) ==
+                    tiles_of(ImageGroup::ButtonPieces, {{26, 28}}))
+            << mode;
+    }
+}
+
 TEST_F(Widgets, AHighlightFrameEnclosesExactlyItsSize) {
     // The last column and row are pulled back by what a whole tile would overhang.
     EXPECT_TRUE(drawn_by([] { draw_colour_box(0, 0, 40, 20, true); }) ==

@@ -129,8 +129,7 @@ void draw_roles() {
         const int y = origin_y + kFirstRoleY + kRowPitch * role;
         // The extra monster is named in its button; an empty one says so beside the others.
         const int monster = myth_role_monster(role);
-        if (role == kExtraMonsterRole && monster < 0)
-            draw_text(editor_text(kNobody), origin_x + 327, y, Font::Body);
+        if (role == kExtraMonsterRole && monster < 0) draw_text(editor_text(kNobody), origin_x + 327, y, Font::Body);
         if (monster >= 0 && role != kExtraMonsterRole)
             draw_text_id(TextGroup::MonsterNames, monster, origin_x + 327, y, Font::Label);
         if (const int hero = myth_role_hero(role); hero >= 0)

@@ -42,8 +42,8 @@ constexpr int kToolRow = 177;
 constexpr int kBrushRow = 193;
 
 // The tools whose brush size line is lit.
-constexpr EditorTool kBrushTools[] = {TOOL_DIRT,      TOOL_TREES, TOOL_WATER, TOOL_SCRUB, TOOL_ROCKS,
-                                      TOOL_MEADOW,    TOOL_ELEVATION, TOOL_RAISE, TOOL_LOWER, TOOL_BEACH};
+constexpr EditorTool kBrushTools[] = {TOOL_DIRT,   TOOL_TREES,     TOOL_WATER, TOOL_SCRUB, TOOL_ROCKS,
+                                      TOOL_MEADOW, TOOL_ELEVATION, TOOL_RAISE, TOOL_LOWER, TOOL_BEACH};
 
 auto palette = [] {
     constexpr int kColumns = 3, kImagesPerButton = 4;

@@ -1,10 +1,10 @@
 #include "game/economy/goods.h"
 #include "game/render/draw/sprites.h"
+#include "game/shell/base/mouse.h"
 #include "game/shell/text/draw_text.h"
 #include "game/ui/editor/world/map_objects.h"
 #include "game/ui/editor/world/side_panels.h"
 #include "game/ui/editor/world_editor.h"
-#include "game/shell/base/mouse.h"
 #include "game/ui/kit/dialog_layout.h"
 #include "game/ui/kit/panels.h"
 
