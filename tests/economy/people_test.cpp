@@ -154,7 +154,9 @@ TEST_F(People, HousesUseUpTheirGoodsOnTheFirstAndEighthDayOfTheMonth) {
     house.store[SLOT_WINE] = 3;
     house.store[SLOT_FLEECE] = 10;
     house.store[SLOT_OIL] = 4;
-    const struct { int day, wine, fleece; } days[] = {{6, 3, 10}, {7, 0, 8}, {8, 0, 8}, {0, 0, 6}};
+    const struct {
+        int day, wine, fleece;
+    } days[] = {{6, 3, 10}, {7, 0, 8}, {8, 0, 8}, {0, 0, 6}};
     for (const auto& c : days) {
         calendar.day = c.day;
         houses_evolve_pass();
@@ -171,7 +173,9 @@ TEST_F(People, TheHealthTargetWeighsHealersAndFoodByResidentsAndSmallTownsAreHea
     place_house(40, BUILD_HOUSE1, 50).food_kinds_eaten = 1;
     place_house(50, BUILD_HOUSE1, 100);
     // (100 x 100 + 50 x 50) / 250 residents = 50, and the bonus by the city's size.
-    const struct { int population, target; } cases[] = {{650, 80}, {1500, 50}, {99, 100}, {250, 100}};
+    const struct {
+        int population, target;
+    } cases[] = {{650, 80}, {1500, 50}, {99, 100}, {250, 100}};
     for (const auto& c : cases) {
         city.population = c.population;
         health_update_target();

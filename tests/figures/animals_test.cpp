@@ -138,11 +138,11 @@ TEST_F(Animals, WildAnimalsStandOnAnyGroundButWaterMarshAndWhatIsBuilt) {
         bool in_editor;
         bool suits;
     };
-    for (const Case& c :
-         {Case{0, false, true}, Case{TERRAIN_MEADOW, true, true}, Case{TERRAIN_ROAD, false, true},
-          Case{TERRAIN_ROAD, true, true}, Case{TERRAIN_BEACH, true, true}, Case{TERRAIN_WATER, false, false},
-          Case{TERRAIN_WATER, true, false}, Case{TERRAIN_MARSH, true, false}, Case{TERRAIN_BUILDING, false, false},
-          Case{TERRAIN_GARDEN, true, false}}) {
+    for (const Case& c : {Case{0, false, true}, Case{TERRAIN_MEADOW, true, true}, Case{TERRAIN_ROAD, false, true},
+                          Case{TERRAIN_ROAD, true, true}, Case{TERRAIN_BEACH, true, true},
+                          Case{TERRAIN_WATER, false, false}, Case{TERRAIN_WATER, true, false},
+                          Case{TERRAIN_MARSH, true, false}, Case{TERRAIN_BUILDING, false, false},
+                          Case{TERRAIN_GARDEN, true, false}}) {
         SCOPED_TRACE(testing::Message() << std::hex << c.terrain << " editor " << c.in_editor);
         editor_active = c.in_editor;
         EXPECT_EQ(terrain_flags_compatible(c.terrain, WildKind::Wolf), c.suits);
@@ -206,8 +206,8 @@ TEST_F(Boars, ARestedBoarGrazesOrRoamsByItsRestlessness) {
         int restlessness;
         int next;
     };
-    for (const Case& row :
-         {Case{1200, BOAR_GRAZING}, Case{1201, BOAR_RESTING}, Case{1999, BOAR_RESTING}, Case{2000, BOAR_ROAMING}}) {
+    for (const Case& row : {Case{1200, BOAR_GRAZING}, Case{1201, BOAR_RESTING}, Case{1999, BOAR_RESTING},
+                            Case{2000, BOAR_ROAMING}}) {
         Figure& animal = boar();
         animal.action = BOAR_RESTING;
         animal.action_timer = 0;

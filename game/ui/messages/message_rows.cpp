@@ -68,8 +68,8 @@ void draw_message_kind_row(const CityMessage& message, Point at, bool awaits_rep
     } else if (kind == MESSAGE_KIND_NUMBER) {
         draw_item_icon(good, at);
         const int x = at.x + kNumberRoom;
-        draw_text_id(TextGroup::CityNotices, kNumberUnit,
-                     x + draw_number(message.value, '\0', "", x, at.y, Font::Light), at.y, Font::Light);
+        draw_text_id(TextGroup::CityNotices, kNumberUnit, x + draw_number(message.value, '\0', "", x, at.y, Font::Light),
+                     at.y, Font::Light);
     }
 }
 

@@ -1,5 +1,5 @@
-#include "game/ui/city/tooltips.h"
 #include "game/ui/city/tooltip_texts.h"
+#include "game/ui/city/tooltips.h"
 
 #include <string>
 
