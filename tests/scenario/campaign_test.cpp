@@ -340,6 +340,27 @@ TEST_F(CampaignTest, ANameThatIsTakenIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(text_of(settings.player_name), "Bea");  // the new player is the one chosen
 }
 
+// The list comes back with the same place chosen: after Bea is deleted that is Cid, and after the last place goes,
+// nobody. Blanks around a typed name are dropped, as a file name could not keep them.
+TEST_F(CampaignTest, TheProfileListKeepsThePlaceThatWasChosen) {
+    write_whole_file("Save\\Ann.dat", Bytes(3));
+    write_whole_file("Save\\Cid.dat", Bytes(3));
+    set_text(settings.player_name, "Bea");
+    create_profile();
+    ASSERT_EQ(text_of(settings.player_name), "Bea");
+    delete_profile();
+    open_profile_list();
+    EXPECT_EQ(text_of(settings.player_name), "Cid");
+    delete_profile();
+    open_profile_list();
+    EXPECT_EQ(text_of(settings.player_name), "");
+    EXPECT_EQ(current_screen, ScreenId::ProfileList);
+    set_text(settings.player_name, "  Dan ");
+    create_profile();
+    EXPECT_TRUE(file_exists_with_disc_fallback("Save\\Dan.dat"));
+    EXPECT_EQ(text_of(settings.player_name), "Dan");
+}
+
 TEST_F(CampaignTest, OnlyTheFirstHonestResultOfAMissionIsRecorded) {
     const auto result_of = [](std::string_view player) {
         set_text(settings.player_name, player);

@@ -283,6 +283,23 @@ TEST_F(Frame, AModalBoxIsSizedFromItsTexts) {
     }
 }
 
+// A type word names its buttons in its low four bits; flags above them change nothing, and the sets 6 to 15 are OK.
+TEST_F(Frame, AModalBoxTakesItsButtonsFromTheLowBitsOfItsType) {
+    const struct {
+        int type;
+        ModalButtons buttons;
+    } cases[] = {{0x24, ModalButtons::YesNo},       {0x13, ModalButtons::YesNoCancel}, {0x01, ModalButtons::OkCancel},
+                 {0x05, ModalButtons::RetryCancel}, {0x06, ModalButtons::Ok},          {0x0F, ModalButtons::Ok},
+                 {0x30, ModalButtons::Ok}};
+    for (const auto& c : cases) EXPECT_EQ(modal_buttons_of(c.type), c.buttons) << c.type;
+    platform::headless::set_event_source([events = click_at(380, 330)]() mutable {
+        post_event(events.empty() ? platform::Event{EventKind::CloseRequested} : events.front());
+        if (!events.empty()) events.erase(events.begin());
+    });
+    EXPECT_EQ(run_modal_message_box("A question", "Is this the way to the harbour?", 0x24), ModalAnswer::Yes);
+    platform::headless::set_event_source(nullptr);
+}
+
 TEST_F(Frame, ClosingTheProgramDeclinesAModalQuestion) {
     EXPECT_EQ(box_given(ModalButtons::YesNo, {}), ModalAnswer::No);
     EXPECT_TRUE(quit_requested);

@@ -100,6 +100,15 @@ void ship_panel_close() {
     open_screen(ScreenId::City);
 }
 
+// Each developer panel that is switched on, in the editor as in the game.
+void draw_debug_panels() {
+    draw_general_debug_info();
+    draw_evolve_debug_info();
+    draw_building_debug_info();
+    draw_figure_debug_info();
+    draw_network_debug_info();
+}
+
 }  // namespace
 
 void draw_city_screen() {
@@ -107,18 +116,14 @@ void draw_city_screen() {
     if (editor_active) {
         redraw_city_minimap_if_needed(false);
         draw_editor_side_panel_info();
-        draw_building_debug_info();
+        draw_debug_panels();
         return;
     }
     draw_side_panel_variable();
     if (current_screen == ScreenId::CityCompanySelected) redraw_city_minimap_if_needed(false);
     draw_city_notices();
     draw_construction_cost();
-    draw_general_debug_info();
-    draw_evolve_debug_info();
-    draw_building_debug_info();
-    draw_figure_debug_info();
-    draw_network_debug_info();
+    draw_debug_panels();
     open_queued_messages();
     update_frame_clock();
 }

@@ -128,7 +128,7 @@ void food_limit_notice_input() {
 constexpr ScreenRoutines kScreenRows[] = {
     {MainMenu, redraw_main_menu, draw_main_menu, main_menu_input},
     {City, draw_side_panel, all<check_tutorial_started, draw_city_screen>, handle_city_input},
-    {TutorialChooser, redraw_pack_chooser, draw_pack_chooser, handle_pack_chooser_input},
+    window_screen<get_pack_chooser_window>(TutorialChooser),
     {DropDownMenu, redraw_under_menu, all<draw_under_menu, draw_open_menu>, open_menu_input},
     {TimedPicture, redraw_timed_screen, nullptr, timed_screen_input},
     {MessageWindow, draw_message_window, all<draw_side_panel_variable, draw_message_window_buttons>,

@@ -22,7 +22,8 @@ constexpr int kSurvivalText = 3;
 constexpr int kOpenPlayText = 5;
 constexpr int kPausedText = 2;  // in TextGroup::Hints
 
-constexpr Pixel kShadowInk = 0x0020;  // near black: ink 0 would keep the font's colours
+// Ink 0 draws the font in its own dark pixels, under the coloured text.
+constexpr Pixel kShadowInk = 0;
 constexpr Pixel kLightYellow = 0xFF3A;
 constexpr Point kNotice{7, 46};
 constexpr int kPauseColumns = 28;

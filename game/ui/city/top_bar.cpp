@@ -50,11 +50,20 @@ struct ShownValues {
 };
 ShownValues shown;
 
+// The left edges of the treasury and the population at 800 and at 1024 pixels. The narrowest screen has none of its
+// own: the places of the last wider mode stay in force there.
+constexpr std::array<int, 2> kMediumFields = {219, 350};
+constexpr std::array<int, 2> kWideFields = {381, 525};
+std::array<int, 2> figure_fields = kMediumFields;
+
 // The left edges of the treasury, the population and the date.
 std::array<int, 3> field_positions() {
-    const int date = current_panel_x() - kDateFromPanel;
-    if (screen_width >= 1024) return {381, 525, date};
-    return screen_width >= 800 ? std::array{219, 350, date} : std::array{190, 285, date};
+    if (screen_width >= 1024) {
+        figure_fields = kWideFields;
+    } else if (screen_width >= 800) {
+        figure_fields = kMediumFields;
+    }
+    return {figure_fields[0], figure_fields[1], current_panel_x() - kDateFromPanel};
 }
 
 bool screen_has_bar(ScreenId screen) {
@@ -71,8 +80,12 @@ ScreenId screen_of_bar() {
     return current_screen == DropDownMenu ? screen_under_menu : current_screen;
 }
 
+bool world_map_showing() {
+    return current_screen == WorldMap || (current_screen == DropDownMenu && screen_under_menu == WorldMap);
+}
+
 void draw_top_bar_background() {
-    const int extra = screen_of_bar() == WorldMap && screen_width == 800 ? kWorldMapExtra : 0;
+    const int extra = world_map_showing() && screen_width == 800 ? kWorldMapExtra : 0;
     const int right = current_panel_x() + extra;
     const int left = screen_width == kNarrowScreenWidth ? kNarrowBarX : 0;
     const ScopedClip clip({0, 0, right, screen_height});
@@ -111,8 +124,9 @@ void draw_city_figures() {
 }  // namespace
 
 void draw_top_bar(bool force) {
-    // Forced, it is also drawn under a dialog that lies over the city, so that no menu is left open in it.
-    if (!force && !screen_has_bar(current_screen)) return;
+    // Forced, it is also drawn under a dialog that lies over the city, so that no menu is left lit in it; where
+    // nothing with a bar lies under the screen, it is not drawn at all.
+    if (!screen_has_bar(force ? screen_of_bar() : current_screen)) return;
     const ShownValues now{city.population, city.treasury, calendar.month};
     const bool changed = std::exchange(shown, now) != now;
     if (!std::exchange(top_bar_dirty, false) && !changed && !force) return;

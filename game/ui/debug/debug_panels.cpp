@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/economy/building.h"
@@ -55,9 +57,17 @@ struct Lines {
     int right_x = kRightX;
     int ink = 0;
 
+    // The colour is the left text's; the right one keeps the panel's ink.
     void add(std::string_view left, std::string_view right = "", int colour = 0) {
         const int left_end = kLeftX + draw_text(left, kLeftX, y, Font::Plain, colour ? colour : ink);
-        draw_text(right, std::max(right_x, left_end), y, Font::Plain, colour ? colour : ink);
+        draw_text(right, std::max(right_x, left_end), y, Font::Plain, ink);
+        y += kLinePitch;
+    }
+
+    // A line of pieces one after the other, each in its own colour.
+    void add_pieces(std::initializer_list<std::pair<std::string, int>> pieces) {
+        int x = kLeftX;
+        for (const auto& [text, colour] : pieces) x += draw_text(text, x, y, Font::Plain, colour ? colour : ink);
         y += kLinePitch;
     }
 };
@@ -95,8 +105,8 @@ std::string water_text(const Building& building) {
 
 std::string house_services(const Building& house) {
     const auto cover = [&](Coverage service, std::string_view label) { return value(house.coverage[service], label); };
-    return cover(COVERAGE_ACTOR, "th ") + cover(COVERAGE_PHILOSOPHER, ",") + cover(COVERAGE_ATHLETE, " ") +
-           cover(COVERAGE_COMPETITOR, "hi (") + value(house_model_value(house.sub_type, HOUSE_CULTURE), ") (") +
+    return cover(COVERAGE_ACTOR, "th") + cover(COVERAGE_PHILOSOPHER, ",") + cover(COVERAGE_ATHLETE, " ") +
+           cover(COVERAGE_COMPETITOR, "hi") + "(" + value(house_model_value(house.sub_type, HOUSE_CULTURE), ")") + "(" +
            value(house_model_value(house.sub_type, HOUSE_COMPETITORS), ")");
 }
 
@@ -107,8 +117,8 @@ void add_building_lines(Lines& lines, int id) {
     add_stock_line(lines, b);
     lines.add(value(b.pop, " = pop"), value(b.goods, " = goods"));
     lines.add(value(b.access, " = acc"), value(b.road_adjacent, " = rel"));
-    lines.add(value(b.immigrant, " = immigrant"),
-              b.second_agent ? value(b.second_agent, " = SUB agent") : value(b.agent, " = agent"));
+    lines.add(value(b.immigrant, " = immigrant"));
+    lines.add(b.second_agent ? value(b.second_agent, " = SUB agent") : value(b.agent, " = agent"));
     lines.add(value(b.entry_distance, " = entry dist"), value(b.roadnet, " = roadnet"));
     lines.add(value(b.spare_room, " = spare room"), value(b.damage, " = damage"));
     lines.add(water_text(b), value(b.is_house ? b.coverage[COVERAGE_WATER] : 0, " = water dep"));
@@ -117,7 +127,7 @@ void add_building_lines(Lines& lines, int id) {
     lines.add(value(b.employees, " = employees"));
     lines.add(value(b.tax_coverage, " = tax cvr"), value(b.max_pop, " = max pop"));
     const std::array<int, 4> shows{b.shows, b.show_days, b.second_countdown, b.third_countdown};
-    lines.add(b.is_house ? house_services(b) : joined(shows, " ") + " shows");
+    lines.add(b.is_house ? house_services(b) : joined(shows, " "));
     lines.add(value(id, " = over ptr"));
     if (!b.is_house && !is_agora_type(b.type)) return;
     std::array<int, SLOT_ARMOUR + 1> stocks;
@@ -129,7 +139,7 @@ void add_tile_lines(Lines& lines, int tile) {
     const auto state_line = [](int id) { return value(static_cast<int>(buildings[id].state), " = alive"); };
     lines.add("Not over a building");
     lines.add(value(grids.building_id[tile], " = over ptr"));
-    lines.add(text_peek(TextGroup::Buildings, construction.build_type));
+    lines.add(text_peek(TextGroup::ConstructionTools, construction.build_type));
     lines.add(value(construction_undo.armed, " = undo_ready"));
     lines.add(value(construction_undo.available, " = undo_valid"));
     lines.add(value(construction_undo.count, " = undo_buildings"));
@@ -181,8 +191,9 @@ void draw_evolve_debug_info() {
     lines.right_x = 110;
     lines.add(value(calendar.tick, " = tick"), value(calendar.day, " = week"));
     lines.add(value(calendar.month, " = month"), value(calendar.year, " = year"));
-    lines.add(value(highest_building_id, " = last building"), value(highest_building_id_ever, " = ever"),
-              kBuildingIdColour);
+    lines.ink = kBuildingIdColour;
+    lines.add(value(highest_building_id, " = last building"), value(highest_building_id_ever, " = ever"));
+    lines.ink = 0;
     lines.add(value(routing_count, " = routings"));
     lines.add(value(military.enemy_figures, " = weighted"));
 }
@@ -218,9 +229,10 @@ void draw_general_debug_info() {
     Lines lines{80, 108, kWhiteColour};
     lines.add("Pop is " + value(city.population, "   tot cap  ") + value(city.housing_capacity, "  spare cap  ") +
               value(city.housing_spare_room));
-    lines.add("  births  " + value(std::max(last_natural_growth, 0), "  deaths  ") +
-                  value(std::max(-last_natural_growth, 0), "  in houses ") + value(in_houses),
-              "", red_if(in_houses != city.population));
+    lines.add_pieces({{"  births  " + value(std::max(last_natural_growth, 0), "  deaths  ") +
+                           value(std::max(-last_natural_growth, 0), "  in houses "),
+                       0},
+                      {value(in_houses), red_if(in_houses != city.population)}});
     std::string dock_list = "docks_list=  ";
     for (const int dock : docks) dock_list.append(value(dock, ",  "));
     lines.add("nof_docks=  " + value(docks.size()), dock_list);

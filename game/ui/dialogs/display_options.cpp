@@ -44,18 +44,32 @@ UiButton notice_button[] = {{240, 176, 400, 208, keep_screen_mode}};
 void open_display_options() { open_options(ScreenId::GameOptions); }
 
 void draw_options_dialog_10() {
+    // The bars are drawn wider than the places that take the clicks, and share their middle.
+    constexpr Point kFirstBar{128, 136};
+    constexpr int kBarColumns = 14;
+    constexpr int kBarPitch = 24;
+    constexpr int kTextDrop = 4;
     const int labels[] = {settings.full_screen ? WINDOWED : FULL_SCREEN, SMALL_SCREEN, LARGE_SCREEN, BACK};
     draw_options_panel({96, 80, 18, 12}, TextGroup::DisplayOptions, {128, 94}, 224);
-    draw_option_bars(bars, TextGroup::DisplayOptions, labels);
+    for (int i = 0; i < std::ssize(labels); ++i) {
+        const bool hovered = hovered_button == i + 1;
+        const Point bar = kFirstBar + Point{0, kBarPitch * i};
+        draw_option_bar(kGameOptionsPanel, bar, kBarColumns, hovered);
+        draw_menu_text(TextGroup::DisplayOptions, labels[i], bar + Point{0, kTextDrop}, hovered,
+                       kBarColumns * kPanelTile);
+    }
+    finish_options_drawing(kGameOptionsPanel);
 }
 
 void display_options_input() { options_input(bars); }
 
-void redraw_notice_screen() { fill_rect(0, 0, screen_width, screen_height, kBlack); }
-
-void draw_notice_screen() {
+void redraw_notice_screen() {
+    fill_rect(0, 0, screen_width, screen_height, kBlack);
     draw_framed_panel(origin_x + 80, origin_y + 64, 30, 10);
     draw_text_id_wrapped(TextGroup::ScreenModeNotice, 0, origin_x + 112, origin_y + 94, 416, Font::Body);
+}
+
+void draw_notice_screen() {
     draw_button_frame(notice_button[0], hovered_button == 1);
     constexpr int kOkDrop = 11;
     draw_text_id_centered_in_rect(TextGroup::Answers, kOkText, notice_button[0], Font::Body, 0, 0, kOkDrop);

@@ -50,7 +50,9 @@ struct FileDialog {
                    .hovered_font = Font::Light,
                    .selected_font = Font::Gold,
                    .bar_under_selected = false,
-                   .row_inset = {16, 8}};
+                   .row_inset = {16, 10},
+                   .text_drop = 0,
+                   .bar_always_shown = true};
     int not_found = 0;        // frames for which the title still says so
     std::string last_name;    // of a game
     std::string name_before;  // of the map that is being edited
@@ -131,7 +133,8 @@ void draw_dialog_body(int x, int y) {
     dialog.files.draw();
     draw_text_id(TextGroup::FileDialog, TEXT_GO_AHEAD, x + 224, y + 342, Font::Warning);
     draw_answer_buttons({x, y}, buttons());
-    draw_text_entry(clip_text(text_of(name_buffer()), 296, Font::Light), {x + 144, y + 82}, 20);
+    constexpr int kNameDrop = 10;
+    draw_text_entry(clip_text(text_of(name_buffer()), 296, Font::Light), {x + 144, y + 80}, 20, kNameDrop);
 }
 
 void dialog_input(bool cancelled) {

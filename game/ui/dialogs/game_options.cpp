@@ -21,8 +21,6 @@
 namespace orvo {
 namespace {
 
-constexpr int kRightClickHint = 1;  // in TextGroup::Hints
-
 // ---- Speed ----
 
 enum SpeedText { CANCEL = 1, GAME_SPEED, SCROLL_SPEED, OK };
@@ -116,11 +114,17 @@ void open_speed_options() {
 
 void draw_options_dialog_12() {
     constexpr int kLabels[] = {OK, CANCEL};
+    constexpr int kTextInset = 4;
     draw_options_panel({96, 80, 18, 14}, TextGroup::SpeedOptions, {118, 92}, 224);
-    draw_option_bars(speed_bars, TextGroup::SpeedOptions, kLabels);
+    for (int i = 0; i < std::ssize(kLabels); ++i) {
+        const UiButton& bar = speed_bars[i];
+        const bool hovered = hovered_button == i + 1;
+        draw_option_bar(kSpeedOptionsPanel, {bar.x1, bar.y1}, bar.width() / kPanelTile, hovered);
+        draw_menu_text(TextGroup::SpeedOptions, kLabels[i], {bar.x1, bar.y1 + kTextInset}, hovered);
+    }
     draw_speed(GAME_SPEED, settings.game_speed, kGameSpeedRow);
     draw_speed(SCROLL_SPEED, settings.scroll_speed, kScrollSpeedRow);
-    draw_image_buttons(origin_x, origin_y, speed_arrows);
+    if (finish_options_drawing(kSpeedOptionsPanel)) draw_image_buttons(origin_x, origin_y, speed_arrows);
 }
 
 // The speeds and the difficulty are the city's, so a right click on them goes back to the plain city view.
@@ -164,19 +168,17 @@ void difficulty_dialog_input() {
 void open_message_settings() { open_options(ScreenId::MessageOptions); }
 
 void draw_option_list() {
-    constexpr int kColumns = 35, kWidth = kColumns * kPanelTile, kRows = 24;
-    constexpr int kHintRow = 355;
+    constexpr int kColumns = 34, kRows = 21;
     const Point origin = dialog_origin() - Point{kMessagesShift, 0};
     draw_dialog_framed_panel(origin.x, origin.y, kColumns, kRows, origin);
     for (const UiButton& button : category_buttons) {
-        const int mode = std::min<int>(settings.message_category_modes[button.param], kMessageModes - 1);
+        const int mode = settings.message_category_modes[button.param];
         draw_button_frame(button, hovered_button == button.param + 1);
         draw_text_id_in_rect(TextGroup::MessageCategories, button.param, button, Font::Body, 0, kCategoryNameShift,
                              kCategoryTextDrop);
         draw_text_id_in_rect(TextGroup::MessageModes, mode, button, Font::Light, 0, kCategoryModeIndent,
                              kCategoryTextDrop);
     }
-    draw_text_id_centered(TextGroup::Hints, kRightClickHint, origin.x, origin.y + kHintRow, kWidth, Font::Body);
 }
 
 void message_options_input() { options_input(category_buttons); }

@@ -16,6 +16,12 @@ ScreenId return_screen = ScreenId::City;
 
 void open_options(ScreenId dialog) {
     return_screen = current_screen;
+    switch (dialog) {
+        case ScreenId::GameOptions: panel_open_stage[kGameOptionsPanel] = 0; break;
+        case ScreenId::SoundOptions: panel_open_stage[kSoundOptionsPanel] = 0; break;
+        case ScreenId::SpeedOptions: panel_open_stage[kSpeedOptionsPanel] = 0; break;
+        default: break;
+    }
     open_screen(dialog);
 }
 
@@ -30,15 +36,27 @@ void draw_options_panel(Rect panel, TextGroup texts, Point title, int title_widt
     draw_dialog_text_id_centered(texts, 0, title_at.x, title_at.y, title_width, Font::Large, 0, dialog_origin());
 }
 
-void draw_option_bars(std::span<const UiButton> bars, TextGroup texts, std::span<const int> labels) {
-    for (int i = 0; i < std::ssize(bars); ++i) {
-        const UiButton& bar = bars[i];
-        const bool hovered = hovered_button == i + 1;
-        draw_dialog_wide_bar(kPopupPanel, origin_x + bar.x1, origin_y + bar.y1, bar.width() / kPanelTile, true,
-                             hovered ? kHoveredBarLook : kPlainBarLook, dialog_origin());
-        draw_dialog_text_id_centered_in_rect(texts, labels[i], bar, Font::Body,
-                                             hovered ? kMenuHoverColour : kMenuColour, 0, 4, dialog_origin());
+void draw_option_bar(int panel, Point at, int columns, bool hovered) {
+    draw_dialog_wide_bar(panel, origin_x + at.x, origin_y + at.y, columns, kStagedBar,
+                         hovered ? kHoveredBarLook : kPlainBarLook, dialog_origin());
+}
+
+void draw_menu_text(TextGroup texts, int entry, Point at, bool hovered, int width) {
+    const int colour = hovered ? kMenuHoverColour : kMenuColour;
+    if (width > 0) {
+        draw_dialog_text_id_centered(texts, entry, origin_x + at.x, origin_y + at.y, width, Font::Body, colour,
+                                     dialog_origin());
+    } else {
+        draw_dialog_text_id(texts, entry, origin_x + at.x, origin_y + at.y, Font::Body, colour, dialog_origin());
     }
+}
+
+bool finish_options_drawing(int panel) {
+    // Above this stage a dialog's image buttons show; the stage reached after the first drawing is above it.
+    constexpr int kImageButtonStage = 20;
+    reset_clip_rect();
+    panel_open_stage[panel] = kPanelOpen;
+    return panel_open_stage[panel] > kImageButtonStage;
 }
 
 int stepped_by_arrow(int value, int step, int lowest, int highest) {

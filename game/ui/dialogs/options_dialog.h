@@ -9,6 +9,11 @@
 // What the dialogs of the options menu share. Places are given from the dialog origin.
 namespace orvo {
 
+// The game-options, sound and speed dialogs show their bars from their second frame, each on a panel stage of its own.
+constexpr int kGameOptionsPanel = 2;
+constexpr int kSoundOptionsPanel = 3;
+constexpr int kSpeedOptionsPanel = 4;
+
 void open_options(ScreenId dialog);
 // Back to the screen that the dialog was opened from.
 void close_options();
@@ -25,8 +30,12 @@ constexpr int kOptionBarHeight = 20;
 constexpr UiButton option_bar(int x, int y, Handler on_click, int param = 0, int width = kWideOptionBar) {
     return {x, y, x + width, y + kOptionBarHeight, on_click, param};
 }
-// `labels` holds an entry of the group for each bar, drawn in the menu's colours.
-void draw_option_bars(std::span<const UiButton> bars, TextGroup texts, std::span<const int> labels);
+// A bar of `columns` tiles at `at`, grown with the panel's stage.
+void draw_option_bar(int panel, Point at, int columns, bool hovered);
+// An entry of the group in the menu's colours at `at`, centred in `width` when that is given.
+void draw_menu_text(TextGroup texts, int entry, Point at, bool hovered, int width = 0);
+// Ends a dialog's drawing: its bars show from the next frame on. True once its image buttons may show.
+bool finish_options_drawing(int panel);
 
 // Arrows that step a value up with a parameter of 0 and down with 1; `param2` says which value.
 constexpr UiImageButton up_arrow(int x, int y, Handler handler, int param2 = 0) {

@@ -146,23 +146,37 @@ void open_sound_options() {
 
 void draw_options_dialog_11() {
     constexpr TextGroup kTexts = TextGroup::SoundOptions;
-    const int labels[] = {switch_text(MUSIC_OFF, settings.music_on),
-                          switch_text(VOICES_OFF, settings.voice_on),
-                          switch_text(EFFECTS_OFF, settings.effects_on),
-                          switch_text(CITY_OFF, settings.city_sounds_on),
-                          switch_text(AMBIENT_OFF, settings.ambient_on),
-                          DONE,
-                          CANCEL};
+    constexpr int kBarColumns = 14;
+    constexpr int kSwitchWidth = kBarColumns * kPanelTile;
     constexpr int kHeadingsRow = 142;
     constexpr int kVolumeX = 370;
     constexpr int kTextDrop = 4;
+    // The two answers stand on bars of their own below the switches, their texts a little in from the bars' ends.
+    constexpr int kAnswerBarsY[] = {326, 356};
+    constexpr int kAnswerTextX = 128;
+    const int switches[] = {switch_text(MUSIC_OFF, settings.music_on), switch_text(VOICES_OFF, settings.voice_on),
+                            switch_text(EFFECTS_OFF, settings.effects_on),
+                            switch_text(CITY_OFF, settings.city_sounds_on),
+                            switch_text(AMBIENT_OFF, settings.ambient_on)};
+    constexpr int kAnswers[] = {DONE, CANCEL};
     draw_options_panel({48, 80, 24, 20}, kTexts, {96, 92}, 288);
     draw_dialog_text_id(kTexts, SWITCHES, origin_x + 112, origin_y + kHeadingsRow, Font::Light, 0, dialog_origin());
     draw_dialog_text_id(kTexts, VOLUME, origin_x + 336, origin_y + kHeadingsRow, Font::Light, 0, dialog_origin());
-    draw_option_bars(bars, kTexts, labels);
+    int bar = 0;
+    for (const int text : switches) {
+        const bool hovered = hovered_button == ++bar;
+        const Point at{kBarsX, row_y(bar - 1)};
+        draw_option_bar(kSoundOptionsPanel, at, kBarColumns, hovered);
+        draw_menu_text(kTexts, text, at + Point{0, kTextDrop}, hovered, kSwitchWidth);
+    }
+    for (int answer = 0; answer < std::ssize(kAnswers); ++answer) {
+        const bool hovered = hovered_button == ++bar;
+        draw_option_bar(kSoundOptionsPanel, {kBarsX, kAnswerBarsY[answer]}, kBarColumns, hovered);
+        draw_menu_text(kTexts, kAnswers[answer], {kAnswerTextX, kAnswerBarsY[answer] + kTextDrop}, hovered);
+    }
     for (int channel = 0; channel < std::ssize(kChannels); ++channel)
         draw_percent(settings.*kChannels[channel].volume, kVolumeX, row_y(channel) + kTextDrop);
-    draw_image_buttons(origin_x, origin_y, arrows);
+    if (finish_options_drawing(kSoundOptionsPanel)) draw_image_buttons(origin_x, origin_y, arrows);
 }
 
 void sound_options_input() { options_input(bars, arrows); }

@@ -7,6 +7,7 @@
 #include "game/ui/editor/world_editor.h"
 #include "game/ui/front_end/page.h"
 #include "game/ui/front_end/profiles.h"
+#include "game/ui/kit/button_text.h"
 #include "game/ui/kit/panels.h"
 
 namespace orvo {
@@ -99,8 +100,12 @@ void draw_name_picker() {
         draw_text_id(TextGroup::PlayerNames, entry, corner.x + button.x1 + kNameInset, corner.y + button.y1,
                      picker_font(entry));
     }
-    draw_framed_button(picker_buttons[kPickerEntries], text_get(kCloseLabel), hovered_button == kPickerEntries + 1,
-                       corner);
+    // The closing label is centred from a little inside the frame's corner, in the same font whether hovered or not.
+    constexpr int kCloseInset = 4;
+    const UiButton& close = picker_buttons[kPickerEntries];
+    draw_button_frame_at(close, hovered_button == kPickerEntries + 1, corner.x, corner.y);
+    draw_text_centered(text_get(kCloseLabel), corner.x + close.x1 + kCloseInset, corner.y + close.y1 + kCloseInset,
+                       close.width(), Font::Body);
     draw_framed_button(picker_buttons[kPickerEntries + 1], text_get(kPricesLabel), hovered_button == kPickerEntries + 2,
                        corner);
 }

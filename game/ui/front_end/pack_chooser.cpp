@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "game/render/draw/pictures.h"
 #include "game/scenario/campaign/adventure_file.h"
 #include "game/scenario/campaign/adventure_store.h"
 #include "game/scenario/campaign/mission.h"
@@ -48,10 +49,31 @@ constexpr Slots<std::string_view, kTutorialCount> kPackNames = {{
 
 enum Text { TEXT_BASIC = 11, TEXT_ADVANCED = 12, TEXT_BACK = 13 };
 
-Slots<bool, kTutorialCount> available;
-std::array<std::string, kTutorialCount> names;
-int current = kNoTutorial;
-bool started = false;
+// The chooser is one window object. Its state is set once, when the program starts; an opening keeps what tutorials
+// are available and refills only their names.
+class PackChooser final : public ScreenWindow {
+public:
+    PackChooser() { reset(); }
+
+    void reset() {
+        started = false;
+        available = {};
+        names = {};
+        current = kNoTutorial;
+    }
+
+    void open() override;
+    void handle_input() override;
+    void redraw() override;
+    void draw() override;
+
+    bool started;
+    Slots<bool, kTutorialCount> available;
+    std::array<std::string, kTutorialCount> names;
+    int current;
+};
+
+PackChooser chooser;
 
 std::string tutorial_file_name(int tutorial) {
     return (tutorial < 10 ? "tutorial0" : "tutorial") + format_int(tutorial) + ".sav";
@@ -59,22 +81,21 @@ std::string tutorial_file_name(int tutorial) {
 
 void fill_tutorial_names() {
     for (int tutorial = 0; tutorial < kTutorialCount; ++tutorial) {
-        if (!available[tutorial]) continue;
-        names[tutorial] = text_peek(TextGroup::Tutorials, tutorial);
-        if (names[tutorial].size() > 1) continue;
-        names[tutorial] = tutorial_file_name(tutorial);
+        if (!chooser.available[tutorial]) continue;
+        chooser.names[tutorial] = text_peek(TextGroup::Tutorials, tutorial);
+        if (chooser.names[tutorial].size() > 1) continue;
+        chooser.names[tutorial] = tutorial_file_name(tutorial);
         platform::show_dialog("Tutorial File Error",
                               "Basic tutorial " + format_int(tutorial % kListLength) + " has no name",
                               platform::DialogButtons::Ok);
     }
 }
 
-// The current tutorial stays when this one does not load.
+// The tutorial becomes the current one even when it does not load.
 bool start_tutorial(int tutorial) {
-    const int before = std::exchange(current, tutorial);
-    started = start_current_tutorial();
-    if (!started) current = before;
-    return started;
+    chooser.current = tutorial;
+    chooser.started = start_current_tutorial();
+    return chooser.started;
 }
 
 void change_music() {
@@ -85,9 +106,13 @@ void change_music() {
 // A tutorial button's parameter is its place in its list, the second one the list.
 int tutorial_of_button() { return widget_param2 * kListLength + widget_param; }
 
+// The music moves on whether or not the tutorial could start.
 void choose_tutorial() {
     const int tutorial = tutorial_of_button();
-    if (available[tutorial] && start_tutorial(tutorial)) change_music();
+    if (!chooser.available[tutorial]) return;
+    list_mode = LIST_TUTORIALS;
+    start_tutorial(tutorial);
+    change_music();
 }
 
 void leave_pack_chooser() { open_continue_menu(); }
@@ -125,12 +150,16 @@ void draw_row_button(const UiButton& button, std::string_view label, bool highli
 void draw_list(std::span<const UiButton> buttons, int first, int hover_base, int indent) {
     for (int index = 0; index < kListLength; ++index) {
         const UiButton& button = buttons[index];
-        draw_row_button(button, names[first + index], hovered_button == hover_base + 1 + index, indent,
+        draw_row_button(button, chooser.names[first + index], hovered_button == hover_base + 1 + index, indent,
                         button.width() + 1);
     }
 }
 
 }  // namespace
+
+ScreenWindow& get_pack_chooser_window() { return chooser; }
+
+void open_pack_chooser() { chooser.open(); }
 
 std::string tutorial_game_path(int tutorial) { return get_adventures_root() + tutorial_file_name(tutorial); }
 
@@ -138,23 +167,25 @@ std::string_view tutorial_pack_name(int tutorial) { return kPackNames[tutorial];
 
 int find_available_tutorials() {
     for (int tutorial = 0; tutorial < kTutorialCount; ++tutorial)
-        available[tutorial] = file_exists_with_disc_fallback(tutorial_game_path(tutorial));
-    return static_cast<int>(std::ranges::count(available, true));
+        chooser.available[tutorial] = file_exists_with_disc_fallback(tutorial_game_path(tutorial));
+    return static_cast<int>(std::ranges::count(chooser.available, true));
 }
 
-void open_pack_chooser() {
-    current = kNoTutorial;
-    started = false;
+void PackChooser::open() {
+    chooser.current = kNoTutorial;
+    chooser.started = false;
     fill_tutorial_names();
     open_screen(ScreenId::TutorialChooser);
 }
 
-void redraw_pack_chooser() {
-    draw_frontend_background(FrontendPicture::Tutorials);
-    draw_pack_chooser();
+void PackChooser::redraw() {
+    // The picture covers the largest screen, so it needs no centring; a deeper redraw keeps what is drawn.
+    if (redraw_request == 1) load_frontend_picture(FrontendPicture::Tutorials, 0, 0);
+    buttons_dirty = true;
+    draw();
 }
 
-void draw_pack_chooser() {
+void PackChooser::draw() {
     const Point origin = dialog_origin();
     constexpr int kHeadingWidth = 296;
     constexpr int kHeadingRow = 5;
@@ -168,7 +199,7 @@ void draw_pack_chooser() {
     draw_list(advanced_buttons, kListLength, kAdvancedHoverBase, kAdvancedNameIndent);
 }
 
-void handle_pack_chooser_input() {
+void PackChooser::handle_input() {
     if (mouse.right_released) {
         request_redraw();
         return open_continue_menu();
@@ -192,7 +223,7 @@ void handle_pack_chooser_input() {
 void find_pack_by_name(std::string_view name) {
     const auto found = std::ranges::find(kPackNames, name);
     if (found == kPackNames.end()) return;
-    current = kPackNames.id_of(*found);
+    chooser.current = kPackNames.id_of(*found);
     load_adventure_settings(current_adventure_name());
 }
 
@@ -200,42 +231,42 @@ void select_pack_of_loaded_game() {
     const std::string_view name = current_adventure_name();
     const bool tutorial = !settings.custom_game && !name.empty() && is_adventure_valid(name);
     list_mode = tutorial ? LIST_TUTORIALS : LIST_NONE;
-    current = kNoTutorial;
+    chooser.current = kNoTutorial;
     if (tutorial) find_pack_by_name(name);
 }
 
-bool has_current_tutorial() { return list_mode == LIST_TUTORIALS && current != kNoTutorial && is_adventure_valid(); }
+bool has_current_tutorial() {
+    return list_mode == LIST_TUTORIALS && chooser.current != kNoTutorial && is_adventure_valid();
+}
 
 bool start_current_tutorial() {
-    if (current == kNoTutorial || load_saved_game(tutorial_game_path(current), true) != FileResult::Ok) return false;
-    editor_active = false;
-    list_mode = LIST_TUTORIALS;
+    if (chooser.current == kNoTutorial || load_saved_game(tutorial_game_path(chooser.current), true) != FileResult::Ok)
+        return false;
     clear_mission_end_flags();
     load_adventure_settings(current_adventure_name());
     open_screen(ScreenId::City);
     return true;
 }
 
-bool pack_chooser_can_go_back() { return current != kNoTutorial && available[current - 1]; }
+bool pack_chooser_can_go_back() { return chooser.current != kNoTutorial && chooser.available[chooser.current - 1]; }
 
-bool pack_chooser_can_go_on() { return current != kNoTutorial && available[current + 1]; }
+bool pack_chooser_can_go_on() { return chooser.current != kNoTutorial && chooser.available[chooser.current + 1]; }
 
 void tutorial_navigation(int step) {
     if (step == TUTORIAL_CHOOSER) {
         audio_music_fade_out();
         play_menu_music();
-        find_available_tutorials();
         return open_pack_chooser();
     }
-    const int tutorial = step == TUTORIAL_AGAIN ? current : current + step;
+    const int tutorial = step == TUTORIAL_AGAIN ? chooser.current : chooser.current + step;
     const bool after_ending = current_screen == ScreenId::AdventureWon;
     if (after_ending) audio_music_fade_out();
-    if (step != TUTORIAL_AGAIN && !available[tutorial]) return;
+    if (step != TUTORIAL_AGAIN && !chooser.available[tutorial]) return;
     if (start_tutorial(tutorial) && after_ending && settings.music_on) music_next_track();
 }
 
 void check_tutorial_started() {
-    if (std::exchange(started, false)) open_episode_window();
+    if (std::exchange(chooser.started, false)) open_episode_window();
 }
 
 }  // namespace orvo

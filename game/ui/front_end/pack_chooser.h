@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/ui/kit/screen_window.h"
+
 // The tutorials: eight basic ones and eight advanced, each a saved game of an adventure package of its own.
 namespace orvo {
 
@@ -14,10 +16,9 @@ std::string_view tutorial_pack_name(int tutorial);  // without ".pak"
 // Marks those whose saved game exists, and counts them.
 int find_available_tutorials();
 
+// The chooser's window, and its opening.
+ScreenWindow& get_pack_chooser_window();
 void open_pack_chooser();
-void redraw_pack_chooser();
-void draw_pack_chooser();
-void handle_pack_chooser_input();
 
 // Makes the tutorial of that pack the current one. Any other name changes nothing.
 void find_pack_by_name(std::string_view name);

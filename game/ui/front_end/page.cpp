@@ -84,15 +84,17 @@ bool answer_buttons_input(Point origin, std::span<UiTextButton> buttons) {
     return current_screen != screen || (used && std::ranges::any_of(buttons, &UiTextButton::hover));
 }
 
-void draw_text_entry(std::string_view text, Point at, int columns) {
+void draw_text_entry(std::string_view text, Point at, int columns, int text_drop) {
     // A pale blue band behind a chosen text, which typing replaces.
     constexpr Pixel kChosenText = pixel_from_rgb(190, 210, 240);
+    constexpr int kTextInset = 16;
     draw_inset_panel(at.x, at.y, columns, 2);
     if (text_field_all_selected() && !text.empty()) {
-        fill_rect(at.x + 14, at.y + 7, text_width(text, Font::Light) + 4, 17, kChosenText);
+        fill_rect(at.x + kTextInset - 2, at.y + text_drop - 2, text_width(text, Font::Light) + 4, 17, kChosenText);
     }
-    draw_text(text, at.x + 16, at.y + 9, Font::Light);
-    draw_text_caret(at.x + 16, at.y + 10, kHoverColour);
+    draw_text(text, at.x + kTextInset, at.y + text_drop, Font::Light);
+    // The caret stands a pixel below the text.
+    draw_text_caret(at.x + kTextInset, at.y + text_drop + 1, kWhiteColour);
 }
 
 void draw_name_panel(TextId title, std::string_view name) {
@@ -100,7 +102,8 @@ void draw_name_panel(TextId title, std::string_view name) {
     draw_framed_panel(x + 128, y + 160, 24, 8);
     draw_text_centered(text_get(title), x + 128, y + 172, 384, Font::Large);
     draw_text(text_get(kContinueHint), x + 382, y + 255, Font::Body);
-    draw_text_entry(name, {x + 160, y + 208}, 20);
+    constexpr int kNameDrop = 8;
+    draw_text_entry(name, {x + 160, y + 208}, 20, kNameDrop);
 }
 
 void begin_text_entry(TextFieldId field) {
@@ -148,9 +151,10 @@ void NameList::draw(bool (*is_locked)(int index)) {
         if (index == selected && bar_under_selected)
             fill_rect(area.x - 4, area.y, area.width + 8, area.height, kSelectionColour);
         const bool faint = is_locked && is_locked(index) && !(lights_one_row && lit);
-        draw_text(clip_text(names.name(index), area.width, font), area.x, area.y + 1, font, faint ? kLockedColour : 0);
+        draw_text(clip_text(names.name(index), area.width, font), area.x, area.y + text_drop, font,
+                  faint ? kLockedColour : 0);
     }
-    if (with_scroll_bar && names.count() > rows) scrollbar_draw(bar);
+    if (with_scroll_bar && (bar_always_shown || names.count() > rows)) scrollbar_draw(bar);
 }
 
 bool NameList::handle_input() {

@@ -40,7 +40,8 @@ void draw_answer_buttons(Point origin, std::span<UiTextButton> buttons);
 bool answer_buttons_input(Point origin, std::span<UiTextButton> buttons);
 
 // A sunken box with the text that is being typed.
-void draw_text_entry(std::string_view text, Point at, int columns);
+// The text stands `text_drop` pixels below the box's top.
+void draw_text_entry(std::string_view text, Point at, int columns, int text_drop);
 // The panel of a screen that asks for a name and nothing else.
 void draw_name_panel(TextId title, std::string_view name);
 constexpr Point kNamePanelButton = {456, 246};
@@ -67,8 +68,10 @@ struct NameList {
     // One row is lit, in `hovered_font`: the one under the mouse, or the chosen one while the mouse is on none. A lit
     // row is never drawn faint.
     bool lights_one_row = false;
-    Point row_inset{12, 8};  // of the first row, from the box's corner
-    int bar_gap = 0;         // between the box and its scroll bar
+    Point row_inset{12, 8};         // of the first row, from the box's corner
+    int bar_gap = 0;                // between the box and its scroll bar
+    int text_drop = 1;              // of a name, from its row's top
+    bool bar_always_shown = false;  // else only while the list does not fit
     // Without it the list is moved by its window's own buttons and keys; `bar` then only keeps the first row.
     bool with_scroll_bar = true;
 

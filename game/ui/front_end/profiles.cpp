@@ -37,16 +37,20 @@ NameList profiles{.corner = {144, 120},
                   .hovered_font = Font::Light,
                   .selected_font = Font::Light,
                   .bar_under_selected = false,
-                  .row_inset = {16, 8}};
-std::string remembered_name;
+                  .row_inset = {16, 8},
+                  .text_drop = 0};
+// The list comes back with the same place chosen, whoever now stands there.
+int remembered_index = 0;
 bool profile_damaged = false;
 
 bool has_player() { return !text_of(settings.player_name).empty(); }
 
+// Nothing is chosen for a place outside the list.
 void select_profile(int index) {
-    profiles.select(index);
-    remembered_name = profiles.selected_name();
-    profile_damaged = !open_profile(remembered_name);
+    if (index < 0 || index >= profiles.names.count()) return;
+    profiles.selected = index;
+    remembered_index = index;
+    profile_damaged = !open_profile(profiles.selected_name());
 }
 
 // Going on with a damaged profile would write another player's progress over it.
@@ -92,15 +96,12 @@ bool open_profile(std::string_view name) {
 }
 
 void open_profile_list() {
-    if (has_player() && current_screen != ScreenId::ProfileNameEntry) remembered_name = text_of(settings.player_name);
     set_text(settings.player_name, "");
+    // Filling the list starts it at its first row.
     profiles.fill(list_file_names("Save\\", "dat", sizeof settings.player_name - 1));
     open_screen(ScreenId::ProfileList);
-    const auto& names = profiles.names.names;
-    if (names.empty()) return begin_new_profile();
-    const auto found =
-        std::ranges::find_if(names, [](const std::string& name) { return equal_ignoring_case(name, remembered_name); });
-    select_profile(found == names.end() ? 0 : static_cast<int>(found - names.begin()));
+    if (profiles.names.count() == 0) return begin_new_profile();
+    select_profile(remembered_index);
 }
 
 void create_profile() {
@@ -113,8 +114,11 @@ void create_profile() {
     if (!write_campaign_progress(campaign_progress, get_profile_file_path()))
         return open_message_box(BOX_WRITE_ERROR, nullptr, 1);
     create_folder(get_profile_dir_path());
-    remembered_name = name;
     open_profile_list();
+    // The new player is the one chosen.
+    const auto& names = profiles.names.names;
+    const auto found = std::ranges::find_if(names, [&](const std::string& entry) { return entry == name; });
+    if (found != names.end()) select_profile(static_cast<int>(found - names.begin()));
 }
 
 void delete_profile() {

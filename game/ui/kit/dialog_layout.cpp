@@ -138,9 +138,9 @@ void draw_dialog_highlight_frame(int x, int y, int width, int height, bool highl
     draw_colour_box(at.x, at.y, at.width, at.height, highlighted);
 }
 
-void draw_dialog_wide_bar(int panel, int x, int y, int columns, bool ignore_stage, int look, Point origin) {
+void draw_dialog_wide_bar(int panel, int x, int y, int columns, int mode, int look, Point origin) {
     const Rect at = placed(OverrideKind::Frame, {x, y, columns}, origin);
-    draw_open_animated_bar(panel, at.x, at.y, at.width, ignore_stage, look);
+    draw_open_animated_bar(panel, at.x, at.y, at.width, mode, look);
 }
 
 void draw_dialog_inset_panel(int x, int y, int columns, int rows, Point origin) {

@@ -47,7 +47,7 @@ int draw_dialog_text_id_in_rect(TextGroup group, int index, int value, int x, in
                                 Point origin);
 
 void draw_dialog_highlight_frame(int x, int y, int width, int height, bool highlighted, Point origin);
-void draw_dialog_wide_bar(int panel, int x, int y, int columns, bool ignore_stage, int look, Point origin);
+void draw_dialog_wide_bar(int panel, int x, int y, int columns, int mode, int look, Point origin);
 void draw_dialog_inset_panel(int x, int y, int columns, int rows, Point origin);
 void draw_dialog_framed_panel(int x, int y, int columns, int rows, Point origin);
 

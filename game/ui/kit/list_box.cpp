@@ -130,7 +130,7 @@ void listbox_init() { listbox = {}; }
 
 void listbox_open_list(PickerTarget target) {
     const int rows = rows_per_column();
-    listbox.count = std::clamp(listbox.count, 0, kListBoxItems);
+    listbox.count = std::min(listbox.count, kListBoxItems);
     listbox.columns = (listbox.count + rows - 1) / rows;
     for (int item = 0; item < listbox.count; ++item) {
         if (!listbox.own_order) listbox.order[item] = item;
@@ -150,8 +150,8 @@ void listbox_open_list(PickerTarget target) {
 
 void draw_listbox() {
     const int column_tiles = (listbox.column_width + kPanelTile - 1) / kPanelTile;
-    const bool one_column = listbox.count <= rows_per_column();
-    const int height = one_column ? listbox.count * (kRowPitch + 1) : rows_per_column() * kRowPitch;
+    const bool one_column = listbox.count <= listbox.rows;
+    const int height = one_column ? listbox.count * (kRowPitch + 1) : listbox.rows * kRowPitch;
     draw_framed_panel(listbox.x, listbox.y, column_tiles * (one_column ? 1 : listbox.columns),
                       (height + kListMargin) / kPanelTile);
     for (int item = 0; item < listbox.count; ++item) {

@@ -136,8 +136,9 @@ void draw_open_animated_panel(int panel, int x, int y, int columns, int rows, in
     draw_sheet(first, 1, across.start, down.start, across.length, down.length);
 }
 
-void draw_open_animated_bar(int panel, int x, int y, int columns, bool ignore_stage, int look) {
-    const TileSpan across = grown_span(x, columns, ignore_stage ? columns : panel_open_stage[panel] - kBarStageLag);
+void draw_open_animated_bar(int panel, int x, int y, int columns, int mode, int look) {
+    const int growth = mode == kFullWidthBar ? columns : panel_open_stage[panel] - kBarStageLag;
+    const TileSpan across = grown_span(x, columns, growth);
     if (across.length < kShortestSpan) return;
     const int left_end = button_piece(kFirstBarPiece + look * kPiecesAcross);
     for (int tile = 0; tile < across.length; ++tile) draw_sprite(left_end + 1, across.start + tile * kPanelTile, y);

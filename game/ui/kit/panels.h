@@ -31,7 +31,10 @@ extern Slots<int, 10> panel_open_stage;
 void mark_popup_panel_open();
 void draw_open_animated_row(int panel, int x, int y, int columns, bool highlighted);
 void draw_open_animated_panel(int panel, int x, int y, int columns, int rows, int look);
-void draw_open_animated_bar(int panel, int x, int y, int columns, bool ignore_stage, int look);
+// Mode kFullWidthBar draws the whole width at once; any other mode grows the bar with the stage.
+constexpr int kFullWidthBar = 1;
+constexpr int kStagedBar = 0;
+void draw_open_animated_bar(int panel, int x, int y, int columns, int mode, int look);
 // The looks of a bar that is a button, and the colour of the text on the dark one.
 constexpr int kHoveredBarLook = 1;
 constexpr int kPlainBarLook = 2;

@@ -43,7 +43,7 @@ int bars_centre() { return (screen_width - kSidePanelWidth) / 2; }
 // The result is the bar's left edge.
 int draw_bar(int y, int columns) {
     const int left = std::max(bars_centre() - columns * kPanelTile / 2, 0);
-    draw_open_animated_bar(kPopupPanel, left + 1, y, columns, true, 0);
+    draw_open_animated_bar(kPopupPanel, left + 1, y, columns, kFullWidthBar, 0);
     return left;
 }
 
@@ -61,7 +61,7 @@ void draw_goal_notice(const GoalNotice& notice, int y) {
     constexpr int kTextWidth = 464;
     const int centre = bars_centre();
     const int caps = first_image(ImageGroup::PopupEndCap);
-    draw_open_animated_bar(kPopupPanel, centre + kBarLeft, y, kNoticeColumns, true, 0);
+    draw_open_animated_bar(kPopupPanel, centre + kBarLeft, y, kNoticeColumns, kFullWidthBar, 0);
     draw_sprite(caps, centre + kLeftCap, y);
     draw_sprite(caps + 1, centre + kRightCap, y);
     draw_text_centered(notice.text, centre - kTextWidth / 2, y + kTextDrop, kTextWidth,

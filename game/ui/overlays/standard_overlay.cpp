@@ -11,8 +11,11 @@
 namespace orvo {
 namespace {
 
-// In ImageGroup::MinimapPalette, by MinimapClass.
-constexpr int kMinimapColours[] = {60, 20, 10, 5};
+// In ImageGroup::MinimapPalette.
+constexpr int kLowColour = 10;
+constexpr int kHighColour = 5;
+constexpr int kPlainColour = 20;
+constexpr int kUnclassedColour = 60;
 
 // These are part of the road network, which every overlay shows.
 bool is_paved_building(int building_id) {
@@ -42,8 +45,23 @@ bool StandardOverlay::shows_figure(int figure_id) const {
 
 int StandardOverlay::minimap_image(int building_id, int tile) const {
     if (is_paved_building(building_id)) return first_image(ImageGroup::MinimapRoad);
-    return first_image(ImageGroup::MinimapPalette) +
-           kMinimapColours[static_cast<int>(minimap_class(building_id, tile))];
+    const int palette = first_image(ImageGroup::MinimapPalette);
+    if (minimap_low(building_id, tile)) return palette + kLowColour;
+    if (minimap_high(building_id, tile)) return palette + kHighColour;
+    if (minimap_plain(building_id, tile)) return palette + kPlainColour;
+    return palette + kUnclassedColour;
+}
+
+bool StandardOverlay::minimap_low(int building_id, int tile) const {
+    return minimap_class(building_id, tile) == MinimapClass::Low;
+}
+
+bool StandardOverlay::minimap_plain(int building_id, int tile) const {
+    return minimap_class(building_id, tile) == MinimapClass::Plain;
+}
+
+bool StandardOverlay::minimap_high(int building_id, int tile) const {
+    return minimap_class(building_id, tile) == MinimapClass::High;
 }
 
 StandardOverlay::MinimapClass StandardOverlay::minimap_class(int building_id, int tile) const {

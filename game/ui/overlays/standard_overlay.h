@@ -15,16 +15,20 @@ namespace orvo {
 // nothing. An overlay overrides what it adds to that.
 class StandardOverlay : public CityOverlay {
 public:
-    bool shows_building(int building_id, int tile) const override;
-    bool shows_terrain(std::uint32_t terrain) const override;
-    bool shows_figure(int figure_id) const override;
-    bool has_marker(int, int) const override { return false; }
     void draw_marker(Point, int, int) const override {}
-    bool markers_on_top() const override { return false; }
-    bool marks_figure(int) const override { return false; }
     void draw_figure_marker(Point, int) const override {}
+    bool shows_building(int building_id, int tile) const override;
+    bool has_marker(int, int) const override { return false; }
+    bool shows_figure(int figure_id) const override;
+    bool marks_figure(int) const override { return false; }
+    bool shows_terrain(std::uint32_t terrain) const override;
     std::optional<std::string> tooltip(int) const override { return std::nullopt; }
+    bool markers_on_top() const override { return false; }
     int minimap_image(int building_id, int tile) const final;
+    // Each overlay sorts a building into one class, so at most one of these holds.
+    bool minimap_low(int building_id, int tile) const final;
+    bool minimap_plain(int building_id, int tile) const final;
+    bool minimap_high(int building_id, int tile) const final;
 
 protected:
     enum class MinimapClass { Hidden, Plain, Low, High };
@@ -33,7 +37,7 @@ protected:
     virtual bool concerns_building(int) const { return false; }
     virtual bool concerns_figure(const Figure&) const { return false; }
 
-    // Plain for what is shown.
+    // Plain for what is shown, and no class for the rest.
     virtual MinimapClass minimap_class(int building_id, int tile) const;
 };
 

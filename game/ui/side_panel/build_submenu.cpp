@@ -31,8 +31,9 @@ constexpr int kWideLabelX = 266;
 constexpr int kCoinX = 70;
 constexpr int kMarbleIconX = 116;
 constexpr int kIconWidth = 25;
-// Downwards from the row's bar.
-constexpr int kIconDrop = -1;
+// Downwards from the row's bar: the coin stands a little above it, the marble a little below.
+constexpr int kCoinDrop = -2;
+constexpr int kMarbleDrop = 2;
 constexpr int kCostDrop = 4;
 
 constexpr int kHallOfHeroOne = 6;  // in TextGroup::Heroes
@@ -63,7 +64,7 @@ int editor_text_offset(BuildGroup group, int entry) {
 }
 
 void draw_bar(const Row& row, int x, int tiles) {
-    draw_dialog_wide_bar(kPopupPanel, x, row.y, tiles, true, row.hovered ? kHoveredBarLook : kPlainBarLook,
+    draw_dialog_wide_bar(kPopupPanel, x, row.y, tiles, kFullWidthBar, row.hovered ? kHoveredBarLook : kPlainBarLook,
                          dialog_origin());
 }
 
@@ -84,10 +85,10 @@ void draw_wide_entry(const Row& row, std::string_view label) {
     draw_label(row, label, current_panel_x() - kWideLabelX, kLabelWidth);
 }
 
-void draw_price(const Row& row, ImageGroup icon, int image, int amount, int from_panel) {
+void draw_price(const Row& row, ImageGroup icon, int image, int icon_drop, int amount, int from_panel) {
     if (amount == 0) return;
     const int x = current_panel_x() - from_panel;
-    draw_image(icon, image, x, row.y + kIconDrop);
+    draw_image(icon, image, x, row.y + icon_drop);
     // The font's own ink would not show on the dark bar of the hovered row.
     draw_dialog_number_text(amount, 0, "", x + kIconWidth, row.y + kCostDrop, row.font(), row.hovered ? row.ink() : 0,
                             dialog_origin());
@@ -104,8 +105,9 @@ void draw_labelled_entry(const Row& row, std::string_view label, int label_width
         draw_label(row, label, x + kBuildLabelInset, label_width);
     }
     if (sanctuary)
-        draw_price(row, ImageGroup::GoodIcon, GOOD_MARBLE, monument_cost(type) / kUnitsPerLoad, kMarbleIconX);
-    draw_price(row, ImageGroup::MoneyIcon, 0, building_model_value(type, MODEL_COST), kCoinX);
+        draw_price(row, ImageGroup::GoodIcon, GOOD_MARBLE, kMarbleDrop, monument_cost(type) / kUnitsPerLoad,
+                   kMarbleIconX);
+    draw_price(row, ImageGroup::MoneyIcon, 0, kCoinDrop, building_model_value(type, MODEL_COST), kCoinX);
 }
 
 void draw_entry(const Row& row, BuildGroup group, int entry) {

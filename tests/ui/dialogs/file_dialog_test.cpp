@@ -19,6 +19,7 @@
 #include "game/shell/text/text_field.h"
 #include "game/ui/dialogs/file_dialog.h"
 #include "game/ui/front_end/game_start.h"
+#include "game/ui/kit/scroll_bar.h"
 #include "tests/support/city_test.h"
 #include "tests/support/scratch_roots.h"
 
@@ -184,6 +185,22 @@ TEST_F(FileDialogTest, TheMapListsThumbStandsAtTheTopOnTheFirstPageAndAtTheFootO
     for (const int row : {146, 167, 276, 297}) EXPECT_TRUE(differs(row)) << row;
     for (const int row : {140, 200, 250, 302}) EXPECT_FALSE(differs(row)) << row;
     settings.custom_game = 0;
+}
+
+// The save dialog's scroll bar stands beside its list even when the list fits: a bar drawn over it changes nothing.
+TEST_F(FileDialogTest, TheSaveDialogShowsItsScrollBarAlsoForAShortList) {
+    open_file_dialog(FileDialogMode::SaveGame);
+    const auto drawn = [](bool with_bar) {
+        clear_back_buffer();
+        draw_save_game_dialog();
+        if (with_bar) {
+            ScrollBar bar;
+            scrollbar_reinit(bar, origin_x + 464, origin_y + 120, 208, 0, 12);
+            scrollbar_draw(bar);
+        }
+        return std::vector<std::uint16_t>(back_buffer, back_buffer + screen_width * screen_height);
+    };
+    EXPECT_EQ(drawn(false), drawn(true));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/shell/base/display.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
@@ -34,6 +35,45 @@ TEST_F(OptionsTest, ARightClickLeavesEachDialogForItsOwnScreen) {
         input();
         mouse.right_released = false;
         EXPECT_EQ(current_screen, after) << "from screen " << static_cast<int>(dialog);
+    }
+}
+
+// The pixels of a rectangle from the dialog origin.
+std::vector<std::uint16_t> pixels_in(Rect area) {
+    std::vector<std::uint16_t> pixels;
+    for (int y = origin_y + area.y; y < origin_y + area.y + area.height; ++y) {
+        for (int x = origin_x + area.x; x < origin_x + area.x + area.width; ++x)
+            pixels.push_back(back_buffer[y * screen_width + x]);
+    }
+    return pixels;
+}
+
+// A dialog's bars grow in from its second frame, while the sound dialog's volume arrows show at once.
+TEST_F(OptionsTest, TheSelectionBarsShowFromTheSecondFrame) {
+    const struct {
+        void (*open)();
+        void (*draw)();
+        Rect bar;
+        Rect arrow;
+    } cases[] = {
+        {open_display_options, draw_options_dialog_10, {128, 136, 224, 20}, {}},
+        {open_sound_options, draw_options_dialog_11, {64, 162, 224, 20}, {326, 164, 17, 17}},
+        {open_speed_options, draw_options_dialog_12, {128, 232, 224, 20}, {}},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        clear_back_buffer();
+        c.draw();
+        const auto bar_first = pixels_in(c.bar);
+        const auto arrow_first = pixels_in(c.arrow);
+        c.draw();
+        EXPECT_NE(pixels_in(c.bar), bar_first) << c.bar.x << ", " << c.bar.y;
+        EXPECT_EQ(pixels_in(c.arrow), arrow_first);
+        if (c.arrow.width > 0) {
+            clear_back_buffer();
+            c.draw();
+            EXPECT_NE(pixels_in(c.arrow), std::vector<std::uint16_t>(c.arrow.width * c.arrow.height, 0));
+        }
     }
 }
 

@@ -461,6 +461,25 @@ TEST_F(EditorTest, AClickOnTheMapMovesTheSelectedCityThereAndSelectsWhatLiesTher
     EXPECT_EQ(world_editor.slot, find_worldmap_slot_at_mouse() - 1);
 }
 
+// Only a size that the new-map list offers starts a new map: any other leaves the world and the map as they are,
+// where going on would clear the world without making a map.
+TEST_F(EditorTest, ANewMapSizeOutsideTheListChangesNothing) {
+    get_worldmap_editor_window().open();
+    ASSERT_TRUE(place(SLOT_CITY, {0, 0}));
+    const int slots = world_map.slot_count;
+    const int width = map_width;
+    editor_active = true;
+    for (const int preset : {-1, 6}) {
+        new_map_preset = preset;
+        new_map_preset_chosen();
+        EXPECT_EQ(world_map.slot_count, slots) << preset;
+        EXPECT_EQ(map_width, width) << preset;
+    }
+    new_map_preset = 0;
+    new_map_preset_chosen();
+    EXPECT_LT(world_map.slot_count, slots);
+}
+
 TEST_F(EditorTest, TheEditorFindsAnObjectAnywhereInsideItsBox) {
     get_worldmap_editor_window().open();
     ASSERT_TRUE(place(SLOT_LABEL, {0, 0}));

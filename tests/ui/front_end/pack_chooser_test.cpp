@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "game/shell/base/mouse.h"
+#include "game/shell/base/screen.h"
+#include "game/ui/front_end/page.h"
 #include "tests/support/city_test.h"
 #include "tests/support/scratch_roots.h"
 
@@ -62,6 +65,32 @@ TEST_F(PackChooserTest, TheBasicListLeadsOnToTheAdvancedOneOnlyWhereItsNeighbour
         EXPECT_EQ(pack_chooser_can_go_back(), c.back) << c.pack;
         EXPECT_EQ(pack_chooser_can_go_on(), c.on) << c.pack;
     }
+}
+
+// A click on an unavailable tutorial does nothing. One whose game does not load leaves the chooser up and starts
+// nothing, but is the current tutorial from then on.
+TEST_F(PackChooserTest, AChosenTutorialBecomesCurrentEvenWhenItsGameDoesNotLoad) {
+    offer({0, 1});
+    open_pack_chooser();
+    ScreenWindow& window = get_pack_chooser_window();
+    const auto click_basic = [&](int index) {
+        const Point at = page_origin() + Point{85 + 10, 108 + 51 * index + 10};
+        mouse.x = at.x;
+        mouse.y = at.y;
+        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+            clear_mouse_clicks();
+            *edge = true;
+            window.handle_input();
+        }
+        clear_mouse_clicks();
+    };
+    click_basic(2);
+    EXPECT_FALSE(pack_chooser_can_go_back());
+    click_basic(1);
+    EXPECT_EQ(current_screen, ScreenId::TutorialChooser);
+    EXPECT_TRUE(pack_chooser_can_go_back());
+    check_tutorial_started();
+    EXPECT_EQ(current_screen, ScreenId::TutorialChooser);
 }
 
 }  // namespace

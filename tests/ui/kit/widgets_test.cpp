@@ -185,6 +185,57 @@ TEST_F(Widgets, AListWritesThePickedValueOrNothing) {
     EXPECT_EQ(current_screen, ScreenId::City);
 }
 
+// A picker over the world-map editor holds that editor's input back for a while after it closes; a picker anywhere
+// else leaves it alone, or the editor would ignore its first clicks the next time it opens.
+TEST_F(Widgets, OnlyAPickerOverTheWorldEditorDelaysItsInput) {
+    std::int32_t value = 0;
+    for (const ScreenId under : {ScreenId::City, ScreenId::WorldMapEditor}) {
+        world_editor_input_delay = 0;
+        current_screen = under;
+        listbox_init();
+        listbox.count = 3;
+        listbox_open_list(picker_target(value));
+        listbox_pick(2);
+        EXPECT_EQ(value, 2);
+        EXPECT_EQ(current_screen, under);
+        EXPECT_EQ(world_editor_input_delay, under == ScreenId::WorldMapEditor ? 20 : 0) << static_cast<int>(under);
+    }
+}
+
+// A label is drawn on the button that picks it, wherever the list stands.
+TEST_F(Widgets, AListDrawsEachLabelOnItsButton) {
+    std::int32_t value = 0;
+    listbox_init();
+    listbox.count = 7;
+    listbox.x = 50;
+    listbox.y = 50;
+    listbox.text_group = TextGroup::MapSizes;
+    listbox_open_list(picker_target(value));
+    const auto drawn_with_hover = [](int hovered) {
+        hovered_button = hovered;
+        clear_back_buffer();
+        draw_listbox();
+        return std::vector<Pixel>(back_buffer, back_buffer + screen_width * screen_height);
+    };
+    // The pixels that change when item 3 is hovered are its label's.
+    const std::vector<Pixel> plain = drawn_with_hover(0);
+    const std::vector<Pixel> lit = drawn_with_hover(4);
+    int left = screen_width, right = -1, top = screen_height, bottom = -1;
+    for (int i = 0; i < std::ssize(plain); ++i) {
+        if (plain[i] == lit[i]) continue;
+        left = std::min(left, i % screen_width);
+        right = std::max(right, i % screen_width);
+        top = std::min(top, i / screen_width);
+        bottom = std::max(bottom, i / screen_width);
+    }
+    ASSERT_GE(right, 0);
+    // Item 3's button: (5, 74) to (201, 92) from the list's corner.
+    EXPECT_GE(left, 50 + 5);
+    EXPECT_LT(right, 50 + 201);
+    EXPECT_GE(top, 50 + 74);
+    EXPECT_LT(bottom, 50 + 92);
+}
+
 TEST_F(Widgets, ATypedNumberFitsItsFieldAndKeepsItsSign) {
     const struct {
         int width, before;
@@ -254,6 +305,21 @@ std::vector<Pixel> pieces_of(ImageGroup group, std::vector<std::array<int, 3>> p
     return drawn_by([&] {
         for (const auto [piece, x, y] : pieces) draw_image(group, piece, x, y);
     });
+}
+
+// Only mode 1 draws a wide bar whole at once; every other mode waits for its panel's stage, as 20 gives two tiles.
+TEST_F(Widgets, AWideBarGrowsWithItsStageUnlessDrawnWhole) {
+    panel_open_stage[2] = 19;
+    const std::vector<Pixel> whole = tiles_of(ImageGroup::ButtonPieces, {{26, 27, 27, 28}});
+    EXPECT_TRUE(drawn_by([] { draw_open_animated_bar(2, 0, 0, 4, kFullWidthBar, 0); }) == whole);
+    for (const int mode : {0, 2, 7}) {
+        panel_open_stage[2] = 19;
+        EXPECT_TRUE(drawn_by([mode] { draw_open_animated_bar(2, 0, 0, 4, mode, 0); }) == drawn_by([] {})) << mode;
+        panel_open_stage[2] = 20;
+        EXPECT_TRUE(drawn_by([mode] { draw_open_animated_bar(2, -16, 0, 4, mode, 0); }) ==
+                    tiles_of(ImageGroup::ButtonPieces, {{26, 28}}))
+            << mode;
+    }
 }
 
 TEST_F(Widgets, AHighlightFrameEnclosesExactlyItsSize) {

@@ -1,5 +1,6 @@
 #include "game/economy/building.h"
 #include "game/economy/models.h"
+#include "game/economy/storage/goods_lists.h"
 #include "game/map/grids.h"
 #include "game/render/city/overlay.h"
 #include "game/shell/base/sprite_groups.h"
@@ -104,6 +105,18 @@ TEST_F(OverlayTest, OnlyAFinishedSanctuaryCanBeAProblem) {
     place(BUILD_HOUSE3);
     EXPECT_TRUE(overlay_table(OverlayId::Desirability).has_marker(1, tile));
     EXPECT_FALSE(overlay_table(OverlayId::Desirability).shows_building(1, tile));
+}
+
+// The supplies tooltip lists what runs low under one heading, and says plainly when nothing does.
+TEST_F(OverlayTest, TheSuppliesTooltipNamesWhatRunsLowOrSaysTheHouseIsWellSupplied) {
+    city_food_list = {};
+    city_food_list.add(GOOD_WHEAT);
+    Building& house = place(BUILD_HOUSE4);
+    house.pop = 5;
+    EXPECT_EQ(tooltip(OverlayId::HouseNeeds), "Supplies running low:@LFood Fleece ");
+    house.store[SLOT_WHEAT] = 40;
+    house.store[SLOT_FLEECE] = 40;
+    EXPECT_EQ(tooltip(OverlayId::HouseNeeds), "Supplies running low:@LNone. This house is well supplied.");
 }
 
 TEST_F(OverlayTest, EachQuarterOfAnEstateTellsOfItsOwnRecruits) {

@@ -1,5 +1,7 @@
 #include "game/ui/side_panel/side_panel.h"
 
+#include <algorithm>
+
 #include "game/economy/building.h"
 #include "game/economy/buildings/lifecycle.h"
 #include "game/economy/city.h"
@@ -9,6 +11,7 @@
 #include "game/myth/gods/god.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/base/display.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/hooks/windows.h"
 #include "game/shell/base/mouse.h"
@@ -51,6 +54,40 @@ TEST_F(SidePanelTest, TheTickersAreaIsHoveredEvenWhenEmpty) {
         EXPECT_EQ(is_message_ticker_hovered(), hovered) << at.x << "," << at.y;
         EXPECT_EQ(current_screen, ScreenId::City);
     }
+}
+
+// A forced top bar is drawn under a dialog over the city, but never where no city lies under the screen.
+TEST_F(SidePanelTest, AForcedTopBarNeedsACityUnderTheScreen) {
+    const auto drawn_on = [](ScreenId screen) {
+        current_screen = screen;
+        clear_back_buffer();
+        draw_top_bar(true);
+        return std::any_of(back_buffer, back_buffer + screen_width * screen_height,
+                           [](std::uint16_t p) { return p != 0; });
+    };
+    EXPECT_FALSE(drawn_on(ScreenId::MainMenu));
+    EXPECT_FALSE(drawn_on(ScreenId::ProfileList));
+    EXPECT_TRUE(drawn_on(ScreenId::SaveDialog));
+    EXPECT_TRUE(drawn_on(ScreenId::City));
+    current_screen = ScreenId::City;
+}
+
+// The narrowest screen keeps the treasury and the population where the last wider mode put them.
+TEST_F(SidePanelTest, AtTheNarrowestWidthTheTopBarKeepsTheLastWiderPlaces) {
+    const int width_before = screen_width;
+    const auto field_at = [](int width, int x) {
+        screen_width = width;
+        set_side_panel_x();
+        mouse.x = x;
+        mouse.y = 10;
+        return hover_top_bar();
+    };
+    EXPECT_EQ(field_at(1024, 386), 1);
+    EXPECT_EQ(field_at(640, 200), 0);
+    EXPECT_EQ(field_at(800, 280), 1);
+    EXPECT_EQ(field_at(640, 280), 1);
+    screen_width = width_before;
+    set_side_panel_x();
 }
 
 TEST_F(SidePanelTest, KeysAndWheelPassOverDisabledOverseers) {

@@ -4,10 +4,12 @@
 #include "game/scenario/events/event_kinds.h"
 #include "game/scenario/events/event_list.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/base/mouse.h"
 #include "game/shell/text/draw_text.h"
 #include "game/ui/editor/forms.h"
 #include "game/ui/editor/mission_settings.h"
 #include "game/ui/editor/sanctuary_limit.h"
+#include "game/ui/kit/button_text.h"
 #include "game/ui/kit/panels.h"
 
 namespace orvo {
@@ -86,8 +88,10 @@ std::vector<Field> fields = [] {
             continue;
         all.push_back({{440, at.y, 490, at.y + 21, toggle_flag, position}, flag_text});
     }
-    all.push_back({{323, 424, 478, 445, pick_extra_monster},
-                   [](int) { return name_or_nobody(TextGroup::MonsterNames, myth_role_monster(kExtraMonsterRole)); }});
+    all.push_back({{323, 424, 478, 445, pick_extra_monster}, [](int) {
+                       const int monster = myth_role_monster(kExtraMonsterRole);
+                       return monster < 0 ? std::string() : text_get(TextGroup::MonsterNames, monster);
+                   }});
     all.push_back({{kSanctuaryLimitButton.x1, kSanctuaryLimitButton.y1, kSanctuaryLimitButton.x2,
                     kSanctuaryLimitButton.y2, myth_edit_sanctuary_limit},
                    [](int) { return std::to_string(myth_table.sanctuary_limit); }});
@@ -103,10 +107,30 @@ constexpr Caption kHeadings[] = {
 
 constexpr Caption kLabels[] = {{kExtraMonster, {120, 428}}};
 
+// Each button's frame lights under the mouse; its text is centred from a little inside its corner. The number of
+// sanctuaries allowed stands a little lower in its button.
+void draw_buttons() {
+    constexpr int kTextInset = 4;
+    constexpr int kNumberDrop = 6;
+    for (const Field& field : fields) {
+        const UiButton& button = field.button;
+        const Point at{origin_x + button.x1, origin_y + button.y1};
+        const bool lit = Rect{at.x, at.y, button.width(), button.height()}.contains(mouse.position());
+        draw_button_frame_at(button, lit, origin_x, origin_y);
+        const bool is_limit = button.on_click == myth_edit_sanctuary_limit;
+        const int x = is_limit ? at.x : at.x + kTextInset;
+        draw_text_centered(field.text(button.param), x, at.y + (is_limit ? kNumberDrop : kTextInset), button.width(),
+                           Font::Body);
+    }
+}
+
 void draw_roles() {
     for (int role = 0; role < kHeroRoles; ++role) {
         const int y = origin_y + kFirstRoleY + kRowPitch * role;
-        if (const int monster = myth_role_monster(role); monster >= 0 && role != kExtraMonsterRole)
+        // The extra monster is named in its button; an empty one says so beside the others.
+        const int monster = myth_role_monster(role);
+        if (role == kExtraMonsterRole && monster < 0) draw_text(editor_text(kNobody), origin_x + 327, y, Font::Body);
+        if (monster >= 0 && role != kExtraMonsterRole)
             draw_text_id(TextGroup::MonsterNames, monster, origin_x + 327, y, Font::Label);
         if (const int hero = myth_role_hero(role); hero >= 0)
             draw_text_id(TextGroup::Heroes, hero, origin_x + 486, y, Font::Label);
@@ -136,7 +160,7 @@ void draw_text_box_layout() {
         const int label_x = position < kFirstFriendlyPosition ? kLeftLabelX : kRightLabelX;
         draw_text_id(TextGroup::MythPositions, position, origin.x + label_x, at.y, Font::Label);
     }
-    draw_fields(fields);
+    draw_buttons();
     draw_roles();
 }
 

@@ -41,8 +41,9 @@ constexpr int kLineX = 10;  // from the panel's edge
 constexpr int kToolRow = 177;
 constexpr int kBrushRow = 193;
 
-constexpr EditorTool kBrushTools[] = {TOOL_DIRT,      TOOL_TREES, TOOL_WATER, TOOL_SCRUB, TOOL_ROCKS, TOOL_MEADOW,
-                                      TOOL_ELEVATION, TOOL_RAISE, TOOL_LOWER, TOOL_BEACH, TOOL_MARSH};
+// The tools whose brush size line is lit.
+constexpr EditorTool kBrushTools[] = {TOOL_DIRT,   TOOL_TREES,     TOOL_WATER, TOOL_SCRUB, TOOL_ROCKS,
+                                      TOOL_MEADOW, TOOL_ELEVATION, TOOL_RAISE, TOOL_LOWER, TOOL_BEACH};
 
 auto palette = [] {
     constexpr int kColumns = 3, kImagesPerButton = 4;
@@ -69,6 +70,7 @@ std::string tool_name() {
     if ((tool == TOOL_RAISE || tool == TOOL_LOWER) && height_tools.height_step != 1)
         return text_get(TextGroup::EditorTools, tool == TOOL_RAISE ? kRaiseTwoSteps : kLowerTwoSteps);
     const std::string name = text_get(TextGroup::EditorToolNames, construction.build_type ? tool : TOOL_NOTHING);
+    // The elevation tool is followed by the height it sets; its brush size has the next line.
     return tool == TOOL_ELEVATION ? name + ' ' + std::to_string(height_tools.brush_height) : name;
 }
 

@@ -1,9 +1,11 @@
 #include "game/economy/goods.h"
 #include "game/render/draw/sprites.h"
+#include "game/shell/base/mouse.h"
 #include "game/shell/text/draw_text.h"
 #include "game/ui/editor/world/map_objects.h"
 #include "game/ui/editor/world/side_panels.h"
 #include "game/ui/editor/world_editor.h"
+#include "game/ui/kit/dialog_layout.h"
 #include "game/ui/kit/panels.h"
 
 namespace orvo {
@@ -54,11 +56,15 @@ void draw_city_attribute_dialog() {
     const int width = kPanelColumns * kPanelTile;
     draw_framed_panel(corner.x, corner.y, kPanelColumns, kPanelRows);
     draw_text_centered(editor_text(kTitle), corner.x, dialog_origin().y + kTitleRow, width, Font::Large);
-    draw_fields(quantity_fields);
     const Point icon_from_frame = kIconAt - kFrameAt;
+    constexpr int kPeriodDrop = 6;  // of the period's text, in its frame
     for (const Field& field : quantity_fields) {
-        draw_image(ImageGroup::GoodIcon, field.button.param, origin_x + field.button.x1 + icon_from_frame.x,
-                   origin_y + field.button.y1 + icon_from_frame.y);
+        const UiButton& frame = field.button;
+        const Point at{origin_x + frame.x1, origin_y + frame.y1};
+        draw_image(ImageGroup::GoodIcon, frame.param, at.x + icon_from_frame.x, at.y + icon_from_frame.y);
+        const bool hovered = Rect{at.x, at.y, kFrameWidth, kFrameHeight}.contains(mouse.position());
+        draw_dialog_highlight_frame(at.x, at.y, kFrameWidth, kFrameHeight, hovered, dialog_origin());
+        draw_text_centered(field.text(frame.param), at.x, at.y + kPeriodDrop, kFrameWidth, Font::Body);
     }
     draw_text_id_centered(TextGroup::Hints, kHint, corner.x, dialog_origin().y + kHintRow, width, Font::Body);
 }
