@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/code_page.h"
 #include "platform/display.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -38,7 +39,7 @@ bool open_window(std::string_view title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !has_visible_driver()) return false;
-    main_window.reset(SDL_CreateWindow(sdl::to_utf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    main_window.reset(SDL_CreateWindow(to_utf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        kFirstWidth, kFirstHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
     SDL_StartTextInput();
     return main_window != nullptr;
