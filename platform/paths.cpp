@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "platform/back_end.h"
+#include "platform/code_page.h"
 
 namespace platform {
 namespace {
@@ -66,14 +67,19 @@ std::optional<Parts> split(std::string_view path) {
 
 bool same_name(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
 
-// The entry of that name in any letter case; the name as given when there is none.
+// The game's name of an entry on the disk. Names are written in UTF-8; older versions wrote the game's own bytes,
+// and a name that is not UTF-8 is taken as such.
+std::string game_name(const std::string& on_disk) { return from_utf8(on_disk).value_or(on_disk); }
+
+// The entry of that game name in any letter case and either spelling; the UTF-8 name when there is none.
 fs::path child(const fs::path& folder, const std::string& name) {
+    const std::string on_disk = to_utf8(name);
     std::error_code error;
-    if (fs::exists(folder / name, error)) return folder / name;
+    if (fs::exists(folder / on_disk, error)) return folder / on_disk;
     for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
-        if (same_name(entry->path().filename(), name)) return entry->path();
+        if (same_name(game_name(entry->path().filename()), name)) return entry->path();
     }
-    return folder / name;
+    return folder / on_disk;
 }
 
 fs::path resolve(fs::path root, const Parts& parts) {
@@ -178,8 +184,8 @@ void remove_abandoned_temporaries(const fs::path& folder) {
         char* rest = nullptr;
         const long writer = std::strtol(digits.c_str(), &rest, 10);
         const bool named_by_pid = !digits.empty() && *rest == '\0' && writer > 0;
-        const bool writer_gone = named_by_pid && writer != ::getpid() && ::kill(static_cast<pid_t>(writer), 0) != 0 &&
-                                 errno == ESRCH;
+        const bool writer_gone =
+            named_by_pid && writer != ::getpid() && ::kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH;
         if (writer_gone) fs::remove(entry->path(), error);
     }
 }
@@ -238,7 +244,7 @@ std::vector<FolderEntry> list_folder(std::string_view pattern) {
     for (const fs::path& root : read_roots()) {
         std::error_code error;
         for (fs::directory_iterator entry(resolve(root, *parts), error), end; entry != end; entry.increment(error)) {
-            const std::string name = entry->path().filename();
+            const std::string name = game_name(entry->path().filename());
             if (fnmatch(glob.c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD) != 0) continue;
             std::error_code ignored;
             entries.push_back({name, entry->is_directory(ignored)});

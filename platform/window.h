@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct RgbaImage {
 
 // Opens the program's one window. It shows once a display mode is set.
 bool open_window(std::string_view title);
+// Why the window could not be opened, in the words of the system when it gave some; empty when it was opened.
+std::string window_failure();
 void close_window();
 void raise_window();
 void minimise_window();

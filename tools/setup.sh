@@ -26,9 +26,17 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    say "Installing ${missing[*]}"
     local as_root=()
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            say "These Debian packages are missing: ${missing[*]}"
+            say "There is no sudo here to install them with. As root, run this one command, then try again:"
+            printf '    apt-get update && apt-get install -y --no-install-recommends %s\n' "${missing[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
+    say "Installing ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
@@ -37,7 +45,16 @@ install_packages() {
 build() {
     local preset=$1 with_tests=$2 output
     shift 2
-    say "Building (the first time takes a few minutes)"
     output=$(cmake --preset "$preset" -DORVO_TESTS="$with_tests" 2>&1) || { printf '%s\n' "$output" >&2; return 1; }
-    cmake --build --preset "$preset" ${1:+--target "$@"}
+    # Set after each build that succeeds; nothing is left to build while no file of the tree is newer.
+    local folder=build
+    [[ $preset == default ]] || folder=build-$preset
+    local stamp="$folder/.built-$with_tests${1:+-${*// /-}}"
+    if [[ -e $stamp ]] &&
+        [[ -z $(find . \( -path ./.git -o -path './build*' \) -prune -o -type f -newer "$stamp" -print -quit) ]]; then
+        output=$(cmake --build --preset "$preset" ${1:+--target "$@"} 2>&1) || { printf '%s\n' "$output" >&2; return 1; }
+        return 0
+    fi
+    say "Building (the first time takes a few minutes)"
+    cmake --build --preset "$preset" ${1:+--target "$@"} && touch "$stamp"
 }

@@ -9,6 +9,7 @@
 #include "content/pack/files.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/shell/app/program.h"
+#include "game/shell/base/log.h"
 #include "game/shell/save/saved_games.h"
 #include "platform/paths.h"
 
@@ -37,6 +38,8 @@ void copy_adventures(const std::filesystem::path& output) {
 }
 
 void pack_maps(const std::filesystem::path& output) {
+    // A map row that does not shrink is stored raw, which the game reports; here no one needs to hear it.
+    orvo::log_errors_only_when_asked();
     setenv("ORVO_DATA", output.c_str(), 1);
     unsetenv("ORVO_HOME");  // the player's own settings and files must play no part
     if (orvo::start_up("") != orvo::StartResult::Started) throw std::runtime_error("the game does not start");

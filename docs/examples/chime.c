@@ -52,7 +52,13 @@ int main(void) {
     SoundDevice* device;
     SoundBufferPlayer* player;
     check(QV_createSoundDevice(&device, 0, 0, &device_methods));
-    check(QV_setSoundMode(device, true, &(SoundMode){QV_SOUND_16BIT | QV_SOUND_STEREO, RATE}));
+    /* The device is opened when it is given a mode. */
+    const int opened = QV_setSoundMode(device, true, &(SoundMode){QV_SOUND_16BIT | QV_SOUND_STEREO, RATE});
+    if (opened == QV_SoundDeviceInitialisationFailed) {
+        fprintf(stderr, "chime: no sound device could be opened (status 0x%04X), so only chime.gif was made\n", opened);
+        return EXIT_FAILURE;
+    }
+    check(opened);
     check(QV_createSoundBufferPlayer(&player, device, chime, 0, 0, &player_methods));
     check(QV_startPlaying(player, 2));
     while (QV_isPlaying(player)) nap(20);

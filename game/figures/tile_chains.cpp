@@ -67,8 +67,8 @@ bool is_earthbound(const Figure& figure) {
     }
 }
 
+// While any disaster runs, lava anywhere and water that no bridge spans.
 bool is_deadly_ground(int tile) {
-    if (disaster_slot_of_tile(tile) < 0) return false;
     return terrain_has(tile, TERRAIN_LAVA) || (terrain_has(tile, TERRAIN_WATER) && grids.structure_piece[tile] == 0);
 }
 

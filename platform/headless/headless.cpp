@@ -125,6 +125,8 @@ PointerEdges pointer_edges() {
 
 bool open_window(std::string_view) { return true; }
 
+std::string window_failure() { return {}; }
+
 void close_window() {}
 void raise_window() {}
 void minimise_window() {}

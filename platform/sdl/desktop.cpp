@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/back_end.h"
+#include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/sdl/sdl_state.h"
@@ -58,8 +59,8 @@ std::string default_home() {
 }
 
 DialogAnswer show_dialog(std::string_view title, std::string_view text, DialogButtons buttons) {
-    const std::string utf8_title = sdl::to_utf8(title);
-    std::string utf8_text = sdl::to_utf8(text);
+    const std::string utf8_title = to_utf8(title);
+    std::string utf8_text = to_utf8(text);
     std::erase(utf8_text, '\r');
     const auto choices = buttons_of(buttons);
     const SDL_MessageBoxData box = {SDL_MESSAGEBOX_WARNING | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/clock.h"
+#include "platform/code_page.h"
 #include "platform/sdl/sdl_state.h"
 #include "platform/window.h"
 
@@ -51,7 +52,7 @@ std::optional<Event> key_event(const SDL_KeyboardEvent& source) {
 bool shortcut_held = false;
 
 std::optional<Event> character_event(const SDL_TextInputEvent& source) {
-    const int character = sdl::first_game_character(source.text);
+    const int character = first_game_character(source.text);
     if (character == 0 || shortcut_held) return std::nullopt;
     return Event{.kind = EventKind::Character, .character = character};
 }

@@ -30,8 +30,4 @@ void mark_display_lost();
 // Whether a second copy of the program has started since the last call.
 bool second_copy_knocked();
 
-// Between UTF-8 and the game's code page. A character that the code page lacks becomes 0.
-std::string to_utf8(std::string_view text);
-int first_game_character(std::string_view utf8);
-
 }  // namespace platform::sdl

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/code_page.h"
 #include "platform/display.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -17,6 +18,7 @@ constexpr int kNoCursor = -1;
 sdl::Owned<SDL_Window, SDL_DestroyWindow> main_window;
 std::map<int, sdl::Owned<SDL_Cursor, SDL_FreeCursor>> cursors;
 int shown_cursor = kNoCursor;
+std::string failure;
 
 // The surface borrows the image's pixels.
 Surface surface_of(const RgbaImage& image) {
@@ -27,7 +29,15 @@ Surface surface_of(const RgbaImage& image) {
 // SDL falls back on drivers that show nothing. Unless one was asked for, that is no place to play.
 bool has_visible_driver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+    if (SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy")) return true;
+    failure = "only the video driver \"" + std::string(driver) + "\" was found, which shows nothing";
+    return false;
+}
+
+bool fail_with_system_error() {
+    const std::string_view reason = SDL_GetError();
+    failure = reason.empty() ? "no reason was given" : reason;
+    return false;
 }
 
 }  // namespace
@@ -37,12 +47,17 @@ SDL_Window* sdl::window() { return main_window.get(); }
 bool open_window(std::string_view title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !has_visible_driver()) return false;
-    main_window.reset(SDL_CreateWindow(sdl::to_utf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    failure.clear();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail_with_system_error();
+    if (!has_visible_driver()) return false;
+    main_window.reset(SDL_CreateWindow(to_utf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        kFirstWidth, kFirstHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
+    if (!main_window) return fail_with_system_error();
     SDL_StartTextInput();
-    return main_window != nullptr;
+    return true;
 }
+
+std::string window_failure() { return failure; }
 
 void close_window() {
     release_display();

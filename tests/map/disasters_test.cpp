@@ -1,5 +1,6 @@
 #include "game/map/disasters/disasters.h"
 
+#include "game/figures/tile_chains.h"
 #include "game/map/disasters/landslide.h"
 #include "game/map/terrain/heights.h"
 #include "game/map/terrain/tile_images.h"
@@ -8,6 +9,7 @@
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/phrases/phrase_ids.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/base/hooks/effects.h"
 #include "game/shell/base/random.h"
 #include "game/shell/base/sprite_groups.h"
 #include "tests/figures/figure_test.h"
@@ -73,6 +75,35 @@ TEST_F(Disasters, AFloodRisesHoldsAndGivesTheRoadBack) {
     EXPECT_EQ(ticks_until(DISASTER_FINISHED), 11);
     EXPECT_EQ(count(TERRAIN_WATER | TERRAIN_FLOODED_ROAD, kZone), 0);
     EXPECT_EQ(count(TERRAIN_ROAD, kZone), 5);
+}
+
+// While a disaster runs, a walker that steps onto lava or unbridged water anywhere is lost, not only in the zone.
+TEST_F(Disasters, WhileADisasterRunsWalkersOnWaterOrLavaAnywhereAreLost) {
+    paint_zone(0, TERRAIN_QUAKE_ZONE, kZone, kOrigin);
+    const int sea = tile_index(30, 56);
+    const int bridge = tile_index(31, 56);
+    const int lava = tile_index(32, 56);
+    grids.terrain[sea] = grids.terrain[bridge] = TERRAIN_WATER;
+    grids.structure_piece[bridge] = 1;
+    grids.terrain[lava] = TERRAIN_LAVA;
+    start(EVENT_EARTHQUAKE);
+    step_disaster_zones();
+    ASSERT_TRUE(any_disaster_active);
+    const struct {
+        FigureType type;
+        int tile;
+        bool lost;
+    } cases[] = {
+        {FIG_CLERK, sea, true},
+        {FIG_CLERK, lava, true},
+        {FIG_CLERK, bridge, false},
+        {FIG_STANDARD, sea, false},
+    };
+    for (const auto& [type, tile, lost] : cases) {
+        Figure& walker = spawn(type, {28, 56});
+        move_figure_to_tile(walker, {tile_x(tile), tile_y(tile)});
+        EXPECT_EQ(walker.state == FigureState::Remove, lost) << type << " on " << tile;
+    }
 }
 
 // The god that the message names is the one that the invasion really brought, not the first of its choices.
@@ -156,6 +187,23 @@ TEST_F(Disasters, AQuakeBreaksTreesAndRoadsButKeepsGardensAndSparesMonumentGroun
     EXPECT_EQ(grids.terrain[road] & (TERRAIN_ROAD | TERRAIN_ROCK), TERRAIN_ROCK);
     EXPECT_FALSE(terrain_has(monument, TERRAIN_ROCK));
     EXPECT_EQ(count(TERRAIN_ROCK, kZone), 24);
+}
+
+// Every broken tile throws up dust, whose pieces carry no value of their own.
+TEST_F(Disasters, AQuakesDustCarriesNoValue) {
+    paint_zone(0, TERRAIN_QUAKE_ZONE, kZone, kOrigin);
+    start(EVENT_EARTHQUAKE);
+    for (int tick = 0; tick < 20; ++tick) step_disaster_zones();
+    int debris = 0;
+    for (const Figure& figure : figures) {
+        if (!figure.is_alive() || figure.type != FIG_AMBIENT ||
+            figure.effect_kind != static_cast<std::uint8_t>(EffectKind::Debris)) {
+            continue;
+        }
+        ++debris;
+        EXPECT_EQ(figure.effect_value, 0);
+    }
+    EXPECT_GT(debris, 0);
 }
 
 TEST_F(Disasters, EachZoneStrikesOnceAndOnlyForItsKind) {

@@ -366,6 +366,16 @@ TEST_F(Terrain, AnEntryOnTheBorderIsMarkedBesideItAndOneInsideIsNot) {
     put({map_width - 2, middle - 1, map_width - 2, middle - 1}, TERRAIN_ROCK);
     refresh_whole_map();
     EXPECT_TRUE(has(map_width - 2, middle - 1, TERRAIN_ROCK));
+
+    // A marker once lifted is forgotten: a rock painted on its tile afterwards outlasts the next lift.
+    scenario.entry_point.set({0, middle});
+    refresh_whole_map();
+    ASSERT_TRUE(has(0, middle - 1, TERRAIN_ROCK));
+    update_entry_exit_markers(true);
+    ASSERT_FALSE(has(0, middle - 1, TERRAIN_ROCK));
+    put({0, middle - 1, 0, middle - 1}, TERRAIN_ROCK);
+    update_entry_exit_markers(true);
+    EXPECT_TRUE(has(0, middle - 1, TERRAIN_ROCK));
 }
 
 TEST_F(Terrain, ALoneRoadIsItsEndPieceAndARoadTakesTheGardenAway) {

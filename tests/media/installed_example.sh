@@ -15,6 +15,11 @@ cc -std=c11 -Wall -Wextra -pedantic -Werror "$2/chime.c" $(pkg-config --cflags -
 
 (cd "$prefix" && SDL_AUDIODRIVER=dummy ./chime)
 convert "$prefix/chime.gif" -unique-colors txt:- | grep -q "#1450A0"
+# Where there is no sound device, it says so plainly, and still draws.
+rm "$prefix/chime.gif"
+if (cd "$prefix" && SDL_AUDIODRIVER=no-such-driver ./chime 2> "$prefix/said"); then exit 1; fi
+grep -qx "chime: no sound device could be opened (status 0x9003), so only chime.gif was made" "$prefix/said"
+test -s "$prefix/chime.gif"
 
 # shellcheck disable=SC2046
 cc -std=c11 -Wall -Wextra -pedantic -Werror "$2/island.c" $(pkg-config --cflags --libs Rastel) -o "$prefix/island"

@@ -52,6 +52,37 @@ TEST_F(Paths, WritesUnderHomeReusingTheNamesThatExist) {
     EXPECT_EQ(text("Save/Bob/x.sav"), "new");
 }
 
+// The game spells "Jürgen" with the one byte 0xFC. On the disk names are UTF-8, and the names that older versions
+// wrote in the game's bytes are still found, listed and written to.
+TEST_F(Paths, NamesWithAccentsAreUtf8OnTheDiskAndOldOnesAreStillFound) {
+    ASSERT_TRUE(write_file("save\\J\xFCrgen\\N\xE1xos.sav", kNew));
+    EXPECT_TRUE(std::filesystem::is_regular_file(disk.path("home/save/J\u00FCrgen/N\u00E1xos.sav")));
+    EXPECT_THAT(names("save\\*"), ElementsAre("J\xFCrgen"));
+    EXPECT_THAT(names("save\\j\xFCrgen\\*.sav"), ElementsAre("N\xE1xos.sav"));
+
+    disk.put(
+        "home/save/Zo\xEB/\x8C"
+        "dipe.sav",
+        "old");  // as an older version wrote them
+    EXPECT_EQ(text("save\\zo\xEB\\\x8C"
+                   "dipe.sav"),
+              "old");
+    EXPECT_THAT(names("save\\*"), ElementsAre("J\xFCrgen", "Zo\xEB"));
+    EXPECT_THAT(names("save\\Zo\xEB\\*"), ElementsAre("\x8C"
+                                                      "dipe.sav"));
+    ASSERT_TRUE(
+        write_file("save\\Zo\xEB\\\x8C"
+                   "dipe.sav",
+                   kNew));
+    EXPECT_EQ(text("save\\Zo\xEB\\\x8C"
+                   "dipe.sav"),
+              "new");
+    EXPECT_TRUE(
+        remove_file("save\\Zo\xEB\\\x8C"
+                    "dipe.sav"));
+    EXPECT_THAT(names("save\\Zo\xEB\\*"), ElementsAre());
+}
+
 TEST_F(Paths, NoNameLeadsOutOfTheRoots) {
     disk.put("secret", "kept");
     disk.put("home/save/x", "");
@@ -94,7 +125,8 @@ TEST_F(Paths, FindsAProgramOnlyWhereThePathLetsItRun) {
     std::filesystem::permissions(disk.path("disc/tools/viewer"), std::filesystem::perms::owner_all);
     const char* kept = std::getenv("PATH");
     const std::string previous = kept ? kept : "";
-    setenv("PATH", (disk.path("disc/none") + "::" + disk.path("disc/plain") + ":" + disk.path("disc/tools")).c_str(), 1);
+    setenv("PATH", (disk.path("disc/none") + "::" + disk.path("disc/plain") + ":" + disk.path("disc/tools")).c_str(),
+           1);
     EXPECT_EQ(find_program("viewer"), disk.path("disc/tools/viewer"));
     EXPECT_EQ(find_program("absent"), std::nullopt);
     EXPECT_EQ(find_program("tools/viewer"), std::nullopt);

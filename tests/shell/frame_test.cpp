@@ -8,6 +8,7 @@
 #include "game/map/terrain/heights.h"
 #include "game/scenario/messages/advice.h"
 #include "game/shell/app/hot_keys.h"
+#include "game/shell/app/main_window.h"
 #include "game/shell/app/message_loop.h"
 #include "game/shell/base/display.h"
 #include "game/shell/base/fixed_text.h"
@@ -19,6 +20,7 @@
 #include "game/shell/text/text_field.h"
 #include "game/ui/construction/build_availability.h"
 #include "game/ui/construction/build_groups.h"
+#include "game/ui/kit/list_box.h"
 #include "platform/headless/headless.h"
 #include "tests/support/city_test.h"
 
@@ -120,6 +122,19 @@ TEST_F(Frame, EnterConfirmsANameWithoutChangingIt) {
     EXPECT_EQ(text_of(settings.player_name), "Ann");
 }
 
+// On the number picker Enter takes the number typed and also confirms, as on every other screen.
+TEST_F(Frame, EnterOnTheNumberPickerTakesTheNumberAndConfirms) {
+    int16_t typed_into = 0;
+    listbox_init();
+    listbox_open_number_entry(picker_target(typed_into));
+    ASSERT_EQ(current_screen, ScreenId::NumberEntry);
+    text_field_confirmed = false;
+    on_character('4');
+    on_character('2');
+    on_key(Key::Enter);
+    EXPECT_EQ(std::tuple(typed_into, take_text_confirmation()), std::tuple(42, true));
+}
+
 TEST_F(Frame, TheSpeedAndHeightKeysStopAtTheirEnds) {
     const struct {
         bool editor;
@@ -151,7 +166,9 @@ TEST_F(Frame, TheSpeedAndHeightKeysStopAtTheirEnds) {
     editor_active = false;
 }
 
-// With the sound tuning on, "+" and "-" step the mixer's fragments between 4 and 64, and only a change is shown.
+// With the sound tuning on, "+" raises the mixer's fragments while they are below its most (64) and "-" lowers them
+// while they are 5 or more; a value read from the settings outside those ends is left as it is. Only a change is
+// shown, and for a second only.
 TEST_F(Frame, TheSoundFragmentKeysShowOnlyAChange) {
     const struct {
         int before;
@@ -159,10 +176,8 @@ TEST_F(Frame, TheSoundFragmentKeysShowOnlyAChange) {
         int after;
         bool shown;
     } cases[] = {
-        {10, '+', 11, true},
-        {64, '+', 64, false},
-        {5, '-', 4, true},
-        {4, '-', 4, false},
+        {10, '+', 11, true}, {63, '+', 64, true}, {64, '+', 64, false}, {100, '+', 100, false},
+        {5, '-', 4, true},   {4, '-', 4, false},  {2, '-', 2, false},   {100, '-', 99, true},
     };
     sound_tuning = true;
     for (const auto& [before, key, after, shown] : cases) {
@@ -174,6 +189,13 @@ TEST_F(Frame, TheSoundFragmentKeysShowOnlyAChange) {
                   std::tuple(after, shown ? "Sound Frags " + std::to_string(after) : ""))
             << key << " from " << before;
     }
+    layout_popup_messages();
+    sound_frags = 10;
+    on_character('+');
+    run_frames(2);
+    EXPECT_TRUE(std::ranges::any_of(popup_slots, &PopupSlot::used));
+    run_frames(40);  // a second and more
+    EXPECT_FALSE(std::ranges::any_of(popup_slots, &PopupSlot::used));
     sound_tuning = false;
 }
 
@@ -198,6 +220,31 @@ TEST_F(Frame, TheResolutionStaysWhileAPickerIsOpen) {
     current_screen = ScreenId::ListPicker;
     on_key(Key::F7);
     EXPECT_EQ(screen_width, 800);
+}
+
+// F6 at 800 x 600 changes no size, but the screen is laid out again all the same, which drops the pop-ups.
+TEST_F(Frame, AResolutionKeyLaysTheScreenOutAgainAtTheSameSize) {
+    current_screen = ScreenId::City;
+    ASSERT_EQ(screen_width, 800);
+    show_popup_text("A ship is sighted");
+    ASSERT_TRUE(std::ranges::any_of(popup_slots, &PopupSlot::used));
+    on_key(Key::F6);
+    EXPECT_EQ(std::tuple(screen_width, std::ranges::any_of(popup_slots, &PopupSlot::used), display_busy),
+              std::tuple(800, false, false));
+}
+
+// The focus-lost mark outlasts a windowed activation; a full-screen one clears it.
+TEST_F(Frame, TheFocusLostMarkIsClearedOnlyByAFullScreenActivation) {
+    for (const auto& [full_screen, lost_after] : {std::pair{1, false}, {0, true}}) {
+        settings.full_screen = full_screen;
+        post_event({EventKind::FocusLost});
+        run_frames(1);
+        EXPECT_TRUE(is_focus_lost());
+        post_event({EventKind::FocusGained});
+        run_frames(1);
+        EXPECT_EQ(is_focus_lost(), lost_after) << full_screen;
+    }
+    settings.full_screen = 0;
 }
 
 // Runs a modal box, and posts one event after each of its frames.
@@ -235,15 +282,19 @@ std::string text_of_width(int width, Font font) {
 
 TEST_F(Frame, AModalBoxTakesAClickButNoKeyAndStopsTheCity) {
     const std::uint32_t ticks = tick_counter;
-    // Enter would be the first button, Yes, if the box took keys. A Shift let go meanwhile is not held after it.
+    // Enter would be the first button, Yes, if the box took keys. A Shift let go meanwhile is not held after it, and
+    // a Ctrl pressed meanwhile is.
     keyboard.shift_held = true;
+    keyboard.ctrl_held = false;
     const ModalAnswer answer = box_given(ModalButtons::YesNo, {{.kind = EventKind::KeyDown, .key = Key::F7},
                                                                {.kind = EventKind::KeyDown, .key = Key::Enter},
                                                                {.kind = EventKind::KeyUp, .key = Key::Shift},
+                                                               {.kind = EventKind::KeyDown, .key = Key::Control},
                                                                {.kind = EventKind::ButtonDown, .x = 430, .y = 330},
                                                                {.kind = EventKind::ButtonUp, .x = 430, .y = 330},
                                                                {.kind = EventKind::MouseMove, .x = 430, .y = 330}});
-    EXPECT_EQ(std::tuple(answer, keyboard.shift_held), std::tuple(ModalAnswer::No, false));
+    EXPECT_EQ(std::tuple(answer, keyboard.shift_held, keyboard.ctrl_held), std::tuple(ModalAnswer::No, false, true));
+    keyboard.ctrl_held = false;
     EXPECT_EQ(std::tuple(current_screen, screen_width, tick_counter), std::tuple(ScreenId::City, 800, ticks));
 }
 

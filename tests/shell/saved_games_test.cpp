@@ -6,16 +6,22 @@
 #include "game/economy/building.h"
 #include "game/economy/buildings/lifecycle.h"
 #include "game/economy/city.h"
+#include "game/economy/games.h"
 #include "game/figures/figure.h"
 #include "game/map/grids.h"
+#include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero.h"
+#include "game/scenario/campaign/mission.h"
+#include "game/scenario/campaign/progress.h"
 #include "game/scenario/events/event_list.h"
 #include "game/scenario/goals/goal.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/shell/app/command_line.h"
 #include "game/shell/app/message_loop.h"
 #include "game/shell/base/files.h"
+#include "game/shell/base/fixed_text.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/hooks/view.h"
 #include "game/shell/base/random.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
@@ -189,6 +195,8 @@ TEST_F(SavedGames, OldVersionsGetTheirUpgradesInOrder) {
     figures[5].action = 44;
     city.world_map_allowed = 0;
     heroes[HERO_JASON].quest_value = 3;
+    city.defeat_phrase = 5;
+    chosen_god = GOD_DEMETER;
     const Bytes file = write_game_chunks();
 
     ASSERT_EQ(load(with_version(file, 243)), FileResult::Ok);
@@ -197,7 +205,19 @@ TEST_F(SavedGames, OldVersionsGetTheirUpgradesInOrder) {
     ASSERT_EQ(load(with_version(file, 202)), FileResult::Ok);
     EXPECT_EQ(std::tuple(+figures[5].action, +city.world_map_allowed, heroes[HERO_JASON].quest_value),
               std::tuple(54, 1, -1));
+    // The goal result of a game older than 217 starts afresh; the god who may act unasked is kept.
+    EXPECT_EQ(std::tuple(city.defeat_phrase, chosen_god), std::tuple(-1, int{GOD_DEMETER}));
     EXPECT_EQ(file_version, kFileVersion);
+}
+
+// Rotations index tables of four quarter turns, so an odd one from a damaged file is taken as none.
+TEST_F(SavedGames, ALoadedGameKeepsAQuarterTurnAndDropsAnythingElse) {
+    for (const auto& [saved, loaded] : {std::pair{2, 2}, {6, 6}, {0, 0}, {3, 0}, {5, 0}, {7, 0}, {-2, 0}}) {
+        std::int32_t rotation = view_rotation;
+        ASSERT_EQ(load(game_with(view_rotation, saved)), FileResult::Ok);
+        EXPECT_EQ(std::tuple(view_rotation, map_settings.map_orientation), std::tuple(loaded, loaded)) << saved;
+        view_rotation = rotation;
+    }
 }
 
 TEST_F(SavedGames, APackHoldsMainMissionsAndThenColonies) {
@@ -232,11 +252,24 @@ TEST_F(SavedGames, AMissionIsSavedOnceAtItsStart) {
     EXPECT_EQ(saved_game_list.files.count(), 0);
 }
 
+// A campaign's start save that fails is not recorded as the place to go on from.
+TEST_F(SavedGames, AFailedMissionStartSaveIsNotRecordedInTheProgress) {
+    play_mode = PLAY_ADVENTURE_LIST;
+    set_text(settings.player_name, "Ann");
+    disk.put("home/save/Ann", "a file where the folder should be");
+    mission_start_save_state = START_SAVE_DUE;
+    save_mission_start_game();
+    EXPECT_EQ(std::tuple(boxes, mission_start_save_state, +campaign_progress.last_save_path[0]),
+              std::tuple(1, START_SAVE_MADE, 0));
+    EXPECT_FALSE(file_exists_with_disc_fallback(get_profile_file_path()));
+}
+
 TEST_F(SavedGames, AMapIsReplacedOnlyAfterAYes) {
     disk.put("home/maps/m.map", "old");
     answer = ModalAnswer::No;
+    scenario.river_flag = 1;
     EXPECT_EQ(write_map_file("maps\\m.map"), FileResult::Failed);
-    EXPECT_EQ(file_length("maps\\m.map"), 3);
+    EXPECT_EQ(std::tuple(file_length("maps\\m.map"), +scenario.river_flag), std::tuple(3, 0));
     answer = ModalAnswer::Yes;
     EXPECT_EQ(write_map_file("maps\\m.map"), FileResult::Ok);
     EXPECT_TRUE(check_map_file("maps\\m.map"));
@@ -250,8 +283,9 @@ TEST_F(SavedGames, AMapStartsWithTheFundsOfTheDifficultyAndDefaultPoints) {
     ASSERT_EQ(write_map_file("maps\\small.map"), FileResult::Ok);
     for (const auto& [difficulty, funds] : {std::pair{0, 1500}, {2, 1000}, {4, 800}}) {
         settings.difficulty = difficulty;
+        games.games_on = games.holder = 1;  // the games of the city left behind
         ASSERT_TRUE(start_scenario("small", false));
-        EXPECT_EQ(city.treasury, funds);
+        EXPECT_EQ(std::tuple(city.treasury, +games.games_on, +games.holder), std::tuple(funds, 0, 0));
     }
     EXPECT_EQ(scenario.exit_point.pos(), (TilePos{83, 42}));
     EXPECT_EQ(std::pair(calendar.year, scenario_end_year), std::pair(-500, -493));

@@ -1,8 +1,12 @@
+#include <algorithm>
+
+#include "game/shell/base/display.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/fixed_text.h"
 #include "game/shell/base/missing.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/text/draw_text.h"
+#include "game/shell/text/font.h"
 #include "game/shell/text/text_field.h"
 #include "tests/support/city_test.h"
 #include "tests/support/scratch_roots.h"
@@ -90,6 +94,29 @@ TEST_F(TextDrawing, WrappingGivesAWordThatIsTooWideItsOwnLine) {
     std::string endless;
     for (int i = 0; i < 100; ++i) endless += " www";
     EXPECT_EQ(draw_text_wrapped(endless, 0, 20, one_word, Font::Body), kTooManyLines);
+}
+
+// The lowest row of the back buffer that a text inks.
+int lowest_inked_row(std::string_view text, Font font) {
+    clear_back_buffer();
+    draw_text(text, 20, 40, font);
+    for (int y = screen_height - 1; y >= 0; --y) {
+        const std::uint16_t* row = back_buffer + y * screen_width;
+        if (std::any_of(row, row + screen_width, [](std::uint16_t pixel) { return pixel != 0; })) return y;
+    }
+    return -1;
+}
+
+// Letters with an accent above, small or capital, stand on the same line as those without, in every font.
+TEST_F(TextDrawing, AccentedLettersStandOnTheLineOfThePlainOnes) {
+    for (int font = 0; font < kFontCount; ++font) {
+        const Font shown = static_cast<Font>(font);
+        for (const auto& [plain, accented] :
+             {std::pair{"u", "\xFC"}, {"i", "\xEF"}, {"n", "\xF1"}, {"e", "\xE9"}, {"U", "\xDC"}, {"A", "\xC1"}}) {
+            EXPECT_EQ(lowest_inked_row(accented, shown), lowest_inked_row(plain, shown))
+                << plain << " in font " << font;
+        }
+    }
 }
 
 class TextField : public CityTest {

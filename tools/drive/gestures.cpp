@@ -1,8 +1,10 @@
 #include "tools/drive/gestures.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/shell/base/string_utils.h"
+#include "platform/code_page.h"
 #include "platform/headless/headless.h"
 #include "tools/drive/driver.h"
 
@@ -113,8 +115,11 @@ void press_key(std::string_view name) {
     frame_with(releases);
 }
 
+// A script is UTF-8, as a keyboard's text is; what is not is typed byte by byte.
 void type_text(std::string_view text) {
-    for (const char character : text) frame_with({character_event(character)});
+    for (const char character : platform::from_utf8(text).value_or(std::string(text))) {
+        frame_with({character_event(character)});
+    }
     wait_frames(1);
 }
 

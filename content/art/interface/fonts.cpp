@@ -1,6 +1,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -17,7 +18,8 @@ constexpr std::u32string_view kLetters =
     U"äáàâëéèêïíìîöóòôüúùûçñæßÄÉÜÑÆŒœÁÂÀÊÈÍÎÌÓÔÒÖÚÛÙ¡¿°°ÅØåø";
 static_assert(kLetters.size() == 134);
 
-// The game puts the foot of a letter with an accent on the line's bottom, and the top of any other on its top.
+// The game puts the foot of a letter with an accent on the line's bottom, and the top of any other on its top. So
+// that both stand on one baseline, that lies no lower than the line's bottom.
 constexpr int kFirstAccented = 80;
 
 struct Font {
@@ -25,7 +27,7 @@ struct Font {
     int size;
     Colour ink;
     int line_height = 11;        // as the game's text drawing has it
-    int baseline = 13;           // rows from the top of an image
+    int baseline = 11;           // rows from the top of a letter without an accent
     Colour paper = kPanelStone;  // glyphs have no transparency, so their soft edges are mixed with this
 };
 
@@ -35,7 +37,7 @@ constexpr Colour kGreenInk = rgb(0x1A5A1C);
 constexpr Colour kTitleInk = rgb(0x6E2410);
 
 constexpr Font kFonts[] = {
-    {Typeface::Regular, 12, kInk, 9, 11},     // 0: notices, mostly given a colour
+    {Typeface::Regular, 12, kInk, 9, 9},      // 0: notices, mostly given a colour
     {Typeface::Regular, 14, kInk},            // 1: running text and buttons
     {Typeface::Regular, 14, kRedInk},         // 2: under the pointer
     {Typeface::Regular, 14, kBlueInk},        // 3: figures and typed text
@@ -51,8 +53,9 @@ constexpr Font kFonts[] = {
     {Typeface::Regular, 12, kBlueInk},        // 13: side panel labels
     {Typeface::Regular, 12, kRedInk},         // 14: side panel warnings
     {Typeface::Regular, 13, kInk},            // 15: advice and the editors
-    {Typeface::Regular, 10, kInk, 7, 10},     // 16: the smallest
+    {Typeface::Regular, 10, kInk, 7, 7},      // 16: the smallest
 };
+static_assert(std::ranges::all_of(kFonts, [](const Font& font) { return font.baseline <= font.line_height; }));
 
 class Typesetter {
 public:
@@ -85,7 +88,7 @@ Sprite paint_glyph(const Font& font, int index) {
     Typesetter typesetter(font);
     const FT_GlyphSlotRec& glyph = typesetter.render(kLetters[index]);
     const bool stands_on_foot = index >= kFirstAccented && kLetters[index] != U'ç';
-    const int baseline = stands_on_foot ? std::min(font.baseline, font.line_height) + kAccentRoom : font.baseline;
+    const int baseline = stands_on_foot ? font.baseline + kAccentRoom : font.baseline;
     const int height = stands_on_foot ? font.line_height + kAccentRoom : baseline + font.size / 3;
     const Rect bitmap{std::max(glyph.bitmap_left, 0), baseline - glyph.bitmap_top, static_cast<int>(glyph.bitmap.width),
                       static_cast<int>(glyph.bitmap.rows)};

@@ -11,6 +11,7 @@
 namespace orvo {
 
 constexpr int kSeedLayer = 1;
+constexpr int kNoLavaTint = -1;
 
 struct DisasterTile {
     int index = 0;
@@ -80,7 +81,8 @@ public:
     bool filled() const { return !groups_.empty(); }
     const DisasterKind& kind() const { return kind_; }
 
-    virtual int tint_colour() const { return 0; }
+    // An AND mask for the zone's lava tiles; all bits set leaves them as they are.
+    virtual int tint_colour() const { return kNoLavaTint; }
     virtual int cooling_percent() const { return 0; }
 
 protected:

@@ -43,7 +43,10 @@ private:
         refresh_shores_and_roads_around(tile);
         refresh_lava_images_rect(tile.within(1));
         refresh_quake_rock_images_rect(tile.within(2));
-        spawn_effects_k0_in_square(tile.pos.x, tile.pos.y, 1, false, 1 + random_next() % 2);
+        // The dust was once drawn in one of two sizes; the draw stays so that the random sequence does, but the
+        // debris carries no value.
+        random_next();
+        spawn_effects_k0_in_square(tile.pos.x, tile.pos.y, 1, false);
         remove_figures_on(tile);
     }
 

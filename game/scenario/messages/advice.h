@@ -13,12 +13,15 @@
 namespace orvo {
 
 constexpr int kPopupSlots = 5;
+// How long a pop-up stays unless its caller asks for less.
+constexpr uint32_t kPopupLifeMs = 15000;
 
 struct PopupSlot {
     bool used = false;
     int text_id = 0;
     int opening = 0;        // drives the bar's opening animation
     uint32_t shown_at = 0;  // frame time in milliseconds
+    uint32_t life_ms = kPopupLifeMs;
     std::string text;
 };
 
@@ -42,8 +45,8 @@ extern Slots<char, 200> prepared_advice_text;
 // Shows an AdviceText. `index` is the entry of the fight messages that ADVICE_FIGHT_MESSAGE shows.
 void show_popup_message(int text_id, int index = 0);
 
-// Shows a text of the caller's own.
-void show_popup_text(std::string_view text);
+// Shows a text of the caller's own, for `life_ms` milliseconds.
+void show_popup_text(std::string_view text, uint32_t life_ms = kPopupLifeMs);
 
 // Drops all pop-ups, when the screen that they were meant for goes.
 void layout_popup_messages();

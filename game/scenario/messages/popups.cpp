@@ -38,13 +38,16 @@ void show_popup_message(int text_id, int index) {
     slot->text_id = text_id;
     slot->text = substitute_text_tokens(source_text(text_id, index), kExpandedTextSize).substr(0, kLongestPopupText);
     slot->shown_at = frame_time;
+    slot->life_ms = kPopupLifeMs;
     slot->opening = 0;
 }
 
-void show_popup_text(std::string_view text) {
+void show_popup_text(std::string_view text, uint32_t life_ms) {
     prepared_advice_text.fill('\0');
     text.copy(prepared_advice_text.data(), prepared_advice_text.size() - 1);
+    const auto free_before = std::ranges::find(popup_slots, false, &PopupSlot::used);
     show_popup_message(ADVICE_PREPARED_TEXT);
+    if (free_before != popup_slots.end() && free_before->used) free_before->life_ms = life_ms;
 }
 
 void layout_popup_messages() {

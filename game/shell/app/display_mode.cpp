@@ -4,6 +4,7 @@
 
 #include "game/render/draw/canvas.h"
 #include "game/scenario/messages/advice.h"
+#include "game/shell/app/main_window.h"
 #include "game/shell/base/display.h"
 #include "game/shell/base/hooks/panels.h"
 #include "game/shell/base/hooks/view.h"
@@ -37,11 +38,16 @@ void rebuild_after_mode_change() {
     layout_popup_messages();
 }
 
-void set_window_client_size(int mode) {
-    const int old_width = screen_width;
+void set_screen_mode(int mode) {
     settings.screen_mode = mode;
     set_screen_geometry(mode);
     reset_clip_rect();
+}
+
+// A fall-back mode of another size also lays the screen out again.
+void set_window_client_size(int mode) {
+    const int old_width = screen_width;
+    set_screen_mode(mode);
     if (screen_width != old_width) rebuild_after_mode_change();
 }
 
@@ -93,13 +99,16 @@ bool create_display() {
 
 }  // namespace
 
+// On failure the display stays marked busy.
 bool enter_display_mode() {
+    display_busy = true;
     if (!create_display()) {
         log_line("ERR:GFX DirectDraw not enabled.");
         return false;
     }
     log_line("OK :GFX DirectDraw enabled.");
     last_good_mode = {settings.screen_mode, settings.full_screen != 0};
+    display_busy = false;
     request_redraw();
     top_bar_dirty = true;
     present_now = true;
@@ -111,13 +120,21 @@ void switch_resolution(int mode) {
         current_screen == ScreenId::ListPicker) {
         return;
     }
-    settings.screen_mode = mode;
+    display_busy = true;
+    set_screen_mode(mode);
+    rebuild_after_mode_change();  // which also lays the pop-ups out again, at the same size too
     enter_display_mode();
+    display_busy = false;
+    request_redraw();
 }
 
 void toggle_full_screen() {
     settings.full_screen = !settings.full_screen;
+    display_busy = true;
     enter_display_mode();
+    display_busy = false;
+    note_focus_lost();
+    request_redraw();
 }
 
 // A display that the driver has dropped cannot be given back its old surfaces, so its mode is set again.

@@ -30,6 +30,7 @@
 #include "game/ui/kit/list_box.h"
 #include "game/ui/military/military_input.h"
 #include "game/ui/side_panel/side_panel.h"
+#include "platform/mixer.h"
 #include "platform/window.h"
 
 namespace orvo {
@@ -40,8 +41,9 @@ constexpr int kSpeedStep = 10;
 constexpr int kSlowestSpeed = 10;
 constexpr int kFastestSpeed = 100;
 constexpr int kLongNudge = 8;
-constexpr int kFewestSoundFrags = 4;
-constexpr int kMostSoundFrags = 64;
+// '-' lowers the fragment count only from this value up; '+' raises it only below the mixer's most.
+constexpr int kLowestFragsToLower = 5;
+constexpr uint32_t kSoundFragsShownMs = 1000;
 
 struct ListScreen {
     ScreenId screen;
@@ -141,11 +143,12 @@ bool on_plus_or_minus(int step) {
     if (editor_active) {
         height_tools.brush_height = std::clamp(height_tools.brush_height + step, 0, kMaxHeight);
     } else if (sound_tuning) {
-        const int frags = std::clamp(sound_frags + step, kFewestSoundFrags, kMostSoundFrags);
-        if (frags == sound_frags) return true;  // at its end, nothing changes and nothing is shown
-        sound_frags = frags;
+        const bool may_change =
+            step > 0 ? sound_frags < platform::kMostMixFragments : sound_frags >= kLowestFragsToLower;
+        if (!may_change) return true;  // at its end, nothing changes and nothing is shown
+        sound_frags += step;
         audio_set_mix_fragments(sound_frags);
-        show_popup_text("Sound Frags " + format_int(sound_frags));
+        show_popup_text("Sound Frags " + format_int(sound_frags), kSoundFragsShownMs);
     }
     return editor_active || sound_tuning;
 }
@@ -176,7 +179,10 @@ void on_key(Key key) {
             turn_view(ViewTurn::ToNorth);
             break;
         case Key::Delete: on_screen(ScreenId::NumberEntry) ? listbox_cancel() : text_field_delete(); break;
-        case Key::Enter: on_screen(ScreenId::NumberEntry) ? listbox_commit_number() : text_field_confirm(); break;
+        case Key::Enter:
+            if (on_screen(ScreenId::NumberEntry)) listbox_commit_number();
+            text_field_confirm();
+            break;
         case Key::Tab: toggle_panel_tab(); break;
         case Key::Escape: ask_to_quit(); break;
         case Key::PageUp:

@@ -8,6 +8,7 @@
 #include "game/shell/base/keyboard.h"
 #include "game/shell/base/log.h"
 #include "game/shell/base/mouse.h"
+#include "game/shell/base/settings.h"
 #include "game/shell/base/text_store.h"
 #include "game/ui/side_panel/side_panel.h"
 #include "platform/single_instance.h"
@@ -22,14 +23,21 @@ using platform::EventKind;
 constexpr int kWindowTitleText = 9;
 
 bool minimised = false;
-bool in_background = false;
+bool in_background = false;  // the display is not set up while another window has the foreground
+bool display_paused = false;
+bool focus_lost = false;
 
 // The releases of whatever is held now will go to another window.
-void pause_display() {
-    log_line("OK :Paused.  ");
+void let_go_of_inputs() {
     stop_all_sound();
     keyboard = {};
     pointer_input.left = pointer_input.right = false;
+}
+
+void pause_display() {
+    log_line("OK :Paused.  ");
+    display_paused = true;
+    request_redraw();
 }
 
 void show_again() {
@@ -40,7 +48,7 @@ void show_again() {
 
 void unpause_display() {
     log_line("OK :UnPaused.  ");
-    show_again();
+    if (!in_background) display_paused = false;
 }
 
 void on_mouse(const Event& event) {
@@ -66,7 +74,7 @@ void track_modifier(Key key, bool down) {
 }  // namespace
 
 bool create_main_window() {
-    minimised = in_background = false;
+    minimised = in_background = display_paused = focus_lost = false;
     if (!platform::open_window(text_get(TextGroup::Defaults, kWindowTitleText))) return false;
     load_cursors_and_icon();
     if (!enter_display_mode()) return false;
@@ -84,6 +92,10 @@ void destroy_main_window() {
 
 bool is_display_paused() { return minimised || in_background; }
 
+bool is_focus_lost() { return focus_lost; }
+
+void note_focus_lost() { focus_lost = true; }
+
 void main_window_proc(const Event& event) {
     const bool takes_keys = current_screen != ScreenId::ModalBox;
     switch (event.kind) {
@@ -91,24 +103,31 @@ void main_window_proc(const Event& event) {
         case EventKind::Minimised:
             log_line("OK :Activate.  ");
             minimised = true;
+            let_go_of_inputs();
             pause_display();
             break;
         case EventKind::FocusLost:
             log_line("OK :Not active.  ");
             log_line("OK :Activate.  ");
             log_line("OK :Kill Focus.  ");
-            in_background = true;
-            pause_display();
+            in_background = focus_lost = true;
+            let_go_of_inputs();
             break;
         case EventKind::Restored:
             minimised = false;
             unpause_display();
+            show_again();
             break;
         case EventKind::FocusGained:
             log_line("OK :Active.  ");
             minimised = in_background = false;
-            unpause_display();
+            if (display_paused) {
+                restore_surfaces();
+                unpause_display();
+            }
+            show_again();
             log_line("OK :Activate.  ");
+            if (settings.full_screen) focus_lost = false;
             break;
         case EventKind::Exposed: show_again(); break;
         case EventKind::KeyDown:

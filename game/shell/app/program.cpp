@@ -1,6 +1,8 @@
 #include "game/shell/app/program.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "game/map/construction/tool.h"
 #include "game/myth/gods/god.h"
@@ -127,6 +129,9 @@ StartResult start_up(std::string_view command_line) {
     // A second copy has brought the first one to the front, and leaves as quietly as a failed window would.
     const bool first_copy = platform::claim_single_instance();
     if (!first_copy || !create_main_window()) {
+        if (const std::string reason = platform::window_failure(); !reason.empty()) {
+            std::fprintf(stderr, "Orvo cannot start: no display was found (%s).\n", reason.c_str());
+        }
         log_line("ERR:Exited Orvo, couldn't start direct draw.");
         if (first_copy) destroy_main_window();
         return first_copy ? StartResult::Failed : StartResult::AlreadyRunning;

@@ -11,6 +11,7 @@
 namespace orvo {
 
 std::uint16_t* back_buffer = nullptr;
+bool display_busy = false;
 
 namespace {
 
@@ -36,11 +37,13 @@ void set_screen_geometry(int mode) {
     back_buffer = pixels.data();
 }
 
-void clear_back_buffer() { std::ranges::fill(pixels, 0); }
+void clear_back_buffer() {
+    if (!display_busy) std::ranges::fill(pixels, 0);
+}
 
 void present_frame(bool force) {
     const bool due = force || present_now || elapsed_since(last_present_time) >= kPresentIntervalMs;
-    if (!due || !back_buffer) return;
+    if (!due || !back_buffer || display_busy) return;
     present_now = false;
     last_present_time = clock_ms();
     platform::present(back_buffer);

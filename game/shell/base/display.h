@@ -11,6 +11,9 @@ extern std::uint16_t* back_buffer;
 // clip rectangle is the caller's to reset.
 void set_screen_geometry(int mode);
 
+// Set while the display is being changed; the back buffer is then neither cleared nor shown.
+extern bool display_busy;
+
 void clear_back_buffer();
 
 // Shows the back buffer, unless it was shown a moment ago and neither `force` nor `present_now` is set.

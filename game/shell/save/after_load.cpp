@@ -189,14 +189,16 @@ void forget_last_city() {
     clamp_scenario_value();
     number_myth_records();
     reset_heroes();
-    games = {};
-    trade_table.fill({});
+    games.outcome = {};
+    games.holder = 0;
+    games.games_on = 0;  // the games that the last city was holding are not this map's
     load_ambient_set(scenario.episode.mission_number);
     prepared_advice_text.fill(0);
     walker_ban_days.fill(0);
     reset_editor_goal_progress();
     goods_tables_clear();
     drop_work_in_hand();
+    sort_city_messages();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/economy/building.h"
 #include "game/economy/farms/farms.h"
 #include "game/economy/storage/storage_record.h"
 #include "game/figures/map_start_figures.h"
@@ -128,12 +129,28 @@ Bytes write_game_chunks() {
     return write_chunks(game_chunk_table());
 }
 
-Bytes write_map_chunks() {
+namespace {
+
+// Words that only the editor uses while a map is open; a map file holds them cleared.
+void clear_editor_words() {
     scenario.river_flag = 0;
     scenario.editor_scratch = 0;
+}
+
+void refresh_farm_images() {
+    refresh_meadow_fertility_all();
+    for_each_building([](const Building& farm) {
+        if (is_farm_type(farm.type)) farm_update_image(building_id_of(farm));
+    });
+}
+
+}  // namespace
+
+Bytes write_map_chunks() {
+    clear_editor_words();
     fix_all_shores();
     refresh_water_if_pending();
-    refresh_meadow_fertility_all();
+    refresh_farm_images();
     return write_chunks(map_chunk_table());
 }
 
@@ -230,6 +247,7 @@ void save_mission_start_game() {
 }
 
 FileResult write_map_file(std::string_view path) {
+    clear_editor_words();
     if (file_exists_with_disc_fallback(path) &&
         run_modal_message_box(kOverwriteBox, ModalButtons::YesNo) != ModalAnswer::Yes) {
         return FileResult::Failed;

@@ -191,7 +191,7 @@ constexpr Upgrade kGameUpgrades[] = {
     {kAlways, myth_apply_to_gods},
     {216, clamp_editor_goal_count},
     {216, renumber_old_messages},
-    {217, [] { city.defeat_phrase = chosen_god = -1; }},
+    {217, [] { city.defeat_phrase = -1; }},
     {219, reset_alert_locations},
     {220, rebuild_bridges},
     {225, scan_landslide_sites},

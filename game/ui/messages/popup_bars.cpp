@@ -25,7 +25,6 @@ constexpr int kEndCapWidth = 31;
 
 constexpr int kWidestBar = 460;
 constexpr int kNoticeColumns = 30;
-constexpr std::uint32_t kPopupLifeMs = 15000;
 
 // A bar widens from its middle, and shows its text once it has opened.
 constexpr int kOpeningPerFrame = 4;
@@ -101,7 +100,7 @@ void update_popup_messages() {
     }
     for (PopupSlot& popup : popup_slots) {
         if (popup.used) draw_popup(popup, y);
-        if (popup.used && frame_time - popup.shown_at > kPopupLifeMs) {
+        if (popup.used && frame_time - popup.shown_at > popup.life_ms) {
             popup.used = false;
             present_now = true;
         }
