@@ -229,10 +229,12 @@ TEST_F(Widgets, AListDrawsEachLabelOnItsButton) {
         bottom = std::max(bottom, i / screen_width);
     }
     ASSERT_GE(right, 0);
-    // Item 3's button: (5, 74) to (201, 92) from the list's corner.
+    // Item 3's button: (5, 74) to (201, 92) from the list's corner. A label drawn at its button's top has its glyphs
+    // drawn from 3 rows above that line.
+    constexpr int kGlyphRise = 3;
     EXPECT_GE(left, 50 + 5);
     EXPECT_LT(right, 50 + 201);
-    EXPECT_GE(top, 50 + 74);
+    EXPECT_GE(top, 50 + 74 - kGlyphRise);
     EXPECT_LT(bottom, 50 + 92);
 }
 
