@@ -52,8 +52,8 @@ int choose_graph_scale(int most);
 
 void draw_safety_advisor(const AdvisorPanel& panel);
 void draw_food_advisor(const AdvisorPanel& panel);
-// The entry of TextGroup::FoodPage that names `count` producers of a food.
-int food_producer_text(int good, int count);
+// The entry of TextGroup::FoodPage that heads the producers of a food, one or many.
+int food_producer_text(int good);
 void draw_culture_advisor(const AdvisorPanel& panel);
 void draw_finance_advisor(const AdvisorPanel& panel);
 

@@ -20,7 +20,7 @@ constexpr Pixel kRuleColour = pixel_from_rgb(0xA8, 0x8C, 0x60);
 
 WorkText shortage_reason(const Building& building) {
     if (city.population == 0) return WORK_NO_PEOPLE;
-    if (building.roadnet == 0 && building.access <= 0) return WORK_CUT_OFF;
+    if (building.roadnet == 0) return WORK_CUT_OFF;  // on no road network
     // An agora has no labour category of its own, so its stalls' row speaks for it.
     if (is_agora_type(building.type) && city.labor_rows[LABOR_DISTRIBUTION].allocated <= 0) return WORK_NEEDED;
     return WORK_SHORTAGE;

@@ -291,7 +291,7 @@ void draw_fishery_page() {
 }
 
 void draw_urchin_quay_page() {
-    enum { kNoBed = 1, kAtQuay, kAbout, kDiving, kNotDiving, kOnFire, kCursed, kBlessed };
+    enum { kNoBed = 1, kAtQuay, kDiving = 4, kNotDiving, kOnFire, kCursed, kBlessed };
     constexpr TextGroup group = TextGroup::UrchinQuay;
     constexpr int kNoBedInReach = 255;
     const Building& quay = info.shown();
@@ -305,7 +305,6 @@ void draw_urchin_quay_page() {
                               {quay.figures_out > 0, {group, kDiving}},
                               {true, {group, kAtQuay}, Font::Warning}}),
                 kEarlyStatusRow);
-    page_paragraph({group, kAbout}, kEarlyDescriptionRow);
     draw_employment_panel(kInsetRow);
 }
 

@@ -711,14 +711,11 @@ TEST_F(AdvisorTest, HelpAndCloseStandAtTheFootOfEachPagesPanel) {
     }
 }
 
-TEST_F(AdvisorTest, TheFoodPageCountsOneProducerInTheSingular) {
-    const std::tuple<int, int, std::string> cases[] = {{GOOD_WHEAT, 1, "Wheat farm"},
-                                                       {GOOD_WHEAT, 5, "Wheat farms"},
-                                                       {GOOD_GOAT_PRODUCE, 1, "Dairy"},
-                                                       {GOOD_GOAT_PRODUCE, 2, "Dairies"},
-                                                       {GOOD_URCHIN, 1, "Urchin quay"}};
-    for (const auto& [good, count, name] : cases) {
-        EXPECT_EQ(text_get(TextGroup::FoodPage, food_producer_text(good, count)), name) << good << " " << count;
+TEST_F(AdvisorTest, TheFoodPageHeadsEachFoodsProducersByTheirKindWhateverTheirCount) {
+    const std::pair<int, std::string> cases[] = {
+        {GOOD_WHEAT, "Wheat farms"}, {GOOD_GOAT_PRODUCE, "Dairies"}, {GOOD_URCHIN, "Urchin quays"}};
+    for (const auto& [good, name] : cases) {
+        EXPECT_EQ(text_get(TextGroup::FoodPage, food_producer_text(good)), name) << good;
     }
 }
 
