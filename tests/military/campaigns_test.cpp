@@ -4,9 +4,12 @@
 #include "game/scenario/events/event_messages.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/phrases/phrase_ids.h"
+#include "game/scenario/scenario_settings.h"
 #include "game/scenario/world/world_routes.h"
 #include "game/shell/base/keyboard.h"
 #include "game/shell/base/mouse.h"
+#include "game/ui/advisors/advisor_window.h"
+#include "game/ui/construction/build_rules.h"
 #include "game/ui/military/dispatch_roster.h"
 #include "game/ui/military/dispatch_window.h"
 #include "game/ui/military/military_advisor.h"
@@ -245,6 +248,35 @@ TEST_F(Campaigns, TheAdvisorCallsACompanyOut) {
     EXPECT_EQ(military_page_tooltip_id(), 1903);
     EXPECT_TRUE(!companies[1].in_field && companies[2].in_field);
     EXPECT_EQ(military_row_status(FIG_HOPLITE, 2), -1);
+}
+
+TEST_F(Campaigns, TheFleetListsItsWharvesOnlyWhereWarshipsAreAllowedAndTheSixthLocatesInAShorterArea) {
+    constexpr int kWharves = 6;
+    for (int i = 0; i < kWharves; ++i) {
+        const int id = building_create(BUILD_WARSHIP_WHARF, 40 + 4 * i, 40);
+        buildings[id].state = BuildingState::InUse;
+    }
+    scenario.allowed[ALLOW_WARSHIP_WHARF] = 0;
+    EXPECT_FALSE(tooltip_index_in_range(FIG_TRIREME, 0)) << "no warships allowed: no rows";
+    scenario.allowed[ALLOW_WARSHIP_WHARF] = 1;
+    ASSERT_TRUE(tooltip_index_in_range(FIG_TRIREME, kWharves - 1));
+
+    // The fleet's rows stand 16 apart from (300, 33) on the page, whose corner is 75 left of and 28 above the
+    // advisor's; a locate area closes the window. The sixth row's ends at 115, the others' at 170.
+    const Point rows = advisor_page_corner({-75, -28}) + Point{300, 33};
+    const auto locates = [&](int row, int x) {
+        current_screen = ScreenId::Advisors;
+        const Point at = rows + Point{x, 16 * row + 8};
+        mouse.x = at.x, mouse.y = at.y, mouse.left_pressed = true, mouse.left_released = false;
+        advisor_military_page_input();
+        mouse.left_pressed = false, mouse.left_released = true;
+        advisor_military_page_input();
+        mouse.left_released = false;
+        return current_screen == ScreenId::City;
+    };
+    EXPECT_TRUE(locates(4, 150));
+    EXPECT_TRUE(locates(5, 110));
+    EXPECT_FALSE(locates(5, 150));
 }
 
 TEST_F(Campaigns, TheCompanyListActsOnWhatItShows) {
