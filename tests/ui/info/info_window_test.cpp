@@ -28,6 +28,7 @@
 #include "game/scenario/messages/advice.h"
 #include "game/scenario/world/world_city.h"
 #include "game/shell/base/hooks/sound.h"
+#include "game/shell/base/hooks/view.h"
 #include "game/shell/base/missing.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/random.h"
@@ -666,6 +667,30 @@ TEST_F(AdvisorTest, TheMythologyPageIsAsHighAsItsRowsAddUpTo) {
         EXPECT_EQ(mythology_advisor_rows(), c.rows) << c.hostile << " " << c.sanctuaries << " " << c.wooing;
         for (GodState& record : gods) record.sanctuary = 0;
     }
+}
+
+TEST_F(AdvisorTest, AHostileGodsRowFindsTheHostileGodNotAFriendlyOne) {
+    myth_table_clear();
+    const TilePos hostile_at{60, 60}, friendly_at{90, 90};
+    const auto place_god = [](int god, TilePos at) {
+        const int id = create_figure(kPlayerRuler, FIG_GOD, at.x, at.y, 0, true);
+        figures[id].kind = static_cast<std::uint8_t>(god);
+        gods[god].figure = static_cast<std::int16_t>(id);
+    };
+    myth_set_position(GOD_ARES, 0);
+    myth_set_position(GOD_APOLLO, kFirstFriendlyPosition);
+    place_god(GOD_ARES, hostile_at);
+    place_god(GOD_APOLLO, friendly_at);
+    const auto view_origin = [] { return std::pair{map_settings.view_origin_column, map_settings.view_origin_row}; };
+    center_view_on_tile(tile_index(hostile_at));
+    const auto on_hostile = view_origin();
+    center_view_on_tile(tile_index(friendly_at));
+    locate_myth_row(1, kHostileGodRow);
+    EXPECT_EQ(view_origin(), on_hostile);
+    center_view_on_tile(tile_index(friendly_at));
+    const auto on_friendly = view_origin();
+    locate_myth_row(2, kHostileGodRow);
+    EXPECT_EQ(view_origin(), on_friendly) << "there is no second hostile god: the view stays";
 }
 
 TEST_F(AdvisorTest, PrioritiesStayInRange) {
