@@ -279,6 +279,62 @@ TEST_F(Campaigns, TheFleetListsItsWharvesOnlyWhereWarshipsAreAllowedAndTheSixthL
     EXPECT_FALSE(locates(5, 150));
 }
 
+TEST_F(Campaigns, AnAllyIsNeverOfferedAgainstItselfNorWarshipsWhereNoneAreAllowed) {
+    const auto lists = [](const ScenarioEvent& event, DispatchRoster::List list, int unit) {
+        DispatchRoster roster(event);
+        return std::ranges::any_of(
+            roster.rows(), [&](const DispatchRoster::Row& row) { return row.list == list && row.unit == unit; });
+    };
+    // An ally that is well disposed and has soldiers to spare.
+    world_cities[kAlly].favour = 100;
+    world_cities[kAlly].strength = 100;
+    ScenarioEvent& invasion = add_invasion(20);
+    invasion.city = kRival;
+    ASSERT_TRUE(lists(invasion, DispatchRoster::AlliedCities, kAlly));
+    invasion.city = kAlly;
+    EXPECT_FALSE(lists(invasion, DispatchRoster::AlliedCities, kAlly));
+
+    const int wharf = building_create(BUILD_WARSHIP_WHARF, 40, 40);
+    buildings[wharf].state = BuildingState::InUse;
+    buildings[wharf].employees = 10;
+    const int ship = create_figure(kPlayerRuler, FIG_TRIREME, 40, 44, 0, true);
+    buildings[wharf].second_boat_slot = static_cast<std::int16_t>(ship);
+    figures[ship].agent_for = static_cast<std::int16_t>(wharf);
+    scenario.allowed[ALLOW_WARSHIP_WHARF] = 1;
+    ASSERT_TRUE(lists(invasion, DispatchRoster::Warships, ship));
+    scenario.allowed[ALLOW_WARSHIP_WHARF] = 0;
+    EXPECT_FALSE(lists(invasion, DispatchRoster::Warships, ship));
+
+    // With few other rows the list takes as many warships as it has room for: eight.
+    scenario.allowed[ALLOW_WARSHIP_WHARF] = 1;
+    for (int i = 1; i < 10; ++i) {
+        const int more = building_create(BUILD_WARSHIP_WHARF, 40 + 4 * i, 40);
+        buildings[more].state = BuildingState::InUse;
+        buildings[more].employees = 10;
+        const int its_ship = create_figure(kPlayerRuler, FIG_TRIREME, 40 + 4 * i, 44, 0, true);
+        buildings[more].second_boat_slot = static_cast<std::int16_t>(its_ship);
+        figures[its_ship].agent_for = static_cast<std::int16_t>(more);
+    }
+    EXPECT_EQ(DispatchRoster(invasion).count(DispatchRoster::Warships), 8);
+}
+
+TEST_F(Campaigns, TheDispatchWindowGoesBackToTheScreenItWasOpenedOverButNotToAnAnsweredBox) {
+    ScenarioEvent& call = add_call_for_troops();
+    const Point cancel = dialog_origin() + Point{60, 490};
+    const std::pair<ScreenId, ScreenId> cases[] = {{ScreenId::City, ScreenId::City},
+                                                   {ScreenId::MessageWindow, ScreenId::MessageWindow},
+                                                   {ScreenId::MessageBox, ScreenId::City}};
+    for (const auto& [under, back_to] : cases) {
+        call.flags &= ~EVENT_FLAG_DONE;
+        current_screen = under;
+        open_dispatch_window(call.index);
+        ASSERT_EQ(current_screen, ScreenId::MilitaryDispatch);
+        click(cancel);
+        EXPECT_EQ(current_screen, back_to) << static_cast<int>(under);
+        open_screen(ScreenId::City);
+    }
+}
+
 TEST_F(Campaigns, TheCompanyListActsOnWhatItShows) {
     const auto select = [](int count) {
         company_selection_clear();
