@@ -52,11 +52,8 @@ void draw_hygiene(const AdvisorPanel& panel) {
     enum { kMood = 24, kHealerReach = 35, kSickShare = 46, kDiseaseHead = 57, kOutbreaks, kPlagueIn = 68, kHouses };
     constexpr int kLowSentiment = 30;
     int sick_houses = 0;
-    int sick_people = 0;
-    for_each_house([&](const Building& house) {
-        sick_houses += house.plague != 0;
-        sick_people += house.plague ? house.pop : 0;
-    });
+    for_each_house([&](const Building& house) { sick_houses += house.plague != 0; });
+    const int sick_people = city.population_diseased;  // the month's tally, as the healers' is
 
     constexpr int kMoodY = 54;
     constexpr int kInsetY = 72;
