@@ -98,7 +98,7 @@ void draw_route_marker(const ScenarioEvent& event, const RouteProgress& progress
 void draw_route_markers() {
     world_markers.clear();
     for (const ScenarioEvent& event : listed_events()) {
-        if (event.kind == EVENT_INVASION && !is_event_time_left(event)) continue;
+        if (!is_event_time_left(event)) continue;
         // Of the requests, only troops march; a god's quest may take a hero instead.
         if (event.kind == EVENT_REQUEST && event.subtype != ITEM_TROOPS) continue;
         if (const auto progress = get_event_route_progress(event)) draw_route_marker(event, *progress);
