@@ -21,6 +21,8 @@
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero.h"
 #include "game/myth/monsters/monster.h"
+#include "game/myth/monuments/layout.h"
+#include "game/myth/monuments/monument.h"
 #include "game/myth/myth_table.h"
 #include "game/render/city/geometry.h"
 #include "game/scenario/events/event_list.h"
@@ -369,6 +371,15 @@ TEST_F(InfoWindowTest, ARoadIsSaidToBeLostOnlyWhenTheTileItsWalkersUseIsNoRoad) 
         building_delete(id);
         grids.building_id[tile_index(kSpot)] = 0;
     }
+
+    // A sanctuary keeps its artisans' place where others keep their road: that is no road to lose.
+    const int sanctuary = add_building(BUILD_LARGE_SANC_HERMES, kSpot);
+    const MonumentSite site = monument_site(sanctuary);
+    const TileRect bounds = monument_bounds_at(site.type, site.origin.x, site.origin.y, site.rotation);
+    set_terrain(tile_index(TilePos{bounds.x0, bounds.y0 - 1}), TERRAIN_ROAD, true);
+    buildings[sanctuary].set_road_tile(kSpot);
+    info_window_show_building(sanctuary);
+    EXPECT_EQ(info.road_access, RoadAccess::Good);
 }
 
 TEST_F(InfoWindowTest, AMonumentWithoutAGodHasNoHelpPageAndStandsAsTallAsASanctuary) {
