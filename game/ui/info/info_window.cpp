@@ -233,7 +233,8 @@ void draw_info_page() { current_page().draw(); }
 void draw_info_subpage() {
     buttons_dirty = true;
     if (const Handler draw_buttons = current_page().draw_buttons) draw_buttons();
-    if (has_figure_strip()) draw_speech_button();
+    // The speech button answers only on a land page, so only there is it shown.
+    if (info.mode == InfoMode::Land && has_figure_strip()) draw_speech_button();
     const Point at = place_frame_buttons();
     draw_text_buttons(at.x, at.y, frame_buttons);
 }
