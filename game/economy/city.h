@@ -263,6 +263,7 @@ struct CityFields {
     std::int32_t defeat_armed;
     std::int32_t defeat_city;  // the world city that the defeat's text names
     std::int32_t victory_shown;
+    std::int32_t population_diseased;  // residents of houses with the plague, tallied with the month's health
 };
 
 constexpr std::size_t kCityStateSize = 19184;

@@ -203,6 +203,7 @@ TEST_F(People, TheHealthTargetWeighsHealersAndFoodByResidentsAndSmallTownsAreHea
     }
     EXPECT_EQ(city.population_healed, 100);
     EXPECT_EQ(city.population_health_flagged, 150);
+    EXPECT_EQ(city.population_diseased, 0);
 
     city.population = 650;
     health_update_target();
@@ -211,6 +212,10 @@ TEST_F(People, TheHealthTargetWeighsHealersAndFoodByResidentsAndSmallTownsAreHea
         health_step();
         EXPECT_EQ(city.health, expected);
     }
+
+    place_house(60, BUILD_HOUSE1, 40).plague = 1;
+    health_update_target();
+    EXPECT_EQ(city.population_diseased, 40) << "the month's head-count of the people in houses with the plague";
 }
 
 TEST_F(People, AYoungCitysHistoryStartsAtItsFirstMonth) {

@@ -345,6 +345,15 @@ TEST_F(Agora, AVendorsNextStopIsAStorehouseNearTheLastWhoseGoodsTheLastDoesNotRe
     EXPECT_EQ(agora_collect_sources(from)[SLOT_FLEECE], 0);
 }
 
+TEST_F(Agora, AnAgoraHasASourceWhileAStoreInReachHasSomethingForItToSell) {
+    Building& agora = place_agora(20, {BUILD_FOOD_VENDOR});
+    EXPECT_FALSE(agora_has_source(id(agora)));
+    const int granary = id(place(BUILD_GRANARY, agora.x + 8, kStreet - 4));
+    EXPECT_FALSE(agora_has_source(id(agora))) << "an empty granary";
+    granary_store_food(granary, GOOD_FISH, 400);
+    EXPECT_TRUE(agora_has_source(id(agora)));
+}
+
 // An ally that buys oil and sells wine.
 class Trade : public EconomyTest {
 protected:

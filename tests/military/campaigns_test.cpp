@@ -4,9 +4,12 @@
 #include "game/scenario/events/event_messages.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/phrases/phrase_ids.h"
+#include "game/scenario/scenario_settings.h"
 #include "game/scenario/world/world_routes.h"
 #include "game/shell/base/keyboard.h"
 #include "game/shell/base/mouse.h"
+#include "game/ui/advisors/advisor_window.h"
+#include "game/ui/construction/build_rules.h"
 #include "game/ui/military/dispatch_roster.h"
 #include "game/ui/military/dispatch_window.h"
 #include "game/ui/military/military_advisor.h"
@@ -245,6 +248,91 @@ TEST_F(Campaigns, TheAdvisorCallsACompanyOut) {
     EXPECT_EQ(military_page_tooltip_id(), 1903);
     EXPECT_TRUE(!companies[1].in_field && companies[2].in_field);
     EXPECT_EQ(military_row_status(FIG_HOPLITE, 2), -1);
+}
+
+TEST_F(Campaigns, TheFleetListsItsWharvesOnlyWhereWarshipsAreAllowedAndTheSixthLocatesInAShorterArea) {
+    constexpr int kWharves = 6;
+    for (int i = 0; i < kWharves; ++i) {
+        const int id = building_create(BUILD_WARSHIP_WHARF, 40 + 4 * i, 40);
+        buildings[id].state = BuildingState::InUse;
+    }
+    scenario.allowed[ALLOW_WARSHIP_WHARF] = 0;
+    EXPECT_FALSE(tooltip_index_in_range(FIG_TRIREME, 0)) << "no warships allowed: no rows";
+    scenario.allowed[ALLOW_WARSHIP_WHARF] = 1;
+    ASSERT_TRUE(tooltip_index_in_range(FIG_TRIREME, kWharves - 1));
+
+    // The fleet's rows stand 16 apart from (300, 33) on the page, whose corner is 75 left of and 28 above the
+    // advisor's; a locate area closes the window. The sixth row's ends at 115, the others' at 170.
+    const Point rows = advisor_page_corner({-75, -28}) + Point{300, 33};
+    const auto locates = [&](int row, int x) {
+        current_screen = ScreenId::Advisors;
+        const Point at = rows + Point{x, 16 * row + 8};
+        mouse.x = at.x, mouse.y = at.y, mouse.left_pressed = true, mouse.left_released = false;
+        advisor_military_page_input();
+        mouse.left_pressed = false, mouse.left_released = true;
+        advisor_military_page_input();
+        mouse.left_released = false;
+        return current_screen == ScreenId::City;
+    };
+    EXPECT_TRUE(locates(4, 150));
+    EXPECT_TRUE(locates(5, 110));
+    EXPECT_FALSE(locates(5, 150));
+}
+
+TEST_F(Campaigns, AnAllyIsNeverOfferedAgainstItselfNorWarshipsWhereNoneAreAllowed) {
+    const auto lists = [](const ScenarioEvent& event, DispatchRoster::List list, int unit) {
+        DispatchRoster roster(event);
+        return std::ranges::any_of(
+            roster.rows(), [&](const DispatchRoster::Row& row) { return row.list == list && row.unit == unit; });
+    };
+    // An ally that is well disposed and has soldiers to spare.
+    world_cities[kAlly].favour = 100;
+    world_cities[kAlly].strength = 100;
+    ScenarioEvent& invasion = add_invasion(20);
+    invasion.city = kRival;
+    ASSERT_TRUE(lists(invasion, DispatchRoster::AlliedCities, kAlly));
+    invasion.city = kAlly;
+    EXPECT_FALSE(lists(invasion, DispatchRoster::AlliedCities, kAlly));
+
+    const int wharf = building_create(BUILD_WARSHIP_WHARF, 40, 40);
+    buildings[wharf].state = BuildingState::InUse;
+    buildings[wharf].employees = 10;
+    const int ship = create_figure(kPlayerRuler, FIG_TRIREME, 40, 44, 0, true);
+    buildings[wharf].second_boat_slot = static_cast<std::int16_t>(ship);
+    figures[ship].agent_for = static_cast<std::int16_t>(wharf);
+    scenario.allowed[ALLOW_WARSHIP_WHARF] = 1;
+    ASSERT_TRUE(lists(invasion, DispatchRoster::Warships, ship));
+    scenario.allowed[ALLOW_WARSHIP_WHARF] = 0;
+    EXPECT_FALSE(lists(invasion, DispatchRoster::Warships, ship));
+
+    // With few other rows the list takes as many warships as it has room for: eight.
+    scenario.allowed[ALLOW_WARSHIP_WHARF] = 1;
+    for (int i = 1; i < 10; ++i) {
+        const int more = building_create(BUILD_WARSHIP_WHARF, 40 + 4 * i, 40);
+        buildings[more].state = BuildingState::InUse;
+        buildings[more].employees = 10;
+        const int its_ship = create_figure(kPlayerRuler, FIG_TRIREME, 40 + 4 * i, 44, 0, true);
+        buildings[more].second_boat_slot = static_cast<std::int16_t>(its_ship);
+        figures[its_ship].agent_for = static_cast<std::int16_t>(more);
+    }
+    EXPECT_EQ(DispatchRoster(invasion).count(DispatchRoster::Warships), 8);
+}
+
+TEST_F(Campaigns, TheDispatchWindowGoesBackToTheScreenItWasOpenedOverButNotToAnAnsweredBox) {
+    ScenarioEvent& call = add_call_for_troops();
+    const Point cancel = dialog_origin() + Point{60, 490};
+    const std::pair<ScreenId, ScreenId> cases[] = {{ScreenId::City, ScreenId::City},
+                                                   {ScreenId::MessageWindow, ScreenId::MessageWindow},
+                                                   {ScreenId::MessageBox, ScreenId::City}};
+    for (const auto& [under, back_to] : cases) {
+        call.flags &= ~EVENT_FLAG_DONE;
+        current_screen = under;
+        open_dispatch_window(call.index);
+        ASSERT_EQ(current_screen, ScreenId::MilitaryDispatch);
+        click(cancel);
+        EXPECT_EQ(current_screen, back_to) << static_cast<int>(under);
+        open_screen(ScreenId::City);
+    }
 }
 
 TEST_F(Campaigns, TheCompanyListActsOnWhatItShows) {

@@ -133,6 +133,10 @@ SourcesBySlot agora_collect_sources(int from_id) {
     return sources;
 }
 
+bool agora_has_source(int agora_id) {
+    return std::ranges::any_of(agora_collect_sources(agora_id), [](int source) { return source != 0; });
+}
+
 int agora_row_city_total(int row) { return row_total(row, city_total_of_good); }
 int agora_row_city_total_unheld(int row) { return row_total(row, city_total_of_good_unheld); }
 

@@ -23,6 +23,9 @@ using SourcesBySlot = Slots<int, kStockSlotCount>;
 // Where a vendor who has just bought at `from_id` could go next.
 SourcesBySlot agora_collect_sources(int from_id);
 
+// True when some store within the agora's reach offers any of the goods that agoras sell.
+bool agora_has_source(int agora_id);
+
 // What the city holds of the good of a row of `kAgoraStallKinds`, with or without stockpiled goods.
 int agora_row_city_total(int row);
 int agora_row_city_total_unheld(int row);

@@ -91,11 +91,12 @@ void health_step() {
 
 void health_update_target() {
     city.disease_count_month = 0;
-    city.population_health_flagged = city.population_healed = 0;
+    city.population_health_flagged = city.population_healed = city.population_diseased = 0;
     int residents = 0;
     for_each_house([&](const Building& house) {
         residents += house.pop;
         if (house.coverage[COVERAGE_HEALER]) city.population_healed += house.pop;
+        if (house.plague) city.population_diseased += house.pop;
         if (house.food_kinds_eaten) city.population_health_flagged += house.pop;
     });
     const int served = city.population_healed + city.population_health_flagged;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <string_view>
 
 #include "game/shell/text/draw_text.h"
@@ -52,17 +54,24 @@ int choose_graph_scale(int most);
 
 void draw_safety_advisor(const AdvisorPanel& panel);
 void draw_food_advisor(const AdvisorPanel& panel);
-// The entry of TextGroup::FoodPage that names `count` producers of a food.
-int food_producer_text(int good, int count);
+// The entry of TextGroup::FoodPage that heads the producers of a food, one or many.
+int food_producer_text(int good);
 void draw_culture_advisor(const AdvisorPanel& panel);
 void draw_finance_advisor(const AdvisorPanel& panel);
 
 int mythology_advisor_rows();
 void draw_mythology_advisor(const AdvisorPanel& panel);
 void advisor_myth_page_input(const AdvisorPanel& panel);
-// What a row of the gods' and heroes' lists stands for; rows count from 1.
-enum MythRowKind { kGodRow, kSanctuaryRow, kFriendlyGodRow, kMonsterRow, kHeroRow };
-// Centres the city view on it, closing the advisor window; nothing when there is nothing to go to.
+// What a row of the mythology lists stands for, on the advisor's page and the overseer's; rows count from 1.
+enum MythRowKind { kGodRow, kSanctuaryRow, kHostileGodRow, kMonsterRow, kHeroRow };
+// Centres the city view on it, closing the advisor window; nothing when there is nothing to go to. The one handler
+// of both pages' rows.
 void locate_myth_row(int row, int kind);
+// The gods with a standing sanctuary, in god order, as many as the scenario lists.
+std::vector<int> myth_sanctuary_gods();
+// The figure of a hostile god at an active position, or 0.
+int myth_hostile_god_figure(int god);
+// The figure of a live hostile monster of the kind, or 0.
+int myth_hostile_monster_figure(int kind);
 
 }  // namespace orvo

@@ -6,6 +6,7 @@
 
 #include "game/economy/building.h"
 #include "game/figures/figure.h"
+#include "game/myth/army/figure_properties.h"
 #include "game/myth/gods/god.h"
 #include "game/myth/gods/god_status.h"
 #include "game/myth/heroes/hero.h"
@@ -13,12 +14,12 @@
 #include "game/myth/monuments/monument.h"
 #include "game/myth/myth_table.h"
 #include "game/shell/base/hooks/view.h"
+#include "game/shell/base/screen.h"
 #include "game/ui/advisors/advisor_pages.h"
 #include "game/ui/advisors/advisor_window.h"
 #include "game/ui/info/hero_requirements.h"
 #include "game/ui/kit/buttons.h"
 #include "game/ui/kit/panels.h"
-#include "game/shell/base/screen.h"
 
 namespace orvo {
 namespace {
@@ -170,7 +171,7 @@ void draw_hostile_gods(const AdvisorPanel& panel, const MythCounts& counts) {
         if (deed <= 0) continue;
         const int x = panel.text(deed, kStateX, y);
         if (deed == kHasSent) {
-            const char* monster = text_get(TextGroup::Monsters, god_monster_kind(god));
+            const char* monster = text_get(TextGroup::MonsterNames, god_monster_kind(god));
             panel.text(kAgainstTheCity, panel.write(std::string(" ") + monster + " ", x, y), y);
         }
     }
@@ -197,16 +198,15 @@ int myth_row_target(int row, int kind) {
             if (kind == kGodRow) return figure_tile(god_figure(god));
             return buildings[god_sanctuary_building(god)].tile_index;
         }
-        case kFriendlyGodRow: {
-            const int god = nth(GOD_COUNT, row, [](int god) {
-                const int position = myth_find_position(god);
-                return myth_is_friendly_god(god) && myth_position_active(position) == 1 && god_figure(god);
-            });
-            return god < 0 ? 0 : figure_tile(god_figure(god));
+        case kHostileGodRow: {
+            const int god = nth(GOD_COUNT, row, [](int god) { return myth_hostile_god_figure(god) != 0; });
+            return god < 0 ? 0 : figure_tile(myth_hostile_god_figure(god));
         }
         case kMonsterRow: {
-            const int kind_found = nth(MONSTER_COUNT, row, [](int monster) { return monster_validate(monster) != 0; });
-            return kind_found < 0 ? 0 : figure_tile(monster_validate(kind_found));
+            // As the overseer lists them, so that a row finds the monster it names.
+            const int found =
+                nth(kScenarioMonsterKinds, row, [](int kind) { return myth_hostile_monster_figure(kind) != 0; });
+            return found < 0 ? 0 : figure_tile(myth_hostile_monster_figure(found));
         }
         case kHeroRow: {
             const int hero = nth(HERO_COUNT, row, [](int hero) { return hero_record_figure(hero) != 0; });
@@ -247,6 +247,17 @@ int mythology_advisor_rows() {
     if (counts.hostile > 0) height += 16 * (counts.hostile + 1);
     if (counts.heroes > 0 || counts.hostile > 0) height += 10;
     return height / kPanelTile + 2;
+}
+
+std::vector<int> myth_sanctuary_gods() { return count_myth_rows().worshipped; }
+
+int myth_hostile_god_figure(int god) {
+    return myth_is_hostile_god(god) && myth_position_active(myth_find_position(god)) == 1 ? god_figure(god) : 0;
+}
+
+int myth_hostile_monster_figure(int kind) {
+    const int id = monster_validate(kind);
+    return id && !figures[id].is_dying() && figure_property(id, PROP_COMBAT_CLASS) == COMBAT_HOSTILE_MONSTER ? id : 0;
 }
 
 void locate_myth_row(int row, int kind) {

@@ -12,6 +12,7 @@
 #include "game/economy/storage/food.h"
 #include "game/render/draw/shapes.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/base/slots.h"
 #include "game/shell/text/font.h"
 #include "game/ui/advisors/advisor_pages.h"
 #include "game/ui/overview/status_lines.h"
@@ -48,16 +49,13 @@ int frequency(int cases) {
 }
 
 void draw_hygiene(const AdvisorPanel& panel) {
-    enum { kHealth = 24, kHealerReach = 35, kSickShare = 46, kDiseaseHead = 57, kOutbreaks, kPlagueIn = 68, kHouses };
-    constexpr int kPoorHealth = 30;
+    enum { kMood = 24, kHealerReach = 35, kSickShare = 46, kDiseaseHead = 57, kOutbreaks, kPlagueIn = 68, kHouses };
+    constexpr int kLowSentiment = 30;
     int sick_houses = 0;
-    int sick_people = 0;
-    for_each_house([&](const Building& house) {
-        sick_houses += house.plague != 0;
-        sick_people += house.plague ? house.pop : 0;
-    });
+    for_each_house([&](const Building& house) { sick_houses += house.plague != 0; });
+    const int sick_people = city.population_diseased;  // the month's tally, as the healers' is
 
-    constexpr int kHealthY = 54;
+    constexpr int kMoodY = 54;
     constexpr int kInsetY = 72;
     constexpr int kInsetRows = 3;
     constexpr int kInsetLineX = 40;
@@ -66,8 +64,8 @@ void draw_hygiene(const AdvisorPanel& panel) {
     constexpr int kDiseaseY = 134;
     constexpr int kOutbreaksY = 166;
     constexpr int kPlagueY = 182;
-    panel.text(kHealth + tenths(city.health), kInsetX, kHealthY,
-               city.health < kPoorHealth ? Font::PanelAlert : Font::PanelGood);
+    panel.text(kMood + tenths(city.sentiment), kInsetX, kMoodY,
+               city.sentiment < kLowSentiment ? Font::PanelAlert : Font::PanelGood);
     panel.inset(kInsetX, kInsetY, panel.columns - kInsetMargin, kInsetRows);
     panel.text(kHealerReach + tenths(percent_share(city.population_healed, city.population)), kInsetLineX, kHealerY,
                Font::PanelHeading);
@@ -106,15 +104,16 @@ void draw_safety(const AdvisorPanel& panel) {
 constexpr int kProducersX = 25;
 constexpr int kFoodX = 50;
 constexpr int kLoadsX = 200;
-constexpr int kPeopleX = 350;
+constexpr int kMonthX = 350;
 constexpr int kFoodColumnWidth = 140;
 
+// The year's yield in loads, and the month's in hundredths of a load.
 void draw_food_figures(const AdvisorPanel& panel, int monthly_units, int y) {
     const int yearly_loads = monthly_units * kMonthsPerYear / kUnitsPerLoad;
-    const int people = monthly_units * 100 / kFoodPerHundredPeople;
     draw_number_centered(yearly_loads, '@', " ", panel.corner.x + kLoadsX, panel.corner.y + y, kFoodColumnWidth,
                          Font::Body);
-    draw_number_centered(people, '@', " ", panel.corner.x + kPeopleX, panel.corner.y + y, kFoodColumnWidth, Font::Body);
+    draw_number_centered(monthly_units, '@', " ", panel.corner.x + kMonthX, panel.corner.y + y, kFoodColumnWidth,
+                         Font::Body);
 }
 
 int coverage_text(int percent) {
@@ -126,8 +125,15 @@ int coverage_text(int percent) {
     return kEveryone;
 }
 
+// The names of the games, by the kind of each year: the great games' first, then the others' in turn, as the
+// culture page's rows name them.
+int games_name_text(int kind) {
+    constexpr Slots<int, GAMES_DRAMA + 1> kNames{{8, 2, 4, 6}};
+    return kNames[kind];
+}
+
 void draw_games(const AdvisorPanel& panel) {
-    enum { kBeginIn = 34, kFirstProspect = 35, kFirstName = 67, kHostingNext = 71, kHostingNow, kUnderWay };
+    enum { kBeginIn = 34, kFirstProspect = 35, kHostingNext = 71, kHostingNow, kUnderWay };
     constexpr int kOpeningMonth = 6;
     constexpr int kProspectsPerGames = 5;
     constexpr int kMonthUnit = 4;
@@ -140,7 +146,7 @@ void draw_games(const AdvisorPanel& panel) {
         panel.text(under_way ? kHostingNow : kHostingNext, kInsetX, kRow, Font::Label);
     } else {
         const int x = panel.text(under_way ? kUnderWay : kBeginIn,
-                                 panel.text(kFirstName + kind, kInsetX, kRow, Font::Label), kRow, Font::Label);
+                                 panel.text(games_name_text(kind), kInsetX, kRow, Font::Label), kRow, Font::Label);
         const int months = (kOpeningMonth - calendar.month + kMonthsPerYear) % kMonthsPerYear;
         if (!under_way) {
             // The number brings a blank of its own in front.
@@ -182,11 +188,10 @@ constexpr AccountRow kAccounts[] = {
 
 }  // namespace
 
-int food_producer_text(int good, int count) {
-    // Entries 32 to 38 name the producers of a food in the plural, and 43 to 49 one of them alone.
+int food_producer_text(int good) {
+    // Entries 32 to 38 head the producers of each food, whatever their count.
     constexpr int kBeforeFirstProducers = 31;
-    constexpr int kBeforeFirstProducer = 42;
-    return (count == 1 ? kBeforeFirstProducer : kBeforeFirstProducers) + good;
+    return kBeforeFirstProducers + good;
 }
 
 void draw_safety_advisor(const AdvisorPanel& panel) {
@@ -196,13 +201,13 @@ void draw_safety_advisor(const AdvisorPanel& panel) {
 }
 
 void draw_food_advisor(const AdvisorPanel& panel) {
-    enum { kSourceHead = 29, kLoadsHead, kPeopleHead, kImported = 39, kTotal, kNoFood = 42 };
+    enum { kSourceHead = 29, kLoadsHead, kMonthHead, kImported = 39, kTotal, kNoFood = 42 };
     constexpr int kFirstRow = 100;
     constexpr int kHeadY = 45;
     constexpr int kHeadWidth = 150;  // the two column heads are broken into lines this wide
     panel.title(kTitle);
     panel.text(kSourceHead, kFoodX, kHeadY);
-    for (const auto& [head, x] : {std::pair{kLoadsHead, kLoadsX}, {kPeopleHead, kPeopleX}}) {
+    for (const auto& [head, x] : {std::pair{kLoadsHead, kLoadsX}, {kMonthHead, kMonthX}}) {
         draw_text_wrapped(text_get(panel.group, head), panel.corner.x + x, panel.corner.y + kHeadY, kHeadWidth,
                           Font::Body);
     }
@@ -213,7 +218,7 @@ void draw_food_advisor(const AdvisorPanel& panel) {
     for (int good = kFirstFood; good <= kLastFood; ++good) {
         if (table[good].count == 0) continue;
         panel.number(table[good].count, kProducersX, y);
-        panel.text(food_producer_text(good, table[good].count), kFoodX, y);
+        panel.text(food_producer_text(good), kFoodX, y);
         draw_food_figures(panel, table[good].amount - table[good].imports, y);
         y += kLinePitch;
     }
@@ -272,7 +277,8 @@ void draw_finance_advisor(const AdvisorPanel& panel) {
     panel.text(kExpensesHead, kSectionX, kExpensesY);
     for (const AccountRow& row : kAccounts) {
         panel.text(row.label, kLabelX, row.y);
-        for (const int column : {0, 1}) panel.number(city.*(column ? row.this_year : row.last_year), kColumnX[column], row.y);
+        for (const int column : {0, 1})
+            panel.number(city.*(column ? row.this_year : row.last_year), kColumnX[column], row.y);
     }
     for (const int y : kSumRules) {
         for (const int x : kColumnX) {

@@ -321,8 +321,8 @@ void draw_trireme_lines(const Figure& ship) {
     page_text(text(hull), kBandX, kHullRow, hull == kNearlySunk ? Font::Warning : Font::Body);
     if (const int status = trireme_status_text(ship.id()); status >= 0) {
         page_text(text(kOrders), kTextX, kOrdersRow);
-        draw_text_wrapped(text(status), info.corner.x + kOrderX, info.corner.y + kOrdersRow, page_width() - kOrderX - 32,
-                          Font::Body);
+        draw_text_wrapped(text(status), info.corner.x + kOrderX, info.corner.y + kOrdersRow,
+                          page_width() - kOrderX - 32, Font::Body);
     }
 }
 
@@ -352,8 +352,8 @@ void draw_usual_lines(const Figure& figure) {
         if (const int group = figure_name_group(figure.id()); group >= 0) {
             draw_name(text_get(static_cast<TextGroup>(group), figure.name), kEnemyX);
         }
-        page_text(text_get(TextGroup::Nationalities, kFirstSoldierName + companies[figure.company].enemy_kind),
-                  kEnemyX, kNationRow, Font::Gold);
+        page_text(text_get(TextGroup::Nationalities, kFirstSoldierName + companies[figure.company].enemy_kind), kEnemyX,
+                  kNationRow, Font::Gold);
     } else if (figure.type == FIG_ENEMY_TRANSPORT || figure.type == FIG_ENEMY_WARSHIP) {
         constexpr int kEnemyShipX = 28;
         page_text(label_of(figure), kEnemyShipX, kNameRow, Font::Gold);

@@ -33,10 +33,8 @@ void render_figure_thumbnail(const Figure& figure, std::span<Pixel> thumbnail) {
                                anchor;
     draw_city_view_at({cell.column - kCellInSmallView.column, row & ~1}, figure.id());
 
-    // Once more, in front of whatever hides it.
-    const ScopedClip clip(city_view.clip());
-    if (figure.image) draw_sprite(figure.image, selected_figure_position.x, selected_figure_position.y);
-
+    // The block stays on the view's left and top; it is also kept inside the frame at the other two sides, so
+    // that it never reads past the screen.
     const Point corner = selected_figure_position + anchor - kFeetInThumbnail;
     get_screen_block({std::clamp(corner.x, city_view.view_x, city_view.view_right - kThumbnailSide),
                       std::clamp(corner.y, city_view.view_y, city_view.view_bottom - kThumbnailSide), kThumbnailSide,
@@ -59,10 +57,7 @@ constinit std::array<UiButton, kMostListedFigures> thumbnail_buttons = [] {
     return buttons;
 }();
 
-void hear_more() {
-    next_mood_line(info.figure());
-    speak_walker_line(info.figure());
-}
+void hear_more() { next_mood_line(info.figure()); }
 
 UiTextButton speech_button[] = {{418, 204, 16, 16, ImageGroup::SpeechButton, 0, hear_more}};
 

@@ -54,7 +54,6 @@ constexpr int kPeopleDrop = 14;
 // as the icons are high, and end at the inset.
 constexpr int kGoodsX = 32;
 constexpr int kStockX = 64;
-constexpr int kStockDrop = 7;  // level with the icon's middle
 constexpr int kGoodsRowPitch = 24;
 constexpr int kGoodsTop = kInsetRow - 2 * kGoodsRowPitch;
 constexpr int kGoodsPitchX = 110;
@@ -73,15 +72,14 @@ void draw_vacant_house_page() {
     draw_right_click_hint();
     if (!draw_figure_section()) return;
     const bool has_road = info.road_access != RoadAccess::None;
-    page_paragraph({TextGroup::VacantPlot, has_road ? kPlotWaits : kPlotHasNoRoad}, description_row(),
-                   has_road ? Font::Body : Font::Warning);
+    page_paragraph({TextGroup::VacantPlot, has_road ? kPlotWaits : kPlotHasNoRoad}, description_row());
 }
 
 void house_line_people(const Building& house, int y) {
     page_image(ImageGroup::WorkerIcon, 0, kPeopleIconX, y + kPeopleIconDrop);
     std::string line = words({std::to_string(house.pop), house_text(kOccupants)});
-    if (house.spare_room < 0) line += ", " + words({std::to_string(-house.spare_room), house_text(kTooMany)});
-    if (house.spare_room > 0) line += ", " + words({house_text(kRoomFor), std::to_string(house.spare_room)});
+    if (house.spare_room < 0) line = words({line, std::to_string(-house.spare_room), house_text(kTooMany)});
+    if (house.spare_room > 0) line = words({line, house_text(kRoomFor), std::to_string(house.spare_room)});
     page_text(line, kPeopleX, y + kPeopleDrop);
 }
 
@@ -91,13 +89,15 @@ void house_line_tax(const Building& house, int y) {
               kLineX, y);
 }
 
-void house_line_band(const Building& house, int y) { page_text(house_text(house_band_entry(house.house_value)), kLineX, y); }
+void house_line_band(const Building& house, int y) {
+    page_text(house_text(house_band_entry(house.house_value)), kLineX, y);
+}
 
 void draw_stock(int good, int stock, int place) {
     const int dx = kGoodsPitchX * (place % kGoodsPerRow);
     const int y = kGoodsTop + kGoodsRowPitch * (place / kGoodsPerRow);
     page_good_icon(good, kGoodsX + dx, y);
-    page_text(std::to_string(stock), kStockX + dx, y + kStockDrop);
+    page_text(std::to_string(stock), kStockX + dx, y);
 }
 
 void draw_goods(const Building& house) {
@@ -119,18 +119,17 @@ void draw_nuisance() {
 
 void draw_prospects(const Building& house) {
     const auto status = static_cast<EvolveStatus>(house.evolve_status);
-    const Status trouble = first_status(
-        {fire_status(kHouseOnFire), {info.road_access == RoadAccess::None, work_text(WORK_NO_ROAD), Font::Warning}});
+    const Status trouble =
+        first_status({fire_status(kHouseOnFire), {info.road_access == RoadAccess::None, work_text(WORK_NO_ROAD)}});
     if (trouble.holds) {
         draw_status(trouble, kStatusRow);
     } else if (house.plague) {
         const std::string time_left = counted(divide_up(std::max(house.plague_days, 0), kDaysPerMonth), UNIT_MONTH);
-        page_paragraph(words({house_text(kPlague), time_left}) + ".", kPlagueRow, Font::Warning);
+        page_paragraph(words({house_text(kPlague), time_left}), kPlagueRow);
     } else if (status == EvolveStatus::NeedsNuisanceGone) {
         draw_nuisance();
     } else {
-        page_paragraph(house_text(kFirstEvolveStatus + house.evolve_status), kStatusRow,
-                       status < EvolveStatus::TopLevel ? Font::Warning : Font::Body);
+        page_paragraph(house_text(kFirstEvolveStatus + house.evolve_status), kStatusRow);
     }
 }
 
@@ -170,7 +169,10 @@ void draw_house_page() {
     house_line_tax(house, kTaxRow);
     house_line_band(house, kUnrestRow);
     if (is_common_house(house.type) && house_model_value(level, HOUSE_FOOD_KINDS) == 0) {
-        page_paragraph(house_text(kForages), kForagesRow, Font::Body, kLineX);
+        // Narrower than the inset, so that it keeps clear of the inset's right-hand side.
+        constexpr int kForagesCut = 96;
+        draw_text_wrapped(house_text(kForages), info.corner.x + kLineX, info.corner.y + kForagesRow,
+                          page_width() - kForagesCut, Font::Body);
     }
 }
 

@@ -20,7 +20,7 @@ constexpr Pixel kRuleColour = pixel_from_rgb(0xA8, 0x8C, 0x60);
 
 WorkText shortage_reason(const Building& building) {
     if (city.population == 0) return WORK_NO_PEOPLE;
-    if (building.roadnet == 0 && building.access <= 0) return WORK_CUT_OFF;
+    if (building.roadnet == 0) return WORK_CUT_OFF;  // on no road network
     // An agora has no labour category of its own, so its stalls' row speaks for it.
     if (is_agora_type(building.type) && city.labor_rows[LABOR_DISTRIBUTION].allocated <= 0) return WORK_NEEDED;
     return WORK_SHORTAGE;
@@ -72,7 +72,9 @@ void page_button(const UiButton& area, std::string_view label, int hover, Font f
     draw_text_centered(label, at.x, at.y + drop, area.width(), lit ? Font::Hover : font);
 }
 
-void draw_right_click_hint() { page_centred(text_get(TextGroup::Hints, kRightClickHint), page_height() - 32); }
+void draw_right_click_hint(int from_bottom) {
+    page_centred(text_get(TextGroup::Hints, kRightClickHint), page_height() - from_bottom);
+}
 
 bool page_buttons_input(int x, int y, std::span<UiButton> buttons, int first_hover) {
     const Point at = info.corner + Point{x, y};
@@ -95,17 +97,20 @@ Status first_status(std::initializer_list<Status> candidates) {
     return found == candidates.end() ? Status{} : *found;
 }
 
-int draw_status(const Status& status, int y) { return status.holds ? page_paragraph(status.text, y, status.font) : y; }
+int draw_status(const Status& status, int y, int x) {
+    return status.holds ? page_paragraph(status.text, y, status.font, x) : y;
+}
 
 Status road_status() {
     return {info.road_access != RoadAccess::Good,
-            work_text(info.road_access == RoadAccess::None ? WORK_NO_ROAD : WORK_ROAD_LOST), Font::Warning};
+            work_text(info.road_access == RoadAccess::None ? WORK_NO_ROAD : WORK_ROAD_LOST)};
 }
 
-Status fire_status(TextId text) { return {info.shown().burning != 0, text, Font::Warning}; }
-Status unstaffed_status(TextId text) { return {info.shown().employees < 1, text, Font::Warning}; }
-Status curse_status(TextId text) { return {is_cursed(info.shown()), text, Font::Warning}; }
-Status blessing_status(TextId text) { return {info.shown().blessing != 0, text, Font::Gold}; }
+// Only the lines that a page names as warnings are drawn as such; these are plain.
+Status fire_status(TextId text) { return {info.shown().burning != 0, text}; }
+Status unstaffed_status(TextId text) { return {info.shown().employees < 1, text}; }
+Status curse_status(TextId text) { return {is_cursed(info.shown()), text}; }
+Status blessing_status(TextId text) { return {info.shown().blessing != 0, text}; }
 
 Status staffing_status(TextId first, int warnings) {
     constexpr ByStaffing kSteps{{4, 3, 2, 1, 0}};
@@ -141,7 +146,7 @@ void draw_employment_line(int y) {
     page_text(employment_text(employees, needed), kCountX, y + (is_short ? kCountDropAboveReason : kCountDrop));
     if (is_short) {
         draw_text_wrapped(text_get(work_text(reason)), info.corner.x + kReasonIndent, info.corner.y + y + kReasonDrop,
-                          kReasonWidth, Font::Warning);
+                          kReasonWidth, Font::Body);
     }
 }
 

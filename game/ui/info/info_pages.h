@@ -41,7 +41,8 @@ inline int page_paragraph(TextId text, int y, Font font = Font::Body, int x = kP
 }
 // A framed label, lit while `info.hovered` is `hover`.
 void page_button(const UiButton& area, std::string_view label, int hover, Font font = Font::Body);
-void draw_right_click_hint();
+// "Right-click to continue", centred this far above the page's foot.
+void draw_right_click_hint(int from_bottom = 22);
 
 // Runs a table of buttons at (x, y). The one under the mouse makes `info.hovered` `first_hover` + its index.
 bool page_buttons_input(int x, int y, std::span<UiButton> buttons, int first_hover = 1);
@@ -100,7 +101,7 @@ struct Status {
 // The first that holds; when none does, nor does the result.
 Status first_status(std::initializer_list<Status> candidates);
 // Draws it if it holds; the result is the row below it.
-int draw_status(const Status& status, int y);
+int draw_status(const Status& status, int y, int x = kPageMargin);
 
 Status road_status();
 Status fire_status(TextId text = work_text(WORK_ON_FIRE));
@@ -142,6 +143,8 @@ bool is_vacant_plot(const Building& house);
 void draw_farm_page();
 void draw_orchard_page();
 void draw_workshop_page();
+// What a workshop's output line says of its work: a share, a count or a stock.
+std::string workshop_output(const Building& shop);
 bool workshop_page_input();
 void draw_fishery_page();
 void draw_urchin_quay_page();
@@ -162,6 +165,8 @@ void draw_agora_page();
 bool agora_page_input();
 
 void draw_storage_page();
+// What a store's bays hold together when they are full.
+int storage_yard_capacity(int type);
 // The line under a store's title: what stops its work, or how well it is staffed.
 Status storage_status();
 void draw_storage_buttons();

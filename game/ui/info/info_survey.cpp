@@ -32,6 +32,7 @@ InfoWindowState info;
 namespace {
 
 constexpr int kNuisanceRadius = 6;
+constexpr int kNoHelpPage = 0;  // the help button then opens the general page
 
 // Help pages.
 constexpr Slots<int, GOD_COUNT> kSanctuaryHelp{{62, 61, 56, 52, 54, 53, 51, 60, 55, 59, 57, 58}};
@@ -69,7 +70,10 @@ LandKind lava_kind(int tile) {
 std::optional<LandKind> classify_land(int tile, int building) {
     const auto has = [&](TerrainFlags flags) { return terrain_has(tile, flags); };
     const bool built_on = has(TERRAIN_BUILDING);
-    if (!grids.building_id[tile] && grids.structure_piece[tile] && has(TERRAIN_WATER)) return LandKind::Bridge;
+    // A piece of a structure with no building of its own: a bridge over water, or bare ground.
+    if (!grids.building_id[tile] && grids.structure_piece[tile]) {
+        return has(TERRAIN_WATER) ? LandKind::Bridge : LandKind::Empty;
+    }
     if (is_quake_rock(tile)) return LandKind::QuakeRock;
     if (has(TERRAIN_TREES)) return LandKind::Trees;
     if (has(TERRAIN_REGROWING)) return LandKind::Quarry;
@@ -129,8 +133,8 @@ bool has_road(const Building& building) {
 }
 
 RoadAccess road_access_of(const Building& building) {
-    if (is_agora_type(building.type)) return RoadAccess::Good;  // it is built on one
-    if (!has_road(building)) return RoadAccess::None;
+    // An agora is built on a road, so only the loss of the road its walkers use can cut it off.
+    if (!is_agora_type(building.type) && !has_road(building)) return RoadAccess::None;
     // A new building has no road tile until the next day's survey of the roads, and a monument keeps its
     // artisans' place there.
     const bool surveyed = building.road_tile() != TilePos{} && !is_monument_type(building.type);
@@ -153,8 +157,15 @@ void fix_trade_order_states(const Building& building) {
 }
 
 int help_page_of(const Building& building) {
-    if (building.type == BUILD_HEROES_HALL) return kHallHelp[building.sub_type];
-    if (is_large_sanctuary_type(building.type)) return kSanctuaryHelp[monument_god_index(building_id_of(building))];
+    if (building.type == BUILD_HEROES_HALL) {
+        return building.sub_type >= 0 && building.sub_type < HERO_COUNT ? kHallHelp[building.sub_type] : kNoHelpPage;
+    }
+    if (is_monument_type(building.type)) {
+        // A sanctuary speaks of its god; a monument without a god (the palace among them) has no page of its own.
+        const int god = monument_god_index(building_id_of(building));
+        if (god < 0 || god >= GOD_COUNT) return kNoHelpPage;
+        if (is_large_sanctuary_type(building.type)) return kSanctuaryHelp[god];
+    }
     return building_type_info(building.type).info_kind;
 }
 
@@ -225,9 +236,11 @@ int find_worst_nuisance(const Building& house) {
 }
 
 void compute_info_values() {
-    info.building = building_that_answers_for(info.building);
+    const int asked = info.building;
+    info.building = building_that_answers_for(asked);
     const Building& building = info.shown();
-    info.grid_index = building.tile_index;
+    // A part gives way to the building that answers for it, and the window looks about that building's place.
+    if (info.building != asked) info.grid_index = building.tile_index;
     info.staffing_percent = building.type == BUILD_DOCK_HOUSE
                                 ? staffing_percent(buildings[get_building_root_part(info.building)])
                                 : staffing_percent(building);
@@ -245,7 +258,9 @@ void compute_info_values() {
 }
 
 bool survey_info_tile(int tile) {
+    const LandKind last_kind = info.land_kind;
     info = {};
+    info.land_kind = last_kind;  // the one thing kept from the last opening
     info.grid_index = tile;
     info.building = building_on(tile);
     info.former_building_type = grids.rubble_type[tile];
@@ -263,7 +278,7 @@ bool survey_info_tile(int tile) {
     } else {
         compute_info_values();
     }
-    list_figures(tile);
+    list_figures(info.grid_index);
     note_listed_company();
     return true;
 }

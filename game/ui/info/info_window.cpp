@@ -24,6 +24,7 @@ constexpr int kStorageWidth = 30;
 constexpr int kHallWidth = 40;
 constexpr int kUsualHeight = 22;
 constexpr int kShortHeight = 16;
+constexpr int kMonumentHeight = 31;
 constexpr int kTop = 32;
 constexpr int kGeneralHelp = 1;
 constexpr int kCloseButtonInset = 36;  // from the window's right edge
@@ -93,7 +94,9 @@ BuildingPage current_page() {
     for (const BuildingPage& page : kPages) {
         if (type >= page.first && type <= page.last) return page;
     }
-    return {{}, {}, draw_no_page};
+    // A monument without a row of its own is as tall as the sanctuaries.
+    const int height = is_monument_type(type) && type != BUILD_PALACE ? kMonumentHeight : kUsualHeight;
+    return {{}, {}, draw_no_page, height};
 }
 
 bool has_figure_strip() {
@@ -151,7 +154,8 @@ bool handle_buttons_of_window() {
     const bool on_frame_button = text_button_index_at_mouse(at.x, at.y, frame_buttons, INFO_TIP_HELP);
     // A button that is still fading after the mouse left it is busy too, but the click belongs to the page.
     if (process_text_buttons(at.x, at.y, frame_buttons) && on_frame_button) return true;
-    if (has_figure_strip() && figure_strip_input()) return true;
+    // Only a land page lets the player pick from its strip; a building's page shows its walkers but keeps the first.
+    if (info.mode == InfoMode::Land && has_figure_strip() && figure_strip_input()) return true;
     const BuildingPage page = current_page();
     return page.input && page.input();
 }
@@ -197,8 +201,24 @@ bool open_info_window(int tile) {
 
 void close_info_window() { open_screen(info.saved_screen); }
 
+namespace {
+
+// Before anything has been looked at, the window only says so.
+void draw_unopened_page() {
+    constexpr int kNothingHere = 0;  // of TextGroup::Land
+    constexpr int kTextRow = 8;
+    draw_framed_panel(info.corner.x, info.corner.y, info.width, info.height);
+    page_centred(text_get(TextGroup::Land, kNothingHere), kTextRow);
+    draw_right_click_hint();
+}
+
+}  // namespace
+
 void draw_info_window() {
-    if (info.mode == InfoMode::Unopened) return draw_background();
+    if (info.mode == InfoMode::Unopened) {
+        draw_background();
+        return draw_unopened_page();
+    }
     // The screen may have changed its size.
     if (info.corner.y + page_height() > screen_height || info.corner.x + page_width() > screen_width) {
         layout_info_window();
@@ -213,7 +233,8 @@ void draw_info_page() { current_page().draw(); }
 void draw_info_subpage() {
     buttons_dirty = true;
     if (const Handler draw_buttons = current_page().draw_buttons) draw_buttons();
-    if (has_figure_strip()) draw_speech_button();
+    // The speech button answers only on a land page, so only there is it shown.
+    if (info.mode == InfoMode::Land && has_figure_strip()) draw_speech_button();
     const Point at = place_frame_buttons();
     draw_text_buttons(at.x, at.y, frame_buttons);
 }

@@ -13,7 +13,6 @@ constexpr int kTitle = 0;
 constexpr int kDescription = 1;
 constexpr int kFirstLandTitle = 10;
 constexpr int kLandTitleRow = 10;
-constexpr int kRightClickHint = 1;  // of TextGroup::Hints
 constexpr int kFirstLandDescription = 39;
 
 enum HelpPage {
@@ -93,7 +92,8 @@ void draw_land_page() {
 
     const int kind = static_cast<int>(info.land_kind);
     draw_framed_panel(info.corner.x, info.corner.y, info.width, info.height);
-    if (info.figures.empty()) page_centred(text_get(TextGroup::Land, kFirstLandTitle + kind), kLandTitleRow, Font::Large);
+    if (info.figures.empty())
+        page_centred(text_get(TextGroup::Land, kFirstLandTitle + kind), kLandTitleRow, Font::Large);
     draw_figure_section();
     if (info.land_kind == LandKind::Road) return;
     // Out on the water a figure that speaks, or a warship, says enough.
@@ -108,9 +108,7 @@ void draw_ruin_page() {
     constexpr int kNameFromBottom = 173;
     constexpr int kTextFromBottom = 143;
     draw_page({TextGroup::Ruins, kTitle});
-    if (info.former_building_type) {
-        page_text(building_name(info.former_building_type), kDescriptionX, page_height() - kNameFromBottom);
-    }
+    page_text(building_name(info.former_building_type), kDescriptionX, page_height() - kNameFromBottom);
     page_paragraph({TextGroup::Ruins, kDescription}, page_height() - kTextFromBottom);
 }
 
@@ -133,7 +131,7 @@ void draw_oracle_page() {
     draw_framed_panel(info.corner.x, info.corner.y, info.width, info.height);
     page_centred(text_get(TextGroup::Oracle, kTitle), kOracleTitleRow, Font::Large);
     page_paragraph({TextGroup::Oracle, kDescription}, page_height() - kTextFromBottom);
-    page_centred(text_get(TextGroup::Hints, kRightClickHint), page_height() - kHintFromBottom);
+    draw_right_click_hint(kHintFromBottom);
 }
 
 void draw_roadblock_page() { draw_simple_page(TextGroup::Roadblock, low_text_row()); }

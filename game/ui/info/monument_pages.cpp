@@ -64,8 +64,7 @@ int sanctuary_paragraph(std::string_view text, int y, Font font = Font::Body) {
 
 // A status line at (x, y); the result is the row below it.
 int draw_text_at(const Status& status, int x, int y) {
-    draw_text_wrapped(text_get(status.text), info.corner.x + x, info.corner.y + y, sanctuary_wrap_width(),
-                      status.font);
+    draw_text_wrapped(text_get(status.text), info.corner.x + x, info.corner.y + y, sanctuary_wrap_width(), status.font);
     return y + text_pen.height;
 }
 
@@ -231,8 +230,8 @@ void draw_prayer_answer() {
 void draw_sanctuary_button(const UiButton& area, std::string_view label, int hover) {
     const Point at = info.corner + kSanctuaryButtonCorner;
     draw_colour_box(at.x + area.x1, at.y + area.y1, area.width(), area.height(), info.hovered == hover);
-    draw_text_wrapped(label, info.corner.x + kButtonLabelX, at.y + area.y1 + kButtonLabelDrop,
-                      sanctuary_wrap_width(), Font::Body);
+    draw_text_wrapped(label, info.corner.x + kButtonLabelX, at.y + area.y1 + kButtonLabelDrop, sanctuary_wrap_width(),
+                      Font::Body);
 }
 
 // --- The heroes' halls ---
@@ -316,8 +315,9 @@ void draw_heroes_hall_page() {
     draw_page({TextGroup::Heroes, kFirstHallName + hero});
     constexpr int kStateCut = 32;
     const std::string state = info.road_access == RoadAccess::None ? std::string(text_get(work_text(WORK_NO_ROAD)))
-                                                                    : hero_line(hero, hero_state_text(hero));
-    draw_text_lines(state, info.corner.x + kStateCut / 2, info.corner.y + kStateRow, page_width() - kStateCut, Font::Body);
+                                                                   : hero_line(hero, hero_state_text(hero));
+    draw_text_lines(state, info.corner.x + kStateCut / 2, info.corner.y + kStateRow, page_width() - kStateCut,
+                    Font::Body);
     draw_panel_bar(info.corner.x + kBarX, info.corner.y + kBarRow, kBarPieces);
     page_inset(kInsetRow, kInsetRows);
     page_text(words({text_get(TextGroup::Heroes, kAskedHead), text_get(TextGroup::Heroes, hero)}), kAskedX, kHeadRow);

@@ -82,11 +82,11 @@ void draw_between(TextGroup group, int before, const std::string& value, int y) 
 }
 
 std::string loads(int units) { return counted(std::max(units, 0) / kUnitsPerLoad, UNIT_LOAD); }
-std::string progress_of(int full) {
-    return percent_text(std::clamp(percent_share(info.shown().progress, full), 0, 100));
+std::string progress_of(const Building& building, int full) {
+    return percent_text(std::clamp(percent_share(building.progress, full), 0, 100));
 }
 
-Status stopped_status(TextId text) { return {building_product_disabled(info.building), text, Font::Warning}; }
+Status stopped_status(TextId text) { return {building_product_disabled(info.building) != 0, text}; }
 
 // --- Farms ---
 
@@ -106,16 +106,15 @@ void draw_farm_harvest_line(TextGroup group) {
     if (month < 0) return;
     const TextId lead = farm_footprint_fertile(info.building) ? TextId{TextGroup::FertileLand, kCommonHarvest}
                                                               : TextId{group, kNextHarvest};
-    page_text(words({text_get(lead), text_get(TextGroup::MonthNames, month)}), kPageMargin, page_height() - 158,
-              Font::Gold);
+    page_text(words({text_get(lead), text_get(TextGroup::MonthNames, month)}), kPageMargin, page_height() - 158);
 }
 
 // --- The trireme wharf ---
 
 // Further entries of TextGroup::TriremeWharf.
 enum WharfText {
-    kTimberStock = 12,
-    kArmourStock = 13,
+    kHullProgress = 12,
+    kTimberStock = 13,
     kSecondShip = 14,
     kRepairing = 16,
     kAwaitsMaterials = 17,
@@ -137,20 +136,24 @@ bool has_hold_button() { return info.shown().type == BUILD_WARSHIP_WHARF && !inf
 void draw_wharf_lines(const Building& wharf) {
     const auto text = [](int entry) { return text_get(TextGroup::TriremeWharf, entry); };
     const auto does = [&](int job) { return (wharf.wharf_state & kWharfJobMask) == (job & kWharfJobMask); };
+    bool progress_shown = false;
     if (!city.palace_present) {
-        page_text(text(kNeedsPalace), kPageMargin, kProgressRow, Font::Warning);
+        page_text(text(kNeedsPalace), kPageMargin, kProgressRow);
     } else if (does(kWharfRepairing)) {
         page_text(text(kRepairing), kPageMargin, kProgressRow);
     } else if (does(kWharfBuilding)) {
-        draw_between(TextGroup::TriremeWharf, kBeforeProgress, progress_of(kTriremeProgress), kProgressRow);
-    } else if (!wharf.boat_slot) {
-        page_text(text(kAwaitsMaterials), kPageMargin, kProgressRow);
+        draw_between(TextGroup::TriremeWharf, kBeforeProgress, progress_of(wharf, kTriremeProgress), kProgressRow);
+        progress_shown = true;
     }
+    // One line under the stocks: the second ship while there is one, else what the wharf waits for.
     constexpr int kSecondShipRow = 102;
-    page_text(words({text(kTimberStock), loads(wharf.goods)}), kPageMargin, kStockRow);
-    page_text(words({text(kArmourStock), counted(wharf.second_goods / kUnitsPerLoad, UNIT_SHIP_LOAD)}), kSecondColumn,
+    page_text(words({text(kHullProgress), progress_of(wharf, kTriremeProgress)}), kPageMargin, kStockRow);
+    page_text(words({text(kTimberStock), counted(wharf.goods / kUnitsPerLoad, UNIT_SHIP_LOAD)}), kSecondColumn,
               kStockRow);
     if (wharf.boat_slot && wharf.second_boat_slot) page_text(text(kSecondShip), kPageMargin, kSecondShipRow);
+    if (!wharf.boat_slot && !does(kWharfBuilding) && !progress_shown) {
+        page_text(text(kAwaitsMaterials), kPageMargin, kSecondShipRow);
+    }
     if (has_hold_button()) {
         page_button(hold_button[0],
                     text(wharf.production_flags & kWharfProductionOff ? kResumeBuilding : kStopBuilding), 1);
@@ -163,14 +166,13 @@ bool works_raw_material(int type) {
     return is_workshop_type(type) && type != BUILD_HORSE_RANCH && type != BUILD_WARSHIP_WHARF;
 }
 
+// The output line of a workshop that is not the wharf, and the mint's ore below it.
 void draw_output_lines(const Building& shop, TextGroup group) {
     if (shop.type == BUILD_WARSHIP_WHARF) return draw_wharf_lines(shop);
-    const std::string output = works_raw_material(shop.type)    ? progress_of(kWorkshopProductProgress)
-                               : shop.type == BUILD_HORSE_RANCH ? std::to_string(shop.figures_out)
-                                                                : loads(shop.goods);
-    draw_between(group, kBeforeProgress, output, kProgressRow);
+    draw_between(group, kBeforeProgress, workshop_output(shop), kProgressRow);
+    // The mint's ore, in hundredths of a cart load.
     if (shop.type == BUILD_MINT && shop.goods > 0)
-        draw_between(group, kBeforeStock, progress_of(kStrikeProgress), kMintStockRow);
+        draw_between(group, kBeforeStock, percent_text(shop.goods), kMintStockRow);
 }
 
 // --- Fishing ---
@@ -191,6 +193,15 @@ Status fishing_boat_status(const Building& wharf) {
 }
 
 }  // namespace
+
+// How far the next product has got. A workshop's work runs to a full product's progress, so it is shown as a
+// share; a gatherer's is the plain count towards its load. The carding shed and the dairy make nothing themselves
+// (their walkers bring it in), so they tell their stock.
+std::string workshop_output(const Building& shop) {
+    if (works_raw_material(shop.type)) return progress_of(shop, kWorkshopProductProgress);
+    if (shop.type == BUILD_SHEEP_FARM || shop.type == BUILD_GOAT_FARM) return loads(shop.goods);
+    return std::to_string(std::max<int>(shop.progress, 0));
+}
 
 void draw_farm_page() {
     const Building& farm = info.shown();
@@ -223,15 +234,15 @@ void draw_workshop_page() {
     const auto [type, group, product] = shown_producer();
     draw_producer_frame(group, product);
     draw_output_lines(shop, group);
-    const Status status = first_status(
-        {fire_status(),
-         road_status(),
-         stopped_status({group, kStopped}),
-         unstaffed_status({group, kUnstaffed}),
-         curse_status(),
-         {works_raw_material(type) && industry_lacks_input(info.building), {group, kLacksInput}, Font::Warning},
-         blessing_status(),
-         staffing_status({group, kFirstStaffing}, 2)});
+    const Status status =
+        first_status({fire_status(),
+                      road_status(),
+                      stopped_status({group, kStopped}),
+                      unstaffed_status({group, kUnstaffed}),
+                      curse_status(),
+                      {works_raw_material(type) && industry_lacks_input(info.building), {group, kLacksInput}},
+                      blessing_status(),
+                      staffing_status({group, kFirstStaffing}, 2)});
     // A workshop waiting for its material says so a little lower.
     constexpr int kLacksInputRow = 86;
     const bool lacks_input = status.text.group == group && status.text.index == kLacksInput;
@@ -280,7 +291,7 @@ void draw_fishery_page() {
 }
 
 void draw_urchin_quay_page() {
-    enum { kNoBed = 1, kAtQuay, kAbout, kDiving, kNotDiving, kOnFire, kCursed, kBlessed };
+    enum { kNoBed = 1, kAtQuay, kDiving = 4, kNotDiving, kOnFire, kCursed, kBlessed };
     constexpr TextGroup group = TextGroup::UrchinQuay;
     constexpr int kNoBedInReach = 255;
     const Building& quay = info.shown();
@@ -294,7 +305,6 @@ void draw_urchin_quay_page() {
                               {quay.figures_out > 0, {group, kDiving}},
                               {true, {group, kAtQuay}, Font::Warning}}),
                 kEarlyStatusRow);
-    page_paragraph({group, kAbout}, kEarlyDescriptionRow);
     draw_employment_panel(kInsetRow);
 }
 

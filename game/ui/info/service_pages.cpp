@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "game/economy/agora/agora.h"
+#include "game/economy/agora/sources.h"
 #include "game/economy/calendar.h"
 #include "game/economy/city.h"
 #include "game/economy/finance.h"
 #include "game/economy/games.h"
+#include "game/economy/storage/goods_lists.h"
 #include "game/figures/figure.h"
 #include "game/figures/walkers/service_walkers.h"
 #include "game/map/grids.h"
@@ -82,8 +84,7 @@ void draw_programme(const Building& venue, TextGroup group) {
     page_text(words({text_get(group, kShowsFor), counted(2 * venue.show_days, UNIT_DAY)}), kPageMargin, kProgrammeRow);
     const bool great_games =
         venue.type == BUILD_STADIUM && scenario.has_games() && games.holder && games_current_kind() == GAMES_GREAT;
-    page_text(text_get(group, great_games ? kGamesHere : kFirstShow + venue.show_variant), kPageMargin, kShowRow,
-              Font::Gold);
+    page_text(text_get(group, great_games ? kGamesHere : kFirstShow + venue.show_variant), kPageMargin, kShowRow);
 }
 
 void step_tax_rate() {
@@ -124,9 +125,8 @@ void draw_fountain_page() {
     constexpr TextGroup group = TextGroup::Fountain;
     const int workers = std::clamp<int>(info.shown().employees, 0, kMostWorkersWorded);
     draw_page({group, kTitle});
-    const Status status = first_status({fire_status({TextGroup::Fire, 1}),
-                                        road_status(),
-                                        {true, {group, kDry + workers}, workers ? Font::Body : Font::Warning}});
+    const Status status =
+        first_status({fire_status({TextGroup::Fire, 1}), road_status(), {true, {group, kDry + workers}}});
     page_paragraph({group, kDescription}, draw_status(status, page_height() - kStatusAboveFoot));
     draw_employment_panel(kFountainInsetRow);
 }
@@ -182,7 +182,7 @@ void draw_tax_office_page() {
     draw_page({group, kTitle});
     page_text(picker_level_text(tax_picker),
               page_text(text_get(TextGroup::FinancePage, kTaxRateLabel), kTaxRateAt.x, kTaxRateAt.y) + kSpace,
-              kTaxRateAt.y, Font::Gold);
+              kTaxRateAt.y);
     const Status status = first_status({fire_status({group, kOnFire}),
                                         road_status(),
                                         {!city.palace_present, {group, kNoPalace}},
@@ -207,8 +207,8 @@ void draw_tower_page() {
         first_status({fire_status({group, kOnFire}),
                       {!city.towers_manned, {group, kStoodDown}},
                       road_status(),
-                      {!city.palace_id, {group, kNoPalace}, Font::Warning},
-                      {!shares_road_with_palace(tower), {group, kCutOff}, Font::Warning},
+                      {!city.palace_id, {group, kNoPalace}},
+                      {!shares_road_with_palace(tower), {group, kCutOff}},
                       usual_status({group, kOnFire, kUnstaffed}, {true, {group, tower.agent ? kManned : kNoGuard}})}),
         kStatusRow);
     // Below the inset the help button would cover it, so it follows the status.
@@ -217,8 +217,32 @@ void draw_tower_page() {
     draw_employment_panel(kInsetRow);
 }
 
+namespace {
+
+// What the peddler takes round first: the agora's food, else the first of its other goods that it holds.
+int peddlers_first_good(int agora) {
+    if (building_food_stock_total(agora) > 0) return GOOD_ANY_FOOD;
+    for (int good = kFirstGood; good <= kLastStoredGood; ++good) {
+        if (!is_food_good(good) && is_vendor_good(good) && building_stock_of_good(agora, good) > 0) return good;
+    }
+    return GOOD_NONE;
+}
+
+}  // namespace
+
 void draw_agora_page() {
-    enum { kSmall, kLarge, kUnstaffed = 3, kEmpty, kOpen = 20, kPeddlerOut, kPeddlerBack, kOnFire, kCursed, kBlessed };
+    enum {
+        kSmall,
+        kLarge,
+        kUnstaffed = 3,
+        kNoSource,
+        kOpen = 20,
+        kPeddlerOut,
+        kPeddlerBack,
+        kOnFire,
+        kCursed,
+        kBlessed
+    };
     constexpr TextGroup group = TextGroup::Agora;
     const Building& agora = info.shown();
     const Figure& peddler = figures[agora.agent];
@@ -233,18 +257,29 @@ void draw_agora_page() {
     constexpr int kAgoraLineDrop = 14;
     page_inset(kAgoraInsetRow, kAgoraInsetRows);
     draw_employment_line(kAgoraInsetRow + kAgoraLineDrop);
-    const bool has_stalls = agora_has_stalls(info.building);
-    draw_status(
-        first_status({fire_status({group, kOnFire}),
-                      {!has_stalls, {group, kEmpty}},
-                      road_status(),
-                      {agora_stall_employees(info.building, kAllStalls) <= 0, {group, kUnstaffed}, Font::Warning},
-                      curse_status({group, kCursed}),
-                      blessing_status({group, kBlessed}),
-                      {peddler_is(RoamerAction::Roaming), {group, kPeddlerOut}, Font::Warning},
-                      {peddler_is(RoamerAction::Returning), {group, kPeddlerBack}},
-                      {true, {group, kOpen}}}),
-        has_stalls ? 288 : 268);
+    const bool has_source = agora_has_source(info.building);
+    const bool peddler_out = peddler_is(RoamerAction::Roaming);
+    const Status status = first_status({fire_status({group, kOnFire}),
+                                        {!has_source, {group, kNoSource}},
+                                        road_status(),
+                                        {agora_stall_employees(info.building, kAllStalls) <= 0, {group, kUnstaffed}},
+                                        curse_status({group, kCursed}),
+                                        blessing_status({group, kBlessed}),
+                                        {peddler_out, {group, kPeddlerOut}, Font::Warning},
+                                        {peddler_is(RoamerAction::Returning), {group, kPeddlerBack}},
+                                        {agora_stall_employees(info.building, kAllStalls) > 0, {group, kOpen}}});
+    // With no source the line stands higher; the peddler's line has the first good he takes round before it.
+    constexpr int kStatusRow = 288;
+    constexpr int kNoSourceRow = 268;
+    const int row = has_source ? kStatusRow : kNoSourceRow;
+    int x = kPageMargin;
+    if (status.holds && peddler_out) {
+        constexpr int kIconRise = 7;
+        constexpr int kIconPitch = 32;
+        page_good_icon(peddlers_first_good(info.building), x, row - kIconRise);
+        x += kIconPitch;
+    }
+    draw_status(status, row, x);
 }
 
 bool agora_page_input() { return agora_panel_input(info.corner) != 0; }

@@ -7,9 +7,11 @@
 #include "game/economy/models.h"
 #include "game/economy/storage/orders.h"
 #include "game/economy/storage/storage.h"
+#include "game/economy/walkers/spawning.h"
 #include "game/figures/carriers/carts.h"
 #include "game/map/footprints.h"
 #include "game/scenario/world/world_city.h"
+#include "game/shell/base/mouse.h"
 #include "game/ui/info/info_pages.h"
 #include "game/ui/info/info_window.h"
 #include "game/ui/info/storage_controls.h"
@@ -48,8 +50,9 @@ enum StorageText {
     kSeaBlockade = 39,
     kLandBlockade = 40,
     kFirstTradeState = 41,
-    kOutOf = 47,
 };
+
+constexpr TextId kOutOf{TextGroup::Editor, 148};  // between a partner's two trade figures
 
 // The status lines stand from here, each taking this much of the page's height; the rest of the page is laid out
 // below the height they take.
@@ -194,7 +197,7 @@ void draw_storage_good_row(const GoodsSection& section, int row) {
     page_text(std::to_string(record.limit[good] / load_size(good)), at.limit, y);
     if (!is_trading()) return;
     page_text(
-        words({std::to_string(partner().traded[good]), storage_text(kOutOf), std::to_string(partner().quantity[good])}),
+        words({std::to_string(partner().traded[good]), text_get(kOutOf), std::to_string(partner().quantity[good])}),
         kTradedX, y);
 }
 
@@ -253,7 +256,7 @@ void draw_totals(const Building& storage) {
         return;
     }
     const int stored = storage_building_total_stock(info.building);
-    const int room = std::max(storage_capacity(storage.type) - stored, 0);
+    const int room = std::max(storage_yard_capacity(storage.type) - stored, 0);
     page_text(words({storage_text(kStored), counted(stored / kUnitsPerLoad, UNIT_SPACE)}), kStoredX, y);
     page_text(words({storage_text(kFree), counted(room / kUnitsPerLoad, UNIT_SPACE)}), kFreeX, y);
 }
@@ -276,8 +279,10 @@ CartState cart_state(int id) {
 }
 
 StorageText storage_cart_status(const Building& storage) {
-    std::vector<int> carts{storage.agent, storage.second_agent, storage.boat_slot, storage.second_boat_slot};
-    if (is_trading()) carts.insert(carts.end(), storage.trade_walkers.begin(), storage.trade_walkers.end());
+    // A store's two carts and its delivery cart; a trade building's four carts.
+    const std::vector<int> carts = is_trading()
+                                       ? std::vector<int>(storage.trade_walkers.begin(), storage.trade_walkers.end())
+                                       : std::vector<int>{storage.agent, storage.second_boat_slot, storage.boat_slot};
     const bool fetching = std::ranges::count(carts, CartState::Fetching, cart_state) > 0;
     const bool delivering = std::ranges::count(carts, CartState::Delivering, cart_state) > 0;
 
@@ -293,8 +298,9 @@ StorageText storage_cart_status(const Building& storage) {
     return delivering ? kStoreDelivers : kStoreIdle;
 }
 
-// The employment line of a store, at (x, y): a pier yard counts the workers of its pier.
-void draw_storage_employment_line(int x, int y) {
+// The employment line of a store, at (x, y): a pier yard counts the workers of its pier. The result is the row
+// below what it drew.
+int draw_storage_employment_line(int x, int y) {
     constexpr Point kIconAt{0, 6};
     constexpr Point kCountAt{20, 5};
     constexpr Point kShortageAt{20, 20};
@@ -303,13 +309,14 @@ void draw_storage_employment_line(int x, int y) {
     const int needed = workers_needed(workplace());
     page_image(ImageGroup::WorkerIcon, 0, x + kIconAt.x, y + kIconAt.y);
     page_text(employment_text(employees, needed), x + kCountAt.x, y + kCountAt.y);
-    if (employees >= needed) return;
+    if (employees >= needed) return y + kShortageAt.y;
     draw_text_wrapped(text_get(work_text(city.population == 0 ? WORK_NO_PEOPLE : WORK_SHORTAGE)),
-                      info.corner.x + x + kShortageAt.x, info.corner.y + y + kShortageAt.y, kShortageWidth,
-                      Font::Warning);
+                      info.corner.x + x + kShortageAt.x, info.corner.y + y + kShortageAt.y, kShortageWidth, Font::Body);
+    return y + kShortageAt.y + text_pen.height;
 }
 
-// The workers' inset at the page's foot, with the carts' doings in it.
+// The workers' inset at the page's foot, with the carts' doings in it, below the workers' line however many
+// lines that takes.
 void draw_workers(const Building& storage) {
     constexpr int kTilesAboveFoot = 6;
     constexpr int kInsetX = 45;
@@ -317,12 +324,14 @@ void draw_workers(const Building& storage) {
     constexpr int kInsetRows = 5;
     constexpr int kLineX = 50;
     constexpr int kCartsAboveFoot = 56;
+    constexpr int kClosingRuleRise = 4;  // above the inset
     const int y = (info.height - kTilesAboveFoot) * kPanelTile;
+    page_rule(y - kClosingRuleRise);
     draw_inset_panel(info.corner.x + kInsetX, info.corner.y + y, info.width - kInsetMarginTiles, kInsetRows);
-    draw_storage_employment_line(kLineX, y);
-    draw_text_wrapped(storage_text(storage_cart_status(storage)), info.corner.x + kLineX,
-                      info.corner.y + page_height() - kCartsAboveFoot, (info.width - kInsetMarginTiles) * kPanelTile,
-                      Font::Body);
+    const int below_workers = draw_storage_employment_line(kLineX, y);
+    const int carts_row = std::max(page_height() - kCartsAboveFoot, below_workers);
+    draw_text_wrapped(storage_text(storage_cart_status(storage)), info.corner.x + kLineX, info.corner.y + carts_row,
+                      (info.width - kInsetMarginTiles) * kPanelTile, Font::Body);
 }
 
 std::string title(const Building& storage) {
@@ -338,20 +347,38 @@ constexpr int kTradeTitleRow = 15;
 
 Point refuse_all_corner() { return {page_width() - 32, page_height() - 80}; }
 Point step_buttons_corner() { return info.corner + Point{414, 9}; }
+
+// The special order's button looks pressed while the mouse button is held on it.
+void draw_refuse_all_button() {
+    const Point at = info.corner + refuse_all_corner();
+    const bool pressed = mouse.left_held && button_index_at_mouse(at.x, at.y, storage_refuse_all_button) != 0;
+    draw_colour_box(at.x, at.y, kOrderRowHeight, kOrderRowHeight, pressed);
+    const int drop = (kOrderRowHeight - font_metrics(Font::Body).line_height) / 2;
+    draw_text_centered(storage_text(kRefuseAll), at.x, at.y + drop, kOrderRowHeight, Font::Body);
+}
 bool has_step_buttons() { return is_trading() && find_next_trade_building(info.building, false) != 0; }
 
 }  // namespace
 
+// A storehouse has eight bays, a dock house or trading post fifteen, of a bay's load each.
+int storage_yard_capacity(int type) {
+    constexpr int kStorehouseBays = 8;
+    constexpr int kTradeYardBays = 15;
+    return (is_trade_building_type(type) ? kTradeYardBays : kStorehouseBays) * kBayCapacity;
+}
+
 Status storage_status() {
-    const Building& work = workplace();
+    // A dock house answers with its pier's tests.
+    const int work_id = get_building_root_part(info.building);
+    const Building& work = buildings[work_id];
     const int needed = workers_needed(work);
     const bool most_staff = needed > 0 && work.employees * 100 > kHalfStaffPercent * needed;
-    return first_status({fire_status(),
+    return first_status({{work.burning != 0, work_text(WORK_ON_FIRE)},
                          road_status(),
-                         {building_product_disabled(info.building) != 0, work_text(WORK_STOPPED), Font::Warning},
-                         {work.employees < 1, work_text(WORK_UNSTAFFED), Font::Warning},
-                         curse_status(),
-                         blessing_status(),
+                         {building_product_disabled(work_id) != 0, work_text(WORK_STOPPED)},
+                         {work.employees < 1, work_text(WORK_UNSTAFFED)},
+                         {is_cursed(work), work_text(WORK_CURSED)},
+                         {work.blessing != 0, work_text(WORK_BLESSED)},
                          {work.employees == needed, work_text(WORK_FULL_STAFF)},
                          {true, work_text(most_staff ? WORK_MOST_STAFF : WORK_FEW_STAFF)}});
 }
@@ -363,10 +390,6 @@ void draw_storage_page() {
     draw_totals(storage);
     draw_goods();
     draw_workers(storage);
-    if (is_trading()) return;
-    const auto [x, y] = refuse_all_corner();
-    page_button({x, y, x + kOrderRowHeight, y + kOrderRowHeight}, storage_text(kRefuseAll), kRefuseAllHover,
-                Font::Warning);
 }
 
 void draw_storage_buttons() {
@@ -376,6 +399,7 @@ void draw_storage_buttons() {
     }
     if (has_step_buttons())
         draw_image_buttons(step_buttons_corner().x, step_buttons_corner().y, trade_building_step_buttons);
+    if (!is_trading()) draw_refuse_all_button();
 }
 
 namespace {

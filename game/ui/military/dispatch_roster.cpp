@@ -1,6 +1,7 @@
 #include "game/ui/military/dispatch_roster.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/economy/building.h"
 #include "game/figures/ships/trireme.h"
@@ -11,16 +12,22 @@
 #include "game/myth/myth_table.h"
 #include "game/scenario/events/event_kinds.h"
 #include "game/scenario/events/requests.h"
+#include "game/scenario/scenario_settings.h"
 #include "game/scenario/world/city_answers.h"
 #include "game/scenario/world/dealings.h"
 #include "game/scenario/world/world_armies.h"
+#include "game/ui/construction/build_rules.h"
 #include "game/ui/military/dispatch_window.h"
 
 namespace orvo {
 
 namespace {
 
-constexpr int kMostWarships = 6;  // what the window has room for
+// The window has room for eight warships and for 35 row buttons in all, of which two show allied cities; the
+// warships beyond that room are left out.
+constexpr int kWarshipRoom = 8;
+constexpr int kMostRowButtons = 35;
+constexpr int kAlliedCitiesShown = 2;
 constexpr int kAnySoldiers = -1;
 
 // Of TextGroup::MessageBoxes.
@@ -69,10 +76,15 @@ DispatchRoster::DispatchRoster(const ScenarioEvent& event) : event_open_(!event.
 
     add_companies(Horsemen, kPlayerCompanies.first, kPlayerCompanies.last, FIG_HORSEMAN);
     add_companies(Hoplites, kPlayerCompanies.first, kPlayerCompanies.last, FIG_HOPLITE);
-    for_each_building_of_type(BUILD_WARSHIP_WHARF, [&](const Building& wharf) {
-        const int ship = wharf_trireme(building_id_of(wharf));
-        if (ship && wharf.employees > 0 && count(Warships) < kMostWarships) rows_.push_back({Warships, ship});
-    });
+    // A scenario that lets the player build no warship wharf allows no warships.
+    std::vector<int> ships;
+    if (scenario.allowed[ALLOW_WARSHIP_WHARF] != 0) {
+        for_each_building_of_type(BUILD_WARSHIP_WHARF, [&](const Building& wharf) {
+            const int ship = wharf_trireme(building_id_of(wharf));
+            if (ship && wharf.employees > 0) ships.push_back(ship);
+        });
+    }
+    const auto first_after_warships = std::ssize(rows_);
     for (int role = 0; role < kHeroRoles; ++role) {
         const int hero = myth_role_hero(role);
         const int figure = hero < 0 ? 0 : hero_record_figure(hero);
@@ -85,6 +97,13 @@ DispatchRoster::DispatchRoster(const ScenarioEvent& event) : event_open_(!event.
             rows_.push_back({AlliedCities, place});
         }
     }
+    const int buttons_taken =
+        static_cast<int>(rows_.size()) - count(AlliedCities) + std::min(count(AlliedCities), kAlliedCitiesShown);
+    const int room = std::clamp(kMostRowButtons - buttons_taken, 0, kWarshipRoom);
+    ships.resize(std::min<std::size_t>(ships.size(), room));
+    std::vector<Row> warships;
+    for (const int ship : ships) warships.push_back({Warships, ship});
+    rows_.insert(rows_.begin() + first_after_warships, warships.begin(), warships.end());
 }
 
 void DispatchRoster::add_companies(List list, int first, int last, int soldier_type) {

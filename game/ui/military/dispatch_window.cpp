@@ -159,12 +159,11 @@ void dispatch_choose_good() {
     ScenarioEvent& event = window.event();
     const WorldCity* victim = get_event_world_city(event);
     listbox_init();
-    listbox.count = 1;  // item 0 leaves the choice to the raiders
-    listbox.order[0] = 0;
+    listbox.count = 0;
     for (int good = 1; victim && good <= ITEM_MONEY; ++good) {
         if (world_city_trades_good(*victim, good)) listbox.order[listbox.count++] = good;
     }
-    if (listbox.count == 1) {
+    if (listbox.count == 0) {
         event.loot_item = 0;
         return;
     }
@@ -292,9 +291,10 @@ void DispatchWindow::open() {
     roster = DispatchRoster(event());
     ally_top = hovered_row_ = hovered_command_ = 0;
     build_row_buttons();
-    // The message that asked for the troops is not shown again.
-    const bool transient = current_screen == ScreenId::MessageWindow || current_screen == ScreenId::MessageBox;
-    if (current_screen != ScreenId::MilitaryDispatch) saved_screen_ = transient ? ScreenId::City : current_screen;
+    // A message box is gone once answered, and the window must not come back to itself, else it could never close.
+    if (current_screen != ScreenId::MilitaryDispatch) {
+        saved_screen_ = current_screen == ScreenId::MessageBox ? ScreenId::City : current_screen;
+    }
     set_screen_after_message_box(ScreenId::MilitaryDispatch);
     open_screen(ScreenId::MilitaryDispatch);
 }

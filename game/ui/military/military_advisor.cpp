@@ -16,9 +16,11 @@
 #include "game/render/draw/sprites.h"
 #include "game/scenario/events/event_kinds.h"
 #include "game/scenario/events/requests.h"
+#include "game/scenario/scenario_settings.h"
 #include "game/shell/base/hooks/view.h"
 #include "game/shell/text/draw_text.h"
 #include "game/ui/advisors/advisor_window.h"
+#include "game/ui/construction/build_rules.h"
 #include "game/ui/kit/buttons.h"
 #include "game/ui/kit/dialog_layout.h"
 #include "game/ui/kit/panels.h"
@@ -89,9 +91,13 @@ int tooltip_id = 0;
 
 Point on_page(int x, int y) { return advisor_page_corner(kPanelOffset) + Point{x, y}; }
 
+// A scenario that lets the player build no warship wharf allows no warships: the fleet then lists nothing.
+bool warships_allowed() { return scenario.allowed[ALLOW_WARSHIP_WHARF] != 0; }
+
 std::vector<int> units_of(int code) {
     std::vector<int> units;
     if (code == FIG_TRIREME) {
+        if (!warships_allowed()) return units;
         for_each_building_of_type(BUILD_WARSHIP_WHARF, [&](const Building& wharf) {
             if (std::ssize(units) < kWharfRows) units.push_back(building_id_of(wharf));
         });
@@ -169,7 +175,9 @@ void draw_box(const UnitList& list, Point corner, int rows, int head) {
         write(head, corner + Point{5, 5}, Font::PanelHeading);
         write(kMenHead, corner + Point{174, 5}, Font::PanelHeading);
     }
-    if (list.units.empty()) {
+    // An empty group of allies says so; the fleet's panel says so only where no warships are allowed.
+    const bool says_none = list.code == FIG_TRIREME ? !warships_allowed() : list.units.empty();
+    if (says_none) {
         draw_text_id_centered(TextGroup::CulturePage, kNone, corner.x, corner.y + rows * kPanelTile / 2 - 4,
                               kColumnTiles * kPanelTile, Font::Panel);
     }
@@ -223,7 +231,7 @@ void draw_summary() {
                        : any_invasion_pending()   ? kThreatExpected
                                                   : kNoThreat;
     const std::string lines[] = {counted(military.player_soldiers, kSoldierUnit) + ' ' + page_text(kIn) + ' ' +
-                                     counted(military.player_companies, kCompanyUnit) + ", " +
+                                     counted(military.player_companies, kCompanyUnit) + ' ' +
                                      counted(military.triremes, kTriremeUnit),
                                  page_text(threat), page_text(military_threat_text())};
     Point at = on_page(kLeftX + 28, 485);
@@ -277,12 +285,6 @@ void draw_military_advisor_page() {
     write_title(kAlliesTitle, on_page(kRightX - 5, 145));
     const std::vector<UnitList> lists = lay_out_lists();
     for (const UnitList& list : lists) draw_list(list);
-    // Without a company the column says so.
-    const auto army = std::span(lists).first(kArmyLists);
-    if (std::ranges::all_of(army, [](const UnitList& list) { return list.units.empty(); })) {
-        const Point at = on_page(kLeftX, kFirstBlockY + kHeadHeight);
-        draw_text_id_centered(TextGroup::CulturePage, kNone, at.x, at.y, kColumnWidth, Font::Panel);
-    }
     draw_summary();
 }
 
@@ -295,7 +297,12 @@ bool advisor_military_page_input() {
         const std::span<UiButton> buttons(table++->data(), 2 * list.units.size());
         for (int row = 0; row < std::ssize(list.units); ++row) {
             const int top = row * kRowHeight;
-            const int locate_width = list.code == kAlliesCode ? kOrderX : kLocateWidth;
+            // The sixth warship's locate area is shorter.
+            constexpr int kSixthShipRow = 5;
+            constexpr int kSixthShipLocateWidth = 115;
+            const int locate_width = list.code == kAlliesCode                           ? kOrderX
+                                     : list.code == FIG_TRIREME && row == kSixthShipRow ? kSixthShipLocateWidth
+                                                                                        : kLocateWidth;
             buttons[2 * row] = {0,        top, locate_width, top + kRowHeight, locate_military_row, list.units[row],
                                 list.code};
             buttons[2 * row + 1] = {kOrderX,         top,      kOrderEnd, top + kRowHeight, order_military_row,

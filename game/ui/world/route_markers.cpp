@@ -53,7 +53,9 @@ void draw_hero_badges(const ScenarioEvent& event, Rect marker, bool beside_army)
     int place = beside_army ? 1 : 0;
     for (int role = 0; role < kHeroRoles; ++role) {
         const int hero = myth_role_hero(role);
-        if (hero == HERO_NONE || myth_find_hero_role(hero) != role) continue;
+        // The last role gets no badge of its own when its hero is one of the first two roles'.
+        const bool repeats = role == kHeroRoles - 1 && (hero == myth_role_hero(0) || hero == myth_role_hero(1));
+        if (hero == HERO_NONE || repeats) continue;
         const int figure = hero_record_figure(hero);
         if (figure == 0 || figures[figure].unit_number != event.index) continue;
         const Point offset = kOffsets[place++];
@@ -95,9 +97,8 @@ void draw_route_marker(const ScenarioEvent& event, const RouteProgress& progress
 
 void draw_route_markers() {
     world_markers.clear();
-    if (world_map.editing) return;
     for (const ScenarioEvent& event : listed_events()) {
-        if (event.kind == EVENT_INVASION && !is_event_time_left(event)) continue;
+        if (!is_event_time_left(event)) continue;
         // Of the requests, only troops march; a god's quest may take a hero instead.
         if (event.kind == EVENT_REQUEST && event.subtype != ITEM_TROOPS) continue;
         if (const auto progress = get_event_route_progress(event)) draw_route_marker(event, *progress);

@@ -131,8 +131,8 @@ void draw_caption(Point origin, Button which, TextGroup group, int text) {
     constexpr int kBackCaptionDrop = 8;
     const UiTextButton& button = buttons[which];
     if (button.state != ButtonState::Enabled) return;
-    const int top = button.y + (which == BACK ? kBackCaptionDrop
-                                              : (button.height - font_metrics(Font::Body).line_height) / 2 + 2);
+    const int top =
+        button.y + (which == BACK ? kBackCaptionDrop : (button.height - font_metrics(Font::Body).line_height) / 2 + 2);
     draw_text_id_centered(group, text, origin.x + button.x, origin.y + top, button.width, Font::Body);
 }
 
@@ -175,6 +175,8 @@ void draw_worldmap_side_panel() {
         draw_caption(origin, TRADE, TextGroup::WorldMap, kTradeOrdersText);
         place->in_rebellion() ? draw_caption(origin, RELATION, TextGroup::Editor, kInRebellionText)
                               : draw_caption(origin, RELATION, TextGroup::CityMoods, city_mood_text(*place));
+    } else if (world_map.selected_slot != 0) {
+        // A selected place that is no city has nothing to tell.
     } else if (selected_world_marker >= 0 && selected_world_marker < std::ssize(world_markers)) {
         // Under a window the marker stays chosen but is not described.
         if (current_screen == ScreenId::WorldMap) draw_worldmap_marker_info(world_markers[selected_world_marker]);

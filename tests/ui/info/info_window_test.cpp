@@ -1,5 +1,6 @@
 #include "game/ui/info/info_window.h"
 
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -8,8 +9,8 @@
 #include "game/economy/city.h"
 #include "game/economy/games.h"
 #include "game/economy/models.h"
-#include "game/economy/storage/goods_lists.h"
 #include "game/economy/people/labor.h"
+#include "game/economy/storage/goods_lists.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/speech.h"
 #include "game/figures/trades/trade_actions.h"
@@ -20,13 +21,16 @@
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero.h"
 #include "game/myth/monsters/monster.h"
+#include "game/myth/monuments/layout.h"
+#include "game/myth/monuments/monument.h"
 #include "game/myth/myth_table.h"
-#include "game/scenario/events/event_list.h"
 #include "game/render/city/geometry.h"
+#include "game/scenario/events/event_list.h"
 #include "game/scenario/events/requests.h"
-#include "game/scenario/world/world_city.h"
 #include "game/scenario/messages/advice.h"
+#include "game/scenario/world/world_city.h"
 #include "game/shell/base/hooks/sound.h"
+#include "game/shell/base/hooks/view.h"
 #include "game/shell/base/missing.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/random.h"
@@ -113,9 +117,9 @@ TEST_F(InfoWindowTest, StandsInTheHalfOfTheScreenAwayFromTheMouse) {
         int height;
     };
     const Case cases[] = {
-        {480, 100, false, LandKind::Empty, {8, 32}, 22},        {480, 100, true, LandKind::Empty, {68, 32}, 22},
-        {600, 312, false, LandKind::Empty, {68, 240}, 22},      {600, 313, false, LandKind::Empty, {68, 32}, 22},
-        {600, 100, true, LandKind::Rubble, {128, 336}, 16},     {768, 396, false, LandKind::Empty, {188, 408}, 22},
+        {480, 100, false, LandKind::Empty, {8, 32}, 22},    {480, 100, true, LandKind::Empty, {68, 32}, 22},
+        {600, 312, false, LandKind::Empty, {68, 240}, 22},  {600, 313, false, LandKind::Empty, {68, 32}, 22},
+        {600, 100, true, LandKind::Rubble, {128, 336}, 16}, {768, 396, false, LandKind::Empty, {188, 408}, 22},
         {768, 397, true, LandKind::Empty, {248, 32}, 22},
     };
     const int width_before = screen_width, height_before = screen_height;
@@ -156,7 +160,7 @@ TEST_F(InfoWindowTest, StoresAndTradeBuildingsStandAtTheLeftWithTheirOwnSizes) {
 }
 
 TEST(HousePage, EachBandedValueHasItsLineAndTheBandsEndWhereTheyShould) {
-    const std::pair<int, int> cases[] = {{-5, 21}, {1, 21}, {2, 22}, {10, 22}, {11, 23}, {30, 23}, {31, 24},
+    const std::pair<int, int> cases[] = {{-5, 21}, {1, 21},  {2, 22},  {10, 22}, {11, 23}, {30, 23}, {31, 24},
                                          {50, 24}, {51, 25}, {70, 25}, {71, 26}, {90, 26}, {91, 27}, {400, 27}};
     for (const auto& [value, entry] : cases) EXPECT_EQ(house_band_entry(value), entry) << value;
 }
@@ -172,7 +176,8 @@ TEST_F(InfoWindowTest, TheCloseButtonSitsThirtySixPixelsInFromTheRightEdge) {
 
 TEST_F(InfoWindowTest, AStageNamesACurseBeforeItsMissingStaffButTheStadiumTheOtherWayRound) {
     constexpr int kUnstaffed = 4, kCursed = 13;
-    const std::pair<int, int> cases[] = {{BUILD_STADIUM, kUnstaffed}, {BUILD_PODIUM, kCursed}, {BUILD_THEATRE, kCursed}};
+    const std::pair<int, int> cases[] = {
+        {BUILD_STADIUM, kUnstaffed}, {BUILD_PODIUM, kCursed}, {BUILD_THEATRE, kCursed}};
     for (const auto& [type, entry] : cases) {
         info.building = add_building(type, kSpot);
         info.road_access = RoadAccess::Good;
@@ -206,8 +211,8 @@ TEST_F(InfoWindowTest, TheSanctuarysPrayerButtonSpansItsOwnAreaAndTroubleHidesIt
     };
     // The area runs from (75, 340) to (375, 370), its right and bottom edges left out; no offering: refused.
     const std::tuple<int, int, PrayerAnswer> cases[] = {
-        {75, 340, PrayerAnswer::Refused},  {374, 369, PrayerAnswer::Refused}, {74, 350, PrayerAnswer::None},
-        {375, 350, PrayerAnswer::None},    {200, 339, PrayerAnswer::None},    {200, 370, PrayerAnswer::None},
+        {75, 340, PrayerAnswer::Refused}, {374, 369, PrayerAnswer::Refused}, {74, 350, PrayerAnswer::None},
+        {375, 350, PrayerAnswer::None},   {200, 339, PrayerAnswer::None},    {200, 370, PrayerAnswer::None},
     };
     for (const auto& [x, y, answer] : cases) EXPECT_EQ(press(x, y), answer) << x << ", " << y;
     info.road_access = RoadAccess::None;
@@ -334,6 +339,141 @@ TEST_F(InfoWindowTest, BlamesTheWorstNeighbourOfAHouse) {
     add_building(BUILD_STOREHOUSE, kSpot + TilePos{0, -2});
     const int masons = add_building(BUILD_STONECUTTER_WORKHOUSE, kSpot + TilePos{2, 0});
     EXPECT_EQ(find_worst_nuisance(buildings[house]), masons);
+}
+
+TEST_F(InfoWindowTest, ARoadIsSaidToBeLostOnlyWhenTheTileItsWalkersUseIsNoRoad) {
+    const TilePos beside = kSpot + TilePos{-1, 0};
+    struct Case {
+        int type;
+        bool road_beside;
+        std::optional<TilePos> road_tile;  // the access tile the roads' survey recorded, if it has run
+        bool road_tile_paved;
+        RoadAccess access;
+    };
+    const Case cases[] = {
+        {BUILD_INFIRMARY, false, std::nullopt, false, RoadAccess::None},
+        // A new building has no access tile until the next survey of the roads, and has not lost it.
+        {BUILD_INFIRMARY, true, std::nullopt, false, RoadAccess::Good},
+        {BUILD_INFIRMARY, true, beside, true, RoadAccess::Good},
+        {BUILD_INFIRMARY, true, kSpot + TilePos{0, -4}, false, RoadAccess::Lost},
+        // An agora stands on its road, yet its walkers' road can go.
+        {BUILD_AGORA_SMALL, false, beside, true, RoadAccess::Good},
+        {BUILD_AGORA_SMALL, false, kSpot + TilePos{0, -4}, false, RoadAccess::Lost},
+    };
+    for (const Case& c : cases) {
+        for (const TilePos at : {beside, kSpot + TilePos{0, -4}}) set_terrain(tile_index(at), TERRAIN_ROAD, false);
+        if (c.road_beside) set_terrain(tile_index(beside), TERRAIN_ROAD, true);
+        const int id = add_building(c.type, kSpot);
+        buildings[id].set_road_tile(c.road_tile.value_or(TilePos{}));
+        if (c.road_tile && c.road_tile_paved) set_terrain(tile_index(*c.road_tile), TERRAIN_ROAD, true);
+        info_window_show_building(id);
+        EXPECT_EQ(info.road_access, c.access) << c.type << " " << c.road_beside;
+        building_delete(id);
+        grids.building_id[tile_index(kSpot)] = 0;
+    }
+
+    // A sanctuary keeps its artisans' place where others keep their road: that is no road to lose.
+    const int sanctuary = add_building(BUILD_LARGE_SANC_HERMES, kSpot);
+    const MonumentSite site = monument_site(sanctuary);
+    const TileRect bounds = monument_bounds_at(site.type, site.origin.x, site.origin.y, site.rotation);
+    set_terrain(tile_index(TilePos{bounds.x0, bounds.y0 - 1}), TERRAIN_ROAD, true);
+    buildings[sanctuary].set_road_tile(kSpot);
+    info_window_show_building(sanctuary);
+    EXPECT_EQ(info.road_access, RoadAccess::Good);
+}
+
+TEST_F(InfoWindowTest, AMonumentWithoutAGodHasNoHelpPageAndStandsAsTallAsASanctuary) {
+    const int palace = add_building(BUILD_PALACE, kSpot);
+    info.mode = InfoMode::Building;
+    info_window_show_building(palace);
+    EXPECT_EQ(info.help_id, 0) << "the help button then opens the general page";
+    const int monument = add_building(BUILD_PLAIN_MONUMENT, kSpot + TilePos{6, 6});
+    info_window_show_building(monument);
+    EXPECT_EQ(info.help_id, 0);
+    EXPECT_EQ(info.height, 31);
+}
+
+TEST_F(InfoWindowTest, APieceOfAStructureWithNoBuildingIsABridgeOnlyOverWater) {
+    const std::pair<TerrainFlags, LandKind> cases[] = {{TERRAIN_WATER, LandKind::Bridge},
+                                                       {TERRAIN_MEADOW, LandKind::Empty}};
+    for (const auto& [terrain, kind] : cases) {
+        grids.terrain[tile_index(kSpot)] = terrain;
+        grids.structure_piece[tile_index(kSpot)] = 3;
+        ASSERT_TRUE(open_at(kSpot));
+        EXPECT_EQ(info.land_kind, kind) << std::hex << terrain;
+    }
+    grids.structure_piece[tile_index(kSpot)] = 0;
+}
+
+TEST_F(InfoWindowTest, APavedRoadIsShownAsARoadWhateverWasLookedAtBefore) {
+    grids.terrain[tile_index(kSpot)] = TERRAIN_TREES;
+    ASSERT_TRUE(open_at(kSpot));
+    ASSERT_EQ(info.land_kind, LandKind::Trees);
+    grids.terrain[tile_index(kSpot)] = TERRAIN_ROAD;
+    grids.tile_marks[tile_index(kSpot)] |= MARK_QUAKE;  // paved
+    ASSERT_TRUE(open_at(kSpot));
+    EXPECT_EQ(info.land_kind, LandKind::Road);
+    grids.tile_marks[tile_index(kSpot)] &= ~MARK_QUAKE;
+}
+
+TEST_F(InfoWindowTest, OnlyALandPageLetsThePlayerPickAWalkerFromTheStrip) {
+    const auto pick_second = [] {
+        ASSERT_EQ(std::ssize(info.figures), 2);
+        draw_info_window();
+        // The second thumbnail's click area is 50 pixels square from (86, 46).
+        click_at(info.corner.x + 86 + 25, info.corner.y + 46 + 25);
+    };
+    add_figure(FIG_HEALER);
+    add_figure(FIG_HEALER);
+    ASSERT_TRUE(open_at(kSpot));
+    pick_second();
+    EXPECT_EQ(info.selected_figure, 1) << "open ground";
+
+    info.mode = InfoMode::Unopened;
+    current_screen = ScreenId::City;
+    set_terrain(tile_index(kSpot), TERRAIN_ROAD, true);
+    add_building(BUILD_AVENUE, kSpot);
+    ASSERT_TRUE(open_at(kSpot));
+    ASSERT_EQ(info.mode, InfoMode::Building);
+    pick_second();
+    EXPECT_EQ(info.selected_figure, 0) << "an avenue shows its walkers but keeps the first";
+}
+
+TEST_F(InfoWindowTest, TheWalkersOfAPartAreThoseAboutTheBuildingThatAnswersForIt) {
+    const int granary = add_building(BUILD_GRANARY, kSpot);
+    const TilePos far_corner = kSpot + TilePos{3, 3};
+    const int part = add_building(BUILD_STOREHOUSE_BAY, far_corner);
+    buildings[part].parent_part = static_cast<std::int16_t>(granary);
+    const int by_the_granary = add_figure(FIG_HEALER);
+    add_figure(FIG_SHEEP, far_corner);
+    ASSERT_TRUE(open_at(far_corner));
+    ASSERT_EQ(info.building, granary);
+    ASSERT_EQ(std::ssize(info.figures), 1);
+    EXPECT_EQ(info.figures[0], by_the_granary);
+}
+
+TEST_F(InfoWindowTest, AWorkshopTellsItsWorkAsAShareAndAGathererAsACount) {
+    struct Case {
+        int type, progress, goods;
+        std::string said;
+    };
+    // A workshop's product is done at 320, so 160 is half; a masonry shop counts on to its load.
+    const Case cases[] = {
+        {BUILD_WINERY, 160, 0, "50%"},    {BUILD_WINERY, 400, 0, "100%"}, {BUILD_STONECUTTER_WORKHOUSE, 80, 0, "80"},
+        {BUILD_HORSE_RANCH, 20, 0, "20"}, {BUILD_MINT, 45, 300, "45"},    {BUILD_SHEEP_FARM, 0, 500, "5 loads"}};
+    for (const Case& c : cases) {
+        Building shop{};
+        shop.type = static_cast<BuildingType>(c.type);
+        shop.progress = static_cast<std::int16_t>(c.progress);
+        shop.goods = static_cast<std::int16_t>(c.goods);
+        EXPECT_EQ(workshop_output(shop), c.said) << c.type;
+    }
+}
+
+TEST(StoragePage, AStorehouseHoldsEightBaysAndATradeBuildingFifteen) {
+    EXPECT_EQ(storage_yard_capacity(BUILD_STOREHOUSE), 3200);
+    EXPECT_EQ(storage_yard_capacity(BUILD_DOCK_HOUSE), 6000);
+    EXPECT_EQ(storage_yard_capacity(BUILD_TRADING_POST), 6000);
 }
 
 TEST_F(InfoWindowTest, EveryWorkplaceHasWordsForEveryState) {
@@ -513,8 +653,8 @@ TEST_F(AdvisorTest, TheMythologyPageIsAsHighAsItsRowsAddUpTo) {
     // 82, or 99 + 20 a shown god; + 16 (others + 1); + 39 + 32 a hero; + 16 (hostile + 1); + 10 with heroes or
     // hostile gods; in tiles, + 2.
     const Case cases[] = {
-        {0, 0, 4, 0, false, 7},  {2, 2, 4, 3, true, 22},  {0, 2, 1, 3, false, 14},
-        {0, 0, 0, 2, false, 10}, {1, 0, 4, 0, false, 9},  {0, 4, 4, 0, false, 13},
+        {0, 0, 4, 0, false, 7},  {2, 2, 4, 3, true, 22}, {0, 2, 1, 3, false, 14},
+        {0, 0, 0, 2, false, 10}, {1, 0, 4, 0, false, 9}, {0, 4, 4, 0, false, 13},
     };
     for (const Case& c : cases) {
         myth_table_clear();
@@ -538,6 +678,30 @@ TEST_F(AdvisorTest, TheMythologyPageIsAsHighAsItsRowsAddUpTo) {
         EXPECT_EQ(mythology_advisor_rows(), c.rows) << c.hostile << " " << c.sanctuaries << " " << c.wooing;
         for (GodState& record : gods) record.sanctuary = 0;
     }
+}
+
+TEST_F(AdvisorTest, AHostileGodsRowFindsTheHostileGodNotAFriendlyOne) {
+    myth_table_clear();
+    const TilePos hostile_at{60, 60}, friendly_at{90, 90};
+    const auto place_god = [](int god, TilePos at) {
+        const int id = create_figure(kPlayerRuler, FIG_GOD, at.x, at.y, 0, true);
+        figures[id].kind = static_cast<std::uint8_t>(god);
+        gods[god].figure = static_cast<std::int16_t>(id);
+    };
+    myth_set_position(GOD_ARES, 0);
+    myth_set_position(GOD_APOLLO, kFirstFriendlyPosition);
+    place_god(GOD_ARES, hostile_at);
+    place_god(GOD_APOLLO, friendly_at);
+    const auto view_origin = [] { return std::pair{map_settings.view_origin_column, map_settings.view_origin_row}; };
+    center_view_on_tile(tile_index(hostile_at));
+    const auto on_hostile = view_origin();
+    center_view_on_tile(tile_index(friendly_at));
+    locate_myth_row(1, kHostileGodRow);
+    EXPECT_EQ(view_origin(), on_hostile);
+    center_view_on_tile(tile_index(friendly_at));
+    const auto on_friendly = view_origin();
+    locate_myth_row(2, kHostileGodRow);
+    EXPECT_EQ(view_origin(), on_friendly) << "there is no second hostile god: the view stays";
 }
 
 TEST_F(AdvisorTest, PrioritiesStayInRange) {
@@ -583,14 +747,11 @@ TEST_F(AdvisorTest, HelpAndCloseStandAtTheFootOfEachPagesPanel) {
     }
 }
 
-TEST_F(AdvisorTest, TheFoodPageCountsOneProducerInTheSingular) {
-    const std::tuple<int, int, std::string> cases[] = {{GOOD_WHEAT, 1, "Wheat farm"},
-                                                       {GOOD_WHEAT, 5, "Wheat farms"},
-                                                       {GOOD_GOAT_PRODUCE, 1, "Dairy"},
-                                                       {GOOD_GOAT_PRODUCE, 2, "Dairies"},
-                                                       {GOOD_URCHIN, 1, "Urchin quay"}};
-    for (const auto& [good, count, name] : cases) {
-        EXPECT_EQ(text_get(TextGroup::FoodPage, food_producer_text(good, count)), name) << good << " " << count;
+TEST_F(AdvisorTest, TheFoodPageHeadsEachFoodsProducersByTheirKindWhateverTheirCount) {
+    const std::pair<int, std::string> cases[] = {
+        {GOOD_WHEAT, "Wheat farms"}, {GOOD_GOAT_PRODUCE, "Dairies"}, {GOOD_URCHIN, "Urchin quays"}};
+    for (const auto& [good, name] : cases) {
+        EXPECT_EQ(text_get(TextGroup::FoodPage, food_producer_text(good)), name) << good;
     }
 }
 

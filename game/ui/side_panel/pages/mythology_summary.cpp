@@ -13,6 +13,7 @@
 #include "game/shell/base/hooks/view.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/string_utils.h"
+#include "game/ui/advisors/advisor_pages.h"
 #include "game/ui/advisors/advisor_window.h"
 #include "game/ui/kit/buttons.h"
 #include "game/ui/side_panel/pages/overseer_page.h"
@@ -31,63 +32,45 @@ constexpr int kMonsterRows = 3;
 
 struct PlaceRow {
     Rect area;
-    int tile;  // 0 when there is nothing to show
+    int row;  // from 1, in its list
+    MythRowKind kind;
+    bool shows_something;
 };
 std::vector<PlaceRow> rows;  // as last drawn
 
-void add_row(PageWriter& page, std::string_view text, Font font, int tile) {
-    const Rect area = page.row(kRowHeight);
-    const bool hovered = tile != 0 && area.contains(mouse.position());
-    draw_text_centered(text, area.x, area.y, area.width, hovered ? Font::PanelHeading : font);
-    rows.push_back({area, tile});
-}
-
-int figure_tile(int figure) { return figure ? figures[figure].grid_index : 0; }
-
-void write_sanctuary(PageWriter& page, int god, int sanctuary) {
-    add_row(page, text_get(TextGroup::Gods, god), Font::PanelNote, figure_tile(god_figure(god)));
-    const GodStatus status = god_status_info(god, true);
-    std::string text = status.text < 0 ? "" : text_get(TextGroup::GodStatus, status.text);
-    if (status.text == BEING_BUILT || status.text == BEING_REPAIRED)
-        text = format_int(monument_progress(sanctuary)) + " % " + text;
-    add_row(page, text, static_cast<Font>(status.font), buildings[sanctuary].tile_index);
+void add_row(PageWriter& page, std::string_view text, Font font, PlaceRow row) {
+    row.area = page.row(kRowHeight);
+    const bool hovered = row.shows_something && row.area.contains(mouse.position());
+    draw_text_centered(text, row.area.x, row.area.y, row.area.width, hovered ? Font::PanelHeading : font);
+    rows.push_back(row);
 }
 
 void write_sanctuaries(PageWriter& page) {
-    int room = std::min<int>(myth_table.sanctuary_limit, kMaxSanctuaries);
-    for (int god = 0; god < GOD_COUNT && room > 0; ++god) {
-        if (!god_sanctuary_building(god)) continue;
-        write_sanctuary(page, god, god_sanctuary_building(god));
-        --room;
+    int row = 0;
+    for (const int god : myth_sanctuary_gods()) {
+        const int sanctuary = god_sanctuary_building(god);
+        ++row;
+        add_row(page, text_get(TextGroup::Gods, god), Font::PanelNote, {{}, row, kGodRow, god_figure(god) != 0});
+        const GodStatus status = god_status_info(god, true);
+        std::string text = status.text < 0 ? "" : text_get(TextGroup::GodStatus, status.text);
+        if (status.text == BEING_BUILT || status.text == BEING_REPAIRED)
+            text = format_int(monument_progress(sanctuary)) + " % " + text;
+        add_row(page, text, static_cast<Font>(status.font), {{}, row, kSanctuaryRow, true});
     }
-}
-
-int hostile_god_figure(int god) {
-    return myth_is_hostile_god(god) && myth_position_active(myth_find_position(god)) == 1 ? god_figure(god) : 0;
-}
-
-int hostile_monster_figure(int kind) {
-    const int id = monster_validate(kind);
-    return id && !figures[id].is_dying() && figure_property(id, PROP_COMBAT_CLASS) == COMBAT_HOSTILE_MONSTER ? id : 0;
 }
 
 // Those of `count` beings that have a figure, by name.
-void write_beings(PageWriter& page, Text heading, TextGroup names, int count, int (*figure_of)(int), int row_count) {
+void write_beings(PageWriter& page, Text heading, TextGroup names, int count, int (*figure_of)(int), MythRowKind kind,
+                  int row_count) {
     page.line(TextGroup::GodStatus, heading, Font::PanelHeading);
     const int top = page.y;
     const int bottom = top + row_count * kRowHeight;
+    int row = 0;
     for (int being = 0; being < count && page.y < bottom; ++being) {
-        if (const int figure = figure_of(being))
-            add_row(page, text_get(names, being), Font::PanelWarning, figure_tile(figure));
+        if (figure_of(being)) add_row(page, text_get(names, being), Font::PanelWarning, {{}, ++row, kind, true});
     }
     if (page.y == top) page.line(TextGroup::CulturePage, kNoneText, Font::Panel);
     page.y = bottom;
-}
-
-void mythology_list_click(const PlaceRow& row) {
-    if (row.tile == 0) return;
-    if (current_screen == ScreenId::Advisors) close_advisor_window();
-    center_view_on_tile(row.tile);
 }
 
 }  // namespace
@@ -97,15 +80,16 @@ void draw_mythology_summary(PageWriter page) {
     page.line(TextGroup::GodStatus, SANCTUARIES, Font::PanelHeading);
     write_sanctuaries(page);
     page.bar();
-    write_beings(page, GODS, TextGroup::Gods, GOD_COUNT, hostile_god_figure, kGodRows);
-    write_beings(page, MONSTERS, TextGroup::MonsterNames, kScenarioMonsterKinds, hostile_monster_figure, kMonsterRows);
+    write_beings(page, GODS, TextGroup::Gods, GOD_COUNT, myth_hostile_god_figure, kHostileGodRow, kGodRows);
+    write_beings(page, MONSTERS, TextGroup::MonsterNames, kScenarioMonsterKinds, myth_hostile_monster_figure,
+                 kMonsterRow, kMonsterRows);
 }
 
 bool mythology_summary_input() {
     const auto row =
         std::ranges::find_if(rows, [](const PlaceRow& candidate) { return mouse_on_widget(candidate.area); });
     if (row == rows.end()) return false;
-    if (row_clicked(&*row)) mythology_list_click(*row);
+    if (row_clicked(&*row)) locate_myth_row(row->row, row->kind);
     return true;
 }
 
