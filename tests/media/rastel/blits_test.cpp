@@ -345,6 +345,46 @@ TEST_F(Blits, AFailedLockOrDestroyedPixelsUnlockAll) {
     a.src->rowOffsets = offsets;
 }
 
+// The scaled frame tests a packed source's row offsets right after locking it, before the maps are locked.
+TEST_F(Blits, AScaledBlitTestsTheSourcesRowOffsetsBeforeLockingTheMaps) {
+    constexpr int kDriverFault = 0x1234;
+    static int map_locks = 0;
+    const struct {
+        const char* name;
+        Bitmap* Arguments::*map;
+    } cases[] = {{"bltStretchAlphamap", &Arguments::alpha_map},
+                 {"bltStretchAlphamapZMap", &Arguments::alpha_map},
+                 {"bltStretchAlphamapZMap", &Arguments::z_map},
+                 {"bltStretchTransparentAlphaZMap", &Arguments::z_map},
+                 {"bltStretchZMap", &Arguments::z_map}};
+    for (const auto& [name, map] : cases) {
+        Arguments a = random_arguments(QV_FORMAT_565 | QV_PACKED, QV_FORMAT_565, 30, true);
+        a.alpha = 100, a.z = 0;
+        BitmapMethodTable refusing = *(a.*map)->methods;
+        refusing.lock = [](Bitmap*) {
+            ++map_locks;
+            return int{kDriverFault};
+        };
+        const BitmapMethodTable* methods = std::exchange((a.*map)->methods, &refusing);
+        uint32_t* offsets = a.src->rowOffsets;
+        const struct {
+            bool offsets_gone, map_refuses;
+            int status, locks_of_map;
+        } faults[] = {
+            {true, true, QV_BitmapDestroyed, 0}, {true, false, QV_BitmapDestroyed, 0}, {false, true, kDriverFault, 1}};
+        for (const auto& fault : faults) {
+            map_locks = 0;
+            a.src->rowOffsets = fault.offsets_gone ? destroyed_pointer<uint32_t>() : offsets;
+            (a.*map)->methods = fault.map_refuses ? &refusing : methods;
+            EXPECT_EQ(export_named(name).call(a), fault.status) << name << " " << fault.offsets_gone;
+            EXPECT_EQ(map_locks, fault.locks_of_map) << name;
+            for (Bitmap* bitmap : {a.dst, a.src, a.z_buffer, a.alpha_map, a.z_map}) EXPECT_EQ(bitmap->lockCount, 0u);
+        }
+        a.src->rowOffsets = offsets;
+        (a.*map)->methods = methods;
+    }
+}
+
 TEST_F(Blits, ADestroyedPaletteIsNotReadThrough) {
     for (const char* blit : {"bltCopy", "bltStretch"}) {
         for (uint32_t to : {QV_FORMAT_565, QV_FORMAT_1BIT}) {
