@@ -61,12 +61,11 @@ void RowSampler::plan() {
             const bool before_end = std::int64_t{start} * bytes_ + kLaneBytes <= std::int64_t{count_} * bytes_;
             fits = fits && end - first <= kLaneBytes && first + kLaneBytes <= row_bytes_ && before_end;
             shuffle.first_byte[lane] = static_cast<std::int32_t>(first);
-            for (int b = 0; b < kLaneBytes; ++b) {
-                const int pixel = b / bytes_;
-                const std::int64_t from =
-                    source_of(start + std::min(pixel, per_lane - 1)) * bytes_ - first + b % bytes_;
-                shuffle.order[lane * kLaneBytes + b] =
-                    fits && pixel < per_lane ? static_cast<std::uint8_t>(from) : kZeroByte;
+            std::uint8_t* const order = shuffle.order + lane * kLaneBytes;
+            std::fill_n(order, kLaneBytes, kZeroByte);
+            for (int pixel = 0; fits && pixel < per_lane; ++pixel) {
+                const std::int64_t from = source_of(start + pixel) * bytes_ - first;
+                for (int b = 0; b < bytes_; ++b) order[pixel * bytes_ + b] = static_cast<std::uint8_t>(from + b);
             }
         }
         if (!fits) shuffle.first_byte[0] = -1;
