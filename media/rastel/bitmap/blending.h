@@ -46,7 +46,7 @@ constexpr Value blend_channel(Value fresh, Value old, std::uint16_t alpha) {
 // the pixel from the top channel of 5-6-5, into the unused top bit of 5-5-5, which is then cleared.
 // `weight` is that of the fresh level, 1 to 1 << kShiftBits; the change is the difference times the weight, shifted
 // down by kShiftBits and rounded down, and shifted up to the channel.
-template <int Lowest, int Bits, class Value>
+template <int Lowest, int Bits, bool kOneWeight, class Value>
 constexpr Value shift_blend_change(Value fresh, Value old, std::int16_t weight) {
     static_assert(Bits < kNarrowestWideChannel && sizeof(Value) == sizeof(std::uint16_t));
     constexpr std::uint16_t kLevels = (1 << Bits) - 1, kChannel = kLevels << Lowest;
@@ -55,6 +55,14 @@ constexpr Value shift_blend_change(Value fresh, Value old, std::int16_t weight) 
         const auto difference = static_cast<std::int16_t>((fresh >> Lowest & kLevels) - (old >> Lowest & kLevels));
         const auto weight_up = static_cast<std::int16_t>(weight << (Lowest - kShiftBits));
         return static_cast<Value>(static_cast<std::uint16_t>(difference * weight_up) & kChannel);
+    } else if constexpr (kOneWeight && Lowest > 0) {
+        // The difference taken in place is the level difference shifted up by Lowest; the high product brings the
+        // change down. The vectoriser keeps this product narrow only where all pixels take the same weight.
+        constexpr int kProductBits = 16;
+        const auto difference = static_cast<std::int16_t>((fresh & kChannel) - (old & kChannel));
+        const auto weight_up = static_cast<std::int16_t>(weight << (kProductBits - kShiftBits - Lowest));
+        const auto change = static_cast<std::int16_t>(std::int32_t{difference} * weight_up >> kProductBits);
+        return static_cast<Value>(static_cast<std::uint16_t>(change) << Lowest);
     } else {
         // The difference taken in place is the level difference shifted up by Lowest. Shifted down so far that its
         // product with the weight fits 16 bits, the product holds the change above the bits that are cleared.
@@ -68,7 +76,9 @@ constexpr Value shift_blend_change(Value fresh, Value old, std::int16_t weight) 
     }
 }
 
-template <std::uint32_t Format, BlendForm Form, class Value>
+// `kOneWeight` tells that the alpha is the same for every pixel of a loop, which allows a shorter way to the same
+// result.
+template <std::uint32_t Format, BlendForm Form, bool kOneWeight = false, class Value>
 constexpr Value blend(Value fresh, Value old, std::uint16_t alpha) {
     const auto channel = [=]<int Lowest, int Bits>(Field<Lowest, Bits>) {
         return blend_channel<Form, Lowest, Bits>(fresh, old, alpha);
@@ -81,18 +91,18 @@ constexpr Value blend(Value fresh, Value old, std::uint16_t alpha) {
     else if constexpr (Format == QV_FORMAT_24BIT)
         return channel(Field<0, 8>{}) | channel(Field<8, 8>{}) | channel(Field<16, 8>{});
     else if constexpr (Format == QV_FORMAT_555 && Form == BlendForm::Shift)
-        return static_cast<Value>(((old & kKept555) + shift_blend_change<0, 5>(fresh, old, weight) +
-                                   shift_blend_change<5, 5>(fresh, old, weight) +
-                                   shift_blend_change<10, 5>(fresh, old, weight)) &
+        return static_cast<Value>(((old & kKept555) + shift_blend_change<0, 5, kOneWeight>(fresh, old, weight) +
+                                   shift_blend_change<5, 5, kOneWeight>(fresh, old, weight) +
+                                   shift_blend_change<10, 5, kOneWeight>(fresh, old, weight)) &
                                   kKept555);
     else if constexpr (Format == QV_FORMAT_555)
         return channel(Field<0, 5>{}) | channel(Field<5, 5>{}) | channel(Field<10, 5>{});
     else if constexpr (Form == BlendForm::Table)
         return channel(Field<0, 5>{}) | channel(Field<5, 6>{}) | channel(Field<11, 5>{});
     else
-        return static_cast<Value>((old & kKept565) + shift_blend_change<0, 5>(fresh, old, weight) +
-                                  shift_blend_change<6, 5>(fresh, old, weight) +
-                                  shift_blend_change<11, 5>(fresh, old, weight));
+        return static_cast<Value>((old & kKept565) + shift_blend_change<0, 5, kOneWeight>(fresh, old, weight) +
+                                  shift_blend_change<6, 5, kOneWeight>(fresh, old, weight) +
+                                  shift_blend_change<11, 5, kOneWeight>(fresh, old, weight));
 }
 
 // The table blend of one pixel of any format. The palette is needed for a paletted one only.

@@ -347,37 +347,38 @@ TEST_F(Blits, AFailedLockOrDestroyedPixelsUnlockAll) {
     a.src->rowOffsets = offsets;
 }
 
-// The shift blend of the two 16-bit formats, for every pixel value over old pixels of every level, and every alpha.
+// The shift blend of the two 16-bit formats, for every pixel value over old pixels of every level, and every alpha,
+// whether one alpha holds for all pixels or each takes its own from a map.
 TEST_F(Blits, TheShiftBlendHoldsForEveryPixelAndAlpha) {
     constexpr int kSide = 256;
     std::vector<uint32_t> every(kSide * kSide), olds(kSide * kSide);
     std::iota(every.begin(), every.end(), 0u);
     std::mt19937 random(5);
     for (uint32_t& old : olds) old = random() & 0xFFFF;
+    const TestBitmap weights = make_bitmap(kSide, kSide, QV_FORMAT_GREY);
     for (const uint32_t format : {QV_FORMAT_555, QV_FORMAT_565}) {
         const TestBitmap fresh = make_bitmap(kSide, kSide, format, every),
                          old = make_bitmap(kSide, kSide, format, olds);
         const TestBitmap dst = make_bitmap(kSide, kSide, format);
-        std::vector<uint32_t> blended(kSide * kSide);
+        const int lowest[] = {0, format == QV_FORMAT_565 ? 6 : 5, format == QV_FORMAT_565 ? 11 : 10};
         for (int alpha = 0; alpha < 255; ++alpha) {
-            ASSERT_EQ(QV_bltCopy(dst.get(), 0, 0, old.get(), 0, 0, kSide, kSide), QV_OK);
-            ASSERT_EQ(QV_bltCopyAlpha(dst.get(), 0, 0, fresh.get(), 0, 0, kSide, kSide, alpha), QV_OK);
-            for (int i = 0; i < kSide * kSide; ++i) {
-                uint16_t pixel;
-                std::memcpy(&pixel, dst->pixels + i / kSide * dst->pitch + i % kSide * sizeof pixel, sizeof pixel);
-                blended[i] = pixel;
-            }
-            for (int i = 0; i < kSide * kSide; i += 37) {
-                ASSERT_EQ(int(blended[i]), mix(format, every[i], olds[i], alpha, true))
-                    << format << " " << alpha << " " << every[i] << " over " << olds[i];
-            }
-            // Each channel on its own, for every pair of levels; the blend of one channel never reaches another.
-            for (int i = 0; i < kSide * kSide; ++i) {
-                const int lowest[] = {0, format == QV_FORMAT_565 ? 6 : 5, format == QV_FORMAT_565 ? 11 : 10};
-                for (const int low : lowest) {
-                    const int fresh_level = every[i] >> low & 31, old_level = olds[i] >> low & 31;
-                    const int level = (fresh_level * (256 - alpha) + old_level * alpha) >> 8;
-                    ASSERT_EQ(int(blended[i] >> low & 31), level) << format << " " << alpha << " " << every[i];
+            ASSERT_EQ(QV_fillRect(weights.get(), 0, 0, kSide, kSide, alpha), QV_OK);
+            for (const bool mapped : {false, true}) {
+                ASSERT_EQ(QV_bltCopy(dst.get(), 0, 0, old.get(), 0, 0, kSide, kSide), QV_OK);
+                ASSERT_EQ(mapped ? QV_bltCopyAlphamap(dst.get(), 0, 0, fresh.get(), 0, 0, kSide, kSide, weights.get())
+                                 : QV_bltCopyAlpha(dst.get(), 0, 0, fresh.get(), 0, 0, kSide, kSide, alpha),
+                          QV_OK);
+                for (int i = 0; i < kSide * kSide; ++i) {
+                    uint16_t blended;
+                    std::memcpy(&blended, dst->pixels + i / kSide * dst->pitch + i % kSide * sizeof blended,
+                                sizeof blended);
+                    // Each channel on its own; the bits between and above them are written 0.
+                    int expected = 0;
+                    for (const int low : lowest) {
+                        const int fresh_level = every[i] >> low & 31, old_level = olds[i] >> low & 31;
+                        expected |= (fresh_level * (256 - alpha) + old_level * alpha) >> 8 << low;
+                    }
+                    ASSERT_EQ(blended, expected) << format << " " << mapped << " " << alpha << " " << every[i];
                 }
             }
         }
