@@ -13,7 +13,13 @@ constexpr std::uint16_t kSignature = 0x4D42;  // "BM"
 constexpr int kRowAlignment = 4;
 constexpr int kColourEntryBytes = 4;  // blue, green, red, 0
 
-enum Compression : std::uint32_t { kPlain = 0, kRunLength8 = 1, kBitFields = 3, kEmbeddedJpeg = 4 };
+enum Compression : std::uint32_t {
+    kPlain = 0,
+    kRunLength8 = 1,
+    kBitFields = 3,
+    kEmbeddedJpeg = 4,
+    kBitFieldsWithAlpha = 6,  // a fourth mask, for alpha, follows the three
+};
 
 struct [[gnu::packed]] FileHeader {
     std::uint16_t signature;
@@ -48,6 +54,8 @@ struct ColourMasks {
     std::uint32_t green;
     std::uint32_t blue;
 };
+
+constexpr int kAlphaMaskBytes = 4;
 
 static_assert(sizeof(FileHeader) == 14 && sizeof(CoreHeader) == 12 && sizeof(InfoHeader) == 40);
 
@@ -108,7 +116,8 @@ std::optional<std::uint8_t> pixel_format_of(const Headers& headers) {
     const bool is_15_bit = headers.info.bits == 15 && !headers.is_os2();
     const auto format = is_15_bit ? QV_IMAGE_555 : plain_format_of(headers.info.bits);
     switch (headers.info.compression) {
-        case kBitFields: return format_of_bit_fields(format, headers.masks);
+        case kBitFields:
+        case kBitFieldsWithAlpha: return format_of_bit_fields(format, headers.masks);
         case kEmbeddedJpeg: return format == QV_IMAGE_24BIT ? std::nullopt : format;
         default: return format;
     }
@@ -170,9 +179,10 @@ int read_data(FileReader& reader, const ImageHeader& header, ImageBlocks& blocks
         blocks.palette = allocate_zeroed_block(QV_IMAGE_PALETTE_BYTES);
         if (!blocks.palette) return QV_OutOfMemory;
         after_tables += read_palette(reader, headers, blocks.palette.get());
-    } else if (headers.info.compression == kBitFields && headers.info.size == sizeof(InfoHeader)) {
+    } else if (headers.info.size == sizeof(InfoHeader)) {
         // Larger headers hold the masks themselves.
-        after_tables += sizeof(ColourMasks);
+        if (headers.info.compression == kBitFields) after_tables += sizeof(ColourMasks);
+        if (headers.info.compression == kBitFieldsWithAlpha) after_tables += sizeof(ColourMasks) + kAlphaMaskBytes;
     }
     if (!blocks.pixels_wanted) return QV_OK;
 

@@ -78,8 +78,14 @@ const std::uint8_t* row_of(const ImageHeader& header, const std::uint8_t* pixels
     return pixels + std::ptrdiff_t{y} * (header.bytesPerRow != 0 ? header.bytesPerRow : row_bytes);
 }
 
+// Rows shorter than their pixels would have the writer read past the caller's block.
+bool has_short_rows(const ImageHeader& header) {
+    const std::int64_t pixel_bytes = std::int64_t{header.width} * bits_per_pixel(header.pixelFormat) / kBitsPerByte;
+    return header.bytesPerRow > 0 && header.bytesPerRow < pixel_bytes;
+}
+
 bool are_bad_writer_arguments(const ImageHeader* header, const std::uint8_t* pixels, const std::uint8_t* palette) {
-    return any_bad(header, pixels) || any_given_but_bad(palette);
+    return any_bad(header, pixels) || any_given_but_bad(palette) || has_short_rows(*header);
 }
 
 }  // namespace qv

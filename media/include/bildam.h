@@ -24,8 +24,12 @@ enum { QV_PACKER_NONE = 0, QV_PACKER_RUN_LENGTH = 1, QV_PACKER_LZW = 2 };
 /* A palette's entries are three bytes each: blue, green, red. */
 enum { QV_IMAGE_PALETTE_ENTRIES = 256, QV_IMAGE_PALETTE_BYTES = 3 * QV_IMAGE_PALETTE_ENTRIES };
 
-/* Describes a pixel block: `height` rows of `bytesPerRow` bytes in the file's own order. Nothing is flipped or padded
-   on reading or writing, so the rows for a BMP file must be bottom-up and those for a GIF file top-down. */
+/* Describes a pixel block: `height` rows of `bytesPerRow` bytes in the file's own order. Nothing is flipped on reading
+   or writing, so the rows for a BMP file must be bottom-up and those for a GIF file top-down. A reader gives the rows
+   of a BMP file as the file stores them, padding included, and those of GIF and TGA files with their pixels alone. The
+   BMP writer pads each row in the file to a multiple of 4 bytes, whatever the length of the caller's rows; the GIF and
+   TGA writers store the pixels of each row alone. Every writer refuses a `bytesPerRow` above 0 that is shorter than
+   a row's pixels (QV_IllegalParameter). */
 typedef struct ImageHeader {
     uint32_t version;
     uint32_t reserved0;

@@ -23,6 +23,7 @@ thread_local const SoundDevice* device_of_this_thread = nullptr;
 void* mixing_thread(void* argument) {
     SoundDevice& device = *static_cast<SoundDevice*>(argument);
     device_of_this_thread = &device;
+    disown_ended_players();
     OutputState& output = *device.output;
     while (QV_WaveHeader* header = output.messages.take()) {
         output.mixer.fill(header->data);

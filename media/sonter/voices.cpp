@@ -104,6 +104,11 @@ void report_ended_passes() {
     endedPlayers.clear();
 }
 
+void disown_ended_players() {
+    const std::lock_guard lock(voiceListLock);
+    endedPlayers.notOwning = true;
+}
+
 bool enrol_player(SoundBufferPlayer& player) {
     const std::lock_guard lock(voiceListLock);
     return allPlayers.append(&player);

@@ -59,6 +59,8 @@ void note_ended_pass(SoundBufferPlayer& player);
 // These take it themselves.
 
 void report_ended_passes();
+// The list of ended passes only points at players, which belong to their callers.
+void disown_ended_players();
 // False when there is no memory.
 bool enrol_player(SoundBufferPlayer& player);
 // Afterwards nothing refers to the player, and it may be freed.

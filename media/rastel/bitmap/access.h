@@ -78,9 +78,20 @@ public:
 
     // Locks them all first, and only then looks at their pixels.
     [[nodiscard]] int acquire_before_testing(std::initializer_list<Bitmap*> bitmaps) {
+        if (const int status = lock(bitmaps)) return status;
+        return pixels_status();
+    }
+
+    // Locks each, passing over null pointers, without looking at its pixels yet. Stops at the first failure.
+    [[nodiscard]] int lock(std::initializer_list<Bitmap*> bitmaps) {
         for (Bitmap* bitmap : bitmaps) {
             if (const int status = bitmap ? locks_[used_++].lock(*bitmap) : QV_OK) return status;
         }
+        return QV_OK;
+    }
+
+    // Tests the pixels of every bitmap locked so far, in the order of locking.
+    [[nodiscard]] int pixels_status() const {
         for (int i = 0; i < used_; ++i) {
             if (const int status = locks_[i].pixels_status()) return status;
         }

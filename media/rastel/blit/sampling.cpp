@@ -61,12 +61,11 @@ void RowSampler::plan() {
             const bool before_end = std::int64_t{start} * bytes_ + kLaneBytes <= std::int64_t{count_} * bytes_;
             fits = fits && end - first <= kLaneBytes && first + kLaneBytes <= row_bytes_ && before_end;
             shuffle.first_byte[lane] = static_cast<std::int32_t>(first);
-            for (int b = 0; b < kLaneBytes; ++b) {
-                const int pixel = b / bytes_;
-                const std::int64_t from =
-                    source_of(start + std::min(pixel, per_lane - 1)) * bytes_ - first + b % bytes_;
-                shuffle.order[lane * kLaneBytes + b] =
-                    fits && pixel < per_lane ? static_cast<std::uint8_t>(from) : kZeroByte;
+            std::uint8_t* const order = shuffle.order + lane * kLaneBytes;
+            std::fill_n(order, kLaneBytes, kZeroByte);
+            for (int pixel = 0; fits && pixel < per_lane; ++pixel) {
+                const std::int64_t from = source_of(start + pixel) * bytes_ - first;
+                for (int b = 0; b < bytes_; ++b) order[pixel * bytes_ + b] = static_cast<std::uint8_t>(from + b);
             }
         }
         if (!fits) shuffle.first_byte[0] = -1;
@@ -76,31 +75,45 @@ void RowSampler::plan() {
 }
 
 #if defined(__x86_64__)
-[[gnu::target("avx2")]] void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row) const {
-    const int bytes = bytes_, per_lane = pixels_per_lane_, per_shuffle = kLanes * per_lane, count = shuffle_count_;
-    const Shuffle* const shuffles = shuffles_.get();
-    int done = 0;
-    for (int s = 0; s < count; ++s, done += per_shuffle) {
-        const Shuffle& shuffle = shuffles[s];
-        std::uint8_t* const to = out + std::ptrdiff_t{done} * bytes;
-        if (shuffle.first_byte[0] < 0) {
+namespace {
+
+// Where the output of each shuffle is stored whole, or as two halves of fewer bytes each.
+template <bool kWhole>
+[[gnu::target("avx2")]] void store_shuffled(std::uint8_t* to, __m256i shuffled, std::ptrdiff_t half_bytes) {
+    if constexpr (kWhole) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), shuffled);
+    } else {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm256_castsi256_si128(shuffled));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + half_bytes), _mm256_extracti128_si256(shuffled, 1));
+    }
+}
+
+}  // namespace
+
+template <bool kWhole>
+[[gnu::target("avx2")]] int RowSampler::shuffle_all(std::uint8_t* out, const std::uint8_t* row) const {
+    const int per_shuffle = kLanes * pixels_per_lane_;
+    const std::ptrdiff_t half_bytes = std::ptrdiff_t{pixels_per_lane_} * bytes_, shuffle_bytes = 2 * half_bytes;
+    const Shuffle* const end = shuffles_.get() + shuffle_count_;
+    std::uint8_t* to = out;
+    for (const Shuffle* shuffle = shuffles_.get(); shuffle != end; ++shuffle, to += shuffle_bytes) {
+        if (shuffle->first_byte[0] < 0) [[unlikely]] {
+            const int done = static_cast<int>(shuffle - shuffles_.get()) * per_shuffle;
             qv::sample(to, row, format_, position_ + done * step_, step_, per_shuffle);
             continue;
         }
-        const auto half = [&](int lane) {
-            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + shuffle.first_byte[lane]));
-        };
-        const __m256i source = _mm256_setr_m128i(half(0), half(1));
-        const __m256i order = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffle.order));
-        const __m256i shuffled = _mm256_shuffle_epi8(source, order);
-        if (per_lane * bytes == kLaneBytes) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), shuffled);
-        } else {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm256_castsi256_si128(shuffled));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + per_lane * bytes), _mm256_extracti128_si256(shuffled, 1));
-        }
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + shuffle->first_byte[0]));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + shuffle->first_byte[1]));
+        const __m256i order = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffle->order));
+        store_shuffled<kWhole>(to, _mm256_shuffle_epi8(_mm256_setr_m128i(low, high), order), half_bytes);
     }
-    qv::sample(out + std::ptrdiff_t{done} * bytes, row, format_, position_ + done * step_, step_, count_ - done);
+    return shuffle_count_ * per_shuffle;
+}
+
+void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row) const {
+    const bool whole = pixels_per_lane_ * bytes_ == kLaneBytes;
+    const int done = whole ? shuffle_all<true>(out, row) : shuffle_all<false>(out, row);
+    qv::sample(out + std::ptrdiff_t{done} * bytes_, row, format_, position_ + done * step_, step_, count_ - done);
 }
 #else
 void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row) const {

@@ -38,6 +38,9 @@ private:
     std::int64_t source_of(int pixel) const;
     void plan();
     void shuffle(std::uint8_t* out, const std::uint8_t* row) const;
+    // Returns the pixels done.
+    template <bool kWhole>
+    int shuffle_all(std::uint8_t* out, const std::uint8_t* row) const;
 
     std::uint32_t format_;
     std::int64_t position_, step_;

@@ -51,8 +51,8 @@ void blend_span(const Span& span) {
         });
     }
     const auto alpha = static_cast<std::uint16_t>(span.alpha);
-    mix_shown<kBytes>(span,
-                      [=](std::ptrdiff_t, auto fresh, auto old) { return blend<Format, Form>(fresh, old, alpha); });
+    mix_shown<kBytes>(
+        span, [=](std::ptrdiff_t, auto fresh, auto old) { return blend<Format, Form, true>(fresh, old, alpha); });
 }
 
 template <BlendForm Form>

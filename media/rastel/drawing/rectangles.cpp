@@ -48,11 +48,9 @@ void fill_in_spans(Bitmap& dst, const Fill& fill) {
     }
 }
 
-// A one-bit pixel takes the whole low byte of the colour, shifted to the pixel's bit: further set bits of it also set
-// pixels to its left in the same byte. The pixels are written from left to right, as the depth test lets them.
+// A one-bit pixel takes only the colour's lowest bit, as a single pixel does, so that no pixel outside the rectangle
+// changes whatever the colour. The pixels are written as the depth test lets them.
 void fill_bits(Bitmap& dst, const Fill& fill) {
-    constexpr int kLastBit = 7;
-    const std::uint8_t colour = fill.colour & 0xFF;
     for (int y = fill.area.y; y < fill.area.y + fill.area.height; ++y) {
         std::uint8_t* row = row_of(dst, y);
         std::uint8_t* depths = fill.depth ? row_of(*fill.depth->buffer, y) : nullptr;
@@ -61,8 +59,7 @@ void fill_bits(Bitmap& dst, const Fill& fill) {
                 if (fill.depth->z > depths[x]) continue;
                 depths[x] = static_cast<std::uint8_t>(fill.depth->z);
             }
-            const int shift = kLastBit - x % 8;
-            row[x / 8] = static_cast<std::uint8_t>((row[x / 8] & ~(1 << shift)) | colour << shift);
+            write_pixel(row, QV_FORMAT_1BIT, x, fill.colour);
         }
     }
 }

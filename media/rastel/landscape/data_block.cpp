@@ -121,14 +121,14 @@ int LS_createFromData(Landscape** out, Device3D* device, const void* block, uint
     LandscapeData header;
     if (!read_header(header, block, size) || Layout(header).end != size) return QV_FileHeaderDestroyed;
     if (is_bad_write_ptr(device)) return QV_IllegalParameter;
-    if (header.width == 0 || header.height == 0) return QV_IllegalSize;
-    if (header.textureCount > LS_MOST_TEXTURES) return QV_TooManyTextures;
-    if (listCount != header.textureCount) return QV_IllegalParameter;
     const Layout at(header);
 
+    // The landscape is made first, as a plain creation would make it; the texture table comes after.
     OwnedLandscape land;
     if (const int status = create_landscape(land, device, header.width, header.height, header.colourMode))
         return status;
+    if (header.textureCount > LS_MOST_TEXTURES) return QV_TooManyTextures;
+    if (listCount != header.textureCount) return QV_IllegalParameter;
     if (const int status = resize_table(*land, header.textureCount)) return status;
     land->position = header.position;
     land->scale = header.scale;

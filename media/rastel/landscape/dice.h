@@ -10,10 +10,16 @@ namespace qv {
 
 constexpr std::uint32_t kClockSeed = 0;
 
+// The local time in milliseconds since 1970, wrapped to 32 bits, plus the seconds since 1970.
 inline std::uint32_t clock_seed() {
     using namespace std::chrono;
-    const auto running = duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
-    return static_cast<std::uint32_t>(running.count() + std::time(nullptr));
+    constexpr std::int64_t kMillisecondsPerSecond = 1000;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::int64_t utc = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const std::int64_t local_milliseconds = utc + std::int64_t{local.tm_gmtoff} * kMillisecondsPerSecond;
+    return static_cast<std::uint32_t>(local_milliseconds + now);
 }
 
 // A source of random numbers for one call, started from the caller's seed. The order of the draws makes the land that a

@@ -58,7 +58,7 @@ void shade_batch(Batch& pixels, const Batch& old, const SpanCursor& cursor, std:
     };
     for (int i = 0; i < kBatch; ++i) {
         std::uint16_t pixel = shaded<Format>(pixels[i], levels(blue, kBlue), levels(green, kGreen), levels(red, kRed));
-        if constexpr (Blends) pixel = blend<Format, BlendForm::Shift>(pixel, old[i], alpha);
+        if constexpr (Blends) pixel = blend<Format, BlendForm::Shift, true>(pixel, old[i], alpha);
         pixels[i] = pixel | kNeverTransparent;
         blue += static_cast<std::uint32_t>(cursor.step.shade[kBlue]);
         green += static_cast<std::uint32_t>(cursor.step.shade[kGreen]);

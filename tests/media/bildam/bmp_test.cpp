@@ -41,6 +41,10 @@ TEST_F(Bmp, FindsTheFormatAndThePixelsOfEachKind) {
         {headers({.bits = 32, .compression = 3}) + u32(0xFF0000) + u32(0xFF00) + u32(0xFF), QV_IMAGE_32BIT},
         {headers({.bits = 32, .compression = 3, .size = 108}) + u32(0xFF0000) + u32(0xFF00) + u32(0xFF) + Bytes(56),
          QV_IMAGE_32BIT},
+        // Bit fields with alpha hold a fourth mask.
+        {headers({.bits = 32, .compression = 6}) + u32(0xFF0000) + u32(0xFF00) + u32(0xFF) + u32(0xFF000000),
+         QV_IMAGE_32BIT},
+        {headers({.bits = 16, .compression = 6}) + u32(0xF800) + u32(0x7E0) + u32(0x1F) + u32(0), QV_IMAGE_565},
         {headers({.bits = 8, .colours = 300}) + Bytes(1200), QV_IMAGE_PALETTED},
         {os2_headers(1, 1, 16), QV_IMAGE_555},
         {os2_headers(1, 1, 8) + Bytes(768, 1), QV_IMAGE_PALETTED},
@@ -87,6 +91,12 @@ TEST_F(Bmp, RefusesDamagedAndUnknownFiles) {
          QV_ColorFormatNotSupported},
         {headers({.bits = 32, .compression = 3, .size = 108}) + u32(0xFF000000) + u32(0xFF0000) + u32(0xFF00) +
              Bytes(56),
+         QV_ColorFormatNotSupported},
+        {headers({.bits = 32, .compression = 6}) + u32(0xFF000000) + u32(0xFF00) + u32(0xFF) + u32(0xFF0000),
+         QV_ColorFormatNotSupported},
+        {headers({.bits = 16, .compression = 6}) + u32(0xF00) + u32(0xF0) + u32(0xF) + u32(0xF000),
+         QV_ColorFormatNotSupported},
+        {headers({.bits = 16, .compression = 6}) + u32(0xC000) + u32(0x3800) + u32(0x400) + u32(0x3FF),
          QV_ColorFormatNotSupported},
         {headers({.bits = 24, .compression = 4}), QV_ColorFormatNotSupported},
         {headers({.bits = 4, .compression = 2}), QV_ColorFormatNotSupported},

@@ -132,6 +132,29 @@ TEST_F(Formats, RefuseToWriteWhatTheyHaveNoFormFor) {
     }
 }
 
+TEST_F(Formats, RefuseRowsShorterThanTheirPixelsBeforeReadingAny) {
+    const struct {
+        const BildamMethodTable& format;
+        uint8_t pixel_format, packer;
+    } kinds[] = {{bmp, QV_IMAGE_PALETTED, QV_PACKER_NONE}, {bmp, QV_IMAGE_24BIT, QV_PACKER_NONE},
+                 {bmp, QV_IMAGE_32BIT, QV_PACKER_NONE},    {gif, QV_IMAGE_PALETTED, QV_PACKER_LZW},
+                 {tga, QV_IMAGE_555, QV_PACKER_NONE},      {tga, QV_IMAGE_24BIT, QV_PACKER_RUN_LENGTH}};
+    for (const auto& kind : kinds) {
+        const int pixel_bytes = 5 * bytes_per_pixel(kind.pixel_format);
+        for (const int row_bytes : {1, pixel_bytes - 1, pixel_bytes}) {
+            // The block holds exactly the rows that the header gives, so a read past a row is a read past it.
+            Image image = make_image(5, 3, kind.pixel_format, kind.packer);
+            image.header.bytesPerRow = row_bytes;
+            image.pixels.resize(row_bytes * 3);
+            image.pixels.shrink_to_fit();
+            const MemoryFile file;
+            const int expected = row_bytes < pixel_bytes ? QV_IllegalParameter : QV_OK;
+            EXPECT_EQ(write_image(kind.format, file, image), expected) << &kind - kinds << " " << row_bytes;
+            EXPECT_EQ(file.content().empty(), expected != QV_OK);
+        }
+    }
+}
+
 TEST_F(Formats, WorkFromTheFilesPositionAndLeaveItThere) {
     for (const auto& [format, packer] : {std::pair{gif, QV_PACKER_LZW}, {tga, QV_PACKER_RUN_LENGTH}}) {
         const MemoryFile file({1, 2, 3, 4, 5});

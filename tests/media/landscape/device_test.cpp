@@ -474,6 +474,21 @@ TEST_F(Drawing, RowsAreClippedToTheClipRowsAndSpansToTheClipColumns) {
     EXPECT_GT(visible, 300);
 }
 
+// A clip rectangle larger than its target, as after a screen's buffers shrank, draws inside the target alone.
+TEST_F(Drawing, AClipRectangleLargerThanTheTargetIsCutToIt) {
+    constexpr int kShrunk = kSide / 2;
+    fill_texture(0x8410);
+    frame->width = frame->height = kShrunk;
+    EXPECT_EQ(draw({at(0, 0), at(kSide - 1, 0), at(0, kSide - 1)}), QV_OK);
+    frame->width = frame->height = kSide;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool inside = x < kShrunk && y < kShrunk;
+            EXPECT_EQ(pixel(x, y) != 0, inside) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Drawing, FloatVerticesAreTruncatedTowardZeroAndLeftAsTheyWere) {
     // Texel column 3 alone is white.
     for (int v = 0; v < 16; ++v) QV_setPixel(texture->levelBitmaps[0], 3, v, 0xFFFF);

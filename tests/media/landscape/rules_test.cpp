@@ -309,7 +309,7 @@ TEST_F(Rules, ShapesWithoutATraceableOutlineAreRefused) {
     } cases[] = {
         {{{2, 2}, {3, 2}, {2, 3}, {3, 3}}, QV_CoordinateOutOfRange},  // its outline is no longer than its extent
         {{{5, 5}}, QV_CoordinateOutOfRange},
-        {{{0, 4}, {1, 4}, {2, 4}}, QV_CoordinateOutOfRange},  // it starts on the outermost ring
+        {{{0, 4}, {1, 4}, {2, 4}}, QV_CoordinateOutOfRange},      // it starts on the outermost ring
         {{{kSide - 1, 4}, {5, kSide - 1}}, QV_IllegalParameter},  // the last column and row are not looked at
         // A 3 x 3 block and a 2 x 2 one span 5 columns and 3 rows, more than either outline is long.
         {{{2, 2}, {3, 2}, {4, 2}, {2, 3}, {3, 3}, {4, 3}, {2, 4}, {3, 4}, {4, 4}, {8, 3}, {9, 3}, {8, 4}, {9, 4}},
@@ -493,7 +493,8 @@ TEST_F(Rules, ALightWeighsItsColourByTheNormalAndTheMapIsSoftenedInsideItsBorder
     };
     // Straight above an inner point the light counts whole, and from below it darkens, each sum held to a byte. On
     // row 0 the missing neighbour tips the normal to (0, 2, -20) / |N|, so an overhead light counts 0.0995 times.
-    for (const Case& c : {Case{100, 5, 5, {120, 97, -123}}, {-100, 5, 5, {-80, -128, 127}}, {100, 5, 0, {29, -17, -7}}}) {
+    for (const Case& c :
+         {Case{100, 5, 5, {120, 97, -123}}, {-100, 5, 5, {-80, -128, 127}}, {100, 5, 0, {29, -17, -7}}}) {
         const Light light{static_cast<float>(c.x), c.light_y, static_cast<float>(c.z), {}, colour};
         ASSERT_EQ(LS_calculateLights(coloured, ambient, &light, 1, c.x, c.z, 1, 1), QV_OK);
         EXPECT_EQ(shade(c.x, c.z), c.expected) << c.light_y << ' ' << c.z;
@@ -541,7 +542,8 @@ TEST_F(Rules, ASelectionIsAFanClosedOnItsFirstRimPointAndDrawnByTheFlagsChoice) 
     device->methods = &recording;
     EXPECT_EQ(LS_drawSelection(device, fan, 4, 256, 0, 0, 0), QV_AlphaValueOutOfRange);
     EXPECT_EQ(LS_drawSelection(device, fan, 4, 255, 0, 0, 0), QV_IllegalParameter);
-    for (const auto& [gouraud, zBuffer, operation] : {std::tuple{0, 0, 0}, {0, 1, 1}, {1, 0, 2}, {1, 1, 3}, {0x100, 0, 0}}) {
+    for (const auto& [gouraud, zBuffer, operation] :
+         {std::tuple{0, 0, 0}, {0, 1, 1}, {1, 0, 2}, {1, 1, 3}, {0x100, 0, 0}}) {
         disc_calls.clear();
         ASSERT_EQ(LS_drawSelection(device, fan, count, 200, 0xBEEF, gouraud, zBuffer), QV_OK);
         ASSERT_EQ(disc_calls.size(), 3u);
@@ -747,6 +749,38 @@ TEST_F(Rules, ABlockNamesEachTextureByItsFirstRecordAndIsReadInTheOrderOfItsChec
     EXPECT_EQ(LS_createFromData(&made, device, empty.data(), empty.size(), nullptr, 0), QV_IllegalSize);
     EXPECT_EQ(LS_createFromData(&made, device, empty.data(), empty.size() - 1, nullptr, 0), QV_FileHeaderDestroyed);
     EXPECT_EQ(made, destroyed_pointer<Landscape>());
+}
+
+// The landscape is created before its texture count is set, so the creation's refusals come first.
+TEST_F(Rules, ABlockIsRefusedInTheOrderOfItsCreation) {
+    constexpr int kHeaderBytes = 68, kEntryBytes = 4 + 1 + 4 + 64;  // flags, alpha, tag, info
+    const auto block_of = [](int32_t width, int32_t mode, int32_t textures) {
+        const int32_t points = width, shades = mode == LS_COLOURED_LIGHT ? 3 : 1;
+        std::vector<uint8_t> block(kHeaderBytes + points * (1 + shades + 2) + int64_t{textures} * kEntryBytes);
+        const uint32_t size = block.size();
+        const int32_t fields[] = {width, 1, mode, textures};
+        std::memcpy(block.data(), &size, sizeof size);
+        std::memcpy(block.data() + 52, fields, sizeof fields);
+        return block;
+    };
+    const struct {
+        int32_t width, mode, textures, list_count, status;
+    } cases[] = {
+        {1, 2, LS_MOST_TEXTURES + 1, 0, QV_IllegalParameter},
+        {0, LS_GREY_LIGHT, LS_MOST_TEXTURES + 1, 0, QV_IllegalSize},
+        {1, LS_GREY_LIGHT, LS_MOST_TEXTURES + 1, 0, QV_TooManyTextures},
+        {1, LS_COLOURED_LIGHT, 1, 0, QV_IllegalParameter},
+        {1, LS_COLOURED_LIGHT, 0, 0, QV_OK},
+    };
+    for (const auto& c : cases) {
+        const std::vector<uint8_t> block = block_of(c.width, c.mode, c.textures);
+        std::vector<LandscapeTextureEntry> list(1);
+        Landscape* made = nullptr;
+        EXPECT_EQ(LS_createFromData(&made, device, block.data(), block.size(), list.data(), c.list_count), c.status)
+            << &c - cases;
+        EXPECT_EQ(made != nullptr, c.status == QV_OK);
+        if (made) LS_deleteLandscape(made);
+    }
 }
 
 TEST_F(Rules, ABlockHoldsTheMapsAndARecordForEachTexture) {

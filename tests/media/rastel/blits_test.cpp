@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <string>
 
@@ -343,6 +345,84 @@ TEST_F(Blits, AFailedLockOrDestroyedPixelsUnlockAll) {
     uint32_t* offsets = std::exchange(a.src->rowOffsets, destroyed_pointer<uint32_t>());
     EXPECT_EQ(export_named("bltCopy").call(a), QV_BitmapDestroyed);
     a.src->rowOffsets = offsets;
+}
+
+// The shift blend of the two 16-bit formats, for every pixel value over old pixels of every level, and every alpha,
+// whether one alpha holds for all pixels or each takes its own from a map.
+TEST_F(Blits, TheShiftBlendHoldsForEveryPixelAndAlpha) {
+    constexpr int kSide = 256;
+    std::vector<uint32_t> every(kSide * kSide), olds(kSide * kSide);
+    std::iota(every.begin(), every.end(), 0u);
+    std::mt19937 random(5);
+    for (uint32_t& old : olds) old = random() & 0xFFFF;
+    const TestBitmap weights = make_bitmap(kSide, kSide, QV_FORMAT_GREY);
+    for (const uint32_t format : {QV_FORMAT_555, QV_FORMAT_565}) {
+        const TestBitmap fresh = make_bitmap(kSide, kSide, format, every),
+                         old = make_bitmap(kSide, kSide, format, olds);
+        const TestBitmap dst = make_bitmap(kSide, kSide, format);
+        const int lowest[] = {0, format == QV_FORMAT_565 ? 6 : 5, format == QV_FORMAT_565 ? 11 : 10};
+        for (int alpha = 0; alpha < 255; ++alpha) {
+            ASSERT_EQ(QV_fillRect(weights.get(), 0, 0, kSide, kSide, alpha), QV_OK);
+            for (const bool mapped : {false, true}) {
+                ASSERT_EQ(QV_bltCopy(dst.get(), 0, 0, old.get(), 0, 0, kSide, kSide), QV_OK);
+                ASSERT_EQ(mapped ? QV_bltCopyAlphamap(dst.get(), 0, 0, fresh.get(), 0, 0, kSide, kSide, weights.get())
+                                 : QV_bltCopyAlpha(dst.get(), 0, 0, fresh.get(), 0, 0, kSide, kSide, alpha),
+                          QV_OK);
+                for (int i = 0; i < kSide * kSide; ++i) {
+                    uint16_t blended;
+                    std::memcpy(&blended, dst->pixels + i / kSide * dst->pitch + i % kSide * sizeof blended,
+                                sizeof blended);
+                    // Each channel on its own; the bits between and above them are written 0.
+                    int expected = 0;
+                    for (const int low : lowest) {
+                        const int fresh_level = every[i] >> low & 31, old_level = olds[i] >> low & 31;
+                        expected |= (fresh_level * (256 - alpha) + old_level * alpha) >> 8 << low;
+                    }
+                    ASSERT_EQ(blended, expected) << format << " " << mapped << " " << alpha << " " << every[i];
+                }
+            }
+        }
+    }
+}
+
+// The scaled frame tests a packed source's row offsets right after locking it, before the maps are locked.
+TEST_F(Blits, AScaledBlitTestsTheSourcesRowOffsetsBeforeLockingTheMaps) {
+    constexpr int kDriverFault = 0x1234;
+    static int map_locks = 0;
+    const struct {
+        const char* name;
+        Bitmap* Arguments::*map;
+    } cases[] = {{"bltStretchAlphamap", &Arguments::alpha_map},
+                 {"bltStretchAlphamapZMap", &Arguments::alpha_map},
+                 {"bltStretchAlphamapZMap", &Arguments::z_map},
+                 {"bltStretchTransparentAlphaZMap", &Arguments::z_map},
+                 {"bltStretchZMap", &Arguments::z_map}};
+    for (const auto& [name, map] : cases) {
+        Arguments a = random_arguments(QV_FORMAT_565 | QV_PACKED, QV_FORMAT_565, 30, true);
+        a.alpha = 100, a.z = 0;
+        BitmapMethodTable refusing = *(a.*map)->methods;
+        refusing.lock = [](Bitmap*) {
+            ++map_locks;
+            return int{kDriverFault};
+        };
+        const BitmapMethodTable* methods = std::exchange((a.*map)->methods, &refusing);
+        uint32_t* offsets = a.src->rowOffsets;
+        const struct {
+            bool offsets_gone, map_refuses;
+            int status, locks_of_map;
+        } faults[] = {
+            {true, true, QV_BitmapDestroyed, 0}, {true, false, QV_BitmapDestroyed, 0}, {false, true, kDriverFault, 1}};
+        for (const auto& fault : faults) {
+            map_locks = 0;
+            a.src->rowOffsets = fault.offsets_gone ? destroyed_pointer<uint32_t>() : offsets;
+            (a.*map)->methods = fault.map_refuses ? &refusing : methods;
+            EXPECT_EQ(export_named(name).call(a), fault.status) << name << " " << fault.offsets_gone;
+            EXPECT_EQ(map_locks, fault.locks_of_map) << name;
+            for (Bitmap* bitmap : {a.dst, a.src, a.z_buffer, a.alpha_map, a.z_map}) EXPECT_EQ(bitmap->lockCount, 0u);
+        }
+        a.src->rowOffsets = offsets;
+        (a.*map)->methods = methods;
+    }
 }
 
 TEST_F(Blits, ADestroyedPaletteIsNotReadThrough) {

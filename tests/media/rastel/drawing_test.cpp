@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <numeric>
 
 #include "tests/media/support/bitmaps.h"
 
@@ -215,14 +216,26 @@ TEST(Rectangles, FillAsThePixelSettersDo) {
         const TestBitmap filled = make_bitmap(600, 2, format, old), set = make_bitmap(600, 2, format, old);
         const TestBitmap fill_depths = make_bitmap(600, 2, QV_FORMAT_GREY, depth);
         const TestBitmap set_depths = make_bitmap(600, 2, QV_FORMAT_GREY, depth);
-        // A one-bit fill spreads the further bits of its colour to the left, which the pixel setters do not.
-        const uint32_t colour = format == QV_FORMAT_1BIT ? 1 : 3, blended = format == QV_FORMAT_1BIT ? 1 : 0xFF80C9;
+        const uint32_t colour = 3, blended = 0xFF80C9;
         EXPECT_EQ(QV_fillRect(filled.get(), 5, 0, 1, 1, colour), QV_OK);
         QV_setPixel(set.get(), 5, 0, colour);
         EXPECT_EQ(QV_fillRectAlphaZBuffer(filled.get(), fill_depths.get(), 3, 1, 590, 1, blended, 100, 7), QV_OK);
         for (int x = 3; x < 593; ++x) QV_setPixelAlphaZBuffer(set.get(), set_depths.get(), x, 1, blended, 100, 7);
         EXPECT_EQ(pixels_of(filled.get()), pixels_of(set.get())) << format;
         EXPECT_EQ(pixels_of(fill_depths.get()), pixels_of(set_depths.get())) << format;
+    }
+}
+
+TEST(Rectangles, AOneBitFillKeepsToItsRectangleForEveryColour) {
+    const Pixels stripes{1, 0, 1, 1, 0, 0, 1, 0, 0, 1, 1, 0, 1, 0, 0, 1};
+    for (uint32_t colour = 0; colour < 0x200; ++colour) {
+        for (int x = 0; x < 14; ++x) {
+            const TestBitmap bits = make_bitmap(16, 1, QV_FORMAT_1BIT, stripes);
+            EXPECT_EQ(QV_fillRect(bits.get(), x, 0, 3, 1, colour), QV_OK);
+            Pixels expected = stripes;
+            std::fill_n(expected.begin() + x, 3, colour & 1);
+            ASSERT_EQ(pixels_of(bits.get()), expected) << colour << " at " << x;
+        }
     }
 }
 
@@ -247,25 +260,58 @@ TEST(Rectangles, FillToTheEdgesAndBlendByTheTables) {
     EXPECT_EQ(QV_getPixel(grey.get(), 0, 0), 149);
     EXPECT_EQ(QV_getPixel(grey.get(), 1, 0), 200);
 
+    // A one-bit pixel takes only the colour's lowest bit; alpha 128 or more leaves it alone.
     const TestBitmap bits = make_bitmap(8, 1, QV_FORMAT_1BIT);
     EXPECT_EQ(QV_fillRect(bits.get(), 5, 0, 1, 1, 3), QV_OK);
-    EXPECT_EQ(pixels_of(bits.get()), (Pixels{0, 0, 0, 0, 1, 1, 0, 0}));
-    EXPECT_EQ(QV_fillRectAlpha(bits.get(), 0, 0, 2, 1, 1, 128), QV_OK);
-    EXPECT_EQ(QV_fillRectAlpha(bits.get(), 4, 0, 1, 1, 0, 127), QV_OK);
     EXPECT_EQ(pixels_of(bits.get()), (Pixels{0, 0, 0, 0, 0, 1, 0, 0}));
-    // Written from left to right, colour 2 sets the pixel left of each and clears each itself.
+    EXPECT_EQ(QV_fillRectAlpha(bits.get(), 0, 0, 2, 1, 1, 128), QV_OK);
+    EXPECT_EQ(QV_fillRectAlpha(bits.get(), 3, 0, 1, 1, 0xFF, 127), QV_OK);
+    EXPECT_EQ(pixels_of(bits.get()), (Pixels{0, 0, 0, 1, 0, 1, 0, 0}));
     const TestBitmap depths = make_bitmap(8, 1, QV_FORMAT_GREY, {9, 9, 9, 9, 9, 9, 1, 9});
-    EXPECT_EQ(QV_fillRectZBuffer(bits.get(), depths.get(), 1, 0, 7, 1, 2, 5), QV_OK);
-    EXPECT_EQ(pixels_of(bits.get()), (Pixels{1, 1, 1, 1, 1, 0, 1, 0}));
+    EXPECT_EQ(QV_fillRectZBuffer(bits.get(), depths.get(), 1, 0, 7, 1, 3, 5), QV_OK);
+    EXPECT_EQ(pixels_of(bits.get()), (Pixels{0, 1, 1, 1, 1, 1, 0, 1}));
     EXPECT_EQ(pixels_of(depths.get()), (Pixels{9, 5, 5, 5, 5, 5, 1, 5}));
-    EXPECT_EQ(QV_fillRectAlpha(bits.get(), 7, 0, 1, 1, 0xFF, 127), QV_OK);
-    EXPECT_EQ(pixels_of(bits.get()), Pixels(8, 1));
+    EXPECT_EQ(QV_fillRectAlphaZBuffer(bits.get(), depths.get(), 2, 0, 2, 1, 2, 0, 5), QV_OK);
+    EXPECT_EQ(pixels_of(bits.get()), (Pixels{0, 1, 0, 0, 1, 1, 0, 1}));
 
     // A format that is not one of the six is locked, left alone and unlocked.
     grey->format = 9;
     EXPECT_EQ(QV_fillRect(grey.get(), 0, 0, 4, 3, 1), QV_OK);
     grey->format = QV_FORMAT_GREY;
     EXPECT_EQ(QV_getPixel(grey.get(), 2, 2), 7);
+}
+
+// The blends are computed, and give what the exported tables give for every alpha and pair of levels.
+TEST(Rectangles, BlendsAgreeWithTheExportedTables) {
+    const auto looked_up = [](const auto& inverse, const auto& direct, int alpha, int fresh, int old) {
+        return uint32_t{Alpha8BPP_DivTable[inverse[alpha][fresh] + direct[alpha][old]]};
+    };
+    Pixels levels(256);
+    std::iota(levels.begin(), levels.end(), 0u);
+    Pixels words(64);
+    for (uint32_t v = 0; v < 64; ++v) words[v] = (v >> 1) << 11 | v << 5 | v >> 1;
+    for (int alpha = 0; alpha < 255; ++alpha) {
+        for (uint32_t u = 0; u < 256; ++u) {
+            const TestBitmap grey = make_bitmap(256, 1, QV_FORMAT_GREY, levels);
+            ASSERT_EQ(QV_fillRectAlpha(grey.get(), 0, 0, 256, 1, u, alpha), QV_OK);
+            const Pixels blended = pixels_of(grey.get());
+            for (int v = 0; v < 256; ++v) {
+                ASSERT_EQ(blended[v], looked_up(Alpha8BPP_Color8BPP_Inverse, Alpha8BPP_Color8BPP, alpha, u, v))
+                    << alpha << " " << u << " " << v;
+            }
+        }
+        for (uint32_t u = 0; u < 64; ++u) {
+            const TestBitmap wide = make_bitmap(64, 1, QV_FORMAT_565, words);
+            ASSERT_EQ(QV_fillRectAlpha(wide.get(), 0, 0, 64, 1, (u >> 1) << 11 | u << 5 | u >> 1, alpha), QV_OK);
+            const Pixels blended = pixels_of(wide.get());
+            for (uint32_t v = 0; v < 64; ++v) {
+                const uint32_t five =
+                    looked_up(Alpha8BPP_Color15BPP_Inverse, Alpha8BPP_Color15BPP, alpha, u >> 1, v >> 1);
+                const uint32_t six = looked_up(Alpha8BPP_Color16BPP_Inverse, Alpha8BPP_Color16BPP, alpha, u, v);
+                ASSERT_EQ(blended[v], five << 11 | six << 5 | five) << alpha << " " << u << " " << v;
+            }
+        }
+    }
 }
 
 TEST(Rectangles, DepthTestsPassTiesAndAlphaOnAPaletteIsRefused) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "rastel.h"
+#include "tests/media/support/bitmaps.h"
 
 namespace {
 
@@ -204,11 +205,25 @@ TEST(ScreenUnload, PutsBackADisplaySwitchThatIsStillInForce) {
     EXPECT_EQ(switches_of_a_process_that(true), (std::vector{64, kDesktop.width})) << "and nothing more";
 }
 
+// A buffer whose pixels are gone is not shown, and its lock is given back.
+TEST_F(ScreenTest, ABufferWithoutPixelsIsNotShown) {
+    Screen* screen = screens[0];
+    ASSERT_EQ(QV_setMode(screen, window, QV_MODE_WINDOWED, nullptr), QV_OK);
+    Bitmap* shown = screen->displayBuffer;
+    uint8_t* pixels = std::exchange(shown->pixels, destroyed_pointer<uint8_t>());
+    EXPECT_EQ(QV_flip(screen, 0), QV_BitmapDestroyed);
+    EXPECT_EQ(shown->lockCount, 0u);
+    EXPECT_TRUE(presented.empty());
+    shown->pixels = pixels;
+}
+
 TEST(ScreenInterface, FindsRastelsOwnEntriesByName) {
     ScreenMethodTable table;
     ASSERT_TRUE(QV_getScreenInterface(&table, "libRastel.so", "QV"));
     EXPECT_EQ(table.flip, QV_flip);
     EXPECT_EQ(table.isVerticalBlank, QV_isVerticalBlank);
+    // Without a table to fill there is nothing to bind.
+    EXPECT_FALSE(QV_getScreenInterface(nullptr, "libRastel.so", "QV"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The frame of the scaled blits.
 
 #include "media/rastel/bitmap/access.h"
+#include "media/rastel/bitmap/runs.h"
 #include "media/rastel/blit/blit.h"
 
 using namespace qv;
@@ -30,13 +31,16 @@ BlitRules rules_of_stretch(const Blit& blit) {
 
 int stretch(const Blit& blit) {
     if (const int status = check_stretch(blit)) return status;
-    return change_pixels(*blit.dst, [&](Bitmap& plain) {
+    return change_pixels(*blit.dst, [&](Bitmap& plain) -> int {
         if (&plain != blit.dst) return stretch(blit.onto(plain));
+        // A packed source's row offsets are tested as soon as it is locked, before the maps are.
         BitmapLocks locks;
-        const int status =
-            locks.acquire_before_testing({blit.z_buffer.value_or(nullptr), blit.src, blit.z_map.value_or(nullptr),
-                                          blit.alpha_map.value_or(nullptr)});
-        return status ? status : transfer(blit, rules_of_stretch(blit));
+        if (const int status = locks.lock({blit.z_buffer.value_or(nullptr), blit.src})) return status;
+        if (lacks_row_offsets(*blit.src)) return QV_BitmapDestroyed;
+        if (const int status = locks.lock({blit.z_map.value_or(nullptr), blit.alpha_map.value_or(nullptr)}))
+            return status;
+        if (const int status = locks.pixels_status()) return status;
+        return transfer(blit, rules_of_stretch(blit));
     });
 }
 
