@@ -8,8 +8,8 @@
 #include "game/economy/city.h"
 #include "game/economy/games.h"
 #include "game/economy/models.h"
-#include "game/economy/storage/goods_lists.h"
 #include "game/economy/people/labor.h"
+#include "game/economy/storage/goods_lists.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/speech.h"
 #include "game/figures/trades/trade_actions.h"
@@ -21,11 +21,11 @@
 #include "game/myth/heroes/hero.h"
 #include "game/myth/monsters/monster.h"
 #include "game/myth/myth_table.h"
-#include "game/scenario/events/event_list.h"
 #include "game/render/city/geometry.h"
+#include "game/scenario/events/event_list.h"
 #include "game/scenario/events/requests.h"
-#include "game/scenario/world/world_city.h"
 #include "game/scenario/messages/advice.h"
+#include "game/scenario/world/world_city.h"
 #include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/missing.h"
 #include "game/shell/base/mouse.h"
@@ -113,9 +113,9 @@ TEST_F(InfoWindowTest, StandsInTheHalfOfTheScreenAwayFromTheMouse) {
         int height;
     };
     const Case cases[] = {
-        {480, 100, false, LandKind::Empty, {8, 32}, 22},        {480, 100, true, LandKind::Empty, {68, 32}, 22},
-        {600, 312, false, LandKind::Empty, {68, 240}, 22},      {600, 313, false, LandKind::Empty, {68, 32}, 22},
-        {600, 100, true, LandKind::Rubble, {128, 336}, 16},     {768, 396, false, LandKind::Empty, {188, 408}, 22},
+        {480, 100, false, LandKind::Empty, {8, 32}, 22},    {480, 100, true, LandKind::Empty, {68, 32}, 22},
+        {600, 312, false, LandKind::Empty, {68, 240}, 22},  {600, 313, false, LandKind::Empty, {68, 32}, 22},
+        {600, 100, true, LandKind::Rubble, {128, 336}, 16}, {768, 396, false, LandKind::Empty, {188, 408}, 22},
         {768, 397, true, LandKind::Empty, {248, 32}, 22},
     };
     const int width_before = screen_width, height_before = screen_height;
@@ -156,7 +156,7 @@ TEST_F(InfoWindowTest, StoresAndTradeBuildingsStandAtTheLeftWithTheirOwnSizes) {
 }
 
 TEST(HousePage, EachBandedValueHasItsLineAndTheBandsEndWhereTheyShould) {
-    const std::pair<int, int> cases[] = {{-5, 21}, {1, 21}, {2, 22}, {10, 22}, {11, 23}, {30, 23}, {31, 24},
+    const std::pair<int, int> cases[] = {{-5, 21}, {1, 21},  {2, 22},  {10, 22}, {11, 23}, {30, 23}, {31, 24},
                                          {50, 24}, {51, 25}, {70, 25}, {71, 26}, {90, 26}, {91, 27}, {400, 27}};
     for (const auto& [value, entry] : cases) EXPECT_EQ(house_band_entry(value), entry) << value;
 }
@@ -172,7 +172,8 @@ TEST_F(InfoWindowTest, TheCloseButtonSitsThirtySixPixelsInFromTheRightEdge) {
 
 TEST_F(InfoWindowTest, AStageNamesACurseBeforeItsMissingStaffButTheStadiumTheOtherWayRound) {
     constexpr int kUnstaffed = 4, kCursed = 13;
-    const std::pair<int, int> cases[] = {{BUILD_STADIUM, kUnstaffed}, {BUILD_PODIUM, kCursed}, {BUILD_THEATRE, kCursed}};
+    const std::pair<int, int> cases[] = {
+        {BUILD_STADIUM, kUnstaffed}, {BUILD_PODIUM, kCursed}, {BUILD_THEATRE, kCursed}};
     for (const auto& [type, entry] : cases) {
         info.building = add_building(type, kSpot);
         info.road_access = RoadAccess::Good;
@@ -206,8 +207,8 @@ TEST_F(InfoWindowTest, TheSanctuarysPrayerButtonSpansItsOwnAreaAndTroubleHidesIt
     };
     // The area runs from (75, 340) to (375, 370), its right and bottom edges left out; no offering: refused.
     const std::tuple<int, int, PrayerAnswer> cases[] = {
-        {75, 340, PrayerAnswer::Refused},  {374, 369, PrayerAnswer::Refused}, {74, 350, PrayerAnswer::None},
-        {375, 350, PrayerAnswer::None},    {200, 339, PrayerAnswer::None},    {200, 370, PrayerAnswer::None},
+        {75, 340, PrayerAnswer::Refused}, {374, 369, PrayerAnswer::Refused}, {74, 350, PrayerAnswer::None},
+        {375, 350, PrayerAnswer::None},   {200, 339, PrayerAnswer::None},    {200, 370, PrayerAnswer::None},
     };
     for (const auto& [x, y, answer] : cases) EXPECT_EQ(press(x, y), answer) << x << ", " << y;
     info.road_access = RoadAccess::None;
@@ -417,6 +418,25 @@ TEST_F(InfoWindowTest, PeopleVoiceTheirWorriesInTurnButDangerFirst) {
     EXPECT_EQ(figures[clerk].speech, kDanger);
 }
 
+TEST_F(InfoWindowTest, AClickOnAFiguresThumbnailChoosesItsWordsAfresh) {
+    enum { kAllWell = 6, kDanger };
+    city.health = city.sentiment = 80;
+    city.food_months = 5;
+    const int clerk = add_figure(FIG_CLERK);
+    ASSERT_TRUE(open_at(kSpot));
+    ASSERT_EQ(info.figure(), clerk);
+    ASSERT_EQ(figures[clerk].speech, kAllWell);
+
+    // The first thumbnail is 50 pixels square at (26, 46) of the window.
+    add_figure(FIG_ENEMY_INFANTRY, kSpot + TilePos{3, 0});
+    for (int click = 0; click < 2; ++click) {
+        figures[clerk].speech = kAllWell;
+        click_at(info.corner.x + 26 + 49, info.corner.y + 46 + 49);
+        EXPECT_EQ(info.selected_figure, 0);
+        EXPECT_EQ(figures[clerk].speech, kDanger) << click;
+    }
+}
+
 TEST_F(InfoWindowTest, WorkersTalkOfTheirWorkOnlyWhereTheyKnowIt) {
     enum { kMoodLines = 7, kIdle = 7 };
     city.health = city.sentiment = 80;
@@ -513,8 +533,8 @@ TEST_F(AdvisorTest, TheMythologyPageIsAsHighAsItsRowsAddUpTo) {
     // 82, or 99 + 20 a shown god; + 16 (others + 1); + 39 + 32 a hero; + 16 (hostile + 1); + 10 with heroes or
     // hostile gods; in tiles, + 2.
     const Case cases[] = {
-        {0, 0, 4, 0, false, 7},  {2, 2, 4, 3, true, 22},  {0, 2, 1, 3, false, 14},
-        {0, 0, 0, 2, false, 10}, {1, 0, 4, 0, false, 9},  {0, 4, 4, 0, false, 13},
+        {0, 0, 4, 0, false, 7},  {2, 2, 4, 3, true, 22}, {0, 2, 1, 3, false, 14},
+        {0, 0, 0, 2, false, 10}, {1, 0, 4, 0, false, 9}, {0, 4, 4, 0, false, 13},
     };
     for (const Case& c : cases) {
         myth_table_clear();
@@ -595,10 +615,13 @@ TEST_F(AdvisorTest, TheFoodPageCountsOneProducerInTheSingular) {
 }
 
 TEST_F(AdvisorTest, OnlyARequestThatIsDueOpensABox) {
+    city.soldier_request_flag = 1;
     show_request_dialog(READINESS_NOT_DUE, 0);
     EXPECT_EQ(current_screen, ScreenId::City);
+    EXPECT_EQ(city.soldier_request_flag, 1) << "a request that is not due touches nothing";
     show_request_dialog(READINESS_LACKS_GOODS, 0);
     EXPECT_EQ(current_screen, ScreenId::MessageBox);
+    EXPECT_EQ(city.soldier_request_flag, 0);
 }
 
 }  // namespace
