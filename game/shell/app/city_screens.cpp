@@ -61,14 +61,6 @@ void handle_map_click() {
     }
 }
 
-// The company page goes back to the city page, and its companies are no longer chosen.
-void military_panel_back() {
-    cancel_drag_selection();
-    company_selection_clear();
-    for (Company& company : companies) company.selected = 0;
-    open_screen(ScreenId::City);
-}
-
 // A drag selects the companies in its rectangle; a plain click sends the selection there.
 void handle_company_drag() {
     if (mouse.left_pressed) {
