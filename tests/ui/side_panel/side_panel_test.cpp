@@ -12,7 +12,9 @@
 #include "game/scenario/scenario_settings.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/hooks/windows.h"
+#include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
+#include "game/ui/city/city_frame.h"
 #include "game/ui/construction/build_menu.h"
 #include "game/ui/overview/status_lines.h"
 #include "game/ui/side_panel/alerts.h"
@@ -96,6 +98,26 @@ TEST_F(SidePanelTest, ATakenToolOrTheWorldMapsCloseBringsBackTheReport) {
         EXPECT_FALSE(side_panel.advisor_open);
         EXPECT_EQ(current_screen, ScreenId::City);
     }
+}
+
+// The aesthetics page lists its monuments in rows of 12 pixels from (53, 114), each row answering where it is drawn.
+TEST_F(SidePanelTest, TheAestheticsRowsStandFromTheirCorner) {
+    commemorative_counts = {};
+    commemorative_counts[1] = commemorative_counts[2] = 1;
+    select_overseer(OVERSEER_AESTHETICS);
+    draw_overseer_page();
+    struct Case {
+        Point at;  // from the panel's left edge and the screen's top
+        bool on_a_row;
+    };
+    constexpr Case kCases[] = {{{53, 114}, true},  {{175, 137}, true},  {{53, 113}, false},
+                               {{52, 120}, false}, {{176, 120}, false}, {{100, 138}, false}};
+    for (const Case& c : kCases) {
+        mouse.x = side_panel_x + c.at.x;
+        mouse.y = c.at.y;
+        EXPECT_EQ(page_buttons_input(), c.on_a_row) << c.at.x << ", " << c.at.y;
+    }
+    commemorative_counts = {};
 }
 
 // The world-map button leads from the city to the world map and back, and elsewhere does nothing.
