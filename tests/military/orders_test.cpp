@@ -1,5 +1,6 @@
 #include "game/map/construction/tool.h"
 #include "game/map/map_geometry.h"
+#include "game/myth/army/company.h"
 #include "game/myth/army/company_selection.h"
 #include "game/myth/army/war_footing.h"
 #include "game/shell/base/keyboard.h"
@@ -148,6 +149,19 @@ TEST_F(CompanyOrders, AFormationChosenAtTheFortWaitsForTheCallOut) {
     for (const int member : companies[1].members)
         after.push_back(member ? static_cast<int>(figures[member].action) : -1);
     EXPECT_EQ(after, actions);
+}
+
+// Called out from their forts, the companies gather each at its own gate: the first one's rally point is then its
+// fort, into which the others would march.
+TEST_F(CompanyOrders, CalledOutFromTheirFortsEachCompanyGathersAtItsOwnGate) {
+    select_only({1, 2});
+    ASSERT_NE(company_fort_tile(companies[1]), company_fort_tile(companies[2]));
+    widget_param = COMPANY_MUSTER;
+    company_command_button();
+    for (const int id : {1, 2}) {
+        EXPECT_TRUE(companies[id].in_field) << id;
+        EXPECT_NE(companies[id].ordered_tile(), company_fort_tile(companies[3 - id])) << id;
+    }
 }
 
 TEST_F(CompanyOrders, TheNumberKeysKeepAndRecallSelections) {
