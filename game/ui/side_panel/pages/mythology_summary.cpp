@@ -25,7 +25,11 @@ namespace {
 enum Text { SANCTUARIES = 1, BEING_BUILT = 7, BEING_REPAIRED, GODS = 14, MONSTERS };
 constexpr int kNoneText = 55;  // in TextGroup::CulturePage
 
+// The fifteen rows (eight sanctuary lines, four gods and three monsters) are 123 wide from 55 right of the panel's
+// edge; they follow the lines as drawn, between the headings and the bar.
 constexpr int kRowHeight = 12;
+constexpr int kRowX = 55;
+constexpr int kRowWidth = 123;
 constexpr int kGodRows = 4;
 constexpr int kMonsterRows = 3;
 
@@ -36,7 +40,8 @@ struct PlaceRow {
 std::vector<PlaceRow> rows;  // as last drawn
 
 void add_row(PageWriter& page, std::string_view text, Font font, int tile) {
-    const Rect area = page.row(kRowHeight);
+    const Rect line = page.row(kRowHeight);
+    const Rect area{line.x - kPageX + kRowX, line.y, kRowWidth, line.height};
     const bool hovered = tile != 0 && area.contains(mouse.position());
     draw_text_centered(text, area.x, area.y, area.width, hovered ? Font::PanelHeading : font);
     rows.push_back({area, tile});
