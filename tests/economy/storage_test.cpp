@@ -1,5 +1,7 @@
 #include "game/economy/agora/sources.h"
 #include "game/economy/kept_buildings.h"
+#include "game/economy/models.h"
+#include "game/economy/storage/food.h"
 #include "game/economy/storage/orders.h"
 #include "game/economy/storage/searches.h"
 #include "game/economy/trade/partners.h"
@@ -188,6 +190,16 @@ TEST_F(Storage, TheFoodFiguresOfATinyTownDivideByNothing) {
     update_supply_figures();
     EXPECT_EQ(city.people_fed, 256);
     EXPECT_EQ(city.people_fed_percent, 0);
+}
+
+// The horses eat a horse's feed times the horses that a ranch keeps on average; without a ranch, nothing.
+TEST_F(Storage, HorsesEatTheFeedOfTheAverageRanchsHorses) {
+    EXPECT_EQ(horse_food_use(), 0);
+    const int feed = building_model_value(BUILD_HORSE_RANCH, MODEL_FEED);
+    place(BUILD_HORSE_RANCH, 30).figures_out = 3;
+    EXPECT_EQ(horse_food_use(), 3 * feed);
+    place(BUILD_HORSE_RANCH, 40).figures_out = 1;
+    EXPECT_EQ(horse_food_use(), 4 * feed / 2);
 }
 
 using Agora = EconomyTest;

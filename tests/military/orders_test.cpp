@@ -1,5 +1,6 @@
 #include "game/map/construction/tool.h"
 #include "game/map/map_geometry.h"
+#include "game/myth/army/company.h"
 #include "game/myth/army/company_selection.h"
 #include "game/myth/army/war_footing.h"
 #include "game/shell/base/keyboard.h"
@@ -87,6 +88,80 @@ TEST_F(CompanyOrders, TheCompanyPageTakesNoCommandWhilePausedOrUnderAutomaticDef
     EXPECT_EQ(companies[1].line_formation, line);
     command(COMPANY_TURN);
     EXPECT_NE(companies[1].line_formation, line) << "a turn flips the line";
+}
+
+// A click takes the company whose standard stands on the tile, not that of a soldier; with Ctrl, on the company page,
+// it adds the company to the twenty at most or takes it out.
+TEST_F(CompanyOrders, AStandardsClickTakesItsCompanyAndCtrlAddsOrTakesOut) {
+    const auto click_on = [](int figure) {
+        construction.mouse_tile = figures[figure].grid_index;
+        return select_company_at_mouse();
+    };
+    const int member = companies[2].members[0];
+    ASSERT_NE(figures[member].grid_index, figures[companies[2].standard].grid_index);
+    select_only({1});
+    EXPECT_FALSE(click_on(member)) << "a soldier is not his company's standard";
+
+    open_screen(ScreenId::City);
+    EXPECT_TRUE(click_on(companies[2].standard));
+    EXPECT_EQ(selection(), std::vector<int>{2});
+    EXPECT_EQ(current_screen, ScreenId::CityCompanySelected);
+
+    keyboard.ctrl_held = true;
+    click_on(companies[1].standard);
+    EXPECT_EQ(selection(), (std::vector<int>{2, 1}));
+    click_on(companies[2].standard);
+    click_on(companies[1].standard);
+    EXPECT_EQ(selection(), std::vector<int>{});
+    EXPECT_EQ(current_screen, ScreenId::CityCompanySelected) << "the page itself leaves when it has nobody to show";
+
+    // Twenty are the most that the list holds: with twenty, a click changes nothing.
+    company_selection_clear();
+    for (int id = 3; id < 3 + kMaxSelectedCompanies; ++id) company_selection_add(id);
+    click_on(companies[1].standard);
+    EXPECT_EQ(selected_companies.count, kMaxSelectedCompanies);
+    EXPECT_FALSE(companies[1].selected);
+}
+
+// The company page's right click goes back to the page it came from, and the companies stay chosen.
+TEST_F(CompanyOrders, TheCompanyPageGoesBackWhereItCameFromKeepingTheSelection) {
+    open_screen(ScreenId::City);
+    construction.mouse_tile = figures[companies[1].standard].grid_index;
+    ASSERT_TRUE(select_company_at_mouse());
+    military_panel_back();
+    EXPECT_EQ(current_screen, ScreenId::City);
+    EXPECT_EQ(selection(), std::vector<int>{1});
+    EXPECT_TRUE(companies[1].selected);
+}
+
+// A company at its fort takes the formation chosen for it when it is called out; its soldiers do not take it up in
+// the fort.
+TEST_F(CompanyOrders, AFormationChosenAtTheFortWaitsForTheCallOut) {
+    select_only({1});
+    ASSERT_FALSE(companies[1].in_field);
+    std::vector<int> actions;
+    for (const int member : companies[1].members)
+        actions.push_back(member ? static_cast<int>(figures[member].action) : -1);
+    widget_param = COMPANY_HOLD;
+    company_command_button();
+    EXPECT_EQ(companies[1].attack_mode, ATTACK_MODE_HOLD);
+    std::vector<int> after;
+    for (const int member : companies[1].members)
+        after.push_back(member ? static_cast<int>(figures[member].action) : -1);
+    EXPECT_EQ(after, actions);
+}
+
+// Called out from their forts, the companies gather each at its own gate: the first one's rally point is then its
+// fort, into which the others would march.
+TEST_F(CompanyOrders, CalledOutFromTheirFortsEachCompanyGathersAtItsOwnGate) {
+    select_only({1, 2});
+    ASSERT_NE(company_fort_tile(companies[1]), company_fort_tile(companies[2]));
+    widget_param = COMPANY_MUSTER;
+    company_command_button();
+    for (const int id : {1, 2}) {
+        EXPECT_TRUE(companies[id].in_field) << id;
+        EXPECT_NE(companies[id].ordered_tile(), company_fort_tile(companies[3 - id])) << id;
+    }
 }
 
 TEST_F(CompanyOrders, TheNumberKeysKeepAndRecallSelections) {

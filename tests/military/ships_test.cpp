@@ -8,11 +8,17 @@
 #include "game/figures/ships/ship_searches.h"
 #include "game/figures/ships/trireme.h"
 #include "game/figures/tile_chains.h"
+#include "game/map/construction/tool.h"
 #include "game/myth/army/invasion/army_spawning.h"
 #include "game/myth/army/lent_forces.h"
 #include "game/myth/army/target_search.h"
 #include "game/myth/behaviour/target_search.h"
+#include "game/shell/app/city_screens.h"
 #include "game/shell/base/model_files.h"
+#include "game/shell/base/mouse.h"
+#include "game/shell/base/screen.h"
+#include "game/shell/base/settings.h"
+#include "game/ui/military/military_input.h"
 #include "tests/military/military_test.h"
 
 namespace orvo {
@@ -253,6 +259,36 @@ TEST_F(Ships, ATriremeObeysUntilItIsCrippled) {
     step_until([&] { return trireme_is_moored(ship.id()); });
     ship.hull = ship.full_hull;
     step_until([&] { return ship.action == TRIREME_HOLDING; });
+}
+
+// The ship page closes at a right click, but not while the game is paused; a ship that is gone closes it always.
+TEST_F(Ships, TheShipPageClosesAtARightClickUnlessPaused) {
+    Figure& ship = launch();
+    const auto right_click = [] {
+        clear_mouse_clicks();
+        mouse.right_released = true;
+        handle_figure_screen_input();
+        clear_mouse_clicks();
+    };
+    open_screen(ScreenId::City);
+    construction.mouse_tile = ship.grid_index;
+    ASSERT_TRUE(select_unit_at_mouse());
+    ASSERT_EQ(current_screen, ScreenId::CityFigureSelected);
+    settings.game_paused = 1;
+    right_click();
+    EXPECT_EQ(current_screen, ScreenId::CityFigureSelected);
+    settings.game_paused = 0;
+    right_click();
+    EXPECT_EQ(current_screen, ScreenId::City);
+
+    construction.mouse_tile = ship.grid_index;
+    ASSERT_TRUE(select_unit_at_mouse());
+    settings.game_paused = 1;
+    ship.state = FigureState::Free;
+    handle_figure_screen_input();
+    EXPECT_EQ(current_screen, ScreenId::City);
+    settings.game_paused = 0;
+    construction.mouse_tile = 0;
 }
 
 // Without rowers it stays at its berth, even in a war with a whole hull and even with a broken one.

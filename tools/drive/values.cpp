@@ -14,6 +14,7 @@
 #include "game/map/construction/tool.h"
 #include "game/map/disasters/disasters.h"
 #include "game/myth/army/company_pass.h"
+#include "game/myth/army/company_selection.h"
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero.h"
 #include "game/myth/monuments/monument.h"
@@ -132,6 +133,7 @@ struct Value {
 
 const Value kValues[] = {
     {"screen", [] { return static_cast<int>(current_screen); }},
+    {"selected", [] { return selected_companies.count; }},
     {"width", [] { return screen_width; }},
     {"black", black_percent},
     {"full_screen", [] { return settings.full_screen; }},

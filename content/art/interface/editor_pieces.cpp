@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kFaceWidth = 42;
 constexpr int kFaceHeight = 34;
+// The palette's buttons, and the room that their faces are fitted to.
+constexpr int kPaletteWidth = 39;
+constexpr int kPaletteHeight = 26;
+constexpr int kPaletteFaceWidth = 33;
+constexpr int kPaletteFaceHeight = 20;
 
 // A piece of the terrain, as the tool paints it.
 std::function<Image()> terrain_face(const Gallery& gallery, ImageGroup group, int index) {
@@ -59,7 +64,8 @@ void paint_palette(Gallery& gallery) {
     };
     gallery.paint(EditorPalette, [faces](int index) {
         const auto state = static_cast<ButtonState>(index % kButtonStates);
-        return plain(stone_button(48, 40, state, faces.at(index / kButtonStates)()));
+        const Image face = faces.at(index / kButtonStates)().fitted(kPaletteFaceWidth, kPaletteFaceHeight);
+        return plain(stone_button(kPaletteWidth, kPaletteHeight, state, face));
     });
 }
 

@@ -166,10 +166,15 @@ int compute_goods_figures(FoodTable* table) {
     return total;
 }
 
+// The feed of a horse, times the horses that a ranch keeps on average.
 int horse_food_use() {
-    int horses = 0;
-    for_each_building_of_type(BUILD_HORSE_RANCH, [&](const Building& ranch) { horses += ranch.figures_out; });
-    return horses * building_model_value(BUILD_HORSE_RANCH, MODEL_FEED);
+    int horses = 0, ranches = 0;
+    for_each_building_of_type(BUILD_HORSE_RANCH, [&](const Building& ranch) {
+        horses += ranch.figures_out;
+        ++ranches;
+    });
+    if (ranches == 0) return 0;
+    return building_model_value(BUILD_HORSE_RANCH, MODEL_FEED) * horses / ranches;
 }
 
 int people_fed_figure(FoodTable* table) { return people_fed_by(food_for_people(table)); }

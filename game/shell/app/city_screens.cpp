@@ -10,6 +10,7 @@
 #include "game/shell/app/frame.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/mouse.h"
+#include "game/shell/base/settings.h"
 #include "game/ui/city/city_frame.h"
 #include "game/ui/city/game_menus.h"
 #include "game/ui/construction/build_menu.h"
@@ -59,14 +60,6 @@ void handle_map_click() {
     } else if (over_map && mouse.right_released && !cancel_construction()) {
         open_info_window(construction.mouse_tile);
     }
-}
-
-// The company page goes back to the city page, and its companies are no longer chosen.
-void military_panel_back() {
-    cancel_drag_selection();
-    company_selection_clear();
-    for (Company& company : companies) company.selected = 0;
-    open_screen(ScreenId::City);
 }
 
 // A drag selects the companies in its rectangle; a plain click sends the selection there.
@@ -142,7 +135,8 @@ void handle_figure_screen_input() {
     if (handle_menu_bar_and_scrolling()) return;
     if (editor_active) handle_tool_panel();
     scroll_view();
-    if (selected_ship_figure() == 0 || mouse.right_released) return ship_panel_close();
+    // The right click closes the page, but not while the game is paused; a ship that is gone closes it always.
+    if (selected_ship_figure() == 0 || (mouse.right_released && !settings.game_paused)) return ship_panel_close();
     update_construction_cursor();
     if (side_panel_frame_input() || ship_panel_input()) return;
     scroll_view();

@@ -51,12 +51,14 @@ constexpr int kLastDateX = 380;
 constexpr Point kPoorestAt{kFirstDateX, kDateRow};
 constexpr Point kRichestAt{kLastDateX, kDateRow};
 
-void toggle_housing_advisor_option() {
+// The page has no selection of its own to clear.
+int toggle_housing_advisor_option() {
     population_graph_mode = !population_graph_mode;
     request_redraw();
+    return population_graph_mode;
 }
 
-UiButton mode_button[] = {{49, 310, 481, 330, toggle_housing_advisor_option}};
+UiButton mode_button[] = {{49, 310, 481, 330, [] { toggle_housing_advisor_option(); }}};
 // The button's frame stands a little higher than its click area.
 constexpr int kModeFrameRow = 304;
 constexpr int kModeFrameHeight = 20;

@@ -21,8 +21,10 @@ constexpr RequestBox kBoxes[] = {{8},   {14, true}, {12},  {10},  {100}, {98},  
 }  // namespace
 
 void show_request_dialog(int code, int event) {
+    // A request that is not due asks nothing, and leaves the soldiers' request as it stands.
+    if (code == READINESS_NOT_DUE) return;
     city.soldier_request_flag = 0;
-    if (code == READINESS_NOT_DUE || -code > std::ssize(kBoxes)) return;
+    if (-code > std::ssize(kBoxes)) return;
     const RequestBox box = code > 0 ? kSendGoods : kBoxes[-code - 1];
     open_message_box(box.text, box.asks ? confirm_request : nullptr, box.asks ? 2 : 0, code > 0 ? code - 1 : event);
 }

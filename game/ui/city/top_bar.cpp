@@ -136,7 +136,7 @@ void draw_top_bar(bool force) {
 }
 
 int hover_top_bar() {
-    if (mouse.y < kFirstHoverY || mouse.y > kLastHoverY || mouse.x >= current_panel_x()) return 0;
+    if (mouse.y < kFirstHoverY || mouse.y > kLastHoverY) return 0;
     const std::array<int, 3> fields = field_positions();
     for (int zone = fields.size(); zone > 0; --zone) {
         if (mouse.x > fields[zone - 1] && mouse.x < fields[zone - 1] + kFieldWidths[zone - 1]) return zone;

@@ -83,7 +83,7 @@ void take_up_tool(int type, int sub_kind = 0) {
 }
 
 void return_to_city() {
-    close_advisor_page();
+    return_panel_to_report();
     clear_construction_drag();
     open_screen(ScreenId::City);
 }

@@ -54,13 +54,14 @@ void set_drag_end() {
 }
 
 // Only the editor's tools act at the press; roads and walls search their routes with every preview.
-void press_tool(int x, int y) {
+// False for a point that may not lie on the tile: such a press changes nothing.
+bool press_tool(int x, int y) {
     switch (construction.build_type) {
-        case kCliffRampTool: return toggle_cliff_ramp(x, y);
-        case BUILD_MAP_RAMP: return toggle_ramp(x, y);
-        case BUILD_MAP_PLATEAU: return begin_plateau(x, y);
-        case BUILD_MAP_ANTI_PLATEAU: return begin_anti_plateau(x, y);
-        default: return place_map_point({x, y});
+        case kCliffRampTool: toggle_cliff_ramp(x, y); return true;
+        case BUILD_MAP_RAMP: toggle_ramp(x, y); return true;
+        case BUILD_MAP_PLATEAU: begin_plateau(x, y); return true;
+        case BUILD_MAP_ANTI_PLATEAU: begin_anti_plateau(x, y); return true;
+        default: return place_map_point({x, y}) || !is_map_point_type(construction.build_type);
     }
 }
 
@@ -118,10 +119,10 @@ void apply_construction_click() {
     construction.dragged = false;
     if (!begin_undo_capture()) return;
     construction.press_active = true;
-    if (editor_active && construction.build_type != BUILD_NOTHING) map_edited = true;
-    press_tool(cursor_pos().x, cursor_pos().y);
-    // A quick click has no frame in which the button is held.
-    if (holds_brush()) paint_with_brush();
+    const bool changed = press_tool(cursor_pos().x, cursor_pos().y);
+    if (editor_active && construction.build_type != BUILD_NOTHING && changed) map_edited = true;
+    // A quick click has no frame in which the button is held; a point has been placed, or refused, already.
+    if (holds_brush() && !is_map_point_type(construction.build_type)) paint_with_brush();
 }
 
 void drag_construction() {

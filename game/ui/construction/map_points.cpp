@@ -38,10 +38,7 @@ bool point_may_lie_at(TilePos pos) {
     }
 }
 
-}  // namespace
-
-void place_map_point(TilePos pos) {
-    if (!point_may_lie_at(pos)) return;
+void set_point(TilePos pos) {
     switch (construction.build_type) {
         case BUILD_MAP_DISASTER_POINT: return scenario.disaster_points.set(construction.disaster_point - 1, pos);
         case BUILD_MAP_EARTHQUAKE: return scenario.earthquake_point.set(pos);
@@ -60,6 +57,33 @@ void place_map_point(TilePos pos) {
         case BUILD_MAP_MONSTER_POINT: return scenario.monster_points.set(construction.monster_point - 1, pos);
         case BUILD_MAP_DISEMBARK_POINT: return scenario.disembark_points.set(construction.disembark_point - 1, pos);
     }
+}
+
+}  // namespace
+
+bool is_map_point_type(int type) {
+    switch (type) {
+        case BUILD_MAP_DISASTER_POINT:
+        case BUILD_MAP_EARTHQUAKE:
+        case BUILD_MAP_INVASION_POINT:
+        case BUILD_MAP_ENTRY_POINT:
+        case BUILD_MAP_EXIT_POINT:
+        case BUILD_MAP_RIVER_IN:
+        case BUILD_MAP_RIVER_OUT:
+        case BUILD_MAP_FISHING_POINT:
+        case BUILD_MAP_URCHIN_POINT:
+        case BUILD_MAP_KILLER_POINT:
+        case BUILD_MAP_PREY_POINT:
+        case BUILD_MAP_MONSTER_POINT:
+        case BUILD_MAP_DISEMBARK_POINT: return true;
+        default: return false;
+    }
+}
+
+bool place_map_point(TilePos pos) {
+    if (!point_may_lie_at(pos)) return false;
+    set_point(pos);
+    return true;
 }
 
 }  // namespace orvo

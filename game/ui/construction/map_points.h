@@ -5,6 +5,8 @@
 namespace orvo {
 
 // When the construction tool is one of the editor's point tools, moves its point to the tile if it may lie there.
-void place_map_point(TilePos pos);
+// False when nothing moved: another tool, or a tile where the point may not lie.
+bool place_map_point(TilePos pos);
+bool is_map_point_type(int type);
 
 }  // namespace orvo

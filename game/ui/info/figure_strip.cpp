@@ -42,8 +42,10 @@ void render_figure_thumbnail(const Figure& figure, std::span<Pixel> thumbnail) {
                      thumbnail);
 }
 
+// Each click chooses the figure's words afresh, from what the city is like now.
 void choose_figure_speech() {
     info.selected_figure = widget_param;
+    compute_speech_line(info.figure());
     speak_walker_line(info.figure());
     request_redraw();
 }

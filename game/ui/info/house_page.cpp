@@ -140,15 +140,16 @@ int house_band_entry(int banded_value) {
     return kFirstUnrest + static_cast<int>(band);
 }
 
-void toggle_info_alternate_view() {
+int toggle_info_alternate_view() {
     info.alternate_view = !info.alternate_view;
     request_redraw();
+    return 1;
 }
 
 bool house_page_input() {
     constexpr int kAreaX = 112, kAreaWidth = 240, kAreaHeight = 20, kRowsAboveFoot = 2;
     // Kept between calls, since a click is a press and a release on the same button.
-    static UiButton area[] = {{kAreaX, 0, kAreaX + kAreaWidth, kAreaHeight, toggle_info_alternate_view}};
+    static UiButton area[] = {{kAreaX, 0, kAreaX + kAreaWidth, kAreaHeight, [] { toggle_info_alternate_view(); }}};
     area[0].y1 = (info.height - kRowsAboveFoot) * kPanelTile;
     area[0].y2 = area[0].y1 + kAreaHeight;
     return page_buttons_input(0, 0, area);

@@ -137,7 +137,7 @@ void draw_house_page();
 int house_band_entry(int banded_value);
 // The click area along the foot of a house page, which flips the window's alternate view.
 bool house_page_input();
-void toggle_info_alternate_view();
+int toggle_info_alternate_view();
 bool is_vacant_plot(const Building& house);
 
 void draw_farm_page();

@@ -28,9 +28,12 @@ void for_each_commanded_company(Visit visit) {
     }
 }
 
+ScreenId company_page_opened_from = ScreenId::City;
+
 void show_company_page() {
     clear_selected_ship();
     company_list_top = 0;
+    if (current_screen != ScreenId::CityCompanySelected) company_page_opened_from = current_screen;
     open_screen(selected_companies.count > 0 ? ScreenId::CityCompanySelected : ScreenId::City);
 }
 
@@ -68,22 +71,21 @@ void choose_formation(AttackMode mode) {
 
 }  // namespace
 
+// A click on a standard takes its company alone; with Ctrl, on the company page, it adds it to the selection or
+// takes it out.
 bool select_company_at_mouse() {
     const bool building = current_screen == ScreenId::City && construction.build_type != 0;
     if (is_drag_selecting() || building || !construction.mouse_tile) return false;
-    const int id = tile_first_soldier_company(construction.mouse_tile);
-    if (!id || companies[id].is_lent()) return false;
+    const int id = tile_standard_company(construction.mouse_tile);
+    if (!id) return false;
     if (!keyboard.ctrl_held) {
         company_selection_clear();
         company_selection_add(id);
-    } else if (current_screen != ScreenId::CityCompanySelected) {
-        return true;
-    } else if (companies[id].selected) {
-        company_selection_remove(id);
-    } else {
-        company_selection_add(id);
+        show_company_page();
+    } else if (current_screen == ScreenId::CityCompanySelected && selected_companies.count < kMaxSelectedCompanies) {
+        companies[id].selected ? company_selection_remove(id) : company_selection_add(id);
     }
-    show_company_page();
+    request_redraw();
     return true;
 }
 
@@ -98,7 +100,7 @@ void order_selected_companies_to_tile() {
         if (company.move_lock || company.is_lent()) return;
         company.target_company = enemy ? figures[enemy].company : -1;
         if (enemy) company.attack_mode = ATTACK_MODE_FIGHT;
-        if (order_company_move(place, id) && company.in_field) company_repeat_formation(id);
+        order_company_move(place, id);
     });
 }
 
@@ -118,6 +120,12 @@ void company_command_button() {
         case COMPANY_SPECIAL: choose_formation(ATTACK_MODE_SPECIAL); break;
         default: break;
     }
+}
+
+// Back to the page from which the company page was opened; the selection stays.
+void military_panel_back() {
+    cancel_drag_selection();
+    open_screen(company_page_opened_from);
 }
 
 void store_company_group(int group) {

@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "game/figures/figure.h"
+#include "game/figures/tile_chains.h"
 #include "game/map/construction/tool.h"
+#include "game/map/map_geometry.h"
 #include "game/myth/army/company.h"
 #include "game/myth/army/company_selection.h"
 #include "game/render/city/geometry.h"
@@ -39,10 +41,6 @@ ClipRect drag_rectangle() {
             std::min(std::max(start.x, end.x), view.right - 1), std::min(std::max(start.y, end.y), view.bottom - 1)};
 }
 
-bool covers(ClipRect area, Point point) {
-    return point.x >= area.left && point.x <= area.right && point.y >= area.top && point.y <= area.bottom;
-}
-
 bool can_be_selected(const Figure& figure) {
     if (!figure.is_alive() || (!is_player_soldier_type(figure.type) && figure.type != FIG_STANDARD)) return false;
     const Company& company = companies[figure.company];
@@ -71,12 +69,20 @@ void update_drag_selection() {
     draw_rect_outline(area.left, area.top, area.right - area.left + 1, area.bottom - area.top + 1, kWhite);
 }
 
+// The rectangle is covered cell by cell of the view, and the tile of each cell is looked at. Each cell row holds two
+// rows of diamonds, so a point every half cell across meets every cell.
 void finish_drag_selection() {
     if (!drag) return;
     const ClipRect area = drag_rectangle();
     std::bitset<kCompanyCount> inside;
-    for (const Figure& figure : all_figures()) {
-        if (can_be_selected(figure) && covers(area, centre_on_screen(figure.grid_index))) inside.set(figure.company);
+    for (int row = 0, y = area.top; row < kGridSide && y <= area.bottom; ++row, y += kRowHeight) {
+        for (int step = 0, x = area.left; step < 2 * kGridSide && x <= area.right; ++step, x += kHalfCellWidth) {
+            const int tile = tile_at_screen_point(x, y);
+            if (tile == 0) continue;
+            for (const Figure& figure : figures_on_tile(tile)) {
+                if (can_be_selected(figure)) inside.set(figure.company);
+            }
+        }
     }
     company_selection_clear();
     // Past the list's twenty, a company keeps its mark without being listed.
@@ -87,7 +93,7 @@ void finish_drag_selection() {
     }
     drag.reset();
     company_list_top = 0;
-    open_screen(selected_companies.count > 0 ? ScreenId::CityCompanySelected : ScreenId::City);
+    request_redraw();
 }
 
 }  // namespace orvo

@@ -35,6 +35,9 @@ void clear_selected_ship();
 void company_command_button();
 void ship_command_button();
 
+// The right click of the company page.
+void military_panel_back();
+
 // Groups 0 to 4 of the number keys.
 void store_company_group(int group);
 void recall_company_group(int group);

@@ -50,6 +50,7 @@ void clear_selected_ship() { selected_ship = {}; }
 // A ship is longer than its tile, so a click beside it counts.
 bool select_unit_at_mouse() {
     const int tile = construction.mouse_tile;
+    // While a building is chosen the press is the building's, as it is for a standard.
     if (!tile || (current_screen == ScreenId::City && construction.build_type != 0)) return false;
     int ship = own_trireme_on(tile);
     for (int direction = 0; direction < kDirectionCount && !ship && !tile_first_enemy(tile); ++direction) {
@@ -57,7 +58,6 @@ bool select_unit_at_mouse() {
     }
     if (!ship) return false;
     selected_ship = {ship, figures[ship].serial};
-    company_selection_clear();
     open_screen(ScreenId::CityFigureSelected);
     return true;
 }

@@ -68,7 +68,8 @@ void update_alert_buttons() {
         UiTextButton& button = buttons[category];
         expire_alert(category, button.hover > 0, button.pressed > 0);
         const bool raised = has_alert(category);
-        if (raised && Rect{side_panel_x + button.x, kPanelButtonsY + button.y, button.width, button.height}.contains(mouse.position())) {
+        if (raised && Rect{side_panel_x + button.x, kPanelButtonsY + button.y, button.width, button.height}.contains(
+                          mouse.position())) {
             side_panel.alert_hovered = alert_kind(category) + 1;
         }
         button.state = enabled_if(raised);
@@ -79,6 +80,7 @@ void update_alert_buttons() {
 
 namespace {
 
+// The log stays open while it holds any message, read or not: its button is the only way to the list.
 void update_buttons() {
     update_alert_buttons();
     buttons[MESSAGE_LOG].state = enabled_if(message_log.count > 0);
@@ -104,6 +106,15 @@ void draw_rotation_button() {
                kPanelButtonsY + button.y);
 }
 
+}  // namespace
+
+void draw_bottom_row() {
+    update_buttons();
+    draw_text_buttons(side_panel_x, kPanelButtonsY, buttons);
+    draw_rotation_button();
+    draw_message_counter();
+}
+
 bool rotation_button_input() {
     UiTextButton& button = rotation_button[0];
     const Rect area{side_panel_x + button.x, kPanelButtonsY + button.y, button.width, button.height};
@@ -116,20 +127,11 @@ bool rotation_button_input() {
     return hovered;
 }
 
-}  // namespace
-
-void draw_bottom_row() {
-    update_buttons();
-    draw_text_buttons(side_panel_x, kPanelButtonsY, buttons);
-    draw_rotation_button();
-    draw_message_counter();
-}
-
 bool bottom_row_input() {
     update_buttons();
     const bool hovered = text_button_index_at_mouse(side_panel_x, kPanelButtonsY, buttons, kFirstBottomRowId);
     process_text_buttons(side_panel_x, kPanelButtonsY, buttons);
-    return rotation_button_input() || hovered;
+    return hovered;
 }
 
 }  // namespace orvo

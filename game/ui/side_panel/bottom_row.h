@@ -11,6 +11,8 @@ constexpr int kFirstBottomRowId = 10;
 void draw_bottom_row();
 // Expires the alerts that have had their time and shows the others' pictures.
 void update_alert_buttons();
-bool bottom_row_input();  // true when the mouse is on one of its buttons
+// Both true when the mouse is on one of their buttons.
+bool rotation_button_input();
+bool bottom_row_input();
 
 }  // namespace orvo

@@ -12,5 +12,7 @@ void flash_aesthetics_button();
 
 // Forgets that an overseer's advisor page is open.
 void close_advisor_page();
+// Leaving the world map or taking up a tool brings the panel back to the overseer's report, with no advisor page.
+void return_panel_to_report();
 
 }  // namespace orvo

@@ -17,8 +17,9 @@ namespace {
 
 constexpr int kRowPitch = 24;
 constexpr int kTextDrop = 3;
+// Names are centred in this width from the bar's inset, which ends short of the cost column. A trade partner's
+// entry takes the city's short name when the whole one does not fit.
 constexpr int kLabelWidth = 176;
-constexpr int kTradeLabelWidth = 256;
 constexpr int kCostTiles = 7;
 constexpr int kEditorTiles = 10;
 constexpr int kWideTiles = 18;  // the monuments and the heroes
@@ -115,8 +116,8 @@ void draw_entry(const Row& row, BuildGroup group, int entry) {
     switch (group) {
         case BuildGroup::TradePartners: {
             const Font font = row.font();
-            return draw_labelled_entry(row, format_trade_partner_label(entry - 1, font, kTradeLabelWidth),
-                                       kTradeLabelWidth, city_trade_building_type(nth_trade_partner(entry - 1)));
+            return draw_labelled_entry(row, format_trade_partner_label(entry - 1, font, kLabelWidth), kLabelWidth,
+                                       city_trade_building_type(nth_trade_partner(entry - 1)));
         }
         case BuildGroup::Monuments: return draw_wide_entry(row, text_get(TextGroup::Commemoratives, entry));
         case BuildGroup::Heroes: return draw_wide_entry(row, text_get(TextGroup::Heroes, kHallOfHeroOne + entry - 1));

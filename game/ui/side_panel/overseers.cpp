@@ -180,6 +180,11 @@ void open_advisor_page(int page) {
 
 void close_advisor_page() { side_panel.advisor_open = false; }
 
+void return_panel_to_report() {
+    close_advisor_page();
+    side_panel.panel_tab = PanelTab::Report;
+}
+
 // The button leads from the city to the world map and back; on the other screens it does nothing.
 void toggle_world_map() {
     if (editor_active) return;

@@ -46,7 +46,6 @@ constexpr Point kTabMinimap{kPageX, 165};
 constexpr Point kOverviewMinimap{kPageX, 318};
 constexpr int kMinimapCells = 64;
 constexpr int kMinimapRows = 110;
-constexpr Pixel kMinimapRim = pixel_from_rgb(0x5A, 0x3A, 0x1E);
 
 // Values of `hover_code`.
 constexpr int kFirstMainCode = 25;
@@ -117,14 +116,6 @@ UiTextButton advisor_button[] = {
      TextButtonKind::Push, show_panel_help},
 };
 
-// Whether the tool in hand, or the open sub-menu, came from this entry.
-bool is_entry_in_use(int entry) {
-    const auto group = build_header_group(entry);
-    if (!group) return entry != 0 && entry == construction.build_type;
-    return *group == build_menu.open_group &&
-           (construction.build_type != 0 || current_screen == ScreenId::BuildSubMenu);
-}
-
 // Of the main buttons only the chosen overseer and the shown tab are marked.
 void update_main_buttons() {
     refresh_overseer_buttons();
@@ -141,7 +132,6 @@ void update_overseer_buttons() {
         const auto [type, icon] = overseer.build_buttons[i];
         build_buttons[i].image_offset = kImagesPerBuildIcon * icon;
         build_buttons[i].state = shown_if(type != 0 && is_build_entry_allowed(BuildGroup::Overseer, i + 1));
-        build_buttons[i].pressed = is_entry_in_use(type);
     }
     for (int i = 0; i < kMaxOverlayButtons; ++i) {
         const bool used = i < std::ssize(overseer.overlays);
@@ -159,11 +149,7 @@ bool shows_minimap() {
     return side_panel.panel_tab == PanelTab::Minimap || side_panel.overseer_kind == OVERSEER_OVERVIEW;
 }
 
-void draw_panel_minimap(Point at) {
-    draw_minimap(side_panel_x + at.x, at.y, kMinimapCells, kMinimapRows);
-    const Rect area = minimap_area();
-    draw_rect_outline(area.x - 1, area.y - 1, area.width + 2, area.height + 2, kMinimapRim);
-}
+void draw_panel_minimap(Point at) { draw_minimap(side_panel_x + at.x, at.y, kMinimapCells, kMinimapRows); }
 
 void draw_overlay_buttons() {
     draw_text_buttons(side_panel_x, kOverseerButtonsY, overlay_buttons);
@@ -176,10 +162,10 @@ void draw_overlay_buttons() {
 
 void draw_build_cost(const UiTextButton& button, int cost) {
     const std::string text = format_int(cost);
-    constexpr int kCoinWidth = 16;
+    constexpr int kCoinWidth = 22;
     const int x = side_panel_x + button.x + (button.width - kCoinWidth - text_width(text, Font::Panel)) / 2;
     const int y = kOverseerButtonsY + button.y + button.height;
-    draw_image(ImageGroup::TreasuryIcon, 0, x, y - 4);
+    draw_image(ImageGroup::MoneyIcon, 0, x, y - 4);
     draw_text(text, x + kCoinWidth, y + 1, Font::Panel);
 }
 
@@ -235,9 +221,13 @@ bool minimap_input() {
 
 }  // namespace
 
-void refresh_overseer_buttons() {
-    for (int kind = 0; kind < OVERSEER_COUNT; ++kind)
-        main_buttons[kind].state = enabled_if(overseer_kind_allowed(kind));
+bool refresh_overseer_buttons() {
+    bool allowed = false;
+    for (int kind = 0; kind < OVERSEER_COUNT; ++kind) {
+        allowed = overseer_kind_allowed(kind);
+        main_buttons[kind].state = enabled_if(allowed);
+    }
+    return allowed;  // that of the last kind, the overview
 }
 
 void flash_aesthetics_button() { main_buttons[OVERSEER_AESTHETICS].blink = 1; }
@@ -280,17 +270,24 @@ bool side_panel_input() {
     if (side_panel_collapsed) return false;
     // Only the city screen draws the panel every frame.
     if (current_screen != ScreenId::City && mouse.changed) request_redraw();
+    if (!shows_minimap()) {
+        side_panel.minimap_hovered = false;
+    } else if (minimap_input()) {
+        return true;
+    }
+    // Every table sees the mouse, so that a button which it has left goes dark: first the rotation and the top bar,
+    // then the overseer's own buttons and page, then the fixed buttons.
+    bool used = rotation_button_input();
     side_panel.top_bar_zone = hover_top_bar();
-    if (shows_minimap() && minimap_input()) return true;
     update_main_buttons();
     update_overseer_buttons();
-    // Every table sees the mouse, so that a button which it has left goes dark.
-    bool used = buttons_input(kOverseerButtonsY, build_buttons, kFirstBuildCode);
+    used |= buttons_input(kOverseerButtonsY, build_buttons, kFirstBuildCode);
     used |= buttons_input(kOverseerButtonsY, overlay_buttons, 0);
     used |= buttons_input(kOverseerButtonsY, advisor_button, kAdvisorCode);
+    if (shows_report()) used |= page_buttons_input();
     used |= buttons_input(kPanelButtonsY, main_buttons, kFirstMainCode);
     used |= bottom_row_input();
-    return used || (shows_report() && page_buttons_input());
+    return used;
 }
 
 }  // namespace orvo

@@ -162,7 +162,7 @@ void open_world_map_screen() {
 
 void close_world_map() {
     if (world_map.editing) store_world_map_view();
-    close_advisor_page();
+    return_panel_to_report();
     open_screen(ScreenId::City);
 }
 
@@ -190,13 +190,16 @@ void world_map_input() {
     scroll_world_map();
     const Point origin = get_worldmap_panel_origin();
     // A button that acts on the selected city explains itself only while it can be used and shows it.
-    if (text_button_index_at_mouse(origin.x, origin.y, buttons, kFirstButtonTooltip)) {
+    const bool on_button = text_button_index_at_mouse(origin.x, origin.y, buttons, kFirstButtonTooltip);
+    if (on_button) {
         const int button = hovered_text_button - kFirstButtonTooltip;
         const bool acts_on_city = (button >= RELATION && button <= CONQUER) || button == HISTORY;
         if (acts_on_city && (buttons[button].state != ButtonState::Enabled || buttons[button].hover == 0))
             hovered_text_button = 0;
     }
-    if (process_text_buttons(origin.x, origin.y, buttons)) return;
+    // A button that the mouse has just left still fades out, but the map under the mouse takes the click.
+    process_text_buttons(origin.x, origin.y, buttons);
+    if (on_button) return;
     if (mouse.right_pressed) return select_object({});
     if (!mouse_on_widget(world_picture_area())) return;
 

@@ -3,11 +3,12 @@
 #include "game/economy/building.h"
 #include "game/economy/city.h"
 #include "game/map/construction/tool.h"
+#include "game/map/editor/brush.h"
 #include "game/map/terrain/heights.h"
-#include "game/shell/base/game_flags.h"
-#include "game/ui/construction/editor_palette.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/base/game_flags.h"
 #include "game/ui/construction/build_menu.h"
+#include "game/ui/construction/editor_palette.h"
 #include "game/ui/construction/view_rotation.h"
 #include "tests/support/city_test.h"
 
@@ -76,12 +77,17 @@ TEST_F(ConstructionCursorTest, ADockSnapsToTheNearestShoreWithinReach) {
 
 TEST_F(ConstructionCursorTest, InvasionPointsNeedTheirElementAndTheMapsEdge) {
     constexpr TilePos kEdge{2, 56}, kInland{56, 56};
+    editor_active = true;
+    // A refused point changes nothing, not even the map's mark of an unsaved change.
     const auto placed = [](int point, TilePos at) {
         scenario.invasion_points.clear();
+        map_edited = false;
         choose_build_entry(BuildGroup::EditorInvasion, point);
         move_construction_cursor(tile_index(at));
         apply_construction_click();
-        return scenario.invasion_points.at(point - 1) == at;
+        const bool is_there = scenario.invasion_points.at(point - 1) == at;
+        EXPECT_EQ(map_edited, is_there) << point;
+        return is_there;
     };
     EXPECT_TRUE(placed(8, kEdge));
     EXPECT_FALSE(placed(8, kInland));
@@ -89,6 +95,7 @@ TEST_F(ConstructionCursorTest, InvasionPointsNeedTheirElementAndTheMapsEdge) {
     grids.terrain[tile_index(kEdge)] = TERRAIN_WATER;
     EXPECT_TRUE(placed(9, kEdge));
     EXPECT_FALSE(placed(8, kEdge));
+    editor_active = false;
 }
 
 // The plateau tools aim at a level set by the pressed tile, kept within the heights that the map can hold.
@@ -122,6 +129,22 @@ TEST_F(ConstructionCursorTest, AQuickClickOfTheEditorsBrushPaintsThePressedTile)
     release_construction();
     EXPECT_TRUE(grids.terrain[tile_index(60, 60)] & TERRAIN_TREES);
     EXPECT_FALSE(grids.terrain[tile_index(62, 60)] & TERRAIN_TREES);
+    editor_active = false;
+}
+
+// The editor paints straight into the map, so a turn of the view in mid-stroke keeps what the stroke has painted.
+TEST_F(ConstructionCursorTest, TurningTheViewKeepsWhatTheEditorsBrushHasPainted) {
+    editor_active = true;
+    open_editor_tool(TOOL_TREES);
+    construction.brush_size = 0;
+    move_construction_cursor(tile_index(60, 60));
+    apply_construction_click();
+    drag_to({62, 60});
+    rotate_view_button(ViewTurn::Forward);
+    release_construction();
+    rotate_view_button(ViewTurn::Back);
+    EXPECT_TRUE(grids.terrain[tile_index(60, 60)] & TERRAIN_TREES);
+    EXPECT_TRUE(grids.terrain[tile_index(62, 60)] & TERRAIN_TREES);
     editor_active = false;
 }
 

@@ -557,6 +557,25 @@ TEST_F(InfoWindowTest, PeopleVoiceTheirWorriesInTurnButDangerFirst) {
     EXPECT_EQ(figures[clerk].speech, kDanger);
 }
 
+TEST_F(InfoWindowTest, AClickOnAFiguresThumbnailChoosesItsWordsAfresh) {
+    enum { kAllWell = 6, kDanger };
+    city.health = city.sentiment = 80;
+    city.food_months = 5;
+    const int clerk = add_figure(FIG_CLERK);
+    ASSERT_TRUE(open_at(kSpot));
+    ASSERT_EQ(info.figure(), clerk);
+    ASSERT_EQ(figures[clerk].speech, kAllWell);
+
+    // The first thumbnail is 50 pixels square at (26, 46) of the window.
+    add_figure(FIG_ENEMY_INFANTRY, kSpot + TilePos{3, 0});
+    for (int click = 0; click < 2; ++click) {
+        figures[clerk].speech = kAllWell;
+        click_at(info.corner.x + 26 + 49, info.corner.y + 46 + 49);
+        EXPECT_EQ(info.selected_figure, 0);
+        EXPECT_EQ(figures[clerk].speech, kDanger) << click;
+    }
+}
+
 TEST_F(InfoWindowTest, WorkersTalkOfTheirWorkOnlyWhereTheyKnowIt) {
     enum { kMoodLines = 7, kIdle = 7 };
     city.health = city.sentiment = 80;
@@ -756,10 +775,13 @@ TEST_F(AdvisorTest, TheFoodPageHeadsEachFoodsProducersByTheirKindWhateverTheirCo
 }
 
 TEST_F(AdvisorTest, OnlyARequestThatIsDueOpensABox) {
+    city.soldier_request_flag = 1;
     show_request_dialog(READINESS_NOT_DUE, 0);
     EXPECT_EQ(current_screen, ScreenId::City);
+    EXPECT_EQ(city.soldier_request_flag, 1) << "a request that is not due touches nothing";
     show_request_dialog(READINESS_LACKS_GOODS, 0);
     EXPECT_EQ(current_screen, ScreenId::MessageBox);
+    EXPECT_EQ(city.soldier_request_flag, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/ui/side_panel/side_panel.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "game/economy/building.h"
 #include "game/economy/buildings/lifecycle.h"
@@ -17,11 +18,13 @@
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
 #include "game/ui/city/city_frame.h"
+#include "game/ui/construction/build_menu.h"
 #include "game/ui/overview/status_lines.h"
 #include "game/ui/side_panel/alerts.h"
 #include "game/ui/side_panel/message_ticker.h"
 #include "game/ui/side_panel/overseers.h"
 #include "game/ui/side_panel/pages/overseer_page.h"
+#include "game/ui/world/world_screens.h"
 #include "tests/support/city_test.h"
 
 namespace orvo {
@@ -115,6 +118,63 @@ TEST_F(SidePanelTest, SpaceBringsBackTheOverlayLastChosen) {
     EXPECT_EQ(current_overlay_id, OverlayId::None);
     toggle_overlay();
     EXPECT_EQ(current_overlay_id, OverlayId::Crime);
+}
+
+// A new overseer brings his own overlay, lit on his page: another of his shows at the first click, and the lit one
+// goes off, as any overlay that is chosen again does.
+TEST_F(SidePanelTest, AnotherOverseerShowsHisOwnOverlayInPlaceOfTheOneShown) {
+    select_overseer(OVERSEER_HYGIENE);
+    select_overlay(OverlayId::Water);
+    select_overseer(OVERSEER_CULTURE);
+    EXPECT_EQ(current_overlay_id, OverlayId::Philosophy);
+    select_overlay(OverlayId::Athletics);
+    EXPECT_EQ(current_overlay_id, OverlayId::Athletics);
+
+    select_overseer(OVERSEER_HOUSING);
+    EXPECT_EQ(current_overlay_id, OverlayId::HouseNeeds);
+    select_overlay(OverlayId::HouseNeeds);
+    EXPECT_EQ(current_overlay_id, OverlayId::None);
+    select_overseer(OVERSEER_CULTURE);
+    EXPECT_EQ(current_overlay_id, OverlayId::None) << "with no overlay shown, a new overseer shows none";
+    toggle_overlay();
+    EXPECT_EQ(current_overlay_id, OverlayId::Athletics) << "the one he showed last";
+}
+
+// Taking up a tool, or coming back from the world map, shows the overseer's report again, with no advisor open.
+TEST_F(SidePanelTest, ATakenToolOrTheWorldMapsCloseBringsBackTheReport) {
+    const std::function<void()> ways[] = {[] { choose_build_entry(BuildGroup::Roads, 1); },
+                                          [] {
+                                              current_screen = ScreenId::WorldMap;
+                                              close_world_map();
+                                          }};
+    for (const auto& way : ways) {
+        side_panel.panel_tab = PanelTab::Minimap;
+        side_panel.advisor_open = true;
+        way();
+        EXPECT_EQ(side_panel.panel_tab, PanelTab::Report);
+        EXPECT_FALSE(side_panel.advisor_open);
+        EXPECT_EQ(current_screen, ScreenId::City);
+    }
+}
+
+// The aesthetics page lists its monuments in rows of 12 pixels from (53, 114), each row answering where it is drawn.
+TEST_F(SidePanelTest, TheAestheticsRowsStandFromTheirCorner) {
+    commemorative_counts = {};
+    commemorative_counts[1] = commemorative_counts[2] = 1;
+    select_overseer(OVERSEER_AESTHETICS);
+    draw_overseer_page();
+    struct Case {
+        Point at;  // from the panel's left edge and the screen's top
+        bool on_a_row;
+    };
+    constexpr Case kCases[] = {{{53, 114}, true},  {{175, 137}, true},  {{53, 113}, false},
+                               {{52, 120}, false}, {{176, 120}, false}, {{100, 138}, false}};
+    for (const Case& c : kCases) {
+        mouse.x = side_panel_x + c.at.x;
+        mouse.y = c.at.y;
+        EXPECT_EQ(page_buttons_input(), c.on_a_row) << c.at.x << ", " << c.at.y;
+    }
+    commemorative_counts = {};
 }
 
 // The world-map button leads from the city to the world map and back, and elsewhere does nothing.
@@ -270,15 +330,16 @@ TEST_F(SidePanelTest, TheGodsLineCountsAngryGodsUpToFour) {
     }
 }
 
-TEST_F(SidePanelTest, HousingPageBlamesFullHousesOnlyWhenThereAreHouses) {
-    constexpr int kEveryHouseFull = 13, kNoHouseYet = 31;
+// With no room, whether or not any house stands yet, newcomers are told that no house has room for them.
+TEST_F(SidePanelTest, HousingPageSaysNoHouseHasRoomWhenThereIsNone) {
+    constexpr int kNoRoom = 13;
     city.immigration_state = 0;
     city.immigration_percent = 100;
     city.placed_this_pass = 0;
     city.housing_spare_room = 0;
-    for (const auto& [capacity, text] : {std::pair{0, kNoHouseYet}, {60, kEveryHouseFull}}) {
+    for (const int capacity : {0, 60}) {
         city.housing_capacity = capacity;
-        EXPECT_EQ(housing_page_detail().index, text) << capacity;
+        EXPECT_EQ(housing_page_detail().index, kNoRoom) << capacity;
     }
 }
 

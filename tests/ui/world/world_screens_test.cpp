@@ -56,6 +56,20 @@ TEST_F(WorldScreens, CitiesArePickedByMouseOrInTurn) {
     EXPECT_EQ(selected_world_city(), nullptr);
 }
 
+// The map takes a click at once, even while the button that the mouse has just left still fades.
+TEST_F(WorldScreens, AClickOnTheMapStraightFromAButtonSelectsTheCity) {
+    open_world_map_screen();
+    pointer_input.position = get_worldmap_panel_origin() + kNext;
+    run_frames(2);
+    const WorldMapSlot& rival = world_slots[world_cities[RIVAL].slot];
+    pointer_input.position = world_to_screen({rival.x, rival.y});
+    for (const bool down : {true, false}) {
+        pointer_input.left = down;
+        run_frames(1);
+    }
+    EXPECT_EQ(selected_world_city(), &world_cities[RIVAL]);
+}
+
 TEST_F(WorldScreens, TheNearestObjectUnderTheMouseIsFoundAndExplained) {
     open_world_map_screen();
     const WorldMapSlot& rival = world_slots[world_cities[RIVAL].slot];

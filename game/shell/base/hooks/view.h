@@ -77,7 +77,7 @@ void remove_build_permission(int monument);
 
 // Call both after any change to what may be built.
 void refresh_build_availability();
-void refresh_overseer_buttons();
+bool refresh_overseer_buttons();
 
 // Offers every entry, as the editor needs.
 void allow_all_build_entries();

@@ -45,14 +45,18 @@ constexpr int kBrushRow = 193;
 constexpr EditorTool kBrushTools[] = {TOOL_DIRT,   TOOL_TREES,     TOOL_WATER, TOOL_SCRUB, TOOL_ROCKS,
                                       TOOL_MEADOW, TOOL_ELEVATION, TOOL_RAISE, TOOL_LOWER, TOOL_BEACH};
 
+// Three columns of buttons from the panel's left edge. They begin under the info box, not at its last line (y 267).
 auto palette = [] {
     constexpr int kColumns = 3, kImagesPerButton = 4;
+    constexpr Point kFirst{13, 296};
+    constexpr int kColumnPitch = 50, kRowPitch = 36;
+    constexpr int kWidth = 39, kHeight = 26;
     std::array<UiTextButton, std::size(kPaletteButtons)> buttons;
     for (int i = 0; i < std::ssize(buttons); ++i) {
-        buttons[i] = {8 + 50 * (i % kColumns),
-                      296 + 43 * (i / kColumns),
-                      48,
-                      40,
+        buttons[i] = {kFirst.x + kColumnPitch * (i % kColumns),
+                      kFirst.y + kRowPitch * (i / kColumns),
+                      kWidth,
+                      kHeight,
                       ImageGroup::EditorPalette,
                       kImagesPerButton * i,
                       [] { open_editor_tool(static_cast<EditorTool>(widget_param)); },

@@ -18,10 +18,17 @@ constexpr int kDefaultPrices[kStoredGoodCount] = {0,  36, 36, 45, 45, 40,  40,  
                                                   84, 42, 38, 60, 0,  200, 640, 145, 160};
 constexpr int kIconSide = 24;
 
+constexpr Point kPricesPage{64, 0};  // from the dialog's origin
+constexpr Point kKeypadInPanel{45, 45};
+
 ScreenId prices_opened_from = ScreenId::WorldMapEditor;
 
+// The keypad opens near the corner of the panel that holds the price: the prices page, or the world editor's panel.
 void edit_good_price() {
-    enter_number(picker_target(good_prices[widget_param]), {origin_x + 45, origin_y + 45}, [] { map_edited = true; });
+    const Point panel =
+        current_screen == ScreenId::GoodsPrices ? dialog_origin() + kPricesPage : world_editor_panel_origin();
+    const Point at = panel + kKeypadInPanel;
+    enter_number(picker_target(good_prices[widget_param]), {at.x, at.y}, [] { map_edited = true; });
 }
 
 // A price button for every good but horses, which are not traded, and the button that restores the defaults.
@@ -104,7 +111,7 @@ bool picture_and_price_panel_input() {
 }
 
 void draw_goods_prices() {
-    draw_editor_page({64, 0}, 36, 15, editor_text(kPricesTitle));
+    draw_editor_page(kPricesPage, 36, 15, editor_text(kPricesTitle));
     draw_prices(page_prices, dialog_origin(), kIconAbove);
 }
 

@@ -14,8 +14,11 @@ namespace {
 
 enum Text { TITLE, NONE_BUILT, ONE_BUILT, SEVERAL_BUILT };  // in TextGroup::AestheticsPage
 
+// Fifteen rows from here, from the panel's left edge and the screen's top; at most fifteen fit above the page's foot.
 constexpr int kMaxLines = 15;
-constexpr int kRowHeight = 13;
+constexpr Point kFirstRow{53, 114};
+constexpr int kRowWidth = 123;
+constexpr int kRowHeight = 12;
 
 // Monuments are known by number. Each god has a small and a large statue, GOD_COUNT apart.
 constexpr int kStandalone[] = {1, 2, 3, 5, 6, 7, 8};
@@ -74,7 +77,7 @@ void draw_monument_line(const MonumentLine& line) {
     monument_text_values = {};
     const Font font = line.area.contains(mouse.position()) ? Font::PanelHeading : Font::Panel;
     draw_text_centered(text, line.area.x, line.area.y, line.area.width,
-                       text_width(text, font) > kPageWidth ? Font::Small : font);
+                       text_width(text, font) > kRowWidth ? Font::Small : font);
 }
 
 bool line_covers(int code, int number) {
@@ -104,8 +107,9 @@ void draw_aesthetics_page(PageWriter page) {
     build_lines();
     page.line(TextGroup::AestheticsPage, TITLE, Font::PanelHeading);
     if (lines.rows.empty()) page.line(TextGroup::AestheticsPage, NONE_BUILT, Font::Panel);
-    for (MonumentLine& line : lines.rows) {
-        line.area = page.row(kRowHeight);
+    for (int row = 0; row < std::ssize(lines.rows); ++row) {
+        MonumentLine& line = lines.rows[row];
+        line.area = {page.x - kPageX + kFirstRow.x, kFirstRow.y + kRowHeight * row, kRowWidth, kRowHeight};
         draw_monument_line(line);
     }
 }

@@ -5,6 +5,7 @@
 #include "game/economy/storage/goods_lists.h"
 #include "game/economy/trade/partners.h"
 #include "game/shell/base/string_utils.h"
+#include "game/ui/city/city_frame.h"
 #include "game/ui/kit/buttons.h"
 #include "game/ui/kit/panels.h"
 #include "game/ui/side_panel/pages/overseer_page.h"
@@ -13,9 +14,11 @@
 namespace orvo {
 namespace {
 
+// Sixteen rows of one height, headings too, from the panel's left edge and the screen's top.
 constexpr int kRows = 16;
 constexpr int kRowHeight = 13;
-constexpr int kHeadingHeight = 16;
+constexpr Point kFirstRow{59, 85};
+constexpr int kRowWidth = 123;
 constexpr int kNoticeFrames = 50;
 constexpr int kStockWidth = 96;  // where the stock column ends when the exports have one too
 
@@ -47,7 +50,9 @@ void build_goods_rows() {
     if (goods_rows.size() > kRows) goods_rows.resize(kRows);
 }
 
-Rect next_row(PageWriter& page, int row) { return page.row(goods_rows[row] < 0 ? kHeadingHeight : kRowHeight); }
+// Where a row is drawn: across the page, in the height of its button.
+Rect row_line(int row) { return {side_panel_x + kPageX, kFirstRow.y + kRowHeight * row, kPageWidth, kRowHeight}; }
+Rect row_button(int row) { return {side_panel_x + kFirstRow.x, kFirstRow.y + kRowHeight * row, kRowWidth, kRowHeight}; }
 
 int loads_stored(int good) {
     const int in_granaries = is_food_good(good) ? city.food_in_granaries[good] : 0;
@@ -92,20 +97,19 @@ int stockpile_flag_of_row(int row) {
     return row < std::ssize(goods_rows) && goods_rows[row] >= 0 ? city.goods_held[goods_rows[row]] != 0 : -1;
 }
 
-void draw_distribution_page(PageWriter page) {
+void draw_distribution_page(PageWriter) {
     build_goods_rows();
     bool traded = false;
     for (int row = 0; row < std::ssize(goods_rows); ++row) {
         traded |= goods_rows[row] < 0;
-        const Rect area = next_row(page, row);
+        const Rect area = row_line(row);
         goods_rows[row] < 0 ? draw_heading(area, goods_rows[row]) : draw_good(area, row, traded);
     }
 }
 
 bool distribution_page_input() {
-    PageWriter page = begin_page();
     for (int row = 0; row < std::ssize(goods_rows); ++row) {
-        if (!mouse_on_widget(next_row(page, row))) continue;
+        if (!mouse_on_widget(row_button(row))) continue;
         hovered_text_button = kFirstGoodsRowId + row;
         if (row_clicked(&countdowns[row])) toggle_stockpile_row(row);
         return true;

@@ -26,7 +26,11 @@ namespace {
 enum Text { SANCTUARIES = 1, BEING_BUILT = 7, BEING_REPAIRED, GODS = 14, MONSTERS };
 constexpr int kNoneText = 55;  // in TextGroup::CulturePage
 
+// The fifteen rows (eight sanctuary lines, four gods and three monsters) are 123 wide from 55 right of the panel's
+// edge; they follow the lines as drawn, between the headings and the bar.
 constexpr int kRowHeight = 12;
+constexpr int kRowX = 55;
+constexpr int kRowWidth = 123;
 constexpr int kGodRows = 4;
 constexpr int kMonsterRows = 3;
 
@@ -39,7 +43,8 @@ struct PlaceRow {
 std::vector<PlaceRow> rows;  // as last drawn
 
 void add_row(PageWriter& page, std::string_view text, Font font, PlaceRow row) {
-    row.area = page.row(kRowHeight);
+    const Rect line = page.row(kRowHeight);
+    row.area = {line.x - kPageX + kRowX, line.y, kRowWidth, line.height};
     const bool hovered = row.shows_something && row.area.contains(mouse.position());
     draw_text_centered(text, row.area.x, row.area.y, row.area.width, hovered ? Font::PanelHeading : font);
     rows.push_back(row);

@@ -28,7 +28,6 @@ enum {
     STAYING_AWAY,
     STEADY,
     LEAVING,
-    NO_HOUSES = 31
 };
 }
 namespace food {
@@ -59,8 +58,7 @@ ImmigrationStatus immigration_status() {
     if (enemy_soldiers_on_map() > kEnemiesThatDeter)
         return {STAYING_AWAY, {TextGroup::AdministrationPage, kEnemiesText}};
     if (arriving > kManyNewcomers) return {COMING, text(NEWCOMERS), arriving};
-    // A city of no houses has no full ones.
-    if (city.housing_spare_room < 1) return {COMING, text(city.housing_capacity > 0 ? NO_ROOM : NO_HOUSES)};
+    if (city.housing_spare_room < 1) return {COMING, text(NO_ROOM)};
     if (city.immigration_percent > 0) return {COMING, text(arriving == 1 ? ONE_NEWCOMER : NEWCOMERS), arriving};
     if (city.immigration_percent < 0) return {STAYING_AWAY, text(immigration_reason())};
     return {STEADY};
