@@ -129,7 +129,9 @@ TEST_F(Sound, AMissingOrDamagedFilePlaysNothing) {
 TEST_F(Sound, APlaylistIgnoresAnOverlongLine) {
     {
         const ScratchRoots disk;
-        write_text_file("Audio\\music.txt", "GENERAL_MUSIC\n" + std::string(120, 'x') + ".mp3\nshort.mp3\n");
+        // A line's characters past the 200th are dropped, not read as a line of their own.
+        write_text_file("Audio\\music.txt", "GENERAL_MUSIC\n" + std::string(120, 'x') + ".mp3\nshort.mp3" +
+                                                std::string(200, ' ') + "stray.mp3\n");
         load_music_playlists();
         EXPECT_EQ(music_player.lists.general, std::vector<std::string>{"audio\\music\\short.mp3"});
     }
