@@ -230,21 +230,30 @@ void draw_agora_page() {
     draw_agora_stall_panel(info.building, info.corner);
     constexpr int kAgoraInsetRow = 242;
     constexpr int kAgoraInsetRows = 5;
-    constexpr int kAgoraLineDrop = 14;
+    constexpr int kAgoraLineRow = 256;
+    constexpr int kAgoraStatusRow = 288;
+    constexpr int kEmptyAgoraStatusRow = 268;
+    constexpr int kReasonDrop = 26;  // where the employment line puts the reason for a shortage
+    constexpr int kReasonGap = 2;
     page_inset(kAgoraInsetRow, kAgoraInsetRows);
-    draw_employment_line(kAgoraInsetRow + kAgoraLineDrop);
+    draw_employment_line(kAgoraLineRow);
     const bool has_stalls = agora_has_stalls(info.building);
-    draw_status(
-        first_status({fire_status({group, kOnFire}),
-                      {!has_stalls, {group, kEmpty}},
-                      road_status(),
-                      {agora_stall_employees(info.building, kAllStalls) <= 0, {group, kUnstaffed}, Font::Warning},
-                      curse_status({group, kCursed}),
-                      blessing_status({group, kBlessed}),
-                      {peddler_is(RoamerAction::Roaming), {group, kPeddlerOut}, Font::Warning},
-                      {peddler_is(RoamerAction::Returning), {group, kPeddlerBack}},
-                      {true, {group, kOpen}}}),
-        has_stalls ? 288 : 268);
+    // A reason for a shortage of workers can reach the status row, and then the status follows it.
+    int status_row = has_stalls ? kAgoraStatusRow : kEmptyAgoraStatusRow;
+    const int employees = agora_stall_employees(info.building, kAllStalls);
+    if (employees < agora_stall_workers_needed(info.building) && shortage_reason(agora) != WORK_NEEDED) {
+        status_row = std::max(status_row, kAgoraLineRow + kReasonDrop + text_pen.height + kReasonGap);
+    }
+    draw_status(first_status({fire_status({group, kOnFire}),
+                              {!has_stalls, {group, kEmpty}},
+                              road_status(),
+                              {employees <= 0, {group, kUnstaffed}, Font::Warning},
+                              curse_status({group, kCursed}),
+                              blessing_status({group, kBlessed}),
+                              {peddler_is(RoamerAction::Roaming), {group, kPeddlerOut}, Font::Warning},
+                              {peddler_is(RoamerAction::Returning), {group, kPeddlerBack}},
+                              {true, {group, kOpen}}}),
+                status_row);
 }
 
 bool agora_page_input() { return agora_panel_input(info.corner) != 0; }
