@@ -166,6 +166,19 @@ TEST_F(Sound, ATuneInterruptsTheMusicWhichThenGoesOn) {
     EXPECT_GT(listen().total(), 0);
 }
 
+TEST_F(Sound, AMissingVoiceLeavesTheMusicAlone) {
+    music_state_reset();
+    music_update();
+    ASSERT_TRUE(audio_stream_is_playing(SoundStream::Music));
+    {
+        const ScratchRoots nothing(ScratchRoots::Data::Empty);
+        play_god_voice(GOD_HERMES, GodVoice::Arrival);
+    }
+    EXPECT_EQ(music_player.mode, MusicMode::General);
+    EXPECT_TRUE(audio_stream_is_playing(SoundStream::Music));
+    EXPECT_FALSE(audio_stream_is_playing(SoundStream::Voice));
+}
+
 TEST_F(Sound, AnActiveGodOnTheMapIsAThreatHostileOrNot) {
     GodState& god = gods[GOD_HERMES];
     god.active = GOD_ACTIVE;
