@@ -1,6 +1,7 @@
 #include "game/audio/effect_files.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/audio/sound_class.h"
 
@@ -20,9 +21,10 @@ struct NamedSound {
 };
 using Sounds = std::vector<NamedSound>;
 
-Sounds operator+(Sounds sounds, const Sounds& more) {
-    sounds.insert(sounds.end(), more.begin(), more.end());
-    return sounds;
+template <class Row>
+std::vector<Row> operator+(std::vector<Row> rows, const std::vector<Row>& more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
 }
 
 // Most sounds come in two variants, "1" and "2".
@@ -106,6 +108,11 @@ std::vector<ClassSounds> myth_sounds() {
         {{Calydonian}, monster("M_calydonian")},
         {{Dragon}, monster("M_dragon")},
         {{Satyr}, monster("satyr")},
+    };
+}
+
+std::vector<ClassSounds> god_sounds() {
+    return {
         {{Orvo}, god("G_orvo")},
         {{Poseidon}, god("G_poseidon")},
         {{Hades}, god("G_hades")},
@@ -228,14 +235,26 @@ std::vector<UiEffectFile> ui_effect_files() {
     };
 }
 
+std::vector<FigureEffectFile> figure_effect_files(FigureFamily family) {
+    std::vector<ClassSounds> rows;
+    switch (family) {
+        case FigureFamily::Fighters: rows = soldier_sounds() + myth_sounds(); break;
+        case FigureFamily::Gods: rows = god_sounds(); break;
+        case FigureFamily::Walkers: rows = walker_sounds(); break;
+    }
+    std::vector<FigureEffectFile> files;
+    for (const auto& [classes, sounds] : rows) {
+        for (const int sound_class : classes) {
+            for (const auto& [sound, name] : sounds) files.push_back({sound_class, sound, effect_path(name)});
+        }
+    }
+    return files;
+}
+
 std::vector<FigureEffectFile> figure_effect_files() {
     std::vector<FigureEffectFile> files;
-    for (const auto& rows : {soldier_sounds(), myth_sounds(), walker_sounds()}) {
-        for (const auto& [classes, sounds] : rows) {
-            for (const int sound_class : classes) {
-                for (const auto& [sound, name] : sounds) files.push_back({sound_class, sound, effect_path(name)});
-            }
-        }
+    for (const FigureFamily family : {FigureFamily::Fighters, FigureFamily::Gods, FigureFamily::Walkers}) {
+        std::ranges::copy(figure_effect_files(family), std::back_inserter(files));
     }
     return files;
 }

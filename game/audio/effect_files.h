@@ -26,6 +26,10 @@ struct BuildingSoundFile {
 };
 
 std::vector<UiEffectFile> ui_effect_files();
+// Soldiers, ships, heroes and monsters; the gods; walkers and animals.
+enum class FigureFamily { Fighters, Gods, Walkers };
+
+std::vector<FigureEffectFile> figure_effect_files(FigureFamily family);
 std::vector<FigureEffectFile> figure_effect_files();
 std::vector<BuildingSoundFile> building_sound_files();
 // Further sounds of a building type, kept beside its own.

@@ -21,12 +21,20 @@ struct LoadedSampleSlot {
     std::shared_ptr<const platform::Sample> sound;
 };
 
+template <int kCount>
+constexpr std::array<int, kCount> filled(int value) {
+    std::array<int, kCount> values{};
+    values.fill(value);
+    return values;
+}
+
 // A run of the mixer's voices, with as many slots that keep the sounds last played.
 template <int kCount>
 struct VoiceBank {
     int first_voice;
     std::array<LoadedSampleSlot, kCount> slots{};
     std::array<int, kCount> slot_of_voice{};
+    std::array<int, kCount> sample_of_voice = filled<kCount>(kNoSample);  // the one it played last
 
     bool is_playing(int voice) const { return voice_is_playing(first_voice + voice); }
 
@@ -54,6 +62,13 @@ struct VoiceBank {
         return static_cast<int>(slot - slots.begin());
     }
 
+    // The first voice that played the sample last, whether it still plays or not.
+    std::optional<int> voice_that_played(int sample) const {
+        const auto voice = std::ranges::find(sample_of_voice, sample);
+        if (voice == sample_of_voice.end()) return std::nullopt;
+        return static_cast<int>(voice - sample_of_voice.begin());
+    }
+
     void set_rate(int voice, int rate) const {
         if (!is_playing(voice)) return;
         const float file_rate = slots[slot_of_voice[voice]].sound->file_rate;
@@ -74,6 +89,7 @@ struct AudioEngine {
     int positional_rate = 0;
     int mix_fragments = 0;
     int saved_mix_fragments = 0;  // 0 while they are not raised
+    bool shut_down = false;       // since it last started
 };
 
 SampleNameTable names;
@@ -96,6 +112,7 @@ std::optional<int> play_on(VoiceBank<kCount>& bank, int sample, const VoiceContr
     if (slot.sample != sample) slot = load_sample(sample, controls.position.has_value());
     if (!slot.sound) return std::nullopt;
     bank.slot_of_voice[*voice] = index;
+    bank.sample_of_voice[*voice] = sample;
     platform::play_voice(bank.first_voice + *voice, platform::source_of(slot.sound), controls);
     return voice;
 }
@@ -111,16 +128,20 @@ bool audio_engine_start() {
 bool audio_started() { return engine.started; }
 
 void audio_engine_shutdown() {
+    if (engine.shut_down) return;
     platform::close_mixer();
     engine = {};
+    engine.shut_down = true;
 }
 
+// The caches are keyed by sample index, and a new table gives the indices to other files. So they are emptied, and the
+// voices that play from them stopped.
 bool sample_names_reserve(int count) {
     if (count <= 0) return false;
     names = {static_cast<std::size_t>(count), {}};
     audio_stop_all_samples();
-    engine.flat.slots = {};
-    engine.positional.slots = {};
+    engine.flat = {engine.flat.first_voice};
+    engine.positional = {engine.positional.first_voice};
     return true;
 }
 
@@ -153,7 +174,7 @@ void audio_stop_looping_samples() {
 }
 
 void audio_set_sample_rate(int sample, int rate) {
-    if (const auto voice = engine.flat.voice_playing(sample)) engine.flat.set_rate(*voice, rate);
+    if (const auto voice = engine.flat.voice_that_played(sample)) engine.flat.set_rate(*voice, rate);
 }
 
 // The mixer places sounds in software, so it is the one provider there is.

@@ -26,7 +26,8 @@ using Playlist = std::vector<std::string>;
 
 constexpr std::size_t kLongestPlaylist = 50;
 constexpr int kCombatLimitMs = 600'000;
-constexpr int kHostile = 1;
+constexpr int kFramesPerStep = 6;
+constexpr int kStepPhase = 1;
 
 struct ListKeyword {
     std::string_view keyword;
@@ -136,7 +137,7 @@ void update_in_calm() {
 }
 
 void interrupt_music(const std::string& path, SoundStream stream) {
-    if (!audio_started() || player.mode == Interrupted || player.mode == Menu) return;
+    if (player.mode == Interrupted || player.mode == Menu) return;
     if (player.mode == Combat) {
         player.combat_place = place_in(player.combat_track);
     } else {
@@ -179,7 +180,7 @@ void load_music_playlists() {
 }
 
 bool city_under_threat() {
-    return military.enemy_figures > 0 || military.enemy_warships > 0 || count_god_figures(kHostile, GOD_ACTIVE) != 0 ||
+    return military.enemy_figures > 0 || military.enemy_warships > 0 || count_god_figures(kAnyGod, GOD_ACTIVE) != 0 ||
            count_active_monsters() != 0;
 }
 
@@ -218,13 +219,21 @@ void music_state_reset() {
     player.short_combat_track = player.combat_requested = false;
     player.combat_start = 0;
     player.general_place.milliseconds = player.combat_place.milliseconds = 0;
+    player.frame_phase = 0;
+}
+
+bool music_frame_due() {
+    player.frame_phase = (player.frame_phase + 1) % kFramesPerStep;
+    return player.frame_phase == kStepPhase;
 }
 
 void request_combat_music() { player.combat_requested = true; }
 
+// Without its file the menu is silent, but still keeps the city's music away.
 void play_menu_music() {
     const std::string path = music_path("setup.mp3");
-    if (!settings.music_on || !audio_started() || !music_exists(path)) return;
+    if (!settings.music_on || !audio_started()) return;
+    music_exists(path);
     audio_stream_open(path, SoundStream::Music, kEndless);
     player.mode = Menu;
 }

@@ -39,13 +39,14 @@ struct MusicPlayer {
     bool combat_requested = false;
     std::uint32_t combat_start = 0;
     bool mission_music = false;  // a mission's voice has been started, and may still speak
+    int frame_phase = 0;         // counts frames to the player's next step
 };
 
 extern MusicPlayer music_player;
 
 void load_music_playlists();
 
-// Invaders, a monster or a hostile god are on the map.
+// Invaders, a monster or an active god, hostile or not, are on the map.
 bool city_under_threat();
 
 }  // namespace orvo

@@ -16,11 +16,16 @@ constexpr int kGodPortraits = 299;
 constexpr int kHeroPortraits = 311;
 constexpr int kMonsterPortraits = 317;
 
+// What became of a line.
+enum class VoiceResult { NotFound = -1, Silent = 0, Opened = 1 };
+
 // Speech from here plays over the music.
-void play_walker_voice(const std::string& path) {
-    if (!settings.voice_on || !find_sound_file(path)) return;
+VoiceResult play_walker_voice(const std::string& path) {
+    if (!audio_started() || !settings.voice_on) return VoiceResult::Silent;
+    if (!find_sound_file(path)) return VoiceResult::NotFound;
     audio_set_voice_volume(settings.voice_volume);
     audio_stream_open(path, SoundStream::Voice, 1);
+    return VoiceResult::Opened;
 }
 
 constexpr int kNoPortrait = -1;

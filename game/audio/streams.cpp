@@ -46,8 +46,12 @@ void audio_stream_open(std::string_view path, SoundStream stream, int loops) {
 
 void audio_stream_close(SoundStream stream) { platform::stop_voice(voice_of(stream)); }
 
-// The mixer lets a stopped voice die away by itself.
-void audio_stream_fade_and_close(SoundStream stream) { audio_stream_close(stream); }
+// Steps down at once: the mixer glides to each new volume by itself.
+void audio_stream_fade_and_close(SoundStream stream) {
+    if (!audio_started() || !audio_stream_is_playing(stream)) return;
+    for (int volume = audio_stream_volume(stream); volume > 0;) audio_stream_set_volume(stream, volume -= kFadeStep);
+    audio_stream_close(stream);
+}
 
 bool audio_stream_is_playing(SoundStream stream) { return platform::voice_is_playing(voice_of(stream)); }
 
@@ -74,10 +78,12 @@ int audio_stream_position(SoundStream stream) {
 }
 
 void audio_stream_set_position(SoundStream stream, int milliseconds) {
-    platform::seek_voice(voice_of(stream), milliseconds);
+    if (audio_stream_is_playing(stream)) platform::seek_voice(voice_of(stream), milliseconds);
 }
 
+// The last step may ask for a volume below 0, which is silence.
 void audio_music_fade_out() {
+    if (!audio_stream_is_playing(SoundStream::Music)) return;
     for (int volume = audio_stream_volume(SoundStream::Music); volume > 0;) hold_music_volume(volume -= kFadeStep);
     audio_stream_close(SoundStream::Music);
 }

@@ -83,10 +83,11 @@ void video_run(const platform::SharedBytes& file) {
         video_copy_frame();
         wait_for_next_picture(time);
     }
+    // The decoder stops at the first damaged picture, so its error is known once the pictures have ended.
     if (player.movie && !player.movie->error().empty()) log_line("ERR: Bink error: " + player.movie->error());
     video_close();
 
-    if (settings.full_screen) platform::set_display_mode(screen_width, screen_height, true);
+    if (switched) platform::set_display_mode(screen_width, screen_height, true);
     // The release of a button that began the movie has gone to the player.
     pointer_input.left = pointer_input.right = false;
 }

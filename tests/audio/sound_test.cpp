@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "game/audio/ambient/ambient.h"
+#include "game/audio/effects.h"
 #include "game/audio/engine.h"
 #include "game/audio/figure_sounds.h"
 #include "game/audio/music.h"
@@ -128,7 +129,9 @@ TEST_F(Sound, AMissingOrDamagedFilePlaysNothing) {
 TEST_F(Sound, APlaylistIgnoresAnOverlongLine) {
     {
         const ScratchRoots disk;
-        write_text_file("Audio\\music.txt", "GENERAL_MUSIC\n" + std::string(120, 'x') + ".mp3\nshort.mp3\n");
+        // A line's characters past the 200th are dropped, not read as a line of their own.
+        write_text_file("Audio\\music.txt", "GENERAL_MUSIC\n" + std::string(120, 'x') + ".mp3\nshort.mp3" +
+                                                std::string(200, ' ') + "stray.mp3\n");
         load_music_playlists();
         EXPECT_EQ(music_player.lists.general, std::vector<std::string>{"audio\\music\\short.mp3"});
     }
@@ -163,14 +166,132 @@ TEST_F(Sound, ATuneInterruptsTheMusicWhichThenGoesOn) {
     EXPECT_GT(listen().total(), 0);
 }
 
-TEST_F(Sound, OnlyAHostileGodIsAThreat) {
+TEST_F(Sound, AMissingVoiceLeavesTheMusicAlone) {
+    music_state_reset();
+    music_update();
+    ASSERT_TRUE(audio_stream_is_playing(SoundStream::Music));
+    {
+        const ScratchRoots nothing(ScratchRoots::Data::Empty);
+        play_god_voice(GOD_HERMES, GodVoice::Arrival);
+    }
+    EXPECT_EQ(music_player.mode, MusicMode::General);
+    EXPECT_TRUE(audio_stream_is_playing(SoundStream::Music));
+    EXPECT_FALSE(audio_stream_is_playing(SoundStream::Voice));
+}
+
+TEST_F(Sound, AnActiveGodOnTheMapIsAThreatHostileOrNot) {
     GodState& god = gods[GOD_HERMES];
     god.active = GOD_ACTIVE;
     god.hostile = 0;
     ASSERT_TRUE(spawn_god_figure(GOD_HERMES, kMapSide / 2, kMapSide / 2));
-    EXPECT_FALSE(city_under_threat());
+    EXPECT_TRUE(city_under_threat());
     god.hostile = 1;
     EXPECT_TRUE(city_under_threat());
+    god.active = GOD_PASSIVE;
+    EXPECT_FALSE(city_under_threat());
+}
+
+TEST_F(Sound, TheMusicFadesInStepsOfFiveAndOnlyWhileItPlays) {
+    audio_set_music_volume(52);
+    audio_stream_open(kTune, SoundStream::Music, kEndless);
+    std::uint32_t start = clock_ms();
+    audio_music_fade_out();
+    EXPECT_EQ(elapsed_since(start), 11 * 33) << "47, 42, ... 2 and a last step to -3";
+    EXPECT_FALSE(audio_stream_is_playing(SoundStream::Music));
+    start = clock_ms();
+    audio_music_fade_out();
+    EXPECT_EQ(elapsed_since(start), 0u);
+
+    audio_stream_open(kTune, SoundStream::Music, kEndless);
+    start = clock_ms();
+    audio_stream_fade_and_close(SoundStream::Music);
+    EXPECT_EQ(elapsed_since(start), 0u);
+    EXPECT_FALSE(audio_stream_is_playing(SoundStream::Music));
+    audio_set_music_volume(settings.music_volume);
+}
+
+TEST_F(Sound, RaisedMixFragmentsAreWorkedOutFromTheSavedValue) {
+    audio_set_mix_fragments(8);
+    audio_raise_mix_fragments(50);
+    EXPECT_EQ(audio_mix_fragments(), 36);
+    audio_raise_mix_fragments(50);
+    EXPECT_EQ(audio_mix_fragments(), 36);
+    audio_restore_mix_fragments();
+    EXPECT_EQ(audio_mix_fragments(), 8);
+    // More than the output can buffer is not lowered by a raise.
+    audio_set_mix_fragments(100);
+    audio_raise_mix_fragments(50);
+    EXPECT_EQ(audio_mix_fragments(), 100);
+    audio_restore_mix_fragments();
+    audio_set_mix_fragments(sound_frags);
+}
+
+TEST_F(Sound, ANewNameTableForgetsTheCachedSoundsOfTheOldOne) {
+    const int collapse = register_sound_file("audio\\wavs\\collapse.wav");
+    ASSERT_TRUE(audio_play_sample({.sample = collapse}));
+    listen();
+    ASSERT_TRUE(sample_names_reserve(1000));
+    for (int sample = 0; sample <= collapse; ++sample) sample_names_add("audio\\wavs\\absent" + std::to_string(sample));
+    EXPECT_FALSE(audio_play_sample({.sample = collapse})) << "the index now names a file that is not there";
+    sound_setup();
+}
+
+TEST_F(Sound, TheMusicStepsOnTheFirstFrameAfterAResetAndThenEverySixth) {
+    music_state_reset();
+    std::vector<bool> due;
+    for (int frame = 0; frame < 13; ++frame) due.push_back(music_frame_due());
+    EXPECT_EQ(due, (std::vector<bool>{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(Sound, TheMenuKeepsTheCityMusicAwayEvenWithoutItsTune) {
+    music_state_reset();
+    audio_stream_open(kTune, SoundStream::Music, kEndless);
+    {
+        const ScratchRoots nothing(ScratchRoots::Data::Empty);
+        play_menu_music();
+    }
+    EXPECT_EQ(music_player.mode, MusicMode::Menu);
+    EXPECT_FALSE(audio_stream_is_playing(SoundStream::Music));
+    music_update();
+    EXPECT_FALSE(audio_stream_is_playing(SoundStream::Music));
+    music_state_reset();
+}
+
+TEST_F(Sound, TheCampaignVoiceSpeaksWithTheMusicOffButItsMusicIsSilent) {
+    const auto tune = read_file(kTune);
+    ASSERT_TRUE(tune);
+    const ScratchRoots disk;
+    disk.put("home/audio/voice/campaign/c8_v.mp3", std::string(tune->begin(), tune->end()));
+    for (const int music_on : {0, 1}) {
+        settings.music_on = music_on;
+        play_campaign_victory();
+        EXPECT_TRUE(audio_stream_is_playing(SoundStream::Voice)) << music_on;
+        EXPECT_EQ(audio_stream_is_playing(SoundStream::Music), music_on == 1);
+        stop_all_sound();
+    }
+    music_state_reset();
+}
+
+TEST_F(Sound, TheViewIsHeardUpToItsLastDrawnColumn) {
+    const int width = sound_view_width();
+    ASSERT_EQ(screen_width, 800);
+    EXPECT_EQ(width, 598) << "up to the last drawn column, left of the open side panel";
+    EXPECT_EQ(pan_at_screen_x(0), 0);
+    EXPECT_EQ(pan_at_screen_x(width / 2), 64);
+    EXPECT_EQ(pan_at_screen_x(width), 127);
+
+    constexpr int kMiddle = kMapSide / 2;
+    center_view_on_tile(tile_index(kMiddle, kMiddle));
+    std::optional<Point> beyond;
+    for (int y = 0; y < kMapSide && !beyond; ++y) {
+        for (int x = 0; x < kMapSide && !beyond; ++x) {
+            const Point at = tile_to_screen(x, y);
+            if (at.x > width && at.x <= width + 2 && at.y >= 0 && at.y < screen_height) beyond = Point{x, y};
+        }
+    }
+    ASSERT_TRUE(beyond) << "a tile in the view's last two columns of pixels";
+    play_figure_death_sound(create_figure(kPlayerRuler, FIG_CLERK, beyond->x, beyond->y, DIR_N, true));
+    EXPECT_EQ(listen(4000).total(), 0);
 }
 
 TEST_F(Sound, ThePositionalVoiceRefusesAStereoFileAndStaysUsable) {
@@ -183,6 +304,30 @@ TEST_F(Sound, ThePositionalVoiceRefusesAStereoFileAndStaysUsable) {
         audio_stop_3d_sample();
         EXPECT_FALSE(audio_play_3d_sample({.sample = stereo}));
     }
+}
+
+TEST_F(Sound, AnAmbientSetKeepsWhatItDoesNotSay) {
+    const AmbientSounds before = ambient_sounds;
+    {
+        const ScratchRoots disk;
+        write_text_file("Audio\\sound_fx7.txt",
+                        "FREQUENCY_L1 900\nFREQUENCY_L2 240\nbreeze1.wav 5 N 4 0 4 R 0 90 X 2 -1 -1\nbreeze1.wav\n");
+        write_text_file("Audio\\sound_fx8.txt", "breeze1.wav\n");
+        for (int round = 0; round < 20; ++round) {
+            load_ambient_set(7);
+            ASSERT_EQ(ambient_sounds.layer1.size(), 2u);
+            const AmbientLayer1Entry &first = ambient_sounds.layer1[0], &second = ambient_sounds.layer1[1];
+            EXPECT_EQ(second.pattern, first.pattern) << "a random pattern is not drawn again";
+            EXPECT_EQ(second.least_seconds, first.least_seconds);
+            EXPECT_EQ(second.most_seconds, first.most_seconds);
+            EXPECT_EQ(second.rate_spread, 5);
+            EXPECT_EQ(second.turn, AmbientTurn::Either);
+        }
+        load_ambient_set(8);
+        EXPECT_EQ(ambient_sounds.layer1_frequency, 900);
+        EXPECT_EQ(ambient_sounds.layer2_frequency, 240);
+    }
+    ambient_sounds = before;
 }
 
 TEST_F(Sound, AnAmbientSoundDriftsInStaysAndLeaves) {

@@ -108,6 +108,25 @@ TEST_F(Companies, ASoldierWhosePlaceIsOffTheLandTriesEachPlaceOfTheSpiralOnceAnd
     EXPECT_NE(soldier.state, FigureState::Alive);
 }
 
+TEST_F(Companies, ASoldierThatCannotReachItsFoeLetsItGoAndTriesTheNextPlace) {
+    build_palace();
+    levy(8);
+    ASSERT_TRUE(order_company_out(kField, 1));
+    company_form_square(1);
+    fight_until([] { return all_members(1, SOLDIER_HOLDING); });
+    Figure& soldier = *find_member(companies[1], [](const Figure&) { return true; });
+    const TilePos foe_at = soldier.tile() + TilePos{2, 0};
+    const int foe = create_figure(kPlayerRuler, FIG_ENEMY_INFANTRY, foe_at.x, foe_at.y, 0, true);
+    grids.movement_classes[tile_index(foe_at)] = 0;  // nobody can walk there
+    soldier.action = SOLDIER_FIGHTING;
+    soldier.target = foe;
+    soldier.anim_frame = 5;
+    EXPECT_FALSE(soldier_engage_step(soldier, figure_property(soldier.id(), PROP_SPEED)));
+    EXPECT_EQ(soldier.target, 0);
+    EXPECT_EQ(soldier.formation_flag, 1);
+    EXPECT_EQ(soldier.anim_frame, 0);
+}
+
 TEST_F(Companies, EachKindOfSoldierComesFromItsOwnKindOfHouse) {
     // The house that the ring search reaches next, and whom it can send.
     const struct {

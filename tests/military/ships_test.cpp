@@ -9,6 +9,7 @@
 #include "game/figures/ships/trireme.h"
 #include "game/figures/tile_chains.h"
 #include "game/map/construction/tool.h"
+#include "game/map/searches/search_result.h"
 #include "game/myth/army/invasion/army_spawning.h"
 #include "game/myth/army/lent_forces.h"
 #include "game/myth/army/target_search.h"
@@ -203,9 +204,13 @@ TEST_F(Ships, TheWarshipSearchFindsOneWaitingUnseen) {
     Figure& far = spawn(FIG_ENEMY_WARSHIP, kOpenSea + TilePos{6, 0});
     near.ghost = 1;
     EXPECT_EQ(find_enemy_warship_near(kOpenSea, 20), near.id());
+    EXPECT_EQ(search_result_tile.pos(), near.tile()) << "the tile found is left for the caller";
     EXPECT_EQ(find_enemy_warship_near(kOpenSea, 3), 0) << "the reach must be below the greatest distance";
+    EXPECT_EQ(search_result_tile.pos(), near.tile()) << "a search that finds nothing leaves it";
     near.start_dying();
     EXPECT_EQ(find_enemy_warship_near(kOpenSea, 20), far.id());
+    EXPECT_EQ(find_enemy_near_tile(kOpenSea, 20, 0), far.id());
+    EXPECT_EQ(search_result_tile.pos(), far.tile());
 }
 
 // The warship that stands on the landing place keeps it from being free; it still sails on to the exit from there.

@@ -48,26 +48,34 @@ AmbientTurn turn_of(std::string_view word) {
     return equal_ignoring_case(word, "CCW") ? AmbientTurn::CounterClockwise : AmbientTurn::Either;
 }
 
-AmbientLayer1Entry layer1_entry(int sample, const Words& columns) {
-    AmbientLayer1Entry entry{
-        .sample = sample,
-        .rate_spread = integer_of(columns[SPREAD]),
-        .wobbles = equal_ignoring_case(columns[WOBBLE], "S"),
-        .extent_x = integer_of(columns[EX]),
-        .extent_z = integer_of(columns[EZ]),
-        .pattern = pattern_of(columns[PATTERN]),
-        .start = number_of(columns[START]),
-        .target = number_of(columns[TARGET]),
-        .turn = turn_of(columns[TURN]),
-        .speed = number_of(columns[SPEED]),
-        .least_seconds = integer_of(columns[LEAST]),
-        .most_seconds = integer_of(columns[MOST]),
-    };
+// A column that the line has overwrites what the lines before it left in the entry.
+void read_layer1_column(AmbientLayer1Entry& entry, Layer1Column column, std::string_view word) {
+    switch (column) {
+        case SPREAD: entry.rate_spread = integer_of(word); break;
+        case WOBBLE: entry.wobbles = equal_ignoring_case(word, "S"); break;
+        case EX: entry.extent_x = integer_of(word); break;
+        case EZ: entry.extent_z = integer_of(word); break;
+        case PATTERN: entry.pattern = pattern_of(word); break;
+        case START: entry.start = number_of(word); break;
+        case TARGET: entry.target = number_of(word); break;
+        case TURN: entry.turn = turn_of(word); break;
+        case SPEED: entry.speed = number_of(word); break;
+        case LEAST: entry.least_seconds = integer_of(word); break;
+        case MOST: entry.most_seconds = integer_of(word); break;
+        case NAME:
+        case EY:  // the height of a layer-1 sound follows its coming and going
+        case COLUMNS: break;
+    }
+}
+
+void read_layer1_columns(AmbientLayer1Entry& entry, const Words& words) {
+    for (int column = SPREAD; column < std::min<int>(COLUMNS, std::ssize(words)); ++column) {
+        read_layer1_column(entry, static_cast<Layer1Column>(column), words[column]);
+    }
     if (entry.least_seconds == kRandomDuration || entry.most_seconds == kRandomDuration) {
         entry.least_seconds = 1 + sound_random_below(kLongestRandomMinimum);
         entry.most_seconds = entry.least_seconds + 1 + sound_random_below(kLongestRandomSeconds - entry.least_seconds);
     }
-    return entry;
 }
 
 class SetReader {
@@ -91,12 +99,14 @@ public:
     }
 
 private:
-    // A short line takes its other columns from the line before.
+    // A short line keeps the values of the line before for the columns that it lacks, as they were read: a random
+    // pattern or duration is not drawn again.
     void read_layer1_line(const Words& words) {
         const std::string path = "audio\\ambient\\Layer1\\" + words.front();
         if (path.size() > kLongestListedPath || ambient_sounds.layer1.size() == kMostLayer1Entries) return;
-        std::copy_n(words.begin(), std::min(words.size(), columns_.size()), columns_.begin());
-        ambient_sounds.layer1.push_back(layer1_entry(register_sound_file(path), columns_));
+        read_layer1_columns(entry_, words);
+        entry_.sample = register_sound_file(path);
+        ambient_sounds.layer1.push_back(entry_);
     }
 
     void read_layer2_line(const Words& words) {
@@ -109,7 +119,7 @@ private:
     }
 
     void (SetReader::*read_entry_)(const Words&) = &SetReader::read_layer1_line;
-    Words columns_ = Words(COLUMNS);
+    AmbientLayer1Entry entry_{};
     SoundCategory category_ = SoundCategory::CommonHousing;
 };
 
@@ -118,9 +128,11 @@ bool fires(int frequency) { return sound_random_below(frequency) == 1; }
 
 }  // namespace
 
+// The frequencies stay until a set gives its own.
 void load_ambient_set(int number) {
     ambient_stop_layer1();
-    ambient_sounds = {};
+    ambient_sounds.layer1.clear();
+    ambient_sounds.categories = {};
     const std::string own_set = "Audio\\sound_fx" + std::to_string(number) + ".txt";
     SetReader reader;
     for (const Words& words : read_word_lines(find_sound_file(own_set) ? own_set : "Audio\\sound_fxu.txt")) {

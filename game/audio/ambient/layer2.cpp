@@ -28,7 +28,7 @@ struct ViewPoint {
 // Nothing when the view shows hardly any tiles.
 std::optional<ViewPoint> random_view_point() {
     for (int draw = 0; draw < kDrawsPerPoint; ++draw) {
-        const int x = sound_random_below(view_pixel_width() - kRightMargin);
+        const int x = sound_random_below(sound_view_width() - kRightMargin);
         const int tile = tile_at_screen_point(x, kTopMargin + sound_random_below(screen_height - kTopMargin));
         if (tile == 0) continue;
         const auto category = tile_ambient_category(tile);

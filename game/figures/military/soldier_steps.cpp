@@ -203,8 +203,11 @@ bool soldier_engage_step(Figure& soldier, int speed) {
     if (goal == soldier.tile()) return true;
     set_course(soldier, goal);
     const int result = travel(soldier, speed);
-    if (result == MOVE_LOST && pursuing) soldier.target = 0;
-    if (result == MOVE_LOST && !pursuing) try_next_place(soldier);
+    if (result == MOVE_LOST) {
+        // A foe out of reach would be chased again on every tick.
+        if (pursuing) soldier.target = 0;
+        try_next_place(soldier);
+    }
     return result < MOVE_ARRIVED;
 }
 

@@ -102,11 +102,13 @@ bool shot_is_due_in_phase(Figure& ship) {
     return true;
 }
 
-void fire_at(Figure& ship, const Figure& target) {
+void fire_at(Figure& ship, TilePos at) {
     ship.fight_timer = 1;
     const FigureType missile = ship.type == FIG_TRIREME ? FIG_PLAYER_MISSILE : FIG_ENEMY_MISSILE;
-    create_missile(ship.id(), ship.x, ship.y, target.x, target.y, missile);
+    create_missile(ship.id(), ship.x, ship.y, at.x, at.y, missile);
 }
+
+void fire_at(Figure& ship, const Figure& target) { fire_at(ship, target.tile()); }
 
 void shoot_if_in_range(Figure& ship, const Figure& target) {
     if (is_targetable(target) && is_in_range(ship, target) && shot_is_due(ship)) fire_at(ship, target);

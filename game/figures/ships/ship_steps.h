@@ -43,6 +43,7 @@ bool is_in_range(const Figure& ship, const Figure& target);
 bool shot_is_due(Figure& ship);
 // Shooting that lets the shot's phase run on for a while after the shot.
 bool shot_is_due_in_phase(Figure& ship);
+void fire_at(Figure& ship, TilePos at);
 void fire_at(Figure& ship, const Figure& target);
 // The two together, on a target in range.
 void shoot_if_in_range(Figure& ship, const Figure& target);

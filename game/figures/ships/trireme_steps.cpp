@@ -1,5 +1,7 @@
 #include "game/figures/ships/trireme_steps.h"
 
+#include "game/map/searches/search_result.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include "game/figures/ships/ship_steps.h"
 #include "game/figures/ships/trireme.h"
 #include "game/figures/steps.h"
+#include "game/map/searches/search_result.h"
 #include "game/myth/army/figure_properties.h"
 #include "game/myth/army/target_search.h"
 #include "game/myth/behaviour/figure_targets.h"
@@ -231,7 +234,8 @@ void trireme_seek_target(Figure& ship) {
 
 void trireme_shoot_at_will(Figure& ship) {
     if (!shot_is_due_in_phase(ship)) return;
-    if (const int enemy = enemy_in_range(ship)) fire_at(ship, figures[enemy]);
+    // The shot goes where the search saw the enemy.
+    if (enemy_in_range(ship)) fire_at(ship, search_result_tile.pos());
 }
 
 void trireme_shoot_target(Figure& ship) {

@@ -4,6 +4,7 @@
 
 #include "game/figures/military/soldier_actions.h"
 #include "game/figures/steps.h"
+#include "game/map/searches/search_result.h"
 #include "game/myth/army/company.h"
 #include "game/myth/army/company_pass.h"
 #include "game/myth/army/figure_properties.h"
@@ -55,6 +56,12 @@ int best_scoring(TilePos from, int max_distance, bool needs_clear_line, Score sc
         best_value = points - distance;
     }
     return best;
+}
+
+// The ship searches also leave the tile of what they found in the search result.
+int report_found(int figure) {
+    if (figure) set_search_result(figures[figure].tile());
+    return figure;
 }
 
 // How much a target matters, the more the higher: fighters first, then ships, then whatever else is left.
@@ -139,12 +146,12 @@ int figure_find_enemy_in_range(int figure, int max_distance) {
 }
 
 int find_enemy_near_tile(TilePos from, int max_distance, int soldier_range) {
-    return best_scoring(from, max_distance, false, [&](const Figure& enemy, int distance) {
+    return report_found(best_scoring(from, max_distance, false, [&](const Figure& enemy, int distance) {
         if (enemy.type == FIG_ENEMY_TRANSPORT)
             return enemy.troops_aboard ? kLoadedTransportScore : kEmptyTransportScore;
         if (enemy.type == FIG_ENEMY_WARSHIP) return kWarshipScore;
         return is_enemy_soldier_type(enemy.type) && distance <= soldier_range ? kEnemySoldierScore : kNoTargetScore;
-    });
+    }));
 }
 
 int figure_find_enemy_warship(int figure, int max_distance) {
@@ -154,9 +161,9 @@ int figure_find_enemy_warship(int figure, int max_distance) {
 // A warship still waiting unseen at its fleet's point is found too.
 int find_enemy_warship_near(TilePos from, int max_distance) {
     constexpr bool kHiddenCount = true;
-    return best_scoring(
+    return report_found(best_scoring(
         from, max_distance, true,
-        [](const Figure& ship, int) { return ship.type == FIG_ENEMY_WARSHIP ? 0 : kNoTargetScore; }, kHiddenCount);
+        [](const Figure& ship, int) { return ship.type == FIG_ENEMY_WARSHIP ? 0 : kNoTargetScore; }, kHiddenCount));
 }
 
 int figure_find_target(int figure, int max_distance) {
@@ -164,7 +171,7 @@ int figure_find_target(int figure, int max_distance) {
 }
 
 int find_target_near_tile(TilePos from, int max_distance, int soldier_range) {
-    return best_scoring(from, max_distance, true, [&](const Figure& figure, int distance) {
+    return report_found(best_scoring(from, max_distance, true, [&](const Figure& figure, int distance) {
         if (figure_lent_to_army(figure.id())) return kNoTargetScore;
         if (figure.type == FIG_TRIREME) {
             const bool after_transport = figures[figure.target].type == FIG_ENEMY_TRANSPORT;
@@ -172,7 +179,7 @@ int find_target_near_tile(TilePos from, int max_distance, int soldier_range) {
         }
         if (figure.type == FIG_TRADESHIP || figure.type == FIG_FISHING_BOAT) return kBoatScore;
         return is_player_soldier_type(figure.type) && distance <= soldier_range ? kSoldierScore : kNoTargetScore;
-    });
+    }));
 }
 
 int archer_find_target(int figure, int range) { return most_urgent(figures[figure].tile(), range, archer_priority); }

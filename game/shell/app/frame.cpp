@@ -39,7 +39,6 @@ namespace orvo {
 namespace {
 
 constexpr int tick_interval_ms[kStandstill] = {0, 20, 35, 55, 80, 110, 160, 240, 350, 500};
-constexpr int kFramesPerMusicStep = 6;
 constexpr float kLowestObjectFrameRate = 10;
 constexpr float kHighestObjectFrameRate = 80;
 
@@ -114,7 +113,7 @@ void run_frame() {
     present_frame();
     update_city_sound_channels();
     set_cursor_kind(cursor_of_screen());
-    if (frame_counter % kFramesPerMusicStep == 1 && settings.music_on) music_update();
+    if (music_frame_due() && settings.music_on) music_update();
     update_ambient_sounds();
 }
 

@@ -254,24 +254,30 @@ void draw_agora_page() {
     draw_agora_stall_panel(info.building, info.corner);
     constexpr int kAgoraInsetRow = 242;
     constexpr int kAgoraInsetRows = 5;
-    constexpr int kAgoraLineDrop = 14;
+    constexpr int kAgoraLineRow = 256;
+    constexpr int kAgoraStatusRow = 288;
+    constexpr int kNoSourceRow = 268;
+    constexpr int kReasonDrop = 26;  // where the employment line puts the reason for a shortage
+    constexpr int kReasonGap = 2;
     page_inset(kAgoraInsetRow, kAgoraInsetRows);
-    draw_employment_line(kAgoraInsetRow + kAgoraLineDrop);
+    draw_employment_line(kAgoraLineRow);
     const bool has_source = agora_has_source(info.building);
     const bool peddler_out = peddler_is(RoamerAction::Roaming);
+    const int employees = agora_stall_employees(info.building, kAllStalls);
     const Status status = first_status({fire_status({group, kOnFire}),
                                         {!has_source, {group, kNoSource}},
                                         road_status(),
-                                        {agora_stall_employees(info.building, kAllStalls) <= 0, {group, kUnstaffed}},
+                                        {employees <= 0, {group, kUnstaffed}},
                                         curse_status({group, kCursed}),
                                         blessing_status({group, kBlessed}),
                                         {peddler_out, {group, kPeddlerOut}, Font::Warning},
                                         {peddler_is(RoamerAction::Returning), {group, kPeddlerBack}},
-                                        {agora_stall_employees(info.building, kAllStalls) > 0, {group, kOpen}}});
-    // With no source the line stands higher; the peddler's line has the first good he takes round before it.
-    constexpr int kStatusRow = 288;
-    constexpr int kNoSourceRow = 268;
-    const int row = has_source ? kStatusRow : kNoSourceRow;
+                                        {employees > 0, {group, kOpen}}});
+    // With no source the line stands higher. A reason for a shortage of workers can reach the status row, and then
+    // the status follows it. The peddler's line has the first good he takes round before it.
+    int row = has_source ? kAgoraStatusRow : kNoSourceRow;
+    if (employees < agora_stall_workers_needed(info.building) && shortage_reason(agora) != WORK_NEEDED)
+        row = std::max(row, kAgoraLineRow + kReasonDrop + text_pen.height + kReasonGap);
     int x = kPageMargin;
     if (status.holds && peddler_out) {
         constexpr int kIconRise = 7;

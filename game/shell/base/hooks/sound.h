@@ -110,6 +110,8 @@ void play_campaign_victory();
 
 // The music player's step, every sixth frame.
 void music_update();
+// Counts a frame; true on the frame of the player's step.
+bool music_frame_due();
 void music_state_reset();
 // A line for each of the player's variables, for a developer.
 std::string describe_music_state();
