@@ -292,6 +292,18 @@ TEST_F(SavedGames, AMapStartsWithTheFundsOfTheDifficultyAndDefaultPoints) {
     EXPECT_TRUE(city.world_map_allowed && city.overseer_enabled[10]);
 }
 
+// Every new map starts its view at one place, even where that lies beyond a small map's scroll limits.
+TEST_F(SavedGames, ANewMapsFirstViewIsTheSameForEverySize) {
+    for (const int preset : {MAP_56, MAP_112, MAP_226}) {
+        view_rotation = 2;
+        create_empty_map(preset);
+        EXPECT_EQ(std::tuple(map_settings.view_origin_column, map_settings.view_origin_row, view_rotation,
+                             map_settings.map_orientation),
+                  std::tuple(109, 218, 0, 0))
+            << preset;
+    }
+}
+
 TEST_F(SavedGames, TheCommandLineEntersTheCityOnlyWithAFileThatLoads) {
     write_map_file("maps\\good.map");
     disk.put("home/maps/cut.map", "MAPS");
