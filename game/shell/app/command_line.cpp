@@ -81,7 +81,8 @@ void parse_command_line(std::string_view command_line) {
 void run_pending_command() {
     const auto command = std::exchange(pending_command, std::nullopt);
     if (!command) return;
-    // As if the menu's first button were pressed, save that the player is the one named here, not the list's first.
+    // As from the menu's first button, but the profile list is not opened: its first player's progress would stay
+    // with a player here who has none of their own yet. A failed load goes back to the menu.
     current_screen = ScreenId::MainMenu;
     settings.campaign_episode = 0;
     open_profile(command->player_name.empty() ? text_of(settings.player_name) : command->player_name);
