@@ -1,5 +1,10 @@
 #include "game/render/draw/sprites.h"
+
+#include <array>
+
+#include "game/render/sprites/sprite_loading.h"
 #include "game/render/sprites/sprite_set.h"
+#include "game/shell/app/loading_screen.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/missing.h"
 #include "tests/render/screen_test.h"
@@ -130,6 +135,20 @@ TEST_F(SpriteSetTest, AnExternalImageIsReadFromTheOffsetItsRecordGives) {
         EXPECT_EQ(draw_sprite(kTestImage, 10, 10), columns) << data;
         EXPECT_EQ(std::pair(count_pixels(kBlue), count_pixels(kRed)), std::pair(pixels, 0)) << data;
     }
+}
+
+// A slot that already holds its set is passed over like an empty one, so the sequence always comes to its end.
+TEST_F(SpriteSetTest, TheRemainingSetsGoPastASlotThatIsFilledAlready) {
+    ASSERT_TRUE(load_test_set({{plain_image(2, 2, kFileBlue)}}));
+    std::array<std::string_view, kSpriteSlotCount> names{};
+    names[kTestSlot] = names[kTestSlot + 1] = "Test";
+    reset_sprite_manager();
+    ASSERT_TRUE(load_sprite_set("Test", kTestSlot));
+    EXPECT_TRUE(load_remaining_sprite_sets(names));
+    EXPECT_EQ(sprite_image_size(kTestImage + kImagesPerSlot).width, 2);
+
+    reset_sprite_manager();
+    ASSERT_TRUE(load_sprite_sets_with_progress(true));  // the game's own sets again, for the tests that follow
 }
 
 TEST_F(SpriteSetTest, FramesStepByTheirSpeedClassAndAreClamped) {
