@@ -164,7 +164,8 @@ TEST_F(BlitterTest, AlphaImagesBlendByTheirWeights) {
 TEST_F(BlitterTest, RecolouringScalesTheColourByTheGreyLevel) {
     constexpr std::uint16_t kColour = 0x5ACF;
     Drawing drawing = random_drawing(60, 50);
-    load_test_set({{run_length(drawing, true)}});
+    load_test_set(
+        {{run_length(drawing, true), TestImage(60, 50).set(FIELD_MIRRORED_ALIAS, 1).set(FIELD_ALIAS_OFFSET, -1)}});
     const Rule recoloured = [](Pixel, Dot dot) {
         const Channels own = of_file(dot.word), colour = of_file(kColour);
         const int grey = (own.red + own.green + own.blue) / 3;
@@ -173,6 +174,9 @@ TEST_F(BlitterTest, RecolouringScalesTheColourByTheGreyLevel) {
     };
     expect_draws(drawing, {}, false, recoloured,
                  [](int x, int y) { draw_sprite_recoloured(kTestImage, x, y, kColour); });
+    // A tinted figure faces the way it does untinted.
+    expect_draws(drawing, {}, true, recoloured,
+                 [](int x, int y) { draw_sprite_recoloured(kTestImage + 1, x, y, kColour); });
 }
 
 TEST_F(BlitterTest, GlyphsTakeTheGlyphColourUnlessItIsZero) {

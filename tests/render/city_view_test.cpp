@@ -57,6 +57,22 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Rotations, CityViewTest, testing::Range(0, 4));
 
+// A bookmark returns to the tile that was in the middle; one kept over the dark beyond the map leads nowhere, rather
+// than to a corner of the map.
+TEST_P(CityViewTest, ABookmarkReturnsToItsTileAndOneBeyondTheMapToNone) {
+    open_screen(ScreenId::City);
+    const int middle = tile_at_view_centre();
+    store_bookmark(0);
+    map_settings.view_origin_column = map_settings.view_origin_row = 0;
+    ASSERT_EQ(tile_at_view_centre(), kNoTile);
+    store_bookmark(1);
+    jump_to_bookmark(0);
+    EXPECT_EQ(tile_at_view_centre(), middle);
+    const Cell before = view_origin();
+    jump_to_bookmark(1);
+    EXPECT_EQ(std::pair(view_origin().column, view_origin().row), std::pair(before.column, before.row));
+}
+
 TEST_P(CityViewTest, EveryPixelInsideADiamondPicksItsTile) {
     for_each_tile(TileRect::around(kMiddle.x, kMiddle.y, 1), [](int x, int y, int tile) {
         const Point corner = tile_to_screen(x, y);

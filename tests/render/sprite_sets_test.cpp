@@ -1,4 +1,10 @@
 #include "game/render/draw/sprites.h"
+
+#include <array>
+
+#include "game/render/sprites/sprite_loading.h"
+#include "game/render/sprites/sprite_set.h"
+#include "game/shell/app/loading_screen.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/missing.h"
 #include "tests/render/screen_test.h"
@@ -21,6 +27,10 @@ TEST_F(SpriteSetTest, GroupsAreNumberedInFileOrderWithoutTheEmptyEntries) {
     EXPECT_EQ(first_image(image_group_in_slot(kTestSlot, 0)), 0);
     EXPECT_EQ(sprite_image_size(kTestImage + 5).height, 3);
     EXPECT_EQ(sprite_image_size(kTestImage + 6).height, 0);
+    const int slot_base = kTestSlot * kGroupsPerSlot;
+    EXPECT_EQ(std::tuple(sprite_image_record(kTestImage + 1).group_id, sprite_image_record(kTestImage + 5).group_id,
+                         sprite_image_record(kTestImage).group_id),
+              std::tuple(slot_base, slot_base + 4, 0));
 }
 
 TEST_F(SpriteSetTest, TheSystemImagesAreDroppedAndOldRecordsAreRead) {
@@ -109,6 +119,36 @@ TEST_F(SpriteSetTest, AWideExternalPictureShowsItsMiddleAndAShortOneNothing) {
 
     draw_picture_window(kTestImage, {190, 140, 5000, 5000}, 630, 470);
     EXPECT_EQ(pixel_at(632, 474), kBlue);
+}
+
+// The record holds 1 + the offset of the pixels in their file, so 0 also starts at the top and below 0 there are none.
+TEST_F(SpriteSetTest, AnExternalImageIsReadFromTheOffsetItsRecordGives) {
+    const std::vector<std::uint16_t> words = {kFileBlue, kFileBlue, kFileBlue, kFileBlue};
+    write_whole_file("data\\small.555", Bytes(reinterpret_cast<const std::uint8_t*>(words.data()),
+                                              reinterpret_cast<const std::uint8_t*>(words.data() + words.size())));
+    const auto picture = [](int data) {
+        return TestImage(2, 2).set(FIELD_EXTERNAL, 1).set(FIELD_DATA, data).set(FIELD_LENGTH, 8);
+    };
+    for (const auto& [data, columns, pixels] : {std::tuple{1, 2, 4}, {0, 2, 4}, {-3, 0, 0}}) {
+        SetUp();
+        load_test_set({.images = {picture(data)}, .bitmap = "small.bmp"});
+        EXPECT_EQ(draw_sprite(kTestImage, 10, 10), columns) << data;
+        EXPECT_EQ(std::pair(count_pixels(kBlue), count_pixels(kRed)), std::pair(pixels, 0)) << data;
+    }
+}
+
+// A slot that already holds its set is passed over like an empty one, so the sequence always comes to its end.
+TEST_F(SpriteSetTest, TheRemainingSetsGoPastASlotThatIsFilledAlready) {
+    ASSERT_TRUE(load_test_set({{plain_image(2, 2, kFileBlue)}}));
+    std::array<std::string_view, kSpriteSlotCount> names{};
+    names[kTestSlot] = names[kTestSlot + 1] = "Test";
+    reset_sprite_manager();
+    ASSERT_TRUE(load_sprite_set("Test", kTestSlot));
+    EXPECT_TRUE(load_remaining_sprite_sets(names));
+    EXPECT_EQ(sprite_image_size(kTestImage + kImagesPerSlot).width, 2);
+
+    reset_sprite_manager();
+    ASSERT_TRUE(load_sprite_sets_with_progress(true));  // the game's own sets again, for the tests that follow
 }
 
 TEST_F(SpriteSetTest, FramesStepByTheirSpeedClassAndAreClamped) {

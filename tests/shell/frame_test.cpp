@@ -7,7 +7,9 @@
 #include "game/map/construction/tool.h"
 #include "game/map/terrain/heights.h"
 #include "game/scenario/messages/advice.h"
+#include "game/shell/app/display_mode.h"
 #include "game/shell/app/hot_keys.h"
+#include "game/shell/app/loading_screen.h"
 #include "game/shell/app/main_window.h"
 #include "game/shell/app/message_loop.h"
 #include "game/shell/base/display.h"
@@ -22,6 +24,7 @@
 #include "game/ui/construction/build_groups.h"
 #include "game/ui/kit/list_box.h"
 #include "platform/headless/headless.h"
+#include "tests/render/screen_test.h"
 #include "tests/support/city_test.h"
 
 namespace orvo {
@@ -40,6 +43,32 @@ protected:
         return tick_counter - before;
     }
 };
+
+// The loading text's box is centred one and a half times as far down as a centred text would stand, and the text's
+// top lies on that same line: a 14-pixel text in a white box 20 taller and a black one 22 taller.
+TEST_F(Frame, TheLoadingTextsBoxIsCentredOnTheTextsTop) {
+    const int starting_mode = settings.screen_mode;
+    constexpr int kTextHeight = 14;
+    for (const auto& [mode, text_top] : {std::pair{SCREEN_800X600, 439}, {SCREEN_1024X768, 565}}) {
+        switch_resolution(mode);
+        std::ranges::fill(screen_pixels(), kColourKey);
+        draw_startup_message("LOADING");
+        const int column = std::ranges::find(screen_pixels().subspan(text_top * screen_width, screen_width), kWhite) -
+                           screen_pixels().subspan(text_top * screen_width).begin();
+        int white_top = text_top, white_bottom = text_top;
+        while (pixel_at(column, white_top - 1) == kWhite) --white_top;
+        while (pixel_at(column, white_bottom + 1) == kWhite) ++white_bottom;
+        EXPECT_EQ(std::pair(white_top, white_bottom), std::pair(text_top - 17, text_top + 16)) << screen_width;
+        EXPECT_EQ(std::pair(pixel_at(column, white_top - 1), pixel_at(column, white_bottom + 1)),
+                  std::pair(kBlack, kBlack));
+        int first_dot_row = white_top;
+        while (std::ranges::count(screen_pixels().subspan(first_dot_row * screen_width, screen_width), kBlack) == 2)
+            ++first_dot_row;
+        EXPECT_EQ(first_dot_row, text_top) << screen_width;
+        EXPECT_LT(text_top + kTextHeight, white_bottom);
+    }
+    switch_resolution(starting_mode);
+}
 
 TEST_F(Frame, ATickIsDueByTheGameSpeed) {
     for (const auto& [speed, interval] : {std::pair{110, 2}, {100, 2}, {90, 22}, {50, 112}, {10, 502}}) {

@@ -9,6 +9,7 @@
 #include "game/economy/games.h"
 #include "game/figures/figure.h"
 #include "game/map/grids.h"
+#include "game/map/terrain/ground_images.h"
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero.h"
 #include "game/scenario/campaign/mission.h"
@@ -292,6 +293,18 @@ TEST_F(SavedGames, AMapStartsWithTheFundsOfTheDifficultyAndDefaultPoints) {
     EXPECT_TRUE(city.world_map_allowed && city.overseer_enabled[10]);
 }
 
+// Every new map starts its view at one place, even where that lies beyond a small map's scroll limits.
+TEST_F(SavedGames, ANewMapsFirstViewIsTheSameForEverySize) {
+    for (const int preset : {MAP_56, MAP_112, MAP_226}) {
+        view_rotation = 2;
+        create_empty_map(preset);
+        EXPECT_EQ(std::tuple(map_settings.view_origin_column, map_settings.view_origin_row, view_rotation,
+                             map_settings.map_orientation),
+                  std::tuple(109, 218, 0, 0))
+            << preset;
+    }
+}
+
 TEST_F(SavedGames, TheCommandLineEntersTheCityOnlyWithAFileThatLoads) {
     write_map_file("maps\\good.map");
     disk.put("home/maps/cut.map", "MAPS");
@@ -311,6 +324,26 @@ TEST_F(SavedGames, TheCommandLineEntersTheCityOnlyWithAFileThatLoads) {
     parse_command_line("/map=maps\\good.map");
     run_pending_command();
     EXPECT_TRUE(editor_active && map_width == kMapSide);
+}
+
+// A game marks the way in and out with rocks on the map's edge. A map opened for its author must not get them, or a
+// save would write them into the map.
+TEST_F(SavedGames, AMapOpenedForTheEditorFromTheCommandLineGetsNoMarkers) {
+    scenario.entry_point.set({0, map_height / 2});
+    scenario.exit_point.set({map_width - 1, map_height / 2});
+    ASSERT_EQ(write_map_file("maps\\edge.map"), FileResult::Ok);
+    const auto rocks = [] {
+        return std::ranges::count_if(grids.terrain, [](auto t) { return (t & TERRAIN_ROCK) != 0; });
+    };
+    parse_command_line("/custom=maps\\edge.map");
+    run_pending_command();
+    ASSERT_EQ(current_screen, ScreenId::City);
+    EXPECT_EQ(rocks(), 2);
+    parse_command_line("/map=maps\\edge.map");
+    run_pending_command();
+    ASSERT_TRUE(editor_active);
+    EXPECT_EQ(std::tuple(rocks(), entry_exit_markers.entry_tile, entry_exit_markers.exit_tile), std::tuple(0, 0, 0));
+    EXPECT_EQ(scenario.entry_point.pos(), (TilePos{0, map_height / 2}));
 }
 
 }  // namespace

@@ -48,8 +48,9 @@ TEST_F(Settings, TheIniLimitsAreTakenFromWhereverTheKeysStand) {
         int ram;
         int cpu;
     } cases[] = {
-        {"RAM=7\r\nCPU=240\r\n", 7, 240}, {"CPU=240\r\nRAM=7\r\n", 7, 66}, {"x = 5\r\nCPU= -3\r\n", 5, -3},
-        {"; RAM\r\n; CPU 50\r\n", 0, 0},  {"nothing here", 15, 66},
+        {"RAM=7\r\nCPU=240\r\n", 7, 240}, {"CPU=240\r\nRAM=7\r\n", 7, 66},
+        {"x = 5\r\nCPU= -3\r\n", 5, -3},  {"; RAM\r\n; CPU 50\r\n", 0, 0},
+        {"nothing here", 15, 66},         {"RAM=123456789\r\nCPU=-99999999999\r\n", 123456789, -2147483647},
     };
     for (const auto& [ini, ram, cpu] : cases) {
         settings = default_settings();

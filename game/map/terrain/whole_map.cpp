@@ -89,6 +89,8 @@ void refresh_whole_map() {
     rebuild_garden_images();
     if (!editor_active) update_entry_exit_markers(false);
     rebuild_ground_images(map, false, true);
+    // Beaches go first so that meadow and marsh edges see them, and again over what those two changed.
+    refresh_beach_images_rect(map);
     refresh_meadow_images_rect(map);
     refresh_marsh_images_rect(map);
     refresh_beach_images_rect(map);

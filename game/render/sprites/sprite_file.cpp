@@ -129,8 +129,9 @@ ImageRecord describe_image(const FileImageRecord& file) {
 bool locate_pixels(ImageRecord& image, const FileImageRecord& file, ByteReader& pixels) {
     if (file.length < 0 || file.alpha_length < 0) return false;
     if (image.external) {
+        // An offset of 0 reads from the start of the file; a negative one names no pixels at all.
         image.external_offset = std::max(file.data, 1) - 1;
-        image.external_length = file.length;
+        image.external_length = file.data < 0 ? 0 : file.length;
         return true;
     }
     const auto data = pixels.take(file.length);
@@ -201,6 +202,10 @@ SpriteSet read_sprite_set(std::string_view name, int slot) {
     for (int index = 0; ImageRecord & image : set.images) {
         image.slot = slot;
         image.index = index++;
+    }
+    for (int place = 0; const int first : set.groups) {
+        if (first < std::ssize(set.images)) set.images[first].group_id = slot * kGroupsPerSlot + place;
+        ++place;
     }
     return set;
 }

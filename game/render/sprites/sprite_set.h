@@ -46,6 +46,9 @@ struct ImageRecord {
     bool missing = false;
     bool unpainted = false;  // a placeholder that has not been reported yet
 
+    // Of a group's first image: slot x 512 + the group's place among the set's groups, counted from 0.
+    int group_id = 0;
+
     bool mirrored_alias = false;  // is the image `alias_offset` places on, flipped
     int alias_offset = 0;
 

@@ -52,6 +52,7 @@ std::string player_of(std::string_view path) {
 bool carry_out(const PendingCommand& command) {
     switch (command.kind) {
         case CommandKind::LoadGame:
+            current_screen = ScreenId::SaveDialog;   // while the game loads
             audio_stream_close(SoundStream::Music);  // the saved city brings its own music
             return resume_saved_game(command.path);
         case CommandKind::EditMap: return edit_single_map(file_name_part(command.path));
@@ -80,6 +81,9 @@ void parse_command_line(std::string_view command_line) {
 void run_pending_command() {
     const auto command = std::exchange(pending_command, std::nullopt);
     if (!command) return;
+    // As from the menu's first button, but the profile list is not opened: its first player's progress would stay
+    // with a player here who has none of their own yet. A failed load goes back to the menu.
+    current_screen = ScreenId::MainMenu;
     settings.campaign_episode = 0;
     open_profile(command->player_name.empty() ? text_of(settings.player_name) : command->player_name);
     if (carry_out(*command)) return;

@@ -102,8 +102,10 @@ void draw_startup_message(std::string_view text) {
     if (text.empty()) return;
     const int width = text.size() * kLetterWidth;
     int x = (screen_width - width) / 2;
+    // The text's top and the box's middle share one line, half as far again below the top as a centred text.
     const int y = (screen_height - kLetterHeight) * 3 / 4;
-    const Rect box = {x - kBoxMargin.x, y - kBoxMargin.y, width + 2 * kBoxMargin.x, kLetterHeight + 2 * kBoxMargin.y};
+    const Point box_size = {width + 2 * kBoxMargin.x, kLetterHeight + 2 * kBoxMargin.y};
+    const Rect box = {x - kBoxMargin.x, y - box_size.y / 2, box_size.x, box_size.y};
     fill_rect(box.x - 1, box.y - 1, box.width + 2, box.height + 2, kBlack);
     fill_rect(box.x, box.y, box.width, box.height, kWhite);
     for (const char character : to_upper(text)) {

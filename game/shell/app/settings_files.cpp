@@ -1,6 +1,7 @@
 #include "game/shell/app/settings_files.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -35,9 +36,18 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
+// Every digit counts; a number beyond the range of an int stops at its limit.
 int number_at(std::string_view text) {
     text = trimmed(text);
-    return parse_int(text.substr(text.starts_with('+')));
+    const bool negative = text.starts_with('-');
+    text.remove_prefix(negative || text.starts_with('+'));
+    constexpr long long kLimit = std::numeric_limits<int>::max();
+    long long value = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9') break;
+        value = std::min(value * 10 + (digit - '0'), kLimit);
+    }
+    return static_cast<int>(negative ? -value : value);
 }
 
 std::optional<std::string> config_value(const std::string& ini, std::string_view key) {

@@ -270,9 +270,14 @@ void create_empty_map(int preset) {
     clear_map_grids();
     reset_playable_images();
     rebuild_ground_images(whole_map(), false, true);
-    look_north_at_middle();
+    view_rotation = 0;
+    lay_out_view();
     recompute_route_grids();
     compute_view_occlusion();
+    // Set after the layout, so a small map's first view is not yet held within its scroll limits.
+    map_settings.map_orientation = 0;
+    map_settings.view_origin_column = kFirstViewColumn;
+    map_settings.view_origin_row = kFirstViewRow;
 }
 
 void apply_scenario_map_size() { set_map_size(scenario.map_width, scenario.map_height); }
