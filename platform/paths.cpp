@@ -44,11 +44,14 @@ Roots& current_roots() {
     return current;
 }
 
-std::vector<fs::path> read_roots() {
+std::vector<fs::path> read_roots(std::string_view path, DiscSearch disc) {
+    const bool on_disc =
+        disc == DiscSearch::Always || disc == DiscSearch::Only || (disc == DiscSearch::DiscKinds && is_disc_kind(path));
     std::vector<fs::path> found;
-    for (const std::string* root : {&roots().home, &roots().data, &roots().disc}) {
-        if (!root->empty()) found.emplace_back(*root);
+    for (const std::string* root : {&roots().home, &roots().data}) {
+        if (!root->empty() && disc != DiscSearch::Only) found.emplace_back(*root);
     }
+    if (on_disc && !roots().disc.empty()) found.emplace_back(roots().disc);
     return found;
 }
 
@@ -87,10 +90,10 @@ fs::path resolve(fs::path root, const Parts& parts) {
     return root;
 }
 
-std::optional<fs::path> find_of_type(std::string_view path, fs::file_type type) {
+std::optional<fs::path> find_of_type(std::string_view path, fs::file_type type, DiscSearch disc) {
     const auto parts = split(path);
     if (!parts) return std::nullopt;
-    for (const fs::path& root : read_roots()) {
+    for (const fs::path& root : read_roots(path, disc)) {
         std::error_code error;
         fs::path place = resolve(root, *parts);
         if (fs::status(place, error).type() == type) return place;
@@ -132,12 +135,24 @@ const Roots& roots() { return current_roots(); }
 
 void set_roots(Roots new_roots) { current_roots() = std::move(new_roots); }
 
-std::optional<std::string> find_file(std::string_view path) { return find_of_type(path, fs::file_type::regular); }
+bool is_disc_kind(std::string_view path) {
+    constexpr std::string_view kDiscKinds[] = {".wav", ".smk", ".555"};
+    return std::ranges::any_of(kDiscKinds, [path](std::string_view kind) {
+        return path.size() >= kind.size() &&
+               strncasecmp(path.data() + path.size() - kind.size(), kind.data(), kind.size()) == 0;
+    });
+}
 
-bool folder_exists(std::string_view path) { return find_of_type(path, fs::file_type::directory).has_value(); }
+std::optional<std::string> find_file(std::string_view path, DiscSearch disc) {
+    return find_of_type(path, fs::file_type::regular, disc);
+}
 
-std::optional<std::size_t> file_size(std::string_view path) {
-    const auto place = find_file(path);
+bool folder_exists(std::string_view path) {
+    return find_of_type(path, fs::file_type::directory, DiscSearch::DiscKinds).has_value();
+}
+
+std::optional<std::size_t> file_size(std::string_view path, DiscSearch disc) {
+    const auto place = find_file(path, disc);
     if (!place) return std::nullopt;
     std::error_code error;
     const std::size_t size = fs::file_size(*place, error);
@@ -145,8 +160,8 @@ std::optional<std::size_t> file_size(std::string_view path) {
     return size;
 }
 
-std::optional<Bytes> read_file(std::string_view path, std::size_t offset, std::size_t limit) {
-    const auto place = find_file(path);
+std::optional<Bytes> read_file(std::string_view path, std::size_t offset, std::size_t limit, DiscSearch disc) {
+    const auto place = find_file(path, disc);
     if (!place) return std::nullopt;
     std::ifstream file(*place, std::ios::binary | std::ios::ate);
     if (!file) return std::nullopt;
@@ -158,8 +173,8 @@ std::optional<Bytes> read_file(std::string_view path, std::size_t offset, std::s
     return bytes;
 }
 
-MappedFile map_file(std::string_view path, std::size_t offset) {
-    const auto place = find_file(path);
+MappedFile map_file(std::string_view path, std::size_t offset, DiscSearch disc) {
+    const auto place = find_file(path, disc);
     const int file = place ? ::open(place->c_str(), O_RDONLY | O_CLOEXEC) : -1;
     if (file < 0) return {};
     const auto size = static_cast<std::size_t>(std::max<off_t>(::lseek(file, 0, SEEK_END), 0));
@@ -241,7 +256,7 @@ std::vector<FolderEntry> list_folder(std::string_view pattern) {
     if (!parts || parts->empty()) return entries;
     const std::string glob = as_glob(parts->back());
     parts->pop_back();
-    for (const fs::path& root : read_roots()) {
+    for (const fs::path& root : read_roots(pattern, DiscSearch::DiscKinds)) {
         std::error_code error;
         for (fs::directory_iterator entry(resolve(root, *parts), error), end; entry != end; entry.increment(error)) {
             const std::string name = game_name(entry->path().filename());

@@ -10,8 +10,8 @@
 #include <vector>
 
 // Files are named by game paths such as `Save\bob\x.sav`: either separator, any letter case, and never a way out of
-// the roots. Writing happens under the home folder; reading and listing look there first, then in the data, then on
-// the disc.
+// the roots. Writing happens under the home folder; reading and listing look there first, then in the data, and then,
+// for the sounds, movies and ".555" pictures that a small installation leaves there, on the disc.
 namespace platform {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -26,13 +26,25 @@ struct Roots {
 const Roots& roots();
 void set_roots(Roots new_roots);
 
+// Whether a read may look on the disc after the installation.
+enum class DiscSearch {
+    DiscKinds,  // only for a name ending in ".wav", ".smk" or ".555"
+    Never,
+    Always,
+    Only,  // the disc alone
+};
+
+// True for the kinds of file that may lie on the disc alone.
+bool is_disc_kind(std::string_view path);
+
 // The machine's own name for an existing file.
-std::optional<std::string> find_file(std::string_view path);
+std::optional<std::string> find_file(std::string_view path, DiscSearch disc = DiscSearch::DiscKinds);
 bool folder_exists(std::string_view path);
-std::optional<std::size_t> file_size(std::string_view path);
+std::optional<std::size_t> file_size(std::string_view path, DiscSearch disc = DiscSearch::DiscKinds);
 
 // Up to `limit` bytes from `offset` on.
-std::optional<Bytes> read_file(std::string_view path, std::size_t offset = 0, std::size_t limit = SIZE_MAX);
+std::optional<Bytes> read_file(std::string_view path, std::size_t offset = 0, std::size_t limit = SIZE_MAX,
+                               DiscSearch disc = DiscSearch::DiscKinds);
 
 // A file's bytes from some offset on, of which the system reads only those that are looked at.
 struct MappedFile {
@@ -40,7 +52,7 @@ struct MappedFile {
     std::span<const std::uint8_t> bytes;
 };
 // Without bytes when the file cannot be read.
-MappedFile map_file(std::string_view path, std::size_t offset);
+MappedFile map_file(std::string_view path, std::size_t offset, DiscSearch disc = DiscSearch::DiscKinds);
 
 // Creates the missing folders. An older file stays whole unless all of the new one was written.
 bool write_file(std::string_view path, std::span<const std::uint8_t> bytes);

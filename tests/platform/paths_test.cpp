@@ -29,18 +29,35 @@ protected:
     orvo::ScratchRoots disk{orvo::ScratchRoots::Data::Empty};
 };
 
-TEST_F(Paths, ReadsHomeThenDataThenDiscInAnyCase) {
-    disk.put("home/Maps/a.map", "home");
-    disk.put("data/maps/A.MAP", "data");
-    disk.put("data/maps/b.map", "data");
-    disk.put("disc/MAPS/b.map", "disc");
-    disk.put("disc/MAPS/c.map", "disc");
-    EXPECT_EQ(text("maps\\A.map"), "home");
-    EXPECT_EQ(text("MAPS/b.map"), "data");
-    EXPECT_EQ(text("maps\\c.MAP"), "disc");
-    EXPECT_EQ(text("maps"), "?");
-    EXPECT_THAT(names("maps\\*.Map"), ElementsAre("a.map", "b.map", "c.map"));
-    EXPECT_THAT(names("maps\\*.sav"), ElementsAre());
+TEST_F(Paths, ReadsHomeThenDataThenTheDiscForItsKindsInAnyCase) {
+    disk.put("home/Wavs/a.wav", "home");
+    disk.put("data/wavs/A.WAV", "data");
+    disk.put("data/wavs/b.wav", "data");
+    disk.put("disc/WAVS/b.wav", "disc");
+    disk.put("disc/WAVS/c.wav", "disc");
+    EXPECT_EQ(text("wavs\\A.wav"), "home");
+    EXPECT_EQ(text("WAVS/b.wav"), "data");
+    EXPECT_EQ(text("wavs\\c.WAV"), "disc");
+    EXPECT_EQ(text("wavs"), "?");
+    EXPECT_THAT(names("wavs\\*.Wav"), ElementsAre("a.wav", "b.wav", "c.wav"));
+    EXPECT_THAT(names("wavs\\*.sav"), ElementsAre());
+}
+
+// Only sounds, movies and ".555" pictures may lie on the disc alone; any other file is looked for there on request.
+TEST_F(Paths, TheDiscHoldsOnlyItsOwnKindsUnlessAReadAsksForIt) {
+    disk.put("data/smk/a.smk", "data");
+    disk.put("disc/smk/b.SMK", "disc");
+    disk.put("disc/555/c.555", "disc");
+    disk.put("disc/maps/d.map", "disc");
+    for (const std::string_view path : {"smk\\a.smk", "smk\\b.smk", "555\\c.555"}) {
+        EXPECT_TRUE(find_file(path)) << path;
+    }
+    EXPECT_FALSE(find_file("smk\\b.smk", DiscSearch::Never));
+    EXPECT_FALSE(find_file("maps\\d.map"));
+    EXPECT_FALSE(file_size("maps\\d.map"));
+    EXPECT_THAT(names("maps\\*"), ElementsAre());
+    EXPECT_TRUE(find_file("maps\\d.map", DiscSearch::Always));
+    EXPECT_EQ(read_file("maps\\d.map", 0, SIZE_MAX, DiscSearch::Always), Bytes({'d', 'i', 's', 'c'}));
 }
 
 TEST_F(Paths, WritesUnderHomeReusingTheNamesThatExist) {

@@ -7,6 +7,7 @@
 #include "game/shell/app/loading_screen.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/missing.h"
+#include "game/shell/text/font.h"
 #include "tests/render/screen_test.h"
 #include "tests/render/test_sprites.h"
 
@@ -17,6 +18,42 @@ constexpr std::uint16_t kFileBlue = 0x001F;
 constexpr Pixel kBlue = 0x001F;
 
 using SpriteSetTest = ScreenTest;
+
+TEST_F(SpriteSetTest, AFontsSetWithTooFewGroupsDrawsThePlainFontAndMeasuresByTheFirstFontMatched) {
+    const bool had_fonts = sprite_slot_group_count(SLOT_FONTS) > 0;
+    TestSet set;
+    set.images = {plain_image(1, 1, 0), plain_image(2, 2, 0), plain_image(3, 3, 0),
+                  plain_image(4, 4, 0), plain_image(5, 5, 0), plain_image(6, 6, 0)};
+    struct Case {
+        int groups;
+        Font font;
+        int line_height;  // the draw line height of the metrics chosen
+        Font glyphs_of;
+    };
+    // 23 and 24 are the large fonts' lines, 9 the plain font's, 7 the small font's and 11 any other's.
+    for (const auto& [groups, font, line_height, glyphs_of] : {
+             Case{5, Font::Large, 23, Font::Plain},
+             {5, Font::Plain, 23, Font::Plain},  // the large font, matched first, now has the plain font's group
+             {5, Font::Small, 23, Font::Plain},
+             {5, Font::Body, 11, Font::Body},
+             {6, Font::Large, 23, Font::Large},
+             {6, Font::LargeLight, 24, Font::Plain},
+             {6, Font::Plain, 24, Font::Plain},
+             {7, Font::LargeLight, 24, Font::LargeLight},
+             {7, Font::Plain, 9, Font::Plain},
+             {7, Font::Small, 9, Font::Plain},
+         }) {
+        set.groups.assign(groups, 0);
+        for (int group = 0; group < groups; ++group) set.groups[group] = 1 + group % 6;
+        ASSERT_TRUE(load_test_set(set, SLOT_FONTS));
+        EXPECT_EQ(font_metrics(font).line_height, line_height) << groups << " groups, font " << static_cast<int>(font);
+        EXPECT_EQ(glyph_image('A', font), glyph_image('A', glyphs_of)) << groups;
+    }
+    unload_sprite_set(SLOT_FONTS);
+    if (had_fonts) {
+        ASSERT_TRUE(load_sprite_set("Orvo_Fonts", SLOT_FONTS));
+    }
+}
 
 TEST_F(SpriteSetTest, GroupsAreNumberedInFileOrderWithoutTheEmptyEntries) {
     ASSERT_TRUE(

@@ -36,7 +36,7 @@ TestImage plain_image(int width, int height, std::uint16_t word) {
     return image;
 }
 
-bool load_test_set(const TestSet& set) {
+bool load_test_set(const TestSet& set, int slot) {
     const std::size_t record_size = set.version == 213 ? 64 : 72;
     Bytes description(kHeaderBytes + record_size);
     put(description, 4, set.version, 4);
@@ -53,8 +53,8 @@ bool load_test_set(const TestSet& set) {
     }
     write_whole_file("data\\Test.rq3", description);
     write_whole_file("data\\Test.555", pixels);
-    unload_sprite_set(kTestSlot);
-    return load_sprite_set("Test", kTestSlot);
+    unload_sprite_set(slot);
+    return load_sprite_set("Test", slot);
 }
 
 }  // namespace orvo

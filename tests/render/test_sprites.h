@@ -60,7 +60,6 @@ constexpr int kTestSlot = SLOT_FIRST_GOD;
 constexpr int kTestImage = kTestSlot * kImagesPerSlot;
 constexpr ImageGroup kTestGroup = image_group_in_slot(kTestSlot, 1);
 
-// Into kTestSlot.
-bool load_test_set(const TestSet& set);
+bool load_test_set(const TestSet& set, int slot = kTestSlot);
 
 }  // namespace orvo

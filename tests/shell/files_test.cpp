@@ -59,6 +59,36 @@ TEST_F(Files, TheDiscIsAskedForLastAndOnlyOnce) {
     EXPECT_THAT(boxes, ElementsAre(HasSubstr("100%n.555")));
 }
 
+TEST_F(Files, OnlySlicesAndReadsFromAnOffsetLookForAnyKindOnTheDisc) {
+    disk.put("disc/notes.txt", "disc");
+    disk.put("disc/voice.wav", "wave");
+    Bytes buffer(4);
+    EXPECT_FALSE(read_whole_file("notes.txt", buffer));
+    EXPECT_FALSE(read_whole_file("voice.wav", buffer));
+    EXPECT_EQ(file_length("voice.wav"), 0);
+    EXPECT_FALSE(file_exists_with_disc_fallback("notes.txt"));
+    EXPECT_TRUE(file_exists_with_disc_fallback("voice.wav"));
+    EXPECT_EQ(read_file_slice("notes.txt", buffer, 0), 4);
+    EXPECT_EQ(buffer, (Bytes{'d', 'i', 's', 'c'}));
+    EXPECT_TRUE(std::ranges::equal(read_file_from_offset("notes.txt", 2).bytes, Bytes{'s', 'c'}));
+    EXPECT_THAT(boxes, ElementsAre());
+}
+
+TEST_F(Files, ASliceThatYieldsNothingHandsOnToTheNextPlace) {
+    disk.put("home/hollow.555", "");
+    disk.put("home/555/hollow.555", "pic");
+    disk.put("home/short.555", "ab");
+    disk.put("disc/short.555", "abcd");
+    Bytes buffer(2);
+    EXPECT_EQ(read_file_slice("hollow.555", buffer, 0), 2);
+    EXPECT_EQ(buffer, (Bytes{'p', 'i'}));
+    EXPECT_EQ(read_file_slice("short.555", buffer, 2), 2);
+    EXPECT_EQ(buffer, (Bytes{'c', 'd'}));
+    // Found everywhere but empty at that offset: nothing is read, and the disc is not asked for.
+    EXPECT_EQ(read_file_slice("short.555", buffer, 4), 0);
+    EXPECT_THAT(boxes, ElementsAre());
+}
+
 TEST_F(Files, APackIsListedUnlessAFolderHasItsWholeName) {
     for (const char* name : {"Abc/x", "Abc.pak", "Ab.PAK", "notes.txt"}) disk.put(std::string("home/adv/") + name, "");
     FileList list;
@@ -74,6 +104,38 @@ TEST_F(Files, AScreenshotIsABottomUpBmp) {
     EXPECT_EQ(std::ssize(file), 54 + screen_width * screen_height * 3);
     ASSERT_EQ(bmp_pixel_offset(file), 54u);
     EXPECT_EQ(Bytes(&file[54], &file[58]), (Bytes{0xF8, 0, 0xF8, 0}));
+}
+
+TEST_F(Files, AScreenshotThatCannotBeWrittenIsReported) {
+    disk.put("home/taken", "a file, not a folder");
+    EXPECT_FALSE(save_screenshot_bmp("taken\\shot.bmp"));
+}
+
+// An 8-bit picture of 3 x 2 pixels with the image size given.
+Bytes small_bmp(std::uint32_t image_size, std::string_view pixels) {
+    Bytes file(54);
+    const auto put = [&file](std::size_t at, std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte) file[at + byte] = value >> 8 * byte & 0xFF;
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put(10, 54);
+    put(14, 40);
+    put(18, 3);
+    put(22, 2);
+    put(34, image_size);
+    file.insert(file.end(), pixels.begin(), pixels.end());
+    return file;
+}
+
+TEST_F(Files, FlippingABmpTakesItsRowsFromTheImageSize) {
+    Bytes file = small_bmp(12, "abcXYZdefUVW");
+    ASSERT_TRUE(flip_bmp_rows(file));
+    EXPECT_EQ(std::string(file.begin() + 54, file.end()), "defUVWabcXYZ");
+    for (const std::uint32_t damaged : {4u, 14u, 0u}) {
+        Bytes refused = small_bmp(damaged, "abcXYZdefUVW");
+        EXPECT_FALSE(flip_bmp_rows(refused)) << damaged;
+    }
 }
 
 TEST_F(Files, AModelWithTooFewRecordsLoadsOnlyIfThePlayerAgrees) {

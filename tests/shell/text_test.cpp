@@ -52,6 +52,34 @@ TEST_F(TextStore, WhatLiesOutsideTheFileIsEmptyAndCountedOnce) {
     EXPECT_EQ(missing_count(), before + 7);
     EXPECT_STREQ(message_text_at(INT32_MAX), "");
     EXPECT_STREQ(message_body(1000), " ");
+    EXPECT_STREQ(message_voice_file(1000), " ");
+    EXPECT_STREQ(message_voice_file(-1), " ");
+}
+
+TEST_F(TextStore, AGroupCountsWhatItsDataHoldsHoweverLong) {
+    constexpr int kLongGroup = 2500;
+    std::string texts;
+    for (int i = 0; i < kLongGroup; ++i) texts += "s" + std::to_string(i) + '\0';
+    const auto last_three = static_cast<std::int32_t>(texts.rfind("s2497"));
+    Bytes file(28);
+    for (const auto& entry : {std::array<std::int32_t, 2>{0, kLongGroup},
+                              {last_three, 1'000'000'000},
+                              {0, -3},
+                              {static_cast<std::int32_t>(texts.size()), 4}}) {
+        append_value(file, entry);
+    }
+    file.resize(8028);
+    file.insert(file.end(), texts.begin(), texts.end());
+    write_whole_file("test.eng", file);
+    ASSERT_TRUE(load_text_files("test.eng", "Orvo_MM.eng"));
+
+    EXPECT_EQ(text_group_count(static_cast<TextGroup>(0)), kLongGroup);
+    EXPECT_EQ(text(0, 2400), "s2400");
+    // A count beyond the end of the data keeps the texts that are there.
+    EXPECT_EQ(text_group_count(static_cast<TextGroup>(1)), 3);
+    EXPECT_EQ(text(1, 2), "s2499");
+    EXPECT_EQ(text_group_count(static_cast<TextGroup>(2)), 0);
+    EXPECT_EQ(text_group_count(static_cast<TextGroup>(3)), 0);
 }
 
 TEST_F(TextStore, AFileShorterThanItsIndexIsRefused) {
@@ -165,6 +193,14 @@ TEST_F(TextField, TheCursorIsFoundWhileItsTextIsDrawn) {
     draw_text(buffer, 50, 50, Font::Body);
     EXPECT_EQ(text_pen.cursor_x, text_width("ab", Font::Body));
     EXPECT_EQ(text_pen.cursor_width, text_width("c", Font::Body));
+}
+
+TEST_F(TextField, BeginningCountsAtMostOnePastTheLongestText) {
+    set_text(buffer, "abcdef");
+    for (const auto& [max_length, counted] : {std::pair{3, 4}, {6, 6}, {0, 1}, {-2, 0}}) {
+        text_field_setup(FIELD_EDITOR_TEXT, buffer, max_length, 500, false, Font::Body);
+        EXPECT_EQ(text_field_begin(FIELD_EDITOR_TEXT), counted) << max_length;
+    }
 }
 
 TEST_F(TextField, OnlyItsOwnScreenEditsIt) {

@@ -181,6 +181,10 @@ int sprite_group_first_id(ImageGroup group) {
     return slot * kImagesPerSlot + first;
 }
 
+int sprite_slot_group_count(int slot) {
+    return manager.slots.holds(slot) ? static_cast<int>(manager.slots[slot].groups.size()) : 0;
+}
+
 ImageSize sprite_image_size(int image) {
     const ImageRecord* record = find_image(image);
     return record ? ImageSize{record->width, record->height} : ImageSize{};

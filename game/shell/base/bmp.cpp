@@ -27,7 +27,8 @@ static_assert(sizeof(BmpHeader) == 54);
 
 }  // namespace
 
-// Every screen width gives rows of a multiple of four bytes, so none needs padding.
+// Every screen width gives rows of a multiple of four bytes, so none needs padding. A file that cannot be written is
+// reported, so that no caller takes a missing picture for a saved one.
 bool save_screenshot_bmp(std::string_view name) {
     BmpHeader header;
     header.width = screen_width;
@@ -57,9 +58,10 @@ bool flip_bmp_rows(ByteSpan file) {
     if (!offset) return false;
     const BmpHeader header = *ByteReader(file).read<BmpHeader>();
     if (header.width <= 0 || header.height <= 0) return false;
-    const std::size_t pitch = (std::size_t{3} + header.width) / 4 * 4;
+    // A row is the image size's share of one line, which a damaged header can make shorter than the width.
+    const std::size_t pitch = header.image_size / header.height;
     const ByteSpan pixels = file.subspan(*offset);
-    if (pitch * header.height > pixels.size()) return false;
+    if (pitch < static_cast<std::size_t>(header.width) || pitch * header.height > pixels.size()) return false;
     for (int top = 0, bottom = header.height - 1; top < bottom; ++top, --bottom) {
         std::ranges::swap_ranges(pixels.subspan(top * pitch, pitch), pixels.subspan(bottom * pitch, pitch));
     }

@@ -13,19 +13,24 @@ namespace {
 constexpr int kDiscNeeded = 139;
 constexpr int kFileNotFound = 149;
 
-// Each place that a file may be in is tried before the player is asked for the disc.
-std::optional<std::string> find_or_ask(std::string_view name) {
+using platform::DiscSearch;
+
+// A name is asked for once: after Cancel that file is given up for the rest of the run.
+bool ask_once_for_disc(std::string_view name) {
     static std::set<std::string> given_up;
-    const std::string in_picture_folder = "555\\" + std::string(name);
-    const bool is_picture = equal_ignoring_case(file_extension(name), "555");
-    for (;;) {
-        if (platform::find_file(name)) return std::string(name);
-        if (is_picture && platform::find_file(in_picture_folder)) return in_picture_folder;
-        if (given_up.contains(to_upper(name)) || !ask_for_disc(name)) break;
-    }
+    if (given_up.contains(to_upper(name))) return false;
+    if (ask_for_disc(name)) return true;
     given_up.insert(to_upper(name));
-    return std::nullopt;
+    return false;
 }
+
+// Where a slice of a file may be, in the order tried: the installation, its folder of ".555" pictures, the disc.
+struct SlicePlace {
+    bool in_picture_folder;
+    DiscSearch disc;
+};
+constexpr SlicePlace kSlicePlaces[] = {
+    {false, DiscSearch::Never}, {true, DiscSearch::Never}, {false, DiscSearch::Only}, {true, DiscSearch::Only}};
 
 std::size_t extension_dot(std::string_view name) { return name.find('.', name.size() - file_name_part(name).size()); }
 
@@ -40,11 +45,11 @@ std::optional<std::string> read_text_file(std::string_view name) {
 bool file_exists_with_disc_fallback(std::string_view name) { return platform::find_file(name).has_value(); }
 
 int file_length(std::string_view name) {
-    return std::min<std::size_t>(platform::file_size(name).value_or(0), INT32_MAX);
+    return std::min<std::size_t>(platform::file_size(name, DiscSearch::Never).value_or(0), INT32_MAX);
 }
 
 bool read_whole_file(std::string_view name, ByteSpan buffer) {
-    const auto bytes = read_file(name, 0, buffer.size() + 1);
+    const auto bytes = read_file(name, 0, buffer.size() + 1, DiscSearch::Never);
     if (!bytes || bytes->size() > buffer.size()) return false;
     std::ranges::copy(*bytes, buffer.begin());
     return true;
@@ -66,16 +71,28 @@ void remove_folder_of(std::string_view folder, std::initializer_list<std::string
 }
 
 int read_file_slice(std::string_view name, ByteSpan buffer, std::size_t offset) {
-    const auto found = find_or_ask(name);
-    const auto bytes = found ? read_file(*found, offset, buffer.size()) : std::nullopt;
-    if (!bytes) return 0;
-    std::ranges::copy(*bytes, buffer.begin());
-    return bytes->size();
+    const std::string in_picture_folder = "555\\" + std::string(name);
+    const bool is_picture = equal_ignoring_case(file_extension(name), "555");
+    for (;;) {
+        // A place whose file yields nothing, such as an empty file or an offset at its end, hands on to the next.
+        bool found = false;
+        for (const auto [picture_folder, disc] : kSlicePlaces) {
+            if (picture_folder && !is_picture) continue;
+            const auto bytes = read_file(picture_folder ? in_picture_folder : name, offset, buffer.size(), disc);
+            found = found || bytes.has_value();
+            if (!bytes || bytes->empty()) continue;
+            std::ranges::copy(*bytes, buffer.begin());
+            return static_cast<int>(bytes->size());
+        }
+        if (found || !ask_once_for_disc(name)) return 0;
+    }
 }
 
 platform::MappedFile read_file_from_offset(std::string_view name, std::size_t offset) {
-    const auto found = find_or_ask(name);
-    return found ? platform::map_file(*found, offset) : platform::MappedFile();
+    for (;;) {
+        if (platform::find_file(name, DiscSearch::Always)) return platform::map_file(name, offset, DiscSearch::Always);
+        if (!ask_once_for_disc(name)) return {};
+    }
 }
 
 bool ask_for_disc(std::string_view name) {

@@ -50,6 +50,9 @@ int sprite_group_first_id(ImageGroup group);
 
 inline int first_image(ImageGroup group) { return sprite_group_first_id(group); }
 
+// The number of groups in the set that a slot holds; 0 for an empty slot.
+int sprite_slot_group_count(int slot);
+
 int sprite_group_frame_count(ImageGroup group);
 int sprite_group_images_per_frame(ImageGroup group);
 

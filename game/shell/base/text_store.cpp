@@ -54,11 +54,28 @@ const char* message_text(int type, std::int32_t MessageTextEntry::*offset) {
     return message_file.entries.holds(type) ? message_text_at(message_file.entries[type].*offset) : kBlank;
 }
 
+// A group cannot hold more texts than its data has from its offset on: a count beyond them is cut to the texts that
+// are there, so that whoever walks the whole group stops at the end of the data.
+void limit_group_counts() {
+    const std::string& texts = string_table.texts;
+    for (GroupEntry& group : string_table.entries.items) {
+        const bool starts_inside = group.offset >= 0 && static_cast<std::size_t>(group.offset) < texts.size();
+        std::int32_t present = 0;
+        for (std::size_t position = starts_inside ? group.offset : texts.size();
+             present < group.count && position < texts.size(); ++present) {
+            position = skip_string(texts, position);
+        }
+        group.count = present;
+    }
+}
+
 }  // namespace
 
 bool load_text_files(std::string_view string_table_path, std::string_view message_file_path) {
     free_text_files();
-    return string_table.load(string_table_path) && message_file.load(message_file_path);
+    if (!string_table.load(string_table_path)) return false;
+    limit_group_counts();
+    return message_file.load(message_file_path);
 }
 
 void free_text_files() {
@@ -84,12 +101,7 @@ const char* text_get(TextGroup group, int index) {
     return text;
 }
 
-int text_group_count(TextGroup group) {
-    // No group of a sound file comes near this, and a damaged count must not make a walk through it endless.
-    constexpr int kLongestGroup = 2000;
-    const int count = string_table.entries[group].count;
-    return count >= 0 && count <= kLongestGroup ? count : 0;
-}
+int text_group_count(TextGroup group) { return string_table.entries[group].count; }
 
 const char* text_fetch(TextGroup group, int index) { return current_text = text_get(group, index); }
 
@@ -108,6 +120,6 @@ const char* message_caption(int type) { return message_text(type, &MessageTextEn
 
 const char* message_body(int type) { return message_text(type, &MessageTextEntry::body_offset); }
 
-const char* message_voice_file(int type) { return message_text_at(message_text_entry(type).voice_offset); }
+const char* message_voice_file(int type) { return message_text(type, &MessageTextEntry::voice_offset); }
 
 }  // namespace orvo

@@ -73,6 +73,6 @@ const char* message_text_at(int offset);  // empty for an offset of 0 or outside
 const char* message_title(int type);
 const char* message_caption(int type);
 const char* message_body(int type);
-const char* message_voice_file(int type);  // empty for none
+const char* message_voice_file(int type);  // empty for none; one blank for a type that has no entry
 
 }  // namespace orvo

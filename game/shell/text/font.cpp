@@ -31,29 +31,51 @@ constexpr std::uint8_t kGlyphs[256 - kFirstCharacter] = {
 };
 // clang-format on
 
-constexpr FontMetrics kLargeMetrics = {8, 23, 0, 10, 1};
-constexpr FontMetrics kLargeLightMetrics = {8, 24, 0, 10, 1};
-constexpr FontMetrics kPlainMetrics = {4, 9, 1, 4, 1};
-constexpr FontMetrics kSmallMetrics = {4, 7, 0, 6, 0};
+// The fonts with metrics of their own, in the order in which a font's group is matched against theirs.
+struct NamedFont {
+    Font font;
+    FontMetrics metrics;
+};
+constexpr NamedFont kNamedFonts[] = {
+    {Font::Large, {8, 23, 0, 10, 1}},
+    {Font::LargeLight, {8, 24, 0, 10, 1}},
+    {Font::Plain, {4, 9, 1, 4, 1}},
+    {Font::Small, {4, 7, 0, 6, 0}},
+};
 constexpr FontMetrics kOtherMetrics = {6, 11, 0, 6, 0};
+
+// A fonts set with fewer groups than these draws the font with the plain one's glyphs.
+struct FontFallback {
+    Font font;
+    int fewest_groups;
+};
+constexpr FontFallback kFontFallbacks[] = {{Font::Large, 6}, {Font::LargeLight, 7}, {Font::Small, 16}};
+
+// The group of the fonts set, from 0, that draws a font. With no set loaded there is nothing to fall back from.
+int font_group(Font font, int groups = sprite_slot_group_count(SLOT_FONTS)) {
+    for (const auto [fallen, fewest_groups] : kFontFallbacks) {
+        if (font == fallen && groups > 0 && groups < fewest_groups) return static_cast<int>(Font::Plain);
+    }
+    return static_cast<int>(font);
+}
 
 }  // namespace
 
+// When a fallback gives two named fonts one group, the one matched first lends its metrics to both.
 const FontMetrics& font_metrics(Font font) {
-    switch (font) {
-        case Font::Large: return kLargeMetrics;
-        case Font::LargeLight: return kLargeLightMetrics;
-        case Font::Plain: return kPlainMetrics;
-        case Font::Small: return kSmallMetrics;
-        default: return kOtherMetrics;
+    const int groups = sprite_slot_group_count(SLOT_FONTS);
+    const int group = font_group(font, groups);
+    for (const NamedFont& named : kNamedFonts) {
+        if (font_group(named.font, groups) == group) return named.metrics;
     }
+    return kOtherMetrics;
 }
 
 int glyph_image(char character, Font font) {
     const int code = static_cast<unsigned char>(character);
     const int glyph = code < kFirstCharacter ? 0 : kGlyphs[code - kFirstCharacter];
     if (glyph == 0) return 0;
-    return first_image(image_group_in_slot(SLOT_FONTS, static_cast<int>(font) + 1)) + glyph - 1;
+    return first_image(image_group_in_slot(SLOT_FONTS, font_group(font) + 1)) + glyph - 1;
 }
 
 int glyph_advance(char character, Font font) {

@@ -28,7 +28,6 @@ struct TextField {
     bool restricted = false;
     Font font = Font::Plain;
     int cursor = 0;
-    bool all_selected = false;
 
     std::string text() const { return std::string(text_of(buffer)); }
     int length() const { return static_cast<int>(text_of(buffer).size()); }
@@ -51,23 +50,8 @@ ScreenId current_field_screen = ScreenId::MainMenu;
 TextField* text_field_check() {
     if (current_index == FIELD_NONE || current_screen != current_field_screen) return nullptr;
     TextField& field = fields[current_index];
-    field.cursor = std::clamp(field.cursor, 0, std::min(field.length(), field.max_length));
+    field.cursor = std::clamp(field.cursor, 0, std::max(0, std::min(field.length(), field.max_length)));
     return &field;
-}
-
-// True when the field's whole text was chosen, which is then gone.
-bool clear_if_selected(TextField& field) {
-    if (!std::exchange(field.all_selected, false)) return false;
-    set_text(field.buffer, "");
-    field.cursor = 0;
-    return true;
-}
-
-// A cursor that the player moves lets the chosen text be.
-TextField* field_for_cursor_move() {
-    TextField* field = text_field_check();
-    if (field) field->all_selected = false;
-    return field;
 }
 
 bool is_allowed(int character, bool restricted) {
@@ -81,13 +65,16 @@ bool is_allowed(int character, bool restricted) {
 
 void text_field_setup(int index, std::span<char> buffer, int max_length, int max_width, bool restricted, Font font) {
     const int room = static_cast<int>(buffer.size()) - 1;
-    fields[index] = {buffer, std::max(0, std::min(max_length, room)), max_width, restricted, font};
+    // A negative most stays as given: such a field takes nothing, and counts as empty when it begins.
+    fields[index] = {buffer, std::min(max_length, room), max_width, restricted, font};
 }
 
 int text_field_begin(int index) {
     current_index = index;
     current_field_screen = current_screen;
-    return fields[index].length();
+    // The count stops one past the most the field takes: a longer text is all the same to its caller.
+    const TextField& field = fields[index];
+    return field.max_length < 0 ? 0 : std::min(field.length(), field.max_length + 1);
 }
 
 void text_field_end() { current_index = FIELD_NONE; }
@@ -102,7 +89,6 @@ int text_field_cursor() {
 void text_field_type(int character) {
     TextField* field = text_field_check();
     if (!field || !is_allowed(character, field->restricted)) return;
-    clear_if_selected(*field);
     if (field->is_full()) return;
     if (text_insert_mode && field->length() >= field->max_length) return;
     const std::string text = field->text();
@@ -112,7 +98,6 @@ void text_field_type(int character) {
 }
 
 void text_field_backspace() {
-    if (TextField* field = text_field_check(); field && clear_if_selected(*field)) return;
     if (text_field_cursor() <= 0) return;
     text_field_cursor_left();
     text_field_delete();
@@ -120,35 +105,26 @@ void text_field_backspace() {
 
 void text_field_delete() {
     TextField* field = text_field_check();
-    if (field && !clear_if_selected(*field)) set_text(field->buffer, field->text().erase(field->cursor, 1));
+    if (field) set_text(field->buffer, field->text().erase(field->cursor, 1));
 }
 
 void text_field_cursor_left() {
-    if (TextField* field = field_for_cursor_move()) --field->cursor;
+    if (TextField* field = text_field_check()) --field->cursor;
 }
 
 void text_field_cursor_right() {
-    if (TextField* field = field_for_cursor_move()) ++field->cursor;
+    if (TextField* field = text_field_check()) ++field->cursor;
 }
 
 void text_field_cursor_to_start() {
-    if (TextField* field = field_for_cursor_move()) field->cursor = 0;
+    if (TextField* field = text_field_check()) field->cursor = 0;
 }
 
 void text_field_cursor_to_end() {
-    if (TextField* field = field_for_cursor_move()) field->cursor = field->length();
+    if (TextField* field = text_field_check()) field->cursor = field->length();
 }
 
 void text_field_toggle_insert() { text_insert_mode = !text_insert_mode; }
-
-void text_field_select_all() {
-    if (TextField* field = text_field_check()) field->all_selected = field->length() > 0;
-}
-
-bool text_field_all_selected() {
-    const TextField* field = text_field_check();
-    return field && field->all_selected;
-}
 
 void text_field_confirm() { text_field_confirmed = true; }
 

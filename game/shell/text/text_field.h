@@ -29,7 +29,8 @@ extern bool text_field_confirmed;  // set by Enter, cleared by the screen that r
 // A restricted field refuses "!", ",", "." and "?". The text is full at `max_width` pixels.
 void text_field_setup(int index, std::span<char> buffer, int max_length, int max_width, bool restricted, Font font);
 
-// Makes the field current for as long as the current screen shows; returns the length of its text.
+// Makes the field current for as long as the current screen shows; returns the length of its text, counted up to one
+// past the most characters the field takes.
 int text_field_begin(int index);
 void text_field_end();
 
@@ -48,10 +49,5 @@ void text_field_cursor_to_start();
 void text_field_cursor_to_end();
 void text_field_toggle_insert();
 void text_field_confirm();
-
-// Marks the whole text of the current field as chosen, as when a dialog offers a name to keep: the next character
-// typed replaces it, Backspace or Delete clears it, and a move of the cursor keeps it.
-void text_field_select_all();
-bool text_field_all_selected();
 
 }  // namespace orvo

@@ -159,8 +159,6 @@ void open_file_dialog(FileDialogMode mode) {
     // Games are saved and loaded in one dialog; the editor's maps have their own.
     open_screen(is_for_maps() ? ScreenId::LoadDialog : ScreenId::SaveDialog);
     begin_text_entry(name_field());
-    // The name of last time is offered to keep with Enter; typing another replaces it.
-    text_field_select_all();
 }
 
 void commit_save_game(bool accepted) {

@@ -85,13 +85,8 @@ bool answer_buttons_input(Point origin, std::span<UiTextButton> buttons) {
 }
 
 void draw_text_entry(std::string_view text, Point at, int columns, int text_drop) {
-    // A pale blue band behind a chosen text, which typing replaces.
-    constexpr Pixel kChosenText = pixel_from_rgb(190, 210, 240);
     constexpr int kTextInset = 16;
     draw_inset_panel(at.x, at.y, columns, 2);
-    if (text_field_all_selected() && !text.empty()) {
-        fill_rect(at.x + kTextInset - 2, at.y + text_drop - 2, text_width(text, Font::Light) + 4, 17, kChosenText);
-    }
     draw_text(text, at.x + kTextInset, at.y + text_drop, Font::Light);
     // The caret stands a pixel below the text.
     draw_text_caret(at.x + kTextInset, at.y + text_drop + 1, kWhiteColour);

@@ -178,9 +178,7 @@ int widest_text_in_group(TextGroup group) {
 
 void compute_group_label_widths() {
     for (int group = 0; group < kMeasuredGroups; ++group) {
-        // Rounded up, so that the longest item keeps clear of the frame on the right as on the left.
-        const int widest = widest_text_in_group(static_cast<TextGroup>(group));
-        menu_widths[group] = (widest + kPanelTile - 1) / kPanelTile + kMenuMarginTiles;
+        menu_widths[group] = widest_text_in_group(static_cast<TextGroup>(group)) / kPanelTile + kMenuMarginTiles;
     }
     // The name stands inset on both sides, so that the longest one keeps clear of a sanctuary's marble.
     building_label_tiles =

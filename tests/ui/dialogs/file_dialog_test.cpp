@@ -104,24 +104,26 @@ TEST_F(FileDialogTest, SavingOverAGameAsksFirstAndNoKeepsTheOldOne) {
     EXPECT_EQ(asked, 2);
 }
 
-TEST_F(FileDialogTest, TheNameOfLastTimeIsKeptByEnterOrReplacedByTyping) {
+TEST_F(FileDialogTest, TheNameOfLastTimeIsOfferedAgainWithTheCursorAfterIt) {
     commit(FileDialogMode::SaveGame, "Town");
     const auto reopened = [] {
         open_file_dialog(FileDialogMode::SaveGame);
         return std::string(text_of(save_name_buffer));
     };
+    ASSERT_FALSE(text_insert_mode);
     EXPECT_EQ(reopened(), "Town");
-    for (const char letter : std::string("Port")) text_field_type(letter);
-    EXPECT_EQ(text_of(save_name_buffer), "Port");
+    text_field_type('s');
+    EXPECT_EQ(text_of(save_name_buffer), "Towns");
 
     reopened();
     text_field_backspace();
-    EXPECT_EQ(text_of(save_name_buffer), "");
+    EXPECT_EQ(text_of(save_name_buffer), "Tow");
 
+    // Typing over the name ends it where the typing stops.
     reopened();
-    text_field_cursor_to_end();
-    text_field_type('s');
-    EXPECT_EQ(text_of(save_name_buffer), "Towns");
+    text_field_cursor_to_start();
+    for (const char letter : std::string("Po")) text_field_type(letter);
+    EXPECT_EQ(text_of(save_name_buffer), "Po");
 }
 
 TEST_F(FileDialogTest, ListsLeaveOutTheNamesThatCouldNotBeOpenedAgain) {

@@ -389,5 +389,17 @@ TEST_F(Widgets, ALayoutFileMovesTheButtonsThatExistOnce) {
     load_dialog_loc();
 }
 
+// A menu's frame is its widest text's whole tiles and two more: between 16 and 32 pixels wider than that text.
+TEST_F(Widgets, AMenuFrameIsTwoTilesWiderThanItsWidestTextsWholeTiles) {
+    compute_group_label_widths();
+    for (int group = 0; group < 334; ++group) {
+        const TextGroup texts = static_cast<TextGroup>(group);
+        const int frame = dialog_text_offset(texts) * kPanelTile;
+        const int widest = widest_text_in_group(texts);
+        EXPECT_GT(frame, widest + kPanelTile) << group;
+        EXPECT_LE(frame, widest + 2 * kPanelTile) << group;
+    }
+}
+
 }  // namespace
 }  // namespace orvo
