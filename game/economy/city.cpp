@@ -1,5 +1,9 @@
 #include "game/economy/city.h"
 
+#include <array>
+#include <bit>
+#include <cstddef>
+
 #include "game/economy/people/labor.h"
 #include "game/myth/army/company_pass.h"
 
@@ -21,6 +25,8 @@ bool is_invasion_under_way() { return enemy_soldiers_on_map() > 0 || military.en
 
 void city_state_reset() {
     city = {};
+    // Cleared with the whole record; only a program that has not yet begun a game holds the empty context.
+    city.message_context = std::bit_cast<MessageContext>(std::array<std::byte, sizeof(MessageContext)>{});
     city.health = city.health_target = kStartHealth;
     city.wage = city.standard_wage = kStartWage;
     city.sentiment = city.sentiment_shown = kStartSentiment;

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "game/economy/goods.h"
+#include "game/scenario/messages/message_context.h"
 #include "game/shell/base/slots.h"
 
 namespace orvo {
@@ -264,6 +265,7 @@ struct CityFields {
     std::int32_t defeat_city;  // the world city that the defeat's text names
     std::int32_t victory_shown;
     std::int32_t population_diseased;  // residents of houses with the plague, tallied with the month's health
+    MessageContext message_context;    // kept for the scenario code; empty until the first new game clears it
 };
 
 constexpr std::size_t kCityStateSize = 19184;

@@ -195,8 +195,9 @@ const ScenarioEvent* next_invasion() {
 
 void forecast_invasion() {
     const ScenarioEvent* invasion = next_invasion();
+    // Codes 1..8 name the land points (8 any one of them), codes 9..16 the points at sea.
     city.forecast_invasion_point =
-        invasion ? choose_invasion_point(invasion->city, invasion->city >= kLandInvasionPoints) : -1;
+        invasion ? choose_invasion_point(invasion->city, invasion->city > kLandInvasionPoints) : -1;
     city.months_without_invasion = is_invasion_under_way() ? 0 : city.months_without_invasion + 1;
     update_rally_points();
 

@@ -128,6 +128,13 @@ TEST_F(People, AHouseSinksOnItsThirdFailingDayInARow) {
     EXPECT_EQ(house.type, BUILD_HOUSE1);
 }
 
+TEST_F(People, EveryHouseIsJudgedEvenAboveTheRecountedHighestId) {
+    Building& house = place_house(30, BUILD_HOUSE2, 5);
+    highest_building_id = 0;  // as if the recount had not yet come round to it
+    for (int day = 0; day < 3; ++day) houses_evolve_pass();
+    EXPECT_EQ(house.type, BUILD_HOUSE1);
+}
+
 TEST_F(People, AnAbandonedEliteHouseNeverSinksAndAnEmptyPlotKeepsItsCount) {
     Building& elite = place_house(30, BUILD_HOUSE1, 5);
     elite.type = BUILD_ELITE_HOUSE0;  // as the first settlers of a lot would leave it
@@ -480,9 +487,12 @@ TEST_F(People, ThePickersStartFromTheNearestLevel) {
     EXPECT_EQ(city.wage, 26);
     city.wage = 23;  // as near to 20 as to 26: the lower
     EXPECT_EQ(picker_level_index(wage_picker), 1);
-    city.wage = 28;
+    city.wage = 28;  // as near to 26 as to 30: a step from 26
     picker_raise(wage_picker);
     EXPECT_EQ(city.wage, 30);
+    city.wage = 28;
+    picker_lower(wage_picker);
+    EXPECT_EQ(city.wage, 20);
     city.wage = 0;
     picker_lower(wage_picker);
     EXPECT_EQ(city.wage, 0);

@@ -256,6 +256,27 @@ TEST_F(Companies, AnInvasionComesByTheNextPointThatTheMapHas) {
     EXPECT_EQ(choose_invasion_point(10, true), 8) << "the last one tried";
 }
 
+// Code 8 is any land point; only codes from 9 on come by sea.
+TEST_F(Companies, TheMonthsForecastLooksForCodeEightOnLandAndForNineOnAtSea) {
+    constexpr int kSeaPoint = kLandInvasionPoints + 1;
+    scenario.invasion_points.set(2, {20, 10});
+    scenario.invasion_points.set(kSeaPoint, {30, 0});
+    calendar.year = scenario.start_year;
+    for (const auto& [code, points] : {std::pair{8, std::set<int>{0, 2}}, {10, {kSeaPoint}}}) {
+        ScenarioEvent& invasion = add_invasion(20, code);
+        invasion.start_month = 1;
+        invasion.months_allowed = 6;
+        calendar.month = 3;
+        calendar.day = kLastDayOfMonth;
+        calendar.tick = kTicksPerDay - 1;
+        simulation_tick();
+        ASSERT_EQ(calendar.day, 0);
+        EXPECT_TRUE(points.contains(city.forecast_invasion_point)) << code << ": " << city.forecast_invasion_point;
+        EXPECT_EQ(city.months_to_invasion, 3) << code;
+        invasion.flags |= EVENT_FLAG_TRIGGERED_ONLY;  // out of the next forecast
+    }
+}
+
 TEST_F(Companies, AlliesArriveTakeOrdersAndLeaveWhenRecalled) {
     ScenarioEvent& help = *add_runtime_event(EVENT_REQUEST_GRANTED);
     help.city = kAlly;
@@ -350,6 +371,26 @@ TEST_F(Companies, WarFootingMeetsTheEnemyHalfWayAndGivesThePrioritiesBack) {
         for (int row = 0; row < kSharedLaborRows; ++row) EXPECT_EQ(city.labor_rows[row].priority, priorities[row]);
         EXPECT_FALSE(companies[1].in_field);
     }
+}
+
+TEST_F(Companies, WarFootingMeetsAFleetOnTheBeachWhereTheMapMarksNoPointAtSea) {
+    build_palace();
+    levy(8);
+    constexpr TilePos kBeach{70, 30};
+    scenario.disembark_points.set(0, kBeach);
+    city.forecast_invasion_point = kLandInvasionPoints + 3;  // the search found no point at sea
+    ASSERT_FALSE(scenario.invasion_points.is_set(city.forecast_invasion_point));
+    war_footing_begin();
+    EXPECT_EQ(city.sea_alert, 1);
+    ASSERT_TRUE(companies[1].in_field);
+    EXPECT_NEAR(companies[1].ordered_x, kBeach.x, 2);
+    EXPECT_NEAR(companies[1].ordered_y, kBeach.y, 2);
+    war_footing_end();
+
+    scenario.disembark_points.clear(0);
+    war_footing_begin();
+    EXPECT_FALSE(companies[1].in_field) << "no beach and no point: no march";
+    EXPECT_TRUE(companies[1].selected);
 }
 
 // The way back from the target follows falling distances, prefers the step towards the start on a tie, and gives

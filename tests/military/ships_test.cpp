@@ -13,6 +13,7 @@
 #include "game/myth/army/invasion/army_spawning.h"
 #include "game/myth/army/lent_forces.h"
 #include "game/myth/army/target_search.h"
+#include "game/myth/army/war_footing.h"
 #include "game/myth/behaviour/target_search.h"
 #include "game/shell/app/city_screens.h"
 #include "game/shell/base/model_files.h"
@@ -44,8 +45,8 @@ protected:
         scenario.disembark_points.set(0, {66, kShore - 2});
     }
 
-    static Figure& launch() {
-        const int id = building_create(BUILD_WARSHIP_WHARF, 52, kShore - 1);
+    static Figure& launch(int x = 52) {
+        const int id = building_create(BUILD_WARSHIP_WHARF, x, kShore - 1);
         buildings[id].state = BuildingState::InUse;
         buildings[id].employees = workers_needed(buildings[id]);
         Figure& ship = spawn(FIG_TRIREME, wharf_berth(id).value(), TRIREME_LAUNCHED);
@@ -336,6 +337,27 @@ TEST_F(Ships, ATriremeServesAbroadAndComesBack) {
     release_companies(army);
     step_until([&] { return ship.action == TRIREME_HOLDING; });
     EXPECT_TRUE(trireme_is_moored(ship.id()));
+}
+
+// A ship abroad still serves its army: the end of war footing calls home only the ships that are here.
+TEST_F(Ships, TheEndOfWarFootingLeavesAShipAbroadWithItsArmy) {
+    Figure& away = launch();
+    const int army = add_runtime_event(EVENT_REQUEST)->index;
+    away.dispatch_flag = 1;
+    dispatch_forces(army);
+    step_until([&] { return away.ghost; });
+    const ActionByte abroad = away.action;
+    Figure& home = launch(62);
+    ship_start_hunting(home.id());
+    ASSERT_NE(home.action, TRIREME_HOLDING);
+
+    city.war_footing = 1;
+    war_footing_end();
+    EXPECT_EQ(away.action, abroad);
+    EXPECT_EQ(away.unit_number, army);
+    EXPECT_GT(army_strength(army).ships, 0);
+    step_until([&] { return home.action == TRIREME_HOLDING; });
+    EXPECT_TRUE(trireme_is_moored(home.id()));
 }
 
 TEST_F(Ships, RowersSetATriremesPace) {

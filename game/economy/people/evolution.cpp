@@ -112,13 +112,15 @@ EvolveStatus explain(const Building& house) {
 
 void houses_evolve_pass() {
     const bool consumption_day = calendar.day == 0 || calendar.day == kSecondConsumptionDay;
-    for_each_house([&](Building& house) {
-        const int id = building_id_of(house);
+    // Every record, not only those up to the highest id: a house is judged even before the recount has seen it.
+    for (int id = 1; id < kBuildingCount; ++id) {
+        Building& house = buildings[id];
+        if (!house.in_use() || !is_house_type(house.type)) continue;
         building_fix_position(id);
-        if (!house.in_use()) return;
+        if (!house.in_use()) continue;
         judge_house(house);
         if (consumption_day) house_consume_goods(id);
-    });
+    }
 }
 
 int house_desirability_trend(int id) {

@@ -73,14 +73,15 @@ std::vector<int> defending_companies() {
     return ids;
 }
 
-// Land invaders are met half way to the palace, a fleet on the beach.
+// Land invaders are met half way to the palace, a fleet on the beach, even where the map marks no point at sea.
 std::optional<TilePos> defence_tile(int point) {
+    if (point >= kLandInvasionPoints) {
+        if (const std::optional<TilePos> beach = draw_disembark_point()) return find_nearest_free_land_tile(*beach);
+    }
     if (!scenario.invasion_points.is_set(point)) return std::nullopt;
     TilePos tile = scenario.invasion_points.at(point);
-    if (point >= kLandInvasionPoints) {
-        tile = draw_disembark_point().value_or(tile);
-    } else if (const RallyPoint rally = rally_points[0][point]; rally.x > 0 || rally.y > 0) {
-        tile = {rally.x, rally.y};
+    if (point < kLandInvasionPoints) {
+        if (const RallyPoint rally = rally_points[0][point]; rally.x > 0 || rally.y > 0) tile = {rally.x, rally.y};
     }
     return find_nearest_free_land_tile(tile);
 }
