@@ -427,7 +427,7 @@ TEST_F(People, ThePlagueStrikesAFifthOfTheHousesAmongTheLeastProtected) {
         houses.push_back(&place_house(30 + 2 * i, BUILD_HOUSE4, 30));
         houses.back()->coverage[COVERAGE_HEALER] = i < 6 ? 50 : 0;
     }
-    disease_start_outbreak();
+    EXPECT_TRUE(disease_start_outbreak());
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(houses[i]->plague);
     EXPECT_EQ(outbreak.tiles.size(), 2u);
     EXPECT_EQ(city.population, 300 - 2 * 15);

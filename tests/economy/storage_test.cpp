@@ -419,6 +419,23 @@ TEST_F(Trade, AnImportThatDoesNotFitIsNotPaidAndTheRetryWaitsForAGoodOnOffer) {
     EXPECT_EQ(record.import_retry_cursor, GOOD_OIL) << "with nothing on offer the retry does not run";
 }
 
+TEST_F(Trade, ASaleMovesTheExportCursorOnceBeforeEachOfItsNineteenLooks) {
+    const int post = id(place_post(1, 30));
+    StorageRecord& record = storage_of(buildings[post]);
+    const int treasury = city.treasury;
+    // Eighteen goods, so nineteen looks leave a fruitless search one good on.
+    for (const int from : {GOOD_URCHIN, GOOD_ARMOUR, GOOD_WINE}) {
+        record.export_cursor = static_cast<std::uint8_t>(from);
+        EXPECT_EQ(trade_sell_load_to_trader(post, 1), GOOD_NONE) << "no oil is held";
+        EXPECT_EQ(record.export_cursor, from % GOOD_WINE + 1) << from;
+    }
+    storage_store_good(post, GOOD_OIL, 100);
+    record.export_cursor = GOOD_URCHIN;
+    EXPECT_EQ(trade_sell_load_to_trader(post, 1), GOOD_OIL);
+    EXPECT_EQ(record.export_cursor, GOOD_OIL) << "a sale stops on the good sold";
+    EXPECT_EQ(city.treasury, treasury + 60);
+}
+
 TEST_F(Trade, ALoadedCityStillKnowsWhatItImports) {
     place_post(1, 30);
     ASSERT_EQ(save_game_file("save\\trade.sav", true), FileResult::Ok);

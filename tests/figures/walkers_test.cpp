@@ -9,13 +9,13 @@
 #include "game/economy/people/immigration.h"
 #include "game/economy/storage/goods_lists.h"
 #include "game/economy/storage/storage.h"
+#include "game/economy/walkers/walker_pass.h"
 #include "game/figures/animals/wild_animals.h"
 #include "game/figures/carriers/buyers.h"
 #include "game/figures/carriers/carts.h"
 #include "game/figures/combat.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/markers.h"
-#include "game/shell/base/sprite_groups.h"
 #include "game/figures/roaming.h"
 #include "game/figures/tile_chains.h"
 #include "game/figures/trades/trade_actions.h"
@@ -25,6 +25,7 @@
 #include "game/map/terrain/regrowth.h"
 #include "game/map/terrain/tile_images.h"
 #include "game/myth/behaviour/figure_targets.h"
+#include "game/myth/gods/god.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/scenario/world/world_city.h"
@@ -154,10 +155,8 @@ TEST_F(Walkers, AnEmptiedCartGivesBackWhatItsReceiverHeldForIt) {
         int amount_after;
     };
     const Case cases[] = {
-        {BUILD_WINERY, GOOD_GRAPES, 1, 300},
-        {BUILD_GRANARY, GOOD_WHEAT, 1, 200},
-        {BUILD_WARSHIP_WHARF, GOOD_ARMOUR, 2, 299},
-        {BUILD_WARSHIP_WHARF, GOOD_TIMBER, 1, 300},
+        {BUILD_WINERY, GOOD_GRAPES, 1, 300},        {BUILD_GRANARY, GOOD_WHEAT, 1, 200},
+        {BUILD_WARSHIP_WHARF, GOOD_ARMOUR, 2, 299}, {BUILD_WARSHIP_WHARF, GOOD_TIMBER, 1, 300},
         {BUILD_STOREHOUSE, GOOD_OIL, 2, 300},
     };
     Building& home = build(BUILD_OIL_PRESS, 40);
@@ -819,6 +818,26 @@ TEST_F(Walkers, AFishingBoatLandsItsCatchAndSinksWithoutACrew) {
     EXPECT_EQ(step_until([&] { return wharf.goods == 100; }), 205);
     wharf.employees = 0;
     step_until_gone(boat);
+}
+
+TEST_F(Walkers, ACurseStopsTheBoatwrightsOfAWharfWhetherOrNotItsBoatIsOut) {
+    flood_the_south();
+    Building& wharf = build(BUILD_FISHING_WHARF, 45);
+    const Figure& boat = launch_boat(wharf, {50, 64}, FishingBoatAction::Fishing);
+    wharf.progress = 150;
+    walker_pass();
+    EXPECT_EQ(wharf.progress, 150) << "no boat is built while one is out";
+    walker_ban_days[BUILD_FISHING_WHARF] = 1;
+    walker_pass();
+    EXPECT_EQ(wharf.progress, 0) << "the curse undoes the work, boat or no boat";
+
+    remove_figure(boat.id());
+    wharf.progress = 150;
+    walker_pass();
+    EXPECT_EQ(wharf.progress, 0);
+    walker_ban_days[BUILD_FISHING_WHARF] = 0;
+    walker_pass();
+    EXPECT_EQ(wharf.progress, 10) << "a fully staffed wharf";
 }
 
 TEST_F(Walkers, AFishingBoatFishesTheLongerTheFewerHandsItsWharfHas) {

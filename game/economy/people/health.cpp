@@ -113,12 +113,13 @@ bool disease_outbreak_roll() {
     return roll_four_digits() < chance;
 }
 
-void disease_start_outbreak() {
+bool disease_start_outbreak() {
     int inhabited = 0;
     for_each_house([&](const Building& house) { inhabited += house.pop > 0; });
     ++city.disease_count_month;
     ++city.disease_count;
     disease_rank_and_infect(inhabited * 2 / 5);
+    return true;
 }
 
 void disease_rank_and_infect(int ranked_houses) {

@@ -17,7 +17,8 @@ extern OutbreakRecord outbreak;
 
 // Whether the plague breaks out today.
 bool disease_outbreak_roll();
-void disease_start_outbreak();
+// Always true: an outbreak has started.
+bool disease_start_outbreak();
 // Infects half of the `ranked_houses` least protected houses.
 void disease_rank_and_infect(int ranked_houses);
 // Strikes the house with the plague and sends its carriers out; false for house 0.

@@ -13,6 +13,9 @@ namespace {
 constexpr int kCaravanLoads = 8;
 constexpr int kShipLoads = 12;
 
+// A sale moves the export cursor on at most this many times, once before each good it looks at.
+constexpr int kExportTries = 19;
+
 // From a dock to where a ship lies, by the dock's orientation.
 constexpr TilePos kBerths[] = {{1, -1}, {3, 1}, {1, 3}, {-1, 1}};
 
@@ -188,16 +191,18 @@ Destination find_trade_dock(int ship_id, int world_city) {
 int trade_sell_load_to_trader(int building_id, int world_city) {
     if (!is_trade_building_type(buildings[building_id].type)) return GOOD_NONE;
     StorageRecord& record = storage_of(buildings[building_id]);
-    advance(record.export_cursor);
-    const int good = seek_good(record.export_cursor, [&](int wanted) {
-        return record.trade_state[wanted] == TRADE_EXPORT_ON && city_buys_good(world_city, wanted) &&
-               holds_a_load(building_id, wanted);
-    });
-    if (!good) return GOOD_NONE;
-    storage_take_good(building_id, good, load_size(good));
-    city.treasury += good_prices[good];
-    city.exports_this_year += good_prices[good];
-    return good;
+    for (int tried = 0; tried < kExportTries; ++tried) {
+        const int good = advance(record.export_cursor);
+        if (record.trade_state[good] != TRADE_EXPORT_ON || !city_buys_good(world_city, good) ||
+            !holds_a_load(building_id, good)) {
+            continue;
+        }
+        storage_take_good(building_id, good, load_size(good));
+        city.treasury += good_prices[good];
+        city.exports_this_year += good_prices[good];
+        return good;
+    }
+    return GOOD_NONE;
 }
 
 int trade_buy_load_from_trader(int building_id, int world_city) {

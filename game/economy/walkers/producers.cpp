@@ -89,7 +89,7 @@ void send_gatherers(Building& building, FigureType type, TilePos road, ActionByt
 // False when the wharf has no water to work on.
 bool build_boat(Building& wharf, int rate) {
     const std::optional<TilePos> water = find_open_water_next_to_footprint(wharf.x, wharf.y, wharf.size);
-    wharf.progress = static_cast<std::int16_t>(water && !is_cursed(wharf) ? wharf.progress + rate : 0);
+    wharf.progress = static_cast<std::int16_t>(water ? wharf.progress + rate : 0);
     if (wharf.progress < kBoatProgress) return water.has_value();
 
     wharf.progress = 0;
@@ -198,7 +198,11 @@ void step_fishing_wharf(Building& wharf) {
     const std::optional<TilePos> road = check_road(wharf);
     const bool has_boat = slot_is_busy(wharf, wharf.boat_slot, FIG_FISHING_BOAT);
     const int staffing = staffing_percent(wharf);
-    if (staffing <= 0 || (!has_boat && !build_boat(wharf, kBoatBuildingRates.at(staffing)))) return;
+    if (staffing <= 0) return;
+    // A curse stops the boatwrights, whether or not a boat is out.
+    if (is_cursed(wharf)) wharf.progress = 0;
+    const int rate = is_cursed(wharf) ? 0 : kBoatBuildingRates.at(staffing);
+    if (!has_boat && !build_boat(wharf, rate)) return;
     if (road && !walkers_halted()) city.food_this_month.fish += send_product(wharf, *road, wharf.agent);
 }
 

@@ -32,6 +32,7 @@ struct AdvisorPage {
     PageRoutine draw;
     PageRoutine input = nullptr;
     PageRoutine extra = nullptr;  // drawn every frame after the window's buttons
+    Point (*corner)() = nullptr;  // for a page that places itself; the offset is then unused
 };
 
 template <int count>
@@ -63,7 +64,7 @@ constexpr AdvisorPage kPages[] = {
      rows<35>,
      plain<draw_military_advisor_page>,
      plain<advisor_military_page_input>},
-    {6, TextGroup::Trade, {-80, 0}, 37, rows<27>, draw_trade_advisor, trade_advisor_input},
+    {6, TextGroup::Trade, {}, 37, rows<27>, draw_trade_advisor, trade_advisor_input, nullptr, trade_panel_corner},
     {7,
      TextGroup::HousingPage,
      {-55, 50},
@@ -93,7 +94,8 @@ const AdvisorPage* current_page() {
 }
 
 AdvisorPanel panel_of(const AdvisorPage& page) {
-    return {advisor_page_corner(page.offset), page.columns, page.rows(), page.group};
+    const Point corner = page.corner ? page.corner() : advisor_page_corner(page.offset);
+    return {corner, page.columns, page.rows(), page.group};
 }
 
 void open_overseer_help() { open_message_window(current_overseer().help_message, false, false); }

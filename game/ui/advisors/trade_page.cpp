@@ -10,6 +10,7 @@
 #include "game/render/draw/sprites.h"
 #include "game/scenario/world/world_goods.h"
 #include "game/shell/base/hooks/view.h"
+#include "game/shell/base/screen.h"
 #include "game/shell/text/draw_text.h"
 #include "game/ui/kit/list_box.h"
 #include "game/ui/kit/panels.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kColumns = 37;  // panel tiles
 constexpr int kRows = 27;
-constexpr int kShiftLeft = 80;  // clear of the side panel
+constexpr int kShiftLeft = 80;  // from the centre of the screen, clear of the side panel
 constexpr int kOpeningFrames = 5;
 constexpr int kMostGoods = 15;
 constexpr int kRowHeight = 22;
@@ -51,7 +52,6 @@ int hover_id = 0;
 
 int frames_open = kOpeningFrames;
 
-Point panel_origin() { return {std::max(origin_x - kShiftLeft, 0), origin_y}; }
 bool is_opening() { return frames_open < kOpeningFrames; }
 
 // The panel grows from its centre.
@@ -59,16 +59,23 @@ void draw_opening_panel() {
     ++frames_open;
     const int columns = kColumns * frames_open / (kOpeningFrames + 1);
     const int rows = kRows * frames_open / (kOpeningFrames + 1);
-    const Point at = panel_origin() + Point{(kColumns - columns) * kPanelTile / 2, (kRows - rows) * kPanelTile / 2};
+    const Point at =
+        trade_panel_corner() + Point{(kColumns - columns) * kPanelTile / 2, (kRows - rows) * kPanelTile / 2};
     draw_framed_panel(at.x, at.y, columns, rows);
 }
 
 int row_count() { return std::min(city_goods_list.count, kMostGoods); }
 
-// The cities named in a row: those to which its good is exported.
+// The cities whose trade buildings import or export a row's good. A click on a row goes to them; only an exported
+// good's row names them.
 std::span<const int> cities_of_row(int row) {
     const TradeTableEntry& entry = trade_table[city_goods_list[row]];
-    return {entry.world_cities.data(), entry.state == TRADE_EXPORT_ON ? static_cast<std::size_t>(entry.count) : 0};
+    return {entry.world_cities.data(), static_cast<std::size_t>(entry.count)};
+}
+
+std::span<const int> cities_named_in_row(int row) {
+    const bool exported = trade_table[city_goods_list[row]].state == TRADE_EXPORT_ON;
+    return exported ? cities_of_row(row) : std::span<const int>{};
 }
 
 void show_trade_building(int world_city) {
@@ -117,7 +124,7 @@ TradeText trade_status(int good) {
 }
 
 void draw_cities(int row, Point at) {
-    const std::span<const int> cities = cities_of_row(row);
+    const std::span<const int> cities = cities_named_in_row(row);
     for (int column = 0; column < std::min<int>(cities.size(), 2); ++column) {
         const TextId label = column == 1 && cities.size() > 2
                                  ? TextId{TextGroup::Trade, kMoreCities}
@@ -142,6 +149,12 @@ void draw_row(int row, Point at) {
 
 }  // namespace
 
+Point trade_panel_corner() {
+    const int x = (screen_width - kColumns * kPanelTile) / 2 - kShiftLeft;
+    const int y = (screen_height - kRows * kPanelTile) / 2;
+    return {std::max(x, 0), std::max(y, 0)};
+}
+
 void open_trade_panel() {
     trade_table_reset();
     frames_open = 0;
@@ -150,14 +163,14 @@ void open_trade_panel() {
 void draw_trade_panel() {
     build_city_goods_lists();
     if (is_opening()) return draw_opening_panel();
-    const auto [x, y] = panel_origin();
+    const auto [x, y] = trade_panel_corner();
     draw_framed_panel(x, y, kColumns, kRows);
     draw_text_id_centered(TextGroup::Trade, kTitle, x, y + 12, kColumns * kPanelTile, Font::Large);
 }
 
 void draw_trade_goods_rows() {
     if (is_opening()) return;
-    const Point origin = panel_origin();
+    const Point origin = trade_panel_corner();
     draw_inset_panel(origin.x + kPanelTile, origin.y + kFirstRowY - 7, kColumns - 2, kRows - 5);
     for (int row = 0; row < row_count(); ++row) draw_row(row, origin + Point{0, kFirstRowY + kRowHeight * row});
 }
@@ -165,7 +178,7 @@ void draw_trade_goods_rows() {
 int trade_panel_input() {
     hover_id = 0;
     for (int column = 0; column < 2; ++column) {
-        const auto [x, y] = panel_origin() + Point{kCityX[column], kFirstRowY};
+        const auto [x, y] = trade_panel_corner() + Point{kCityX[column], kFirstRowY};
         const std::span<UiButton> buttons = std::span(city_buttons[column]).first(row_count());
         if (const int hovered = button_index_at_mouse(x, y, buttons)) hover_id = kFirstHoverId[column] + hovered - 1;
         dispatch_button_click(x, y, buttons);

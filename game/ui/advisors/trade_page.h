@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/shell/base/geometry.h"
 #include "game/shell/text/font.h"
 
 // The advisor's overview of trade: each of the city's goods, its price, and where it is traded.
@@ -9,6 +10,8 @@
 namespace orvo {
 
 void open_trade_panel();
+// The panel is centred on the screen, then moved left, kept on the screen.
+Point trade_panel_corner();
 // Both every frame: the frame with the headings, then the rows.
 void draw_trade_panel();
 void draw_trade_goods_rows();

@@ -40,9 +40,11 @@ void refuse_all_goods() {
     request_redraw();
 }
 
+// Any first parameter but an arrow's direction changes nothing.
 template <TradeListMode mode>
 void change_limit() {
-    if (const GoodType good = good_in_row(widget_param2, mode)) {
+    const bool arrow = widget_param == kDown || widget_param == kUp;
+    if (const GoodType good = good_in_row(widget_param2, mode); arrow && good) {
         storage_change_limit(info_window_building(), good, widget_param == kDown);
     }
     request_redraw();

@@ -11,6 +11,8 @@
 #include "game/economy/models.h"
 #include "game/economy/people/labor.h"
 #include "game/economy/storage/goods_lists.h"
+#include "game/economy/storage/storage_record.h"
+#include "game/economy/trade/partners.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/speech.h"
 #include "game/figures/trades/trade_actions.h"
@@ -29,6 +31,7 @@
 #include "game/scenario/events/requests.h"
 #include "game/scenario/messages/advice.h"
 #include "game/scenario/world/world_city.h"
+#include "game/shell/base/display.h"
 #include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/hooks/view.h"
 #include "game/shell/base/missing.h"
@@ -38,8 +41,11 @@
 #include "game/ui/advisors/advisor_pages.h"
 #include "game/ui/advisors/advisor_window.h"
 #include "game/ui/advisors/request_dialog.h"
+#include "game/ui/advisors/trade_page.h"
 #include "game/ui/info/figure_strip.h"
 #include "game/ui/info/info_pages.h"
+#include "game/ui/info/storage_controls.h"
+#include "game/ui/kit/buttons.h"
 #include "tests/support/city_test.h"
 
 namespace orvo {
@@ -156,6 +162,25 @@ TEST_F(InfoWindowTest, StoresAndTradeBuildingsStandAtTheLeftWithTheirOwnSizes) {
         EXPECT_EQ(info.width, c.width) << c.type;
         EXPECT_EQ(info.height, c.height) << c.type;
         EXPECT_EQ(info.corner, (Point{0, 32})) << c.type;
+    }
+}
+
+TEST_F(InfoWindowTest, ALimitArrowLowersOrRaisesItsRowsLimitAndNoOtherParameterChangesIt) {
+    city.good_was_listed[GOOD_OIL] = 1;
+    build_city_goods_lists();
+    info.building = add_building(BUILD_STOREHOUSE, kSpot);
+    info.mode = InfoMode::Building;
+    const GoodsList goods = list_building_goods(info.building);
+    int row = 0;
+    while (goods[row] != GOOD_OIL) ASSERT_LT(++row, goods.count);
+    std::int16_t& limit = storage_of(buildings[info.building]).limit[GOOD_OIL];
+    const std::pair<int, int> cases[] = {{1, 700}, {0, 900}, {2, 800}, {-1, 800}};
+    for (const auto& [direction, expected] : cases) {
+        limit = 800;
+        widget_param = direction;
+        widget_param2 = row;
+        storage_limit_buttons[0].handler();
+        EXPECT_EQ(limit, expected) << direction;
     }
 }
 
@@ -658,6 +683,21 @@ TEST_F(InfoWindowTest, SoldiersAndTradersSpeakOfAnArmyOnTheMarch) {
 
 using AdvisorTest = CityTest;
 
+// As a player's mouse does, it rests on the place before it presses: long enough for a button that it has left to
+// lose its hover, which takes that frame's input.
+void click_advisor_at(Point at) {
+    constexpr int kRestingFrames = 3;
+    mouse.x = at.x;
+    mouse.y = at.y;
+    clear_mouse_clicks();
+    for (int frame = 0; frame < kRestingFrames; ++frame) advisor_window_input();
+    for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+        *edge = true;
+        advisor_window_input();
+        clear_mouse_clicks();
+    }
+}
+
 TEST_F(AdvisorTest, GraphScaleDoublesAndStops) {
     const std::pair<int, int> cases[] = {{0, 100}, {100, 100}, {101, 200}, {51200, 51200}, {90000, 51200}};
     for (const auto& [most, scale] : cases) EXPECT_EQ(choose_graph_scale(most), scale) << most;
@@ -737,17 +777,7 @@ TEST_F(AdvisorTest, HelpAndCloseStandAtTheFootOfEachPagesPanel) {
         int columns, rows;
     };
     const Case cases[] = {{7, {-55, 50}, 35, 22}, {8, {-80, 50}, 36, 25}, {12, {-30, 0}, 33, 27}};
-    const auto click_at = [](Point at) {
-        mouse.x = at.x;
-        mouse.y = at.y;
-        clear_mouse_clicks();
-        advisor_window_input();
-        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
-            *edge = true;
-            advisor_window_input();
-            clear_mouse_clicks();
-        }
-    };
+    const auto click_at = click_advisor_at;
     for (const Case& c : cases) {
         settings.last_advisor_page = c.page;
         const Point corner = advisor_page_corner(c.offset);
@@ -764,6 +794,60 @@ TEST_F(AdvisorTest, HelpAndCloseStandAtTheFootOfEachPagesPanel) {
         click_at(close);
         EXPECT_EQ(current_screen, ScreenId::City) << c.page;
     }
+}
+
+TEST_F(AdvisorTest, TheTradePageStandsLeftOfTheScreensCentreWithItsRowsAndButtons) {
+    constexpr TilePos kPostAt = {30, 30};
+    constexpr int kPartner = 1;
+    constexpr int kRow = 2;
+    build_city_goods_lists();
+    const GoodType good = city_goods_list[kRow];
+    ASSERT_NE(good, GOOD_NONE);
+    WorldCity& partner = world_cities[kPartner];
+    partner.used = partner.trade_open = partner.shown = 1;
+    partner.kind = CITY_FOREIGN;
+    partner.index = kPartner;
+    partner.sell_list[0] = good;
+    partner.sells[good] = 1;
+    partner.quantity[good] = 12;
+    const int post = building_create(BUILD_TRADING_POST, kPostAt.x, kPostAt.y);
+    buildings[post].state = BuildingState::InUse;
+    buildings[post].sub_type = kPartner;
+    buildings[post].storage_id = static_cast<std::uint8_t>(storage_record_alloc(post));
+    storage_of(buildings[post]).trade_state[good] = TRADE_IMPORT_ON;
+    trade_table_reset();
+    ASSERT_EQ(trade_table[good].count, 1);
+
+    const int width_before = screen_width;
+    struct Case {
+        ScreenMode mode;
+        Point corner;  // 592 x 432, centred, then 80 pixels to the left
+    };
+    for (const Case& c : {Case{SCREEN_800X600, {24, 84}}, Case{SCREEN_1024X768, {136, 168}}}) {
+        set_screen_geometry(c.mode);
+        setup_viewport();
+        center_view_on_tile(tile_index(kPostAt));  // the view is laid out for the new size as it moves
+        settings.last_advisor_page = 6;
+        current_screen = ScreenId::Advisors;
+        ASSERT_EQ(trade_panel_corner(), c.corner) << c.mode;
+
+        // An imported good's row goes to the city that it comes from, though only exports name their cities.
+        center_view_on_tile(tile_index(kPostAt));
+        const int at_post = tile_at_view_centre();
+        center_view_on_tile(tile_index({kMapSide - 20, kMapSide - 20}));
+        ASSERT_NE(tile_at_view_centre(), at_post);
+        click_advisor_at(c.corner + Point{340, 61 + 22 * kRow + 5});
+        EXPECT_EQ(tile_at_view_centre(), at_post) << c.mode;
+
+        // The close button stands at the foot of this panel, 36 pixels in from its right edge.
+        const Point close = c.corner + Point{37 * kPanelTile - 36, 27 * kPanelTile - 39};
+        click_advisor_at(close - Point{0, 1});
+        EXPECT_EQ(current_screen, ScreenId::Advisors) << c.mode;
+        click_advisor_at(close);
+        EXPECT_EQ(current_screen, ScreenId::City) << c.mode;
+    }
+    set_screen_geometry(width_before == 1024 ? SCREEN_1024X768 : width_before == 800 ? SCREEN_800X600 : SCREEN_640X480);
+    setup_viewport();
 }
 
 TEST_F(AdvisorTest, TheFoodPageHeadsEachFoodsProducersByTheirKindWhateverTheirCount) {
