@@ -269,6 +269,15 @@ TEST_F(InfoWindowTest, AnAgoraWhoseStallsRowIsGivenNobodyIsNotSaidToLackWorkers)
     }
 }
 
+// A count reads as the player says it: the unit's singular only for one.
+TEST_F(InfoWindowTest, ACountTakesTheSingularOfItsUnitOnlyForOne) {
+    const std::tuple<int, Unit, std::string> cases[] = {
+        {1, UNIT_MONTH, "1 month"}, {2, UNIT_MONTH, "2 months"}, {0, UNIT_MONTH, "0 months"},
+        {1, UNIT_LOAD, "1 load"},   {12, UNIT_DAY, "12 days"},   {1, UNIT_SHIP_LOAD, "1 load"},
+    };
+    for (const auto& [number, unit, said] : cases) EXPECT_EQ(counted(number, unit), said);
+}
+
 TEST_F(InfoWindowTest, ListsTheTilesOwnFiguresFirstAndSevenAtMost) {
     for (int i = 0; i < kMostListedFigures; ++i) add_figure(FIG_SHEEP, kSpot + TilePos{1, 1});
     add_figure(FIG_FLOTSAM);
@@ -763,6 +772,31 @@ TEST_F(AdvisorTest, HelpAndCloseStandAtTheFootOfEachPagesPanel) {
         current_screen = ScreenId::Advisors;
         click_at(close);
         EXPECT_EQ(current_screen, ScreenId::City) << c.page;
+    }
+}
+
+// A page without content draws nothing, and its help and close buttons stand where the last page's panel was.
+TEST_F(AdvisorTest, APageWithoutContentKeepsTheButtonsOfTheLastPage) {
+    constexpr int kFinancePage = 12, kColumns = 33, kRows = 27;
+    settings.last_advisor_page = kFinancePage;
+    current_screen = ScreenId::Advisors;
+    draw_advisor_window();
+    draw_advisor_window_buttons();
+    const Point corner = advisor_page_corner({-30, 0});
+    const Point close = {corner.x + kColumns * kPanelTile - 36, corner.y + kRows * kPanelTile - 39};
+    for (const int empty_page : {3, 4, 5}) {
+        settings.last_advisor_page = empty_page;
+        current_screen = ScreenId::Advisors;
+        mouse.x = close.x;
+        mouse.y = close.y;
+        clear_mouse_clicks();
+        advisor_window_input();
+        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+            *edge = true;
+            advisor_window_input();
+            clear_mouse_clicks();
+        }
+        EXPECT_EQ(current_screen, ScreenId::City) << empty_page;
     }
 }
 
