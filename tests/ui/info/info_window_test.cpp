@@ -708,6 +708,36 @@ TEST_F(AdvisorTest, TheMythologyPageIsAsHighAsItsRowsAddUpTo) {
     }
 }
 
+// Of the page's rows only a hero's has a tip.
+TEST_F(AdvisorTest, OnTheMythologyPageOnlyAHerosRowHasATip) {
+    myth_table_clear();
+    myth_table.sanctuary_limit = 4;
+    // The hostile gods bring the monsters that call for a hero.
+    myth_set_position(0, 0);
+    myth_set_position(1, 1);
+    constexpr int kGod = 2;
+    myth_set_position(kGod, kFirstFriendlyPosition);
+    const int sanctuary = building_create(god_sanctuary_type(kGod), 10, 90);
+    buildings[sanctuary].state = BuildingState::InUse;
+    gods[kGod].sanctuary = static_cast<std::int16_t>(sanctuary);
+    for (HeroState& hero : heroes) hero.announced = 0;
+    const int hero = myth_role_hero(0);
+    ASSERT_GE(hero, 0);
+    heroes[hero].announced = 1;
+    // Rows from x 40: the god's 20 high from y 71, the hero's 32 high from 71 + 20 + 12 + 37.
+    const AdvisorPanel panel{{0, 0}, 34, mythology_advisor_rows(), TextGroup::None};
+    const std::pair<Point, int> cases[] = {
+        {{40 + 75, 71 + 10}, 0}, {{40 + 300, 71 + 10}, 0}, {{40 + 200, 140 + 16}, ADVISOR_TIP_HERO}};
+    for (const auto& [at, tip] : cases) {
+        hovered_text_button = 0;
+        mouse.x = at.x;
+        mouse.y = at.y;
+        advisor_myth_page_input(panel);
+        EXPECT_EQ(hovered_text_button, tip) << at.x << "," << at.y;
+    }
+    gods[kGod].sanctuary = 0;
+}
+
 TEST_F(AdvisorTest, AHostileGodsRowFindsTheHostileGodNotAFriendlyOne) {
     myth_table_clear();
     const TilePos hostile_at{60, 60}, friendly_at{90, 90};
