@@ -10,6 +10,7 @@
 #include "game/scenario/events/event_messages.h"
 #include "game/scenario/messages/message_log.h"
 #include "game/shell/base/mouse.h"
+#include "game/shell/text/font.h"
 #include "game/ui/kit/buttons.h"
 #include "game/ui/messages/message_layout.h"
 #include "game/ui/messages/message_places.h"
@@ -145,6 +146,19 @@ TEST_F(MessageWindowTest, ACityMessagesRowsAndHeightFollowItsKind) {
             EXPECT_FALSE(layout.scrolls()) << c.type;
         }
     }
+}
+
+// A sticky message has no row of its kind; its text starts where a plain one's does, below the date and clear of it.
+TEST_F(MessageWindowTest, AStickyMessagesTextStartsBelowItsDate) {
+    // No message of ours is sticky and of text alone, so a plain one is lent the kind.
+    auto& entry = const_cast<MessageTextEntry&>(message_text_entry(MESSAGE_GENERAL));
+    const auto kind = entry.kind;
+    entry.kind = MESSAGE_KIND_STICKY;
+    const MessageLayout layout = lay_out_message({.type = MESSAGE_GENERAL, .body = "a@Lb@Lc"});
+    entry.kind = kind;
+    EXPECT_EQ(layout.date_row.y, layout.box.y + 48);
+    EXPECT_GE(layout.body.y, layout.date_row.y + font_metrics(Font::Menu).line_height);
+    EXPECT_EQ(layout.body.y, layout.date_row.y + 56);
 }
 
 // The three reply buttons, 172 wide, share what is left of the box's width as three gaps, with half a gap before the
