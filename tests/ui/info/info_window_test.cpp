@@ -29,6 +29,7 @@
 #include "game/scenario/events/requests.h"
 #include "game/scenario/messages/advice.h"
 #include "game/scenario/world/world_city.h"
+#include "game/shell/app/display_mode.h"
 #include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/hooks/view.h"
 #include "game/shell/base/missing.h"
@@ -828,6 +829,39 @@ TEST_F(AdvisorTest, APageWithoutContentKeepsTheButtonsOfTheLastPage) {
         }
         EXPECT_EQ(current_screen, ScreenId::City) << empty_page;
     }
+}
+
+// On the smallest screen a page lies over the side panel and can reach below the screen's foot: its close button
+// stays on the screen, and a click on the page is the page's, not that of the panel's buttons under it.
+TEST_F(AdvisorTest, OnTheSmallestScreenEveryPageCanBeClosed) {
+    const int starting_mode = settings.screen_mode;
+    switch_resolution(SCREEN_640X480);
+    const struct {
+        int page;
+        Point offset;
+        int columns, rows;
+    } kCases[] = {{1, {-34, -30}, 32, 35}, {2, {-75, -28}, 37, 35}, {7, {-55, 50}, 35, 22},  {8, {-80, 50}, 36, 25},
+                  {9, {-30, 0}, 32, 24},   {12, {-30, 0}, 33, 27},  {13, {-75, -28}, 37, 35}};
+    for (const auto& c : kCases) {
+        settings.last_advisor_page = c.page;
+        current_screen = ScreenId::Advisors;
+        const Point corner = advisor_page_corner(c.offset);
+        EXPECT_GE(corner.x, 0);
+        EXPECT_GE(corner.y, 0);
+        const Point close = {corner.x + c.columns * kPanelTile - 36,
+                             std::min(corner.y + c.rows * kPanelTile, screen_height) - 39};
+        mouse.x = close.x + 12;
+        mouse.y = close.y + 12;
+        clear_mouse_clicks();
+        advisor_window_input();
+        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+            *edge = true;
+            advisor_window_input();
+            clear_mouse_clicks();
+        }
+        EXPECT_EQ(current_screen, ScreenId::City) << c.page;
+    }
+    switch_resolution(starting_mode);
 }
 
 TEST_F(AdvisorTest, TheFoodPageHeadsEachFoodsProducersByTheirKindWhateverTheirCount) {
