@@ -118,15 +118,23 @@ CityMessage& store_message(int type, int value, int location, const MessageConte
 
 }  // namespace
 
+MessageDisplay message_display_of(const MessageContext& context) {
+    const MessageDisplay display = chosen_display(context);
+    if (display == MessageDisplay::Full) return display;
+    const ScenarioEvent* event = get_message_event(context);
+    if (event == nullptr) return display;
+    const bool tribute = event->kind == EVENT_TRIBUTE_PAID;
+    return (context.reply_flags & kVitalReplies) && !tribute ? MessageDisplay::Full : display;
+}
+
 MessageDisplay message_display_mode(MessageContext* context) {
-    const MessageDisplay display = context != nullptr ? chosen_display(*context) : MessageDisplay::Full;
+    const MessageDisplay display = context != nullptr ? message_display_of(*context) : MessageDisplay::Full;
     if (display == MessageDisplay::Full) return display;
 
     const int replies = context->reply_flags;
     ScenarioEvent* event = get_message_event(*context);
     if (event == nullptr) return display;
     const bool tribute = event->kind == EVENT_TRIBUTE_PAID;
-    if ((replies & kVitalReplies) && !tribute) return MessageDisplay::Full;
     if ((replies & kOfferReplies) && !(tribute && (replies & kLastOfferReply))) {
         let_offer_pass(*event);
         context->reply_flags &= ~kAllReplies;

@@ -75,6 +75,8 @@ void post_urgent_message(int type, int value, int location, const MessageContext
 // How the player wants such a message shown. When that is not in full, a question in it is settled without the player
 // and its reply buttons are cleared.
 MessageDisplay message_display_mode(MessageContext* context);
+// The same answer, with nothing settled: a vital question still waiting for its answer is shown in full.
+MessageDisplay message_display_of(const MessageContext& context);
 
 // Empties the log.
 void clear_city_messages();

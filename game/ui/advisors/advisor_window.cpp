@@ -1,6 +1,7 @@
 #include "game/ui/advisors/advisor_window.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "game/render/city/city_view.h"
@@ -109,6 +110,14 @@ UiTextButton window_buttons[] = {
     {0, 0, 24, 24, ImageGroup::HelpCloseButtons, kCloseImage, close_advisor_window},
 };
 
+// A page without content has its help and close buttons where the last page's panel was.
+std::optional<AdvisorPanel> last_panel;
+
+std::optional<AdvisorPanel> window_panel() {
+    if (const AdvisorPage* page = current_page()) last_panel = panel_of(*page);
+    return last_panel;
+}
+
 Point place_window_buttons(const AdvisorPanel& panel) {
     window_buttons[1].x = panel.width() - kCloseInset;
     return {panel.corner.x, std::min(panel.corner.y + panel.rows * kPanelTile, screen_height) - kButtonsRise};
@@ -155,27 +164,28 @@ void draw_advisor_window() {
 }
 
 void draw_advisor_window_buttons() {
-    const AdvisorPage* page = current_page();
-    if (!page) return;
-    const Point at = place_window_buttons(panel_of(*page));
+    const std::optional<AdvisorPanel> panel = window_panel();
+    if (!panel) return;
+    const Point at = place_window_buttons(*panel);
     buttons_dirty = true;
     draw_text_buttons(at.x, at.y, window_buttons);
-    if (page->extra) page->extra(panel_of(*page));
+    if (const AdvisorPage* page = current_page(); page && page->extra) page->extra(*panel);
 }
 
 void advisor_window_input() {
     const AdvisorPage* page = current_page();
-    const AdvisorPanel panel = page ? panel_of(*page) : AdvisorPanel{};
+    const std::optional<AdvisorPanel> panel = window_panel();
     // On the smallest screen a page covers a part of the side panel.
-    const bool on_page = mouse_in_rect(panel.corner.x, panel.corner.y, panel.width(), panel.rows * kPanelTile);
+    const bool on_page =
+        page && mouse_in_rect(panel->corner.x, panel->corner.y, panel->width(), panel->rows * kPanelTile);
     if (!on_page && side_panel_input()) return request_redraw();
-    if (page) {
-        const Point at = place_window_buttons(panel);
+    if (panel) {
+        const Point at = place_window_buttons(*panel);
         text_button_index_at_mouse(at.x, at.y, window_buttons, ADVISOR_TIP_HELP);
         if (process_text_buttons(at.x, at.y, window_buttons)) return;
     }
     if (mouse.right_released) return close_advisor_window();
-    if (page && page->input) page->input(panel);
+    if (page && page->input) page->input(*panel);
 }
 
 void close_advisor_window() {

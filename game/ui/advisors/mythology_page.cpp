@@ -285,10 +285,8 @@ void advisor_myth_page_input(const AdvisorPanel& panel) {
     const std::span heroes_rows = std::span(hero_buttons).first(counts.heroes);
     const int god_top = corner.y + sanctuaries_top(counts);
     const int hero_top = corner.y + heroes_top(counts);
-    if (const int hovered = button_index_at_mouse(corner.x, god_top, gods)) {
-        hovered_text_button = hovered % 2 ? ADVISOR_TIP_GOD : ADVISOR_TIP_SANCTUARY;
-    }
     const bool handled = dispatch_button_click(corner.x, god_top, gods) != 0;
+    // Only a hero's row has a tip.
     if (button_index_at_mouse(corner.x, hero_top, heroes_rows)) hovered_text_button = ADVISOR_TIP_HERO;
     if (!handled) dispatch_button_click(corner.x, hero_top, heroes_rows);
     request_redraw();

@@ -132,22 +132,23 @@ constexpr int kReasonDrop = 26;
 constexpr int kReasonIndent = 70;
 constexpr int kReasonWidth = 400;
 
-void draw_employment_line(int y) {
+int draw_employment_line(int y) {
     const Building& building = info.shown();
     const bool is_agora = is_agora_type(building.type);
     const int employees = is_agora ? agora_stall_employees(info.building, kAllStalls) : building.employees;
     const int needed = is_agora ? agora_stall_workers_needed(info.building) : workers_needed(building);
-    if (employees + needed == 0) return;
+    if (employees + needed == 0) return y;
 
     const bool stood_down = building.type == BUILD_TOWER && !city.towers_manned;
     const WorkText reason = employees < needed && !stood_down ? shortage_reason(building) : WORK_NEEDED;
     const bool is_short = reason != WORK_NEEDED;
     page_image(ImageGroup::WorkerIcon, 0, kWorkerIconX, y + kWorkerIconDrop);
-    page_text(employment_text(employees, needed), kCountX, y + (is_short ? kCountDropAboveReason : kCountDrop));
-    if (is_short) {
-        draw_text_wrapped(text_get(work_text(reason)), info.corner.x + kReasonIndent, info.corner.y + y + kReasonDrop,
-                          kReasonWidth, Font::Body);
-    }
+    const int count_row = y + (is_short ? kCountDropAboveReason : kCountDrop);
+    page_text(employment_text(employees, needed), kCountX, count_row);
+    if (!is_short) return count_row + font_metrics(Font::Body).line_height;
+    draw_text_wrapped(text_get(work_text(reason)), info.corner.x + kReasonIndent, info.corner.y + y + kReasonDrop,
+                      kReasonWidth, Font::Body);
+    return y + kReasonDrop + text_pen.height;
 }
 
 void draw_employment_panel(int y, int rows) {

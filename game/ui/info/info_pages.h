@@ -113,7 +113,8 @@ Status staffing_status(TextId first, int warnings = 1);
 
 // An inset panel at row y with the building's workers.
 void draw_employment_panel(int y, int rows = 4);
-void draw_employment_line(int y);
+// The result is the row below what it drew: y when it drew nothing.
+int draw_employment_line(int y);
 // What the employment line of a building short of workers says under the count; WORK_NEEDED: nothing.
 WorkText shortage_reason(const Building& building);
 std::string employment_text(int employees, int needed);

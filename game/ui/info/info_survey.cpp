@@ -96,7 +96,7 @@ std::optional<LandKind> classify_land(int tile, int building) {
 int building_on(int tile) {
     int id = grids.building_id[tile];
     const int type = buildings[id].type;
-    if ((is_agora_type(type) || type == BUILD_AGORA_ROAD) && terrain_has(tile, TERRAIN_ROAD)) id = 0;
+    if (is_agora_type(type) && terrain_has(tile, TERRAIN_ROAD)) id = 0;
     return id ? id : monument_extra_part_at_tile(tile);
 }
 

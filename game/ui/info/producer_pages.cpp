@@ -94,7 +94,10 @@ Status stopped_status(TextId text) { return {building_product_disabled(info.buil
 enum { kCommonHarvest = 2, kFertileUnstaffed = 5, kFertile = 6 };
 
 void farm_line_fertility(int y) {
-    if (!farm_footprint_fertile(info.building)) return draw_employment_line(y);
+    if (!farm_footprint_fertile(info.building)) {
+        draw_employment_line(y);
+        return;
+    }
     constexpr Point kFertileIconAt{40, 6};
     page_image(ImageGroup::FertileSoilIcon, 0, kFertileIconAt.x, y + kFertileIconAt.y);
     page_paragraph({TextGroup::FertileLand, info.shown().employees > 0 ? kFertile : kFertileUnstaffed}, y + 10,

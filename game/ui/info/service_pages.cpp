@@ -257,12 +257,10 @@ void draw_agora_page() {
     constexpr int kAgoraLineRow = 256;
     constexpr int kAgoraStatusRow = 288;
     constexpr int kNoSourceRow = 268;
-    constexpr int kReasonDrop = 26;  // where the employment line puts the reason for a shortage
-    constexpr int kReasonGap = 2;
+    constexpr int kLineGap = 2;
     page_inset(kAgoraInsetRow, kAgoraInsetRows);
-    draw_employment_line(kAgoraLineRow);
+    const int below_line = draw_employment_line(kAgoraLineRow);
     const bool has_source = agora_has_source(info.building);
-    const bool peddler_out = peddler_is(RoamerAction::Roaming);
     const int employees = agora_stall_employees(info.building, kAllStalls);
     const Status status = first_status({fire_status({group, kOnFire}),
                                         {!has_source, {group, kNoSource}},
@@ -270,16 +268,15 @@ void draw_agora_page() {
                                         {employees <= 0, {group, kUnstaffed}},
                                         curse_status({group, kCursed}),
                                         blessing_status({group, kBlessed}),
-                                        {peddler_out, {group, kPeddlerOut}, Font::Warning},
+                                        {peddler_is(RoamerAction::Roaming), {group, kPeddlerOut}, Font::Warning},
                                         {peddler_is(RoamerAction::Returning), {group, kPeddlerBack}},
                                         {employees > 0, {group, kOpen}}});
-    // With no source the line stands higher. A reason for a shortage of workers can reach the status row, and then
-    // the status follows it. The peddler's line has the first good he takes round before it.
-    int row = has_source ? kAgoraStatusRow : kNoSourceRow;
-    if (employees < agora_stall_workers_needed(info.building) && shortage_reason(agora) != WORK_NEEDED)
-        row = std::max(row, kAgoraLineRow + kReasonDrop + text_pen.height + kReasonGap);
+    // With no source the line stands higher, but never over the employment line: its count, or the reason for a
+    // shortage of workers below it, can reach the status row, and then the status follows it.
+    const int row = std::max(has_source ? kAgoraStatusRow : kNoSourceRow, below_line + kLineGap);
     int x = kPageMargin;
-    if (status.holds && peddler_out) {
+    // The peddler's line has the first good he takes round before it.
+    if (status.holds && status.text.group == group && status.text.index == kPeddlerOut) {
         constexpr int kIconRise = 7;
         constexpr int kIconPitch = 32;
         page_good_icon(peddlers_first_good(info.building), x, row - kIconRise);

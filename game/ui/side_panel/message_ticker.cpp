@@ -27,13 +27,12 @@ struct MessageTicker {
 };
 MessageTicker ticker;
 
+// Drawing settles no question, so the ticker asks how a message is shown without letting an offer pass.
 bool has_summary(const CityMessage& message) {
-    // Asking how a message is shown may settle its question, so a copy is asked.
-    MessageContext context = message.context;
-    context.reply_flags = 0;
+    const MessageContext& context = message.context;
     return message.type != MESSAGE_NONE && context.announcement_phrase >= 0 &&
            map_message_to_phrase(context.announcement_phrase) != kNoPhrase &&
-           message_display_mode(&context) != MessageDisplay::LogOnly;
+           message_display_of(context) != MessageDisplay::LogOnly;
 }
 
 // The log entries that take part, newest first.

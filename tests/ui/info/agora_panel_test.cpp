@@ -2,6 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "game/economy/agora/sources.h"
+#include "game/figures/walkers/service_walkers.h"
+#include "game/render/draw/canvas.h"
+#include "game/scenario/messages/advice.h"
+#include "game/shell/base/display.h"
+#include "game/ui/info/info_pages.h"
+#include "game/ui/info/info_window.h"
+
 #include "tests/economy/economy_test.h"
 
 namespace orvo {
@@ -81,6 +93,75 @@ TEST_F(AgoraPanel, TheFoodRowTogglesNothingInACityWithoutFood) {
 
     agora_toggle_stall_row(agora, kFleeceRow + 1);
     EXPECT_EQ(agora_order_state(agora, GOOD_FLEECE), ORDER_REFUSE);
+}
+
+// The page's pixels, as the info window shows it for the agora.
+class AgoraPage : public AgoraPanel {
+protected:
+    std::vector<Pixel> drawn() const {
+        clear_back_buffer();
+        draw_agora_page();
+        return std::vector<Pixel>(back_buffer, back_buffer + screen_width * screen_height);
+    }
+
+    // The rows where two drawings differ, from the page's corner.
+    static std::pair<int, int> rows_that_differ(const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
+        int top = screen_height, bottom = -1;
+        for (int i = 0; i < std::ssize(a); ++i) {
+            if (a[i] == b[i]) continue;
+            top = std::min(top, i / screen_width);
+            bottom = std::max(bottom, i / screen_width);
+        }
+        return {top - info.corner.y, bottom - info.corner.y};
+    }
+
+    void open() const {
+        layout_popup_messages();
+        current_screen = ScreenId::City;
+        // Its street is the road's; its stalls are the agora's.
+        const Building& food_stall = stall(GOOD_WHEAT);
+        ASSERT_TRUE(open_info_window(tile_index(food_stall.x, food_stall.y)));
+        ASSERT_EQ(info.building, agora);
+    }
+
+    int send_peddler(RoamerAction action) const {
+        const Building& from = buildings[agora];
+        const int peddler = create_figure(kPlayerRuler, FIG_PEDDLER, from.x, from.y, DIR_N, true);
+        figures[peddler].action = action;
+        buildings[agora].agent = static_cast<std::int16_t>(peddler);
+        return peddler;
+    }
+};
+
+// With nothing to sell the page says so whatever the peddler is doing: his good stands only before the line that
+// says he is out.
+TEST_F(AgoraPage, ThePeddlersGoodStandsOnlyBeforeTheLineThatHeIsOut) {
+    buildings[agora].slot_stock(stock_slot_of_good(GOOD_FLEECE)) = 400;
+    open();
+    ASSERT_FALSE(agora_has_source(agora));
+    const std::vector<Pixel> at_home = drawn();
+    const int peddler = send_peddler(RoamerAction::Roaming);
+    EXPECT_EQ(drawn(), at_home);
+    figures[peddler].action = RoamerAction::Returning;
+    EXPECT_EQ(drawn(), at_home);
+}
+
+// The line that the agora has nothing to sell stands high in the panel, yet below the count of its employees.
+TEST_F(AgoraPage, TheLineThatNothingCanBeSoldLiesBelowTheEmployees) {
+    open();
+    ASSERT_FALSE(agora_has_source(agora));
+    ASSERT_EQ(agora_stall_employees(agora, kAllStalls), agora_stall_workers_needed(agora));
+    const std::vector<Pixel> staffed = drawn();
+
+    stall(GOOD_FLEECE).employees += 1;
+    const auto [count_top, count_bottom] = rows_that_differ(staffed, drawn());
+    stall(GOOD_FLEECE).employees -= 1;
+
+    buildings[agora].burning = 1;
+    const auto [status_top, status_bottom] = rows_that_differ(staffed, drawn());
+    ASSERT_GE(count_bottom, count_top);
+    ASSERT_GE(status_bottom, status_top);
+    EXPECT_GT(status_top, count_bottom);
 }
 
 }  // namespace

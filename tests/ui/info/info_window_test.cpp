@@ -31,6 +31,7 @@
 #include "game/scenario/events/requests.h"
 #include "game/scenario/messages/advice.h"
 #include "game/scenario/world/world_city.h"
+#include "game/shell/app/display_mode.h"
 #include "game/shell/base/display.h"
 #include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/hooks/view.h"
@@ -292,6 +293,15 @@ TEST_F(InfoWindowTest, AnAgoraWhoseStallsRowIsGivenNobodyIsNotSaidToLackWorkers)
         city.labor_rows[LABOR_DISTRIBUTION].allocated = c.stalls_allocated;
         EXPECT_EQ(shortage_reason(building), c.reason) << c.type << " " << c.population << " " << c.stalls_allocated;
     }
+}
+
+// A count reads as the player says it: the unit's singular only for one.
+TEST_F(InfoWindowTest, ACountTakesTheSingularOfItsUnitOnlyForOne) {
+    const std::tuple<int, Unit, std::string> cases[] = {
+        {1, UNIT_MONTH, "1 month"}, {2, UNIT_MONTH, "2 months"}, {0, UNIT_MONTH, "0 months"},
+        {1, UNIT_LOAD, "1 load"},   {12, UNIT_DAY, "12 days"},   {1, UNIT_SHIP_LOAD, "1 load"},
+    };
+    for (const auto& [number, unit, said] : cases) EXPECT_EQ(counted(number, unit), said);
 }
 
 TEST_F(InfoWindowTest, ListsTheTilesOwnFiguresFirstAndSevenAtMost) {
@@ -739,6 +749,36 @@ TEST_F(AdvisorTest, TheMythologyPageIsAsHighAsItsRowsAddUpTo) {
     }
 }
 
+// Of the page's rows only a hero's has a tip.
+TEST_F(AdvisorTest, OnTheMythologyPageOnlyAHerosRowHasATip) {
+    myth_table_clear();
+    myth_table.sanctuary_limit = 4;
+    // The hostile gods bring the monsters that call for a hero.
+    myth_set_position(0, 0);
+    myth_set_position(1, 1);
+    constexpr int kGod = 2;
+    myth_set_position(kGod, kFirstFriendlyPosition);
+    const int sanctuary = building_create(god_sanctuary_type(kGod), 10, 90);
+    buildings[sanctuary].state = BuildingState::InUse;
+    gods[kGod].sanctuary = static_cast<std::int16_t>(sanctuary);
+    for (HeroState& hero : heroes) hero.announced = 0;
+    const int hero = myth_role_hero(0);
+    ASSERT_GE(hero, 0);
+    heroes[hero].announced = 1;
+    // Rows from x 40: the god's 20 high from y 71, the hero's 32 high from 71 + 20 + 12 + 37.
+    const AdvisorPanel panel{{0, 0}, 34, mythology_advisor_rows(), TextGroup::None};
+    const std::pair<Point, int> cases[] = {
+        {{40 + 75, 71 + 10}, 0}, {{40 + 300, 71 + 10}, 0}, {{40 + 200, 140 + 16}, ADVISOR_TIP_HERO}};
+    for (const auto& [at, tip] : cases) {
+        hovered_text_button = 0;
+        mouse.x = at.x;
+        mouse.y = at.y;
+        advisor_myth_page_input(panel);
+        EXPECT_EQ(hovered_text_button, tip) << at.x << "," << at.y;
+    }
+    gods[kGod].sanctuary = 0;
+}
+
 TEST_F(AdvisorTest, AHostileGodsRowFindsTheHostileGodNotAFriendlyOne) {
     myth_table_clear();
     const TilePos hostile_at{60, 60}, friendly_at{90, 90};
@@ -848,6 +888,64 @@ TEST_F(AdvisorTest, TheTradePageStandsLeftOfTheScreensCentreWithItsRowsAndButton
     }
     set_screen_geometry(width_before == 1024 ? SCREEN_1024X768 : width_before == 800 ? SCREEN_800X600 : SCREEN_640X480);
     setup_viewport();
+}
+
+// A page without content draws nothing, and its help and close buttons stand where the last page's panel was.
+TEST_F(AdvisorTest, APageWithoutContentKeepsTheButtonsOfTheLastPage) {
+    constexpr int kFinancePage = 12, kColumns = 33, kRows = 27;
+    settings.last_advisor_page = kFinancePage;
+    current_screen = ScreenId::Advisors;
+    draw_advisor_window();
+    draw_advisor_window_buttons();
+    const Point corner = advisor_page_corner({-30, 0});
+    const Point close = {corner.x + kColumns * kPanelTile - 36, corner.y + kRows * kPanelTile - 39};
+    for (const int empty_page : {3, 4, 5}) {
+        settings.last_advisor_page = empty_page;
+        current_screen = ScreenId::Advisors;
+        mouse.x = close.x;
+        mouse.y = close.y;
+        clear_mouse_clicks();
+        advisor_window_input();
+        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+            *edge = true;
+            advisor_window_input();
+            clear_mouse_clicks();
+        }
+        EXPECT_EQ(current_screen, ScreenId::City) << empty_page;
+    }
+}
+
+// On the smallest screen a page lies over the side panel and can reach below the screen's foot: its close button
+// stays on the screen, and a click on the page is the page's, not that of the panel's buttons under it.
+TEST_F(AdvisorTest, OnTheSmallestScreenEveryPageCanBeClosed) {
+    const int starting_mode = settings.screen_mode;
+    switch_resolution(SCREEN_640X480);
+    const struct {
+        int page;
+        Point offset;
+        int columns, rows;
+    } kCases[] = {{1, {-34, -30}, 32, 35}, {2, {-75, -28}, 37, 35}, {7, {-55, 50}, 35, 22},  {8, {-80, 50}, 36, 25},
+                  {9, {-30, 0}, 32, 24},   {12, {-30, 0}, 33, 27},  {13, {-75, -28}, 37, 35}};
+    for (const auto& c : kCases) {
+        settings.last_advisor_page = c.page;
+        current_screen = ScreenId::Advisors;
+        const Point corner = advisor_page_corner(c.offset);
+        EXPECT_GE(corner.x, 0);
+        EXPECT_GE(corner.y, 0);
+        const Point close = {corner.x + c.columns * kPanelTile - 36,
+                             std::min(corner.y + c.rows * kPanelTile, screen_height) - 39};
+        mouse.x = close.x + 12;
+        mouse.y = close.y + 12;
+        clear_mouse_clicks();
+        advisor_window_input();
+        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+            *edge = true;
+            advisor_window_input();
+            clear_mouse_clicks();
+        }
+        EXPECT_EQ(current_screen, ScreenId::City) << c.page;
+    }
+    switch_resolution(starting_mode);
 }
 
 TEST_F(AdvisorTest, TheFoodPageHeadsEachFoodsProducersByTheirKindWhateverTheirCount) {

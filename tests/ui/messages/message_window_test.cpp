@@ -1,6 +1,7 @@
 #include "game/ui/messages/message_window.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/economy/city.h"
 #include "game/economy/people/health.h"
@@ -9,7 +10,12 @@
 #include "game/scenario/events/event_list.h"
 #include "game/scenario/events/event_messages.h"
 #include "game/scenario/messages/message_log.h"
+#include "game/shell/app/display_mode.h"
+#include "game/shell/base/display.h"
+#include "game/shell/base/hooks/windows.h"
 #include "game/shell/base/mouse.h"
+#include "game/shell/base/settings.h"
+#include "game/shell/text/font.h"
 #include "game/ui/kit/buttons.h"
 #include "game/ui/messages/message_layout.h"
 #include "game/ui/messages/message_places.h"
@@ -145,6 +151,63 @@ TEST_F(MessageWindowTest, ACityMessagesRowsAndHeightFollowItsKind) {
             EXPECT_FALSE(layout.scrolls()) << c.type;
         }
     }
+}
+
+// A sticky message has no row of its kind; its text starts where a plain one's does, below the date and clear of it.
+TEST_F(MessageWindowTest, AStickyMessagesTextStartsBelowItsDate) {
+    // No message of ours is sticky and of text alone, so a plain one is lent the kind.
+    auto& entry = const_cast<MessageTextEntry&>(message_text_entry(MESSAGE_GENERAL));
+    const auto kind = entry.kind;
+    entry.kind = MESSAGE_KIND_STICKY;
+    const MessageLayout layout = lay_out_message({.type = MESSAGE_GENERAL, .body = "a@Lb@Lc"});
+    entry.kind = kind;
+    EXPECT_EQ(layout.date_row.y, layout.box.y + 48);
+    EXPECT_GE(layout.body.y, layout.date_row.y + font_metrics(Font::Menu).line_height);
+    EXPECT_EQ(layout.body.y, layout.date_row.y + 56);
+}
+
+// Where a page reaches over the side panel, redrawing only the panel's contents would paint them over the page: they
+// wait for the next whole redraw. Beside a narrower page they are drawn.
+TEST_F(MessageWindowTest, ThePanelsContentsAreNotDrawnOverAPageThatReachesIntoIt) {
+    constexpr int kHelpLayout = 0, kMessageTypes = 400, kWideTiles = 40;
+    const int starting_mode = settings.screen_mode;
+    switch_resolution(SCREEN_800X600);
+    int page = 1;
+    while (page < kMessageTypes && message_text_entry(page).layout != kHelpLayout) ++page;
+    ASSERT_LT(page, kMessageTypes);
+    // Our pages fit beside the panel at this size, so one is lent the width of a wider one.
+    auto& entry = const_cast<MessageTextEntry&>(message_text_entry(page));
+    const auto width = entry.box_width;
+    for (const int tiles : {int{width}, kWideTiles}) {
+        entry.box_width = static_cast<std::int16_t>(tiles);
+        current_screen = ScreenId::City;
+        open_message_window(page, false, false);
+        ASSERT_EQ(current_screen, ScreenId::MessageWindow);
+        clear_back_buffer();
+        draw_message_window();
+        const Rect box = lay_out_message({.type = page, .body = message_body(page)}).box;
+        const bool reaches_panel = box.x + box.width > city_view.view_right;
+        // The panel beside the view is wiped, so that whatever the pass draws shows.
+        constexpr Pixel kWiped = 0x1234;
+        for (int y = 0; y < screen_height; ++y) {
+            std::fill(back_buffer + y * screen_width + city_view.view_right, back_buffer + (y + 1) * screen_width,
+                      kWiped);
+        }
+        const std::vector<Pixel> before(back_buffer, back_buffer + screen_width * screen_height);
+        redraw_panel_under_message_window(PanelPart::Contents);
+        bool panel_drawn = false;
+        for (int y = 0; y < screen_height; ++y) {
+            for (int x = city_view.view_right; x < screen_width; ++x) {
+                const int i = y * screen_width + x;
+                panel_drawn |= back_buffer[i] != before[i];
+            }
+        }
+        EXPECT_EQ(reaches_panel, tiles == kWideTiles) << tiles;
+        EXPECT_EQ(panel_drawn, !reaches_panel) << tiles;
+        close_message_window();
+    }
+    entry.box_width = width;
+    switch_resolution(starting_mode);
 }
 
 // The three reply buttons, 172 wide, share what is left of the box's width as three gaps, with half a gap before the

@@ -10,13 +10,17 @@
 #include "game/figures/figure_table.h"
 #include "game/map/grids.h"
 #include "game/myth/gods/god.h"
+#include "game/scenario/events/event_list.h"
+#include "game/scenario/messages/message_context.h"
 #include "game/scenario/messages/message_log.h"
+#include "game/scenario/phrases/phrase_store.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/shell/base/display.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/hooks/windows.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
+#include "game/shell/base/settings.h"
 #include "game/ui/city/city_frame.h"
 #include "game/ui/construction/build_menu.h"
 #include "game/ui/overview/status_lines.h"
@@ -57,6 +61,45 @@ TEST_F(SidePanelTest, TheTickersAreaIsHoveredEvenWhenEmpty) {
         EXPECT_EQ(is_message_ticker_hovered(), hovered) << at.x << "," << at.y;
         EXPECT_EQ(current_screen, ScreenId::City);
     }
+}
+
+// A message of a category that the player keeps in the log alone still has its summary while it waits for a vital
+// answer; looking at it settles no offer.
+TEST_F(SidePanelTest, TheTickerShowsAMutedMessageOnlyWhileItAwaitsAVitalAnswer) {
+    constexpr int kFirstAlwaysFullCategory = 19;
+    constexpr int kVitalReply = 0b1000, kOfferReplies = 0b11;
+    settings.message_category_modes.fill(static_cast<int>(MessageDisplay::LogOnly));
+    int phrase = 0;
+    while (phrase < kPhraseCount && (phrase_categories.of_phrase[phrase] >= kFirstAlwaysFullCategory ||
+                                     map_message_to_phrase(phrase) == kNoPhrase))
+        ++phrase;
+    ASSERT_LT(phrase, kPhraseCount);
+    const struct {
+        int replies;
+        bool summarised;
+    } kCases[] = {{kVitalReply, true}, {kOfferReplies, false}, {0, false}};
+    for (const auto& [replies, summarised] : kCases) {
+        clear_city_messages();
+        current_screen = ScreenId::City;
+        ScenarioEvent& gift = *add_runtime_event(EVENT_GIFT);
+        gift.state = OFFER_MADE;
+        MessageContext context = phrase_context(phrase, phrase);
+        context.event_index = gift.index;
+        context.reply_flags = replies;
+        post_city_message(MESSAGE_GENERAL, 0, 0, &context);
+        const int state_after_post = gift.state;
+
+        message_log.selected = -1;
+        draw_message_ticker();
+        mouse.x = side_panel_x + 20;
+        mouse.y = 530;
+        mouse.left_pressed = true;
+        message_ticker_input();
+        clear_mouse_clicks();
+        EXPECT_EQ(message_log.selected == 0, summarised) << replies;
+        EXPECT_EQ(gift.state, state_after_post) << replies;
+    }
+    settings.message_category_modes.fill(static_cast<int>(MessageDisplay::Full));
 }
 
 // A forced top bar is drawn under a dialog over the city, but never where no city lies under the screen.
