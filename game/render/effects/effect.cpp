@@ -145,7 +145,7 @@ void effect_count_increment() {
     ++effect_totals_since_reset.created;
 }
 
-// An effect that was never counted, as before the recount that follows a load, does not take the count below 0.
+// The live count stays at 0 or more, so that a stray removal cannot make room for more effects than the cap.
 void effect_count_decrement() {
     live_effects = std::max(live_effects - 1, 0);
     ++effect_totals_since_reset.removed;
