@@ -15,6 +15,7 @@
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero_figure.h"
 #include "game/shell/base/model_files.h"
+#include "game/shell/base/random.h"
 #include "game/shell/base/sprite_groups.h"
 #include "game/shell/base/text_store.h"
 #include "tests/figures/figure_test.h"
@@ -67,6 +68,25 @@ TEST_F(FigureRecords, ALoadFindsTheHighestIdAndLeavesMarkedFiguresToTheUpdate) {
     update_figures();
     EXPECT_EQ(figures_updated, 2);
     EXPECT_TRUE(figures[1999].is_free());
+}
+
+// The voice is drawn from the register that every chance of the figures reads, after one step.
+TEST_F(FigureRecords, ANewFiguresVoiceAndVariantComeFromOneStepOfTheGenerator) {
+    for (const std::uint32_t low_bits : {0u, 1u, 2u, 3u}) {
+        RandomState before{};
+        do {
+            before = random_state;
+            random_next();
+        } while ((random_state.register_a & 3) != low_bits);
+        const RandomState after_step = random_state;
+        random_state = before;
+
+        const Figure& figure = figures[create_figure(kPlayerRuler, FIG_CLERK, kHere.x, kHere.y, 0, true)];
+        EXPECT_EQ(figure.voice, low_bits);
+        EXPECT_EQ(figure.variant, low_bits);
+        EXPECT_EQ(random_state.register_a, after_step.register_a);
+        EXPECT_EQ(random_state.register_b, after_step.register_b);
+    }
 }
 
 TEST_F(FigureRecords, AnEmptyNameGroupGivesNameZero) {

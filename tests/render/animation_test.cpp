@@ -1,3 +1,5 @@
+#include "game/economy/calendar.h"
+#include "game/economy/games.h"
 #include "game/economy/storage/goods_lists.h"
 #include "game/map/grids.h"
 #include "game/render/animation/animated_sprite.h"
@@ -5,6 +7,8 @@
 #include "game/render/animation/building_extras.h"
 #include "game/render/animation/goods_piles.h"
 #include "game/shell/base/frame_clock.h"
+#include "game/shell/base/hooks/view.h"
+#include "game/shell/base/random.h"
 #include "tests/render/test_sprites.h"
 #include "tests/support/city_test.h"
 
@@ -130,6 +134,42 @@ TEST_F(BuildingAnimationTest, AGranaryShowsWholeHeapsAndOneMoreWhenFull) {
     EXPECT_EQ(granary_heaps(granary), (std::vector{GOOD_CARROTS, GOOD_CARROTS, GOOD_WHEAT, GOOD_WHEAT}));
     granary.stock[GOOD_WHEAT] = 3200;
     EXPECT_EQ(granary_heaps(granary).size(), 8u);
+}
+
+// Leaves the generator so that its next draw is a multiple of 256, which starts a show in the stadium.
+void make_next_draw_start_a_show() {
+    for (;;) {
+        const RandomState before = random_state;
+        if ((random_next() & 0xFF) == 0) {
+            random_state = before;
+            return;
+        }
+    }
+}
+
+TEST_F(BuildingAnimationTest, ABoutStartsOnItsFirstDrawAndAThrowOnTheNext) {
+    ASSERT_EQ(view_orientation(), 0);
+    Building& field = place(BUILD_STADIUM, 1);
+    buildings[2] = field;
+    Building& stand = buildings[2];
+    stand.parent_part = 1;
+    calendar.year = 8;
+    calendar.month = 6;
+    games.games_on = 1;
+    frame_time += 100000;  // every speed class steps in this frame
+    step_animation_clocks(frame_time);
+
+    make_next_draw_start_a_show();
+    draw_stadium_animation(field, {});
+    EXPECT_EQ(field.show_state, 2);
+    EXPECT_EQ(field.show_frame, 1);
+
+    make_next_draw_start_a_show();
+    draw_stadium_animation(stand, {});
+    EXPECT_EQ(stand.show_state, 2);
+    EXPECT_EQ(stand.show_frame, 0);
+    draw_stadium_animation(stand, {});
+    EXPECT_EQ(stand.show_frame, 1);
 }
 
 // One frame a step.

@@ -3,6 +3,7 @@
 #include "game/map/grids.h"
 #include "game/render/effects/effect.h"
 #include "game/shell/base/hooks/view.h"
+#include "game/shell/base/sprite_groups.h"
 #include "game/ui/construction/view_rotation.h"
 #include "tests/support/city_test.h"
 
@@ -36,6 +37,60 @@ TEST_F(EffectsTest, MotionCarriesOverIntoTheNextTiles) {
     EXPECT_EQ(effect.effect.sub_x, 15);
     EXPECT_EQ(effect.effect.sub_y, 117);
     EXPECT_EQ(grids.first_figure[tile_index(effect.tile()) + 229], effect.id());
+}
+
+// The place is kept to the record's 0..119, so a front that has crossed the whole tile leaves its bubble on the
+// tile's far edge, not beyond it.
+TEST_F(EffectsTest, ABubbleOfAFrontThatHasCrossedTheTileStaysOnTheTile) {
+    struct Case {
+        int direction;
+        int progress;
+        int sub_x;
+        int sub_y;
+    };
+    const Case cases[] = {{0, 100, 112, 0}, {4, 101, 112, 112}, {2, 110, 112, 112}, {6, 100, 0, 112}};
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const Case& c = cases[i];
+        const TilePos tile = kMiddle + TilePos{i, 0};
+        spawn_tile_object_effect_k1(tile.x, tile.y, c.direction, c.progress);
+        const Figure& bubble = figures[grids.first_figure[tile_index(tile) + 229]];
+        ASSERT_EQ(effect_kind(bubble), EffectKind::LavaBubble);
+        EXPECT_EQ(bubble.effect.sub_x, c.sub_x) << "case " << i;
+        EXPECT_EQ(bubble.effect.sub_y, c.sub_y) << "case " << i;
+    }
+}
+
+TEST_F(EffectsTest, TheCountsFollowTheEffectsThatComeAndGo) {
+    Figure& first = *spawn_effect({.kind = EffectKind::Decoration, .tile = kMiddle});
+    spawn_effect({.kind = EffectKind::Decoration, .tile = kMiddle});
+    remove_effect(first);
+    remove_effect(first);
+    EXPECT_EQ(live_effect_count(), 1);
+    EXPECT_EQ(effect_totals().created, 2);
+    EXPECT_EQ(effect_totals().removed, 1);
+    reset_effect_count();
+    EXPECT_EQ(live_effect_count(), 0);
+    EXPECT_EQ(effect_totals().created, 0);
+    EXPECT_EQ(effect_totals().removed, 0);
+}
+
+// The companion's fall loops, as its walk does, at a third of the speed.
+TEST_F(EffectsTest, AnImmigrantsCompanionFallsAgainAndAgainWhileHeLiesDead) {
+    Figure& immigrant = figures[create_figure(kPlayerRuler, FIG_IMMIGRANT, kMiddle.x, kMiddle.y, 0, true)];
+    Figure& companion = figures[spawn_follower_effect(kMiddle.x, kMiddle.y, false, 0)];
+    companion.leader = static_cast<std::int16_t>(immigrant.id());
+    immigrant.start_dying();
+    const int fall = first_image(ImageGroup::FollowerDie);
+    const int last_frame = sprite_group_frame_count(ImageGroup::FollowerDie) - 1;
+    std::vector<int> images;
+    for (int tick = 1; tick <= 3 * (last_frame + 1) + 1; ++tick) {
+        update_effect_image(companion);
+        images.push_back(companion.image);
+    }
+    EXPECT_EQ(images.front(), fall);
+    EXPECT_EQ(images[3 * last_frame], fall + last_frame);
+    EXPECT_EQ(images[3 * (last_frame + 1) - 1], fall);
+    EXPECT_TRUE(companion.is_alive());
 }
 
 TEST_F(EffectsTest, AThrownBlobLandsAsASplashAndFades) {

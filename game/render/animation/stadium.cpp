@@ -17,6 +17,9 @@ namespace {
 // Of `show_state`. Each but the first has a group of images, and the groups lie side by side.
 enum ShowState : std::int16_t { SHOW_NONE, SHOW_ACTION, SHOW_WAITING, SHOW_FINALE };
 
+// Whether a show that starts plays its first frame on the draw that starts it, or waits for the next draw.
+enum class ShowStart { SameDraw, NextDraw };
+
 // Of `show_counters`. The ball's is the half's own, the others are the root's.
 enum ShowCounter { COUNTER_SPECTATORS, COUNTER_BALL, COUNTER_FIRST_CROWD };
 
@@ -83,7 +86,7 @@ public:
 
     // This half also steps the counters that the two share.
     void draw_field_side() {
-        run_show(ImageGroup::StadiumBout, kBoutOffset, next_bout_state);
+        run_show(ImageGroup::StadiumBout, kBoutOffset, next_bout_state, ShowStart::SameDraw);
         sprite_group_advance_frame(ImageGroup::StadiumSpectators, root_.show_counters[COUNTER_SPECTATORS], 0);
         for (const Spectators& spectators : kFieldSpectators) draw_spectators(spectators);
         for (int crowd = 0; crowd < kCrowdCount; ++crowd) {
@@ -96,7 +99,7 @@ public:
         draw_crowd(1);
         draw_crowd(2);
         const bool winding_up = half_.show_state == SHOW_ACTION && half_.show_frame != kThrowFrame;
-        run_show(ImageGroup::StadiumThrow, kThrowerOffset, next_throw_state);
+        run_show(ImageGroup::StadiumThrow, kThrowerOffset, next_throw_state, ShowStart::NextDraw);
         if (winding_up && half_.show_frame == kThrowFrame) ++half_.show_counters[COUNTER_BALL];
         if (games_) draw_ball();
         for (const Spectators& spectators : kStandSpectators) draw_spectators(spectators);
@@ -105,12 +108,13 @@ public:
 private:
     std::uint8_t& crowd_counter(int crowd) { return root_.show_counters[COUNTER_FIRST_CROWD + crowd]; }
 
-    void run_show(ImageGroup action_images, Point offset, ShowState (*next_state)(int)) {
+    // A bout on the field is under way from the draw that starts it; the thrower on the stand waits for the next.
+    void run_show(ImageGroup action_images, Point offset, ShowState (*next_state)(int), ShowStart start) {
         if (half_.show_state == SHOW_NONE) {
             if (!games_ || !one_in(kDrawsPerShow)) return;
             half_.show_state = SHOW_WAITING;
             half_.show_frame = 0;
-            return;
+            if (start == ShowStart::NextDraw) return;
         }
         const int frame_before = half_.show_frame;
         const int image =

@@ -49,6 +49,7 @@ constexpr Slots<std::uint8_t, 22> kKindFlags{{
 constexpr int kViewTileOffsets[] = {tile_step(1, 1), tile_step(-2, 1), tile_step(-2, -2), tile_step(1, -2)};
 
 int live_effects = 0;
+EffectTotals effect_totals_since_reset{};
 
 template <class Visit>
 void for_each_effect(Visit visit) {
@@ -69,7 +70,7 @@ bool is_chained_on(int tile, const Figure& wanted) {
 std::uint8_t effect_kind_flags(EffectKind kind) { return kKindFlags[kind]; }
 
 bool is_effect_mirrored(const Figure& figure) {
-    return effect_kind(figure) == EffectKind::TurningSprite ? is_view_mirrored()
+    return effect_kind(figure) == EffectKind::TurningSprite ? view_is_quarter_turned()
                                                             : figure.effect.flags & EFFECT_MIRRORED;
 }
 
@@ -134,13 +135,27 @@ void realign_effect_tiles() {
     });
 }
 
-void reset_effect_count() { live_effects = 0; }
+void reset_effect_count() {
+    live_effects = 0;
+    effect_totals_since_reset = {};
+}
 
-void effect_count_increment() { ++live_effects; }
+void effect_count_increment() {
+    ++live_effects;
+    ++effect_totals_since_reset.created;
+}
 
-void effect_count_decrement() { live_effects = std::max(live_effects - 1, 0); }
+// The live count stays at 0 or more, so that a stray removal cannot make room for more effects than the cap.
+void effect_count_decrement() {
+    live_effects = std::max(live_effects - 1, 0);
+    ++effect_totals_since_reset.removed;
+}
 
 int live_effect_count() { return live_effects; }
+
+EffectTotals effect_totals() { return effect_totals_since_reset; }
+
+bool view_is_quarter_turned() { return view_orientation() / 2 % 2 == 1; }
 
 void kill_figures_on_tile(int tile) {
     for (Figure& figure : figures_on_tile(tile)) {

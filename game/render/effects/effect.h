@@ -30,6 +30,10 @@ inline EffectKind effect_kind(const Figure& figure) { return static_cast<EffectK
 
 bool is_effect_mirrored(const Figure& figure);
 
+// Rotations 2 and 6, a quarter turn either way from the map's own: there images that have one orientation only are
+// drawn flipped.
+bool view_is_quarter_turned();
+
 // Whether the tile is on the screen or close to it.
 bool is_near_screen(TilePos tile);
 

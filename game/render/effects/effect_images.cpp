@@ -69,8 +69,7 @@ int follower_image(Figure& follower) {
     const Figure& leader = figures[follower.leader];
     if (leader.action == ImmigrantAction::Waiting || leader.ghost) return 0;
     if (!leader.is_dying()) return play_directed(follower, ImageGroup::FollowerWalk, kWalkFrames, kFullSpeed);
-    follower.anim_frame = static_cast<std::uint8_t>(std::min(follower.anim_frame + 1, UINT8_MAX));
-    return held_frame_image(ImageGroup::FollowerDie, follower.anim_frame / kThirdSpeed);
+    return play_whole_group(follower, ImageGroup::FollowerDie, kThirdSpeed);
 }
 
 int next_image(Figure& figure) {

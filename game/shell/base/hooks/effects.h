@@ -77,10 +77,16 @@ void relink_all_effects();
 // Old files chain every effect on its own tile.
 void realign_effect_tiles();
 
+// The effects alive now, and how many were created and removed since the count was last reset.
+struct EffectTotals {
+    int created = 0;
+    int removed = 0;
+};
 void reset_effect_count();
 void effect_count_increment();
 void effect_count_decrement();
 int live_effect_count();
+EffectTotals effect_totals();
 
 // Every living figure on the tile dies, but for effects, standards and markers.
 void kill_figures_on_tile(int tile);
