@@ -60,7 +60,7 @@ int soldier_state_text(const Figure& ship, int button) {
     switch (button) {
         case SHIP_LOCATE: return kGoToShip;
         case SHIP_REPAIR: return kRepairHelp;
-        case SHIP_CREW: return crew_is_leaving(ship) ? kManTheOars : kSendAshore;
+        case SHIP_CREW: return ship.action == TRIREME_STOOD_DOWN ? kManTheOars : kSendAshore;
         case SHIP_HOLD: return kHoldHelp;
         case SHIP_HUNT: return kHuntHelp;
         case SHIP_PATROL: return kPatrolHelp;

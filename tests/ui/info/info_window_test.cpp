@@ -11,6 +11,7 @@
 #include "game/economy/models.h"
 #include "game/economy/people/labor.h"
 #include "game/economy/storage/goods_lists.h"
+#include "game/figures/carriers/carts.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/speech.h"
 #include "game/figures/trades/trade_actions.h"
@@ -35,6 +36,7 @@
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/random.h"
 #include "game/shell/base/settings.h"
+#include "game/shell/base/sprite_groups.h"
 #include "game/ui/advisors/advisor_pages.h"
 #include "game/ui/advisors/advisor_window.h"
 #include "game/ui/advisors/request_dialog.h"
@@ -531,6 +533,53 @@ TEST_F(InfoWindowTest, EveryFigureHasAPortraitANameAndAllItsLines) {
         figure.state = FigureState::Free;
     }
     EXPECT_EQ(missing_count(), missing_before);
+}
+
+// Portraits follow the figure type, with the faces that the work or the load gives.
+TEST_F(InfoWindowTest, APortraitShowsTheFiguresLoadOrWorkplaceAndNoneStandsWhereTheLinesBegin) {
+    enum { kSilverMiner = 72, kCopperMiner = 73, kLadenOx = 79 };
+    const int foundry = add_building(BUILD_FOUNDRY, {40, 56});
+    const int stonecutter = add_building(BUILD_STONECUTTER_WORKHOUSE, {44, 56});
+    const int portraits = first_image(ImageGroup::FigurePortraits);
+    const int miner = add_figure(FIG_MINER);
+    figures[miner].agent_for = static_cast<std::int16_t>(foundry);
+    EXPECT_EQ(figure_portrait_image(figures[miner]), portraits + kCopperMiner);
+    figures[miner].agent_for = static_cast<std::int16_t>(stonecutter);
+    EXPECT_EQ(figure_portrait_image(figures[miner]), portraits + kSilverMiner);
+
+    Figure& ox = figures[add_figure(FIG_OXCART)];
+    ox.action = OxcartAction::Ox;
+    EXPECT_EQ(figure_portrait_image(ox), portraits + kLadenOx);
+    ox.action = OxcartAction::Wagon;
+    EXPECT_EQ(figure_portrait_image(ox), portraits + FIG_OXCART);
+
+    Figure& monster = figures[add_figure(FIG_MONSTER)];
+    for (const auto& [kind, face] : {std::pair{12, 12}, std::pair{13, 12}, std::pair{0, 0}}) {
+        monster.kind = static_cast<std::uint8_t>(kind);
+        EXPECT_EQ(figure_portrait_image(monster), first_image(ImageGroup::MonsterPortraits) + face) << kind;
+    }
+    for (const FigureType type : {FIG_CARAVAN, FIG_TRADESHIP, FIG_ENEMY_INFANTRY, FIG_ENEMY_WARSHIP}) {
+        EXPECT_LT(figure_portrait_image(figures[add_figure(type)]), 0) << type;
+    }
+}
+
+TEST_F(InfoWindowTest, ATradersStateLineFollowsItsActionAndWhetherItHasTraded) {
+    enum { kShipAtAnchor = 6, kShipTrades, kGoingHome, kShipComing, kCaravanTrades, kCaravanComing = 12, kNoBusiness };
+    struct Row {
+        FigureType type;
+        int action;
+        bool traded;
+        int text;
+    };
+    for (const Row& row : {Row{FIG_TRADESHIP, 10, false, kShipAtAnchor}, Row{FIG_TRADESHIP, 8, false, kShipTrades},
+                           Row{FIG_TRADESHIP, 11, true, kGoingHome}, Row{FIG_TRADESHIP, 6, false, kShipComing},
+                           Row{FIG_TRADESHIP, 7, false, kShipComing}, Row{FIG_CARAVAN, 8, false, kCaravanTrades},
+                           Row{FIG_CARAVAN, 9, true, kGoingHome}, Row{FIG_CARAVAN, 9, false, kNoBusiness},
+                           Row{FIG_CARAVAN, 7, false, kCaravanComing}, Row{FIG_CARAVAN, 6, false, kGoingHome}}) {
+        Figure& trader = figures[add_figure(row.type)];
+        trader.action = row.action;
+        EXPECT_EQ(trader_state_text(trader, row.traded), row.text) << row.type << " in action " << row.action;
+    }
 }
 
 TEST_F(InfoWindowTest, PeopleVoiceTheirWorriesInTurnButDangerFirst) {
