@@ -13,6 +13,7 @@
 #include "game/economy/storage/goods_lists.h"
 #include "game/figures/carriers/carts.h"
 #include "game/figures/figure_table.h"
+#include "game/figures/ships/trireme.h"
 #include "game/figures/speech.h"
 #include "game/figures/trades/trade_actions.h"
 #include "game/map/grids.h"
@@ -42,6 +43,7 @@
 #include "game/ui/advisors/request_dialog.h"
 #include "game/ui/info/figure_strip.h"
 #include "game/ui/info/info_pages.h"
+#include "game/ui/military/military_input.h"
 #include "tests/support/city_test.h"
 
 namespace orvo {
@@ -579,6 +581,18 @@ TEST_F(InfoWindowTest, ATradersStateLineFollowsItsActionAndWhetherItHasTraded) {
         Figure& trader = figures[add_figure(row.type)];
         trader.action = row.action;
         EXPECT_EQ(trader_state_text(trader, row.traded), row.text) << row.type << " in action " << row.action;
+    }
+}
+
+// The crew button offers to man the oars only once the crew has gone ashore, not while it is still leaving.
+TEST_F(InfoWindowTest, TheCrewButtonOffersTheOarsOnlyToAShipStoodDown) {
+    enum { kSendAshore = 53, kManTheOars = 54 };
+    Figure& ship = figures[add_figure(FIG_TRIREME)];
+    for (const auto& [action, text] : {std::pair{TRIREME_STOOD_DOWN, kManTheOars},
+                                       {TRIREME_STANDING_DOWN, kSendAshore},
+                                       {TRIREME_PATROLLING, kSendAshore}}) {
+        ship.action = action;
+        EXPECT_EQ(soldier_state_text(ship, SHIP_CREW), text) << action;
     }
 }
 
