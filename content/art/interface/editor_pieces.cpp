@@ -78,6 +78,11 @@ void paint_editor_pieces(Gallery& gallery) {
     paint_buttons(gallery, ImageGroup::WorldEditorModes,
                   {{44, 40, Temple}, {44, 40, Eye}, {44, 40, Ship}, {44, 40, Coins}});
     paint_buttons(gallery, ImageGroup::WorldEditorActions, {{54, 44, Cross}, {54, 44, Ban}, {54, 44, Tick}});
+    // Plain bars and narrow arrows, for buttons whose words are written over them.
+    paint_buttons(gallery, ImageGroup::WorldEditorObjectButton, {{116, 34}});
+    paint_buttons(gallery, ImageGroup::WorldPictureApply, {{157, 28}});
+    paint_buttons(gallery, ImageGroup::WorldPicturePrevious, {{12, 24, ArrowLeft}});
+    paint_buttons(gallery, ImageGroup::WorldPictureNext, {{12, 24, ArrowRight}});
     gallery.paint(ImageGroup::WorldEditorPanel,
                   [](int) { return plain(slab(216, 768, kPanelStone, Relief::Raised, 160)); });
     gallery.paint(ImageGroup::WorldPreview, [&gallery](int) {

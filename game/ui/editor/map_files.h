@@ -17,7 +17,8 @@ bool load_or_save_map(MapFileAction action);
 // Says what is wrong with the map, or saves it. `map_saved` then tells whether it was written.
 void validate_and_save_map();
 
-// These three ask before they drop any change.
+// A new map and another map ask before they drop any change; going back to the map as it was last written does not,
+// as dropping the changes is what the author chose it for.
 void choose_new_map();
 void reload_map();
 // Lists the maps of the current folder, and opens the one chosen in the editor.

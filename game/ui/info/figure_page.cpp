@@ -31,6 +31,8 @@ constexpr int kNameRow = 108;
 constexpr int kLabelRow = 139;
 constexpr int kSpeechRow = 160;
 constexpr int kIconPitch = 26;
+constexpr int kDealPitch = 25;  // from one bought or sold good to the next
+constexpr int kIconRise = 7;    // a good's icon stands this much above the line it belongs to
 
 // The box that holds the portrait and the lines beside it, taller for a cart.
 constexpr Point kBoxAt{24, 102};
@@ -42,8 +44,8 @@ constexpr int kWagonLabel = 6;  // of TextGroup::FigureTypes
 // Entries of TextGroup::Errands.
 enum ErrandText {
     kNoLead = -1,
-    kBuys = 2,
-    kSells = 3,
+    kTheirWares = 2,  // what the trader's city sells
+    kTheirWants = 3,  // what the trader's city buys, and a peddler's goods
     kBought = 4,
     kSold = 5,
     kShipWaits = 6,
@@ -110,29 +112,46 @@ int mortal_portrait(const Figure& figure) {
         return figure.amount ? kOxDriverLaden : kOxDriver;
     }
     switch (figure.type) {
+        case FIG_OXCART: return figure.action == OxcartAction::Ox ? +kOxDriverLaden : +FIG_OXCART;
         case FIG_AGORAVENDOR: return vendor_portrait(home_of(figure).type);
         case FIG_CONTESTANT: return contestant_portrait(figure.kind);
-        case FIG_MINER:
-            if (home_of(figure).type == BUILD_STONECUTTER_WORKHOUSE) return FIG_MINER;
-            return home_of(figure).type == BUILD_FOUNDRY ? kCopperMiner : kSilverMiner;
+        case FIG_MINER: return home_of(figure).type == BUILD_FOUNDRY ? kCopperMiner : kSilverMiner;
         default: return is_led_horse(figure) ? FIG_HORSE : std::min<int>(figure.type, kFigureTypeCount - 1);
     }
 }
 
+constexpr int kNoPortrait = -1;
+// The last two kinds of monster share a face.
+constexpr int kMonsterSharingFace = 13;
+
+}  // namespace
+
 int figure_portrait_image(const Figure& figure) {
+    // Invaders and traders have lines that begin where a portrait would stand.
+    if (is_invader_type(figure.type)) return kNoPortrait;
     const auto image = [](ImageGroup group, int index, int count) {
         return first_image(group) + std::min(index, count - 1);
     };
     switch (figure.type) {
+        case FIG_CARAVAN:
+        case FIG_TRADESHIP:
+        case FIG_VAN_FOLLOWER: return kNoPortrait;
         case FIG_GOD: return image(ImageGroup::GodPortraits, figure.kind, GOD_COUNT);
         case FIG_HERO: return image(ImageGroup::HeroPortraits, figure.kind, HERO_COUNT);
-        case FIG_MONSTER: return image(ImageGroup::MonsterPortraits, figure.kind, MONSTER_COUNT);
+        case FIG_MONSTER: {
+            const int face = figure.kind == kMonsterSharingFace ? kMonsterSharingFace - 1 : figure.kind;
+            return image(ImageGroup::MonsterPortraits, face, MONSTER_COUNT);
+        }
         default: return image(ImageGroup::FigurePortraits, mortal_portrait(figure), kOxDriver + 1);
     }
 }
 
+namespace {
+
 void draw_portrait(const Figure& figure) {
-    draw_image(figure_portrait_image(figure), info.corner.x + kPortraitAt.x, info.corner.y + kPortraitAt.y);
+    const int portrait = figure_portrait_image(figure);
+    if (portrait < 0) return;
+    draw_image(portrait, info.corner.x + kPortraitAt.x, info.corner.y + kPortraitAt.y);
 }
 
 const char* label_of(const Figure& figure) {
@@ -143,14 +162,11 @@ const char* label_of(const Figure& figure) {
 
 void draw_name(std::string_view name, int x = kNameX) { page_text(name, x, kNameRow, Font::Large); }
 
-// The result is the x at which more may follow on the label's line.
+// The result is the x at which more may follow on the label's line. A kind that has no names shows its label only.
 int draw_name_and_label(const Figure& figure, std::string_view label) {
-    const int group = figure_name_group(figure.id());
-    if (group < 0) {
-        draw_name(label);
-        return kTextX;
+    if (const int group = figure_name_group(figure.id()); group >= 0) {
+        draw_name(text_get(static_cast<TextGroup>(group), figure.name));
     }
-    draw_name(text_get(static_cast<TextGroup>(group), figure.name));
     return page_text(label, kTextX, kLabelRow, Font::Gold);
 }
 
@@ -174,7 +190,7 @@ void draw_goods_line(ErrandText lead, int x, int y, Test shown, int pitch = kIco
     if (lead != kNoLead) x = page_text(errand(lead), x, y);
     for (int good = kFirstGood; good <= GOOD_ANY_FOOD; ++good) {
         if (!shown(good)) continue;
-        page_good_icon(good, x, y - 7);
+        page_good_icon(good, x, y - kIconRise);
         x += pitch;
     }
 }
@@ -191,7 +207,7 @@ std::string cart_route(const Figure& cart) {
     const char* home = name_of_building(cart.agent_for);
     if (cart.type == FIG_DELIVERYMAN && cart.action == DeliverymanAction::Deciding &&
         cart.coverage_flag == CART_PART_LOAD_LEFT) {
-        return words({errand(kStaying), errand(kNoTakers)});
+        return words({errand(kStaying), errand(kFrom), errand(kNoTakers)});
     }
     if (!cart.destination_building) return "";
     const char* other = name_of_building(cart.destination_building);
@@ -224,24 +240,37 @@ void draw_cart_lines(const Figure& cart) {
 
 // --- Traders ---
 
-ErrandText trader_state(const Figure& trader, bool has_traded) {
-    const bool is_ship = trader.type == FIG_TRADESHIP;
+// A ship that lies at anchor off a full pier; the trade ships of this city sail straight in and never do.
+constexpr int kShipAtAnchor = 10;
+
+}  // namespace
+
+int trader_state_text(const Figure& trader, bool has_traded) {
+    if (trader.type == FIG_TRADESHIP) {
+        if (trader.action == kShipAtAnchor) return kShipWaits;
+        switch (trader.action.as<TraderAction>()) {
+            case TraderAction::Trading: return kShipTrades;
+            case TraderAction::ShipLeaving: return kGoingHome;
+            default: return kShipComing;
+        }
+    }
     switch (trader.action.as<TraderAction>()) {
-        case TraderAction::Waiting: return is_ship ? kShipWaits : kCaravanComing;
-        case TraderAction::ToMarket: return is_ship ? kShipComing : kCaravanComing;
-        case TraderAction::Trading: return is_ship ? kShipTrades : kCaravanTrades;
-        default: return is_ship || has_traded ? kGoingHome : kNoBusiness;
+        case TraderAction::Trading: return kCaravanTrades;
+        case TraderAction::CaravanLeaving: return has_traded ? kGoingHome : kNoBusiness;
+        case TraderAction::ToMarket: return kCaravanComing;
+        default: return kGoingHome;
     }
 }
+
+namespace {
 
 void draw_deals(ErrandText lead, const Slots<std::uint8_t, kGoodTableSize>& loads, int x, int y) {
     x = page_text(errand(lead), x, y);
     for (int good = kFirstGood; good <= kLastStoredGood; ++good) {
         if (!loads[good]) continue;
         x = page_text(std::to_string(loads[good]), x, y);
-        constexpr Point kIconFromNumber{-4, -7};
-        page_good_icon(good, x + kIconFromNumber.x, y + kIconFromNumber.y);
-        x += kIconPitch;
+        page_good_icon(good, x, y - kIconRise);
+        x += kDealPitch;
     }
 }
 
@@ -256,14 +285,13 @@ void draw_trader_lines(const Figure& trader) {
     constexpr int kFirstDealRow = 170;
     constexpr int kSecondDealRow = 200;
     page_text(words({label_of(trader), text_get(TextGroup::CityNames, home.name)}), kTraderX, kTraderRow, Font::Large);
-    page_text(errand(trader_state(trader, has_traded)), kTraderX, kStateRow);
+    page_text(errand(static_cast<ErrandText>(trader_state_text(trader, has_traded))), kTraderX, kStateRow);
     if (has_traded) {
-        // A list with nothing in it is left out.
-        if (ledger.purchases > 0) draw_deals(kBought, ledger.bought, kTraderX, kFirstDealRow);
-        if (ledger.sales > 0) draw_deals(kSold, ledger.sold, kTraderX, kSecondDealRow);
+        draw_deals(kBought, ledger.bought, kTraderX, kFirstDealRow);
+        draw_deals(kSold, ledger.sold, kTraderX, kSecondDealRow);
     } else {
-        draw_goods_line(kBuys, kTraderX, kFirstDealRow, [&](int good) { return city_in_buy_list(home, good); });
-        draw_goods_line(kSells, kTraderX, kSecondDealRow, [&](int good) { return city_in_sell_list(home, good); });
+        draw_goods_line(kTheirWares, kTraderX, kFirstDealRow, [&](int good) { return city_in_sell_list(home, good); });
+        draw_goods_line(kTheirWants, kTraderX, kSecondDealRow, [&](int good) { return city_in_buy_list(home, good); });
     }
 }
 
@@ -273,9 +301,9 @@ void draw_trader_lines(const Figure& trader) {
 void draw_peddler_goods(const Figure& peddler, int x) {
     constexpr int kPeddlerIconPitch = 32;
     const bool has_food = building_food_stock_total(peddler.agent_for) > 0;
-    x = page_text(errand(kSells), x, kLabelRow);
+    x = page_text(errand(kTheirWants), x, kLabelRow);
     if (has_food) {
-        page_good_icon(GOOD_ANY_FOOD, x, kLabelRow - 7);
+        page_good_icon(GOOD_ANY_FOOD, x, kLabelRow - kIconRise);
         x += kPeddlerIconPitch;
     }
     draw_goods_line(
@@ -287,15 +315,18 @@ void draw_peddler_goods(const Figure& peddler, int x) {
         kPeddlerIconPitch);
 }
 
+// On the way out a vendor names all it is sent for; on the way back only what it got. Its list keeps its own order.
 void draw_vendor_goods(const Figure& vendor, int x) {
     const bool going_home = vendor.action == BuyerAction::GoingHome;
-    draw_goods_line(going_home ? kBringing : kFetching, x, kLabelRow, [&](int good) {
-        for (int i = 0; i < BuyerList::kLength; ++i) {
-            const bool has_got = vendor.shopping.amounts[is_food_good(good) ? 0 : i] > 0;
-            if (good_of_stock_slot(vendor.shopping.items[i]) == good && (has_got || !going_home)) return true;
-        }
-        return false;
-    });
+    if (!going_home && vendor.action != BuyerAction::ToSource) return;
+    x = page_text(errand(going_home ? kBringing : kFetching), x, kLabelRow);
+    for (int i = 0; i < BuyerList::kLength; ++i) {
+        const int good = good_of_stock_slot(vendor.shopping.items[i]);
+        if (good == GOOD_NONE) continue;
+        if (going_home && vendor.shopping.amounts[is_food_good(good) ? 0 : i] <= 0) continue;
+        page_good_icon(good, x, kLabelRow - kIconRise);
+        x += kIconPitch;
+    }
 }
 
 // --- Others ---
@@ -377,7 +408,7 @@ void draw_usual_lines(const Figure& figure) {
         const int x = draw_name_and_label(figure, label_of(figure)) + 8;
         if (figure.type == FIG_PEDDLER) draw_peddler_goods(figure, x);
         if (figure.type == FIG_AGORAVENDOR) draw_vendor_goods(figure, x);
-        if (figure.type == FIG_VENDOR_ASSISTANT && !is_led_horse(figure)) {
+        if (figure.type == FIG_VENDOR_ASSISTANT) {
             draw_goods_line(kCarrying, x, kLabelRow,
                             [&](int good) { return good == good_of_stock_slot(figure.cart_byte1); });
         }

@@ -94,8 +94,8 @@ void draw_land_page() {
     draw_framed_panel(info.corner.x, info.corner.y, info.width, info.height);
     if (info.figures.empty())
         page_centred(text_get(TextGroup::Land, kFirstLandTitle + kind), kLandTitleRow, Font::Large);
-    draw_figure_section();
-    if (info.land_kind == LandKind::Road) return;
+    // A figure whose page runs on below its box has taken the description's place.
+    if (!draw_figure_section() || info.land_kind == LandKind::Road) return;
     // Out on the water a figure that speaks, or a warship, says enough.
     const Figure& figure = figures[info.figure()];
     const bool speaks = info.figure() && figure_portrait_id(figure.id()) >= 0 && figure.speech >= 0;

@@ -6,6 +6,11 @@ namespace orvo {
 enum CompanyCommand { COMPANY_LOCATE, COMPANY_TURN, COMPANY_MUSTER, COMPANY_HOLD, COMPANY_ATTACK, COMPANY_SPECIAL };
 enum ShipCommand { SHIP_LOCATE, SHIP_REPAIR, SHIP_CREW, SHIP_HOLD, SHIP_HUNT, SHIP_PATROL };
 
+struct Figure;
+
+// The entry of the ship texts that tells what a button of the ship page does to this ship.
+int soldier_state_text(const Figure& ship, int button);
+
 // Whether the selected ship would take this command now.
 bool ship_obeys(ShipCommand command);
 

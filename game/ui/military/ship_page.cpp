@@ -56,19 +56,6 @@ int ship_status_image(const Figure& ship) {
 
 bool crew_is_leaving(const Figure& ship) { return ship.action.is_any(TRIREME_STANDING_DOWN, TRIREME_STOOD_DOWN); }
 
-int soldier_state_text(const Figure& ship, int button) {
-    switch (button) {
-        case SHIP_LOCATE: return kGoToShip;
-        case SHIP_REPAIR: return kRepairHelp;
-        case SHIP_CREW: return crew_is_leaving(ship) ? kManTheOars : kSendAshore;
-        case SHIP_HOLD: return kHoldHelp;
-        case SHIP_HUNT: return kHuntHelp;
-        case SHIP_PATROL: return kPatrolHelp;
-        case kHelpCommand: return kHelp;
-        default: return -1;
-    }
-}
-
 void dress_buttons(const Figure& ship) {
     // A ship that is moving on an order shows what it will do when it gets there.
     const ActionByte action = ship.action == TRIREME_MOVING ? ship.action_param : ship.action;
@@ -99,6 +86,19 @@ void draw_ship_info(int ship, Rect card) {
 }
 
 }  // namespace
+
+int soldier_state_text(const Figure& ship, int button) {
+    switch (button) {
+        case SHIP_LOCATE: return kGoToShip;
+        case SHIP_REPAIR: return kRepairHelp;
+        case SHIP_CREW: return ship.action == TRIREME_STOOD_DOWN ? kManTheOars : kSendAshore;
+        case SHIP_HOLD: return kHoldHelp;
+        case SHIP_HUNT: return kHuntHelp;
+        case SHIP_PATROL: return kPatrolHelp;
+        case kHelpCommand: return kHelp;
+        default: return -1;
+    }
+}
 
 void draw_figure_military_info() {
     const int id = selected_ship_figure();

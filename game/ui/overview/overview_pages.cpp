@@ -167,11 +167,10 @@ void draw_page_quest(const ScenarioEvent& event, int x, int y) {
 void draw_page_requests(Point corner) {
     const RequestList list = page_requests();
     constexpr int kHeadRow = 299;
-    constexpr int kNoteDrop = 7;  // the smaller font's line on the heading's
-    const int width = draw_text_id(TextGroup::AdministrationPage, REQUESTS, corner.x + 35, corner.y + kHeadRow,
-                                   Font::Large);
+    const int width =
+        draw_text_id(TextGroup::AdministrationPage, REQUESTS, corner.x + 35, corner.y + kHeadRow, Font::Large);
     if (active_requests.count > 0) {
-        draw_text_id(TextGroup::AdministrationPage, CLICK_TO_ANSWER, corner.x + 35 + width, corner.y + kHeadRow + kNoteDrop,
+        draw_text_id(TextGroup::AdministrationPage, CLICK_TO_ANSWER, corner.x + 35 + width, corner.y + kHeadRow,
                      Font::Body);
     }
     draw_inset_panel(corner.x + 35, corner.y + 331, 33, 12);

@@ -521,24 +521,50 @@ TEST_F(EditorTest, TheStatusButtonCyclesAForeignCityAndGivesAColonyItsOwn) {
     EXPECT_EQ(click_status(), STATUS_COLONY);
 }
 
+// A press and release on a spot of the world editor's panel, with the mouse resting there first.
+void click_world_panel(ScreenWindow& window, Point at) {
+    const Point on = world_editor_panel_origin() + at;
+    mouse.x = on.x;
+    mouse.y = on.y;
+    clear_mouse_clicks();
+    window.handle_input();
+    for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
+        clear_mouse_clicks();
+        *edge = true;
+        window.handle_input();
+    }
+}
+
+TEST_F(EditorTest, TheAddButtonsStartPlacingACityOrALabel) {
+    ScreenWindow& window = get_worldmap_editor_window();
+    window.open();
+    world_editor.mode = WorldMode::Objects;
+    // 116 x 34 bars at (61, 66) and (61, 107); their right and bottom edges lie outside.
+    for (const auto& [at, kind] : {std::pair{Point{62, 67}, SLOT_CITY},
+                                   {Point{176, 99}, SLOT_CITY},
+                                   {Point{62, 108}, SLOT_LABEL},
+                                   {Point{176, 140}, SLOT_LABEL}}) {
+        world_editor.tool = WorldTool::None;
+        world_editor.placing = kind == SLOT_CITY ? SLOT_LABEL : SLOT_CITY;
+        click_world_panel(window, at);
+        EXPECT_EQ(world_editor.tool, WorldTool::Placing) << at.x << "," << at.y;
+        EXPECT_EQ(world_editor.placing, kind) << at.x << "," << at.y;
+    }
+    world_editor.tool = WorldTool::None;
+    click_world_panel(window, {177, 101});
+    EXPECT_NE(world_editor.tool, WorldTool::Placing);
+}
+
 TEST_F(EditorTest, ThePictureArrowsGoRoundAllTenPictures) {
     ScreenWindow& window = get_worldmap_editor_window();
     window.open();
     world_editor.mode = WorldMode::Picture;
     const auto click = [&](Point at) {
-        const Point on = world_editor_panel_origin() + at;
-        mouse.x = on.x;
-        mouse.y = on.y;
-        clear_mouse_clicks();
-        window.handle_input();  // the mouse comes onto the button first
-        for (bool* edge : {&mouse.left_pressed, &mouse.left_released}) {
-            clear_mouse_clicks();
-            *edge = true;
-            window.handle_input();
-        }
+        click_world_panel(window, at);
         return world_map.picture_number;
     };
-    const Point previous{15, 234}, next{191, 234};
+    // Two 12 x 24 arrows either side of the 157-pixel bar that takes the picture.
+    const Point previous{11, 234}, next{181, 234};
     world_map.picture_number = 1;
     EXPECT_EQ(click(previous), 10);
     EXPECT_EQ(click(previous), 9);

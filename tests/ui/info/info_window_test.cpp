@@ -13,7 +13,9 @@
 #include "game/economy/storage/goods_lists.h"
 #include "game/economy/storage/storage_record.h"
 #include "game/economy/trade/partners.h"
+#include "game/figures/carriers/carts.h"
 #include "game/figures/figure_table.h"
+#include "game/figures/ships/trireme.h"
 #include "game/figures/speech.h"
 #include "game/figures/trades/trade_actions.h"
 #include "game/map/grids.h"
@@ -39,6 +41,7 @@
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/random.h"
 #include "game/shell/base/settings.h"
+#include "game/shell/base/sprite_groups.h"
 #include "game/ui/advisors/advisor_pages.h"
 #include "game/ui/advisors/advisor_window.h"
 #include "game/ui/advisors/request_dialog.h"
@@ -47,6 +50,7 @@
 #include "game/ui/info/info_pages.h"
 #include "game/ui/info/storage_controls.h"
 #include "game/ui/kit/buttons.h"
+#include "game/ui/military/military_input.h"
 #include "tests/support/city_test.h"
 
 namespace orvo {
@@ -566,6 +570,65 @@ TEST_F(InfoWindowTest, EveryFigureHasAPortraitANameAndAllItsLines) {
         figure.state = FigureState::Free;
     }
     EXPECT_EQ(missing_count(), missing_before);
+}
+
+// Portraits follow the figure type, with the faces that the work or the load gives.
+TEST_F(InfoWindowTest, APortraitShowsTheFiguresLoadOrWorkplaceAndNoneStandsWhereTheLinesBegin) {
+    enum { kSilverMiner = 72, kCopperMiner = 73, kLadenOx = 79 };
+    const int foundry = add_building(BUILD_FOUNDRY, {40, 56});
+    const int stonecutter = add_building(BUILD_STONECUTTER_WORKHOUSE, {44, 56});
+    const int portraits = first_image(ImageGroup::FigurePortraits);
+    const int miner = add_figure(FIG_MINER);
+    figures[miner].agent_for = static_cast<std::int16_t>(foundry);
+    EXPECT_EQ(figure_portrait_image(figures[miner]), portraits + kCopperMiner);
+    figures[miner].agent_for = static_cast<std::int16_t>(stonecutter);
+    EXPECT_EQ(figure_portrait_image(figures[miner]), portraits + kSilverMiner);
+
+    Figure& ox = figures[add_figure(FIG_OXCART)];
+    ox.action = OxcartAction::Ox;
+    EXPECT_EQ(figure_portrait_image(ox), portraits + kLadenOx);
+    ox.action = OxcartAction::Wagon;
+    EXPECT_EQ(figure_portrait_image(ox), portraits + FIG_OXCART);
+
+    Figure& monster = figures[add_figure(FIG_MONSTER)];
+    for (const auto& [kind, face] : {std::pair{12, 12}, std::pair{13, 12}, std::pair{0, 0}}) {
+        monster.kind = static_cast<std::uint8_t>(kind);
+        EXPECT_EQ(figure_portrait_image(monster), first_image(ImageGroup::MonsterPortraits) + face) << kind;
+    }
+    for (const FigureType type : {FIG_CARAVAN, FIG_TRADESHIP, FIG_ENEMY_INFANTRY, FIG_ENEMY_WARSHIP}) {
+        EXPECT_LT(figure_portrait_image(figures[add_figure(type)]), 0) << type;
+    }
+}
+
+TEST_F(InfoWindowTest, ATradersStateLineFollowsItsActionAndWhetherItHasTraded) {
+    enum { kShipAtAnchor = 6, kShipTrades, kGoingHome, kShipComing, kCaravanTrades, kCaravanComing = 12, kNoBusiness };
+    struct Row {
+        FigureType type;
+        int action;
+        bool traded;
+        int text;
+    };
+    for (const Row& row : {Row{FIG_TRADESHIP, 10, false, kShipAtAnchor}, Row{FIG_TRADESHIP, 8, false, kShipTrades},
+                           Row{FIG_TRADESHIP, 11, true, kGoingHome}, Row{FIG_TRADESHIP, 6, false, kShipComing},
+                           Row{FIG_TRADESHIP, 7, false, kShipComing}, Row{FIG_CARAVAN, 8, false, kCaravanTrades},
+                           Row{FIG_CARAVAN, 9, true, kGoingHome}, Row{FIG_CARAVAN, 9, false, kNoBusiness},
+                           Row{FIG_CARAVAN, 7, false, kCaravanComing}, Row{FIG_CARAVAN, 6, false, kGoingHome}}) {
+        Figure& trader = figures[add_figure(row.type)];
+        trader.action = row.action;
+        EXPECT_EQ(trader_state_text(trader, row.traded), row.text) << row.type << " in action " << row.action;
+    }
+}
+
+// The crew button offers to man the oars only once the crew has gone ashore, not while it is still leaving.
+TEST_F(InfoWindowTest, TheCrewButtonOffersTheOarsOnlyToAShipStoodDown) {
+    enum { kSendAshore = 53, kManTheOars = 54 };
+    Figure& ship = figures[add_figure(FIG_TRIREME)];
+    for (const auto& [action, text] : {std::pair{TRIREME_STOOD_DOWN, kManTheOars},
+                                       {TRIREME_STANDING_DOWN, kSendAshore},
+                                       {TRIREME_PATROLLING, kSendAshore}}) {
+        ship.action = action;
+        EXPECT_EQ(soldier_state_text(ship, SHIP_CREW), text) << action;
+    }
 }
 
 TEST_F(InfoWindowTest, PeopleVoiceTheirWorriesInTurnButDangerFirst) {

@@ -5,9 +5,11 @@
 #include "game/map/editor/brush.h"
 #include "game/render/draw/sprites.h"
 #include "game/shell/base/mouse.h"
+#include "game/shell/text/draw_text.h"
 #include "game/ui/editor/world/map_objects.h"
 #include "game/ui/editor/world/side_panels.h"
 #include "game/ui/editor/world_editor.h"
+#include "game/ui/kit/panels.h"
 
 namespace orvo {
 namespace {
@@ -61,16 +63,44 @@ Point place_in_panel(int good) {
 
 std::vector<Field> panel_prices = price_fields(place_in_panel, {6, 530, 176, 550});
 
+// Each price in its frame, the frame lit under the mouse, the figure at the frame's left; the defaults button's words
+// centred in theirs.
+void draw_price_panel(Point origin) {
+    constexpr int kPriceDrop = 5;
+    constexpr int kDefaultsDrop = 4;
+    for (const Field& field : panel_prices) {
+        const UiButton& button = field.button;
+        const Rect area{origin.x + button.x1, origin.y + button.y1, button.x2 - button.x1, button.y2 - button.y1};
+        draw_colour_box(area.x, area.y, area.width, area.height, area.contains(mouse.position()));
+        const std::string label = field.text(field.button.param);
+        if (field.button.param == GOOD_NONE) {
+            draw_text_centered(label, area.x, area.y + kDefaultsDrop, area.width, Font::Gold);
+            continue;
+        }
+        draw_image(ImageGroup::GoodIcon, field.button.param, area.x - kIconSide, area.y);
+        draw_text(label, area.x, area.y + kPriceDrop, Font::PanelHeading);
+    }
+}
+
 void step_picture() {
     world_map.picture_number = (world_map.picture_number - 1 + widget_param + kWorldPictures) % kWorldPictures + 1;
 }
 
+// The previous and next pictures either side of the one that takes the picture shown.
+constexpr Point kPictureRow{6, 222};
 UiTextButton picture_buttons[] = {
-    {6, 222, 18, 24, ImageGroup::EditorArrowButtons, 0, step_picture, -1},
-    {182, 222, 18, 24, ImageGroup::EditorArrowButtons, 4, step_picture, 1},
+    {kPictureRow.x, kPictureRow.y, 12, 24, ImageGroup::WorldPicturePrevious, 0, step_picture, -1},
+    {kPictureRow.x + 170, kPictureRow.y, 12, 24, ImageGroup::WorldPictureNext, 0, step_picture, 1},
+    {kPictureRow.x + 13, kPictureRow.y, 157, 28, ImageGroup::WorldPictureApply, 0, apply_world_picture},
 };
 
-Field apply_field[] = {{{26, 222, 180, 246, apply_world_picture, kUsePicture}, editor_text}};
+// The words of the middle button, centred over the row's width.
+void draw_apply_caption(Point origin) {
+    constexpr int kRowWidth = 170;
+    constexpr int kCaptionDrop = 6;
+    draw_text_centered(editor_text(kUsePicture), origin.x + kPictureRow.x, origin.y + kPictureRow.y + kCaptionDrop,
+                       kRowWidth, Font::Body);
+}
 
 // ---- On a page of their own ----
 
@@ -98,16 +128,15 @@ void draw_picture_and_price_panel() {
     const int picture = std::clamp(world_map.picture_number, 1, kWorldPictures);
     draw_image(ImageGroup::WorldPreview, 0, origin.x + 6, origin.y + 250);
     draw_text_buttons(origin.x, origin.y, picture_buttons);
-    draw_fields(apply_field, origin);
+    draw_apply_caption(origin);
     draw_fitted_text(text_get(TextGroup::WorldPictures, picture), {origin.x + 6, origin.y + 380, 181, 20},
                      Font::PanelGood);
-    draw_prices(panel_prices, origin, {-kIconSide, 0});
+    draw_price_panel(origin);
 }
 
 bool picture_and_price_panel_input() {
     const Point origin = world_editor_panel_origin();
-    return process_text_buttons(origin.x, origin.y, picture_buttons) || handle_fields(apply_field, origin) ||
-           handle_fields(panel_prices, origin);
+    return process_text_buttons(origin.x, origin.y, picture_buttons) || handle_fields(panel_prices, origin);
 }
 
 void draw_goods_prices() {

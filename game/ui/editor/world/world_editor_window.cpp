@@ -61,10 +61,22 @@ UiTextButton panel_buttons[] = {
     bottom_button(2, leave_worldmap_editor),
 };
 
-Field object_fields[] = {
-    {{61, 66, 177, 100, [] { start_placing_object(SLOT_CITY); }, kAddCity}, editor_text},
-    {{61, 107, 177, 141, [] { start_placing_object(SLOT_LABEL); }, kAddLabel}, editor_text},
+// Each carries the entry of its caption as its parameter.
+UiTextButton object_buttons[] = {
+    {61, 66, 116, 34, ImageGroup::WorldEditorObjectButton, 0, [] { start_placing_object(SLOT_CITY); }, kAddCity},
+    {61, 107, 116, 34, ImageGroup::WorldEditorObjectButton, 0, [] { start_placing_object(SLOT_LABEL); }, kAddLabel},
 };
+
+// The captions stand in the middle of their stone bars, lit with the bar under the mouse.
+void draw_object_buttons(Point origin) {
+    draw_text_buttons(origin.x, origin.y, object_buttons);
+    for (const UiTextButton& button : object_buttons) {
+        const Rect area{origin.x + button.x, origin.y + button.y, button.width, button.height};
+        const Font font = area.contains(mouse.position()) ? Font::Hover : Font::Body;
+        const int drop = (button.height - font_metrics(font).line_height) / 2;
+        draw_text_centered(editor_text(button.param), area.x, area.y + drop, area.width, font);
+    }
+}
 
 void draw_title_panel() {
     const Rect view = world_map_view();
@@ -93,7 +105,7 @@ void draw_editor_mode_panel() {
     switch (world_editor.mode) {
         case WorldMode::Objects:
             if (world_editor.tool == WorldTool::Selected) draw_map_object_panel();
-            draw_fields(object_fields, origin);
+            draw_object_buttons(origin);
             break;
         case WorldMode::View: break;
         case WorldMode::Routes: draw_route_panel(); break;
@@ -150,7 +162,7 @@ bool panel_buttons_input(std::span<UiTextButton> buttons) {
 }
 
 void objects_input() {
-    if (handle_fields(object_fields, world_editor_panel_origin())) return;
+    if (panel_buttons_input(object_buttons)) return;
     if (world_editor.tool == WorldTool::Selected) {
         if (world_editor_input_delay > 0 && world_editor_input_delay-- > 0) return;
         if (map_object_panel_input()) return;
