@@ -528,20 +528,16 @@ TEST_F(Companies, FormationOrdersTakeTheirCodeFromTheFacingAndItsAxis) {
     }
 }
 
-// Ranks turn 1, 16, 17, 2 and wedges 12, 13, 14, 15, each step turning the axis too; other formations do not turn.
-TEST_F(Companies, ATurnStepsRanksAndWedgesAroundAndLeavesTheRest) {
+// Ranks turn 1, 16, 17, 2 and wedges 12, 13, 14, 15; other formations stay. The axis turns at every step, whatever the
+// formation.
+TEST_F(Companies, ATurnStepsRanksAndWedgesAroundAndTurnsTheAxisOfEveryCompany) {
     const struct {
         Formation from, to;
-        bool axis_turns;
-    } cases[] = {{FORMATION_RANKS_NORTH, FORMATION_RANKS_WEST, true},
-                 {FORMATION_RANKS_WEST, FORMATION_RANKS_SOUTH, true},
-                 {FORMATION_RANKS_SOUTH, FORMATION_RANKS_EAST, true},
-                 {FORMATION_RANKS_EAST, FORMATION_RANKS_NORTH, true},
-                 {FORMATION_WEDGE_EAST, FORMATION_WEDGE_NORTH, true},
-                 {FORMATION_WEDGE_SOUTH, FORMATION_WEDGE_EAST, true},
-                 {FORMATION_CLUSTER, FORMATION_CLUSTER, false},
-                 {FORMATION_MOVING_CLUSTER, FORMATION_MOVING_CLUSTER, false},
-                 {FORMATION_ENGAGED, FORMATION_ENGAGED, false}};
+    } cases[] = {{FORMATION_RANKS_NORTH, FORMATION_RANKS_WEST}, {FORMATION_RANKS_WEST, FORMATION_RANKS_SOUTH},
+                 {FORMATION_RANKS_SOUTH, FORMATION_RANKS_EAST}, {FORMATION_RANKS_EAST, FORMATION_RANKS_NORTH},
+                 {FORMATION_WEDGE_EAST, FORMATION_WEDGE_NORTH}, {FORMATION_WEDGE_SOUTH, FORMATION_WEDGE_EAST},
+                 {FORMATION_CLUSTER, FORMATION_CLUSTER},        {FORMATION_MOVING_CLUSTER, FORMATION_MOVING_CLUSTER},
+                 {FORMATION_ENGAGED, FORMATION_ENGAGED}};
     Company& company = companies[1];
     company.in_use = 1;
     for (const auto& c : cases) {
@@ -549,7 +545,9 @@ TEST_F(Companies, ATurnStepsRanksAndWedgesAroundAndLeavesTheRest) {
         company.line_formation = 0;
         company_turn(1);
         EXPECT_EQ(company.formation, c.to) << int{c.from};
-        EXPECT_EQ(company.line_formation, c.axis_turns ? 1 : 0) << int{c.from};
+        EXPECT_EQ(company.line_formation, 1) << int{c.from};
+        company_turn(1);
+        EXPECT_EQ(company.line_formation, 0) << int{c.from};
     }
 }
 

@@ -72,6 +72,19 @@ TEST_F(CompanyOrders, AClickSendsTheSelectionUnlessPausedWithCtrlOrByTheMapsEdge
     EXPECT_NE(companies[2].ordered_tile(), kField) << "only the selection moves";
 }
 
+// A company lent to an ally's war is on its way abroad, whatever its standard's page shows: a map click leaves it on
+// that way, while the rest of the selection moves.
+TEST_F(CompanyOrders, AClickLeavesACompanyLentAbroadOnItsWay) {
+    select_only({1, 2});
+    companies[2].lent_to_army = 0;
+    const TilePos lent_order = companies[2].ordered_tile();
+    construction.mouse_tile = tile_index(kField);
+    order_selected_companies_to_tile();
+    EXPECT_EQ(companies[1].ordered_tile(), kField);
+    EXPECT_EQ(companies[2].ordered_tile(), lent_order);
+    companies[2].lent_to_army = kNoArmy;
+}
+
 TEST_F(CompanyOrders, TheCompanyPageTakesNoCommandWhilePausedOrUnderAutomaticDefence) {
     select_only({1});
     const auto command = [](CompanyCommand which) {

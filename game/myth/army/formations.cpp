@@ -109,12 +109,11 @@ void company_repeat_formation(int id) {
     }
 }
 
-// Only ranks and wedges turn; the axis of the facing turns with them.
+// Ranks and wedges turn to the next of their kind. The axis turns for every company, so one in another formation faces
+// the new way once it forms up, and the page's toggle shows the change at once.
 void company_turn(int id) {
     Company& company = companies[id];
-    const Formation next = turned(company.formation);
-    if (next == company.formation) return;
-    company.formation = next;
+    company.formation = turned(company.formation);
     company.line_formation = !company.line_formation;
 }
 

@@ -50,8 +50,8 @@ struct FileDialog {
                    .hovered_font = Font::Light,
                    .selected_font = Font::Gold,
                    .bar_under_selected = false,
-                   .row_inset = {16, 10},
-                   .text_drop = 0,
+                   .row_inset = {16, 8},
+                   .text_drop = 2,
                    .bar_always_shown = true};
     int not_found = 0;        // frames for which the title still says so
     std::string last_name;    // of a game

@@ -119,8 +119,10 @@ void cancel_changes() {
 }
 
 constexpr int row_y(int channel) { return kFirstRowY + kRowPitch * channel; }
+// The answers take their clicks on the bars they are drawn on, as wide as the switches' bars.
 constexpr int kBarsX = 64;
-constexpr int kAnswersX = 144;
+constexpr int kDoneY = 326;
+constexpr int kCancelY = 356;
 constexpr UiButton switch_of(Channel channel) { return option_bar(kBarsX, row_y(channel), toggle_sound, channel + 1); }
 constexpr UiImageButton louder(Channel channel) { return up_arrow(326, row_y(channel) + 2, change_volume, channel); }
 constexpr UiImageButton softer(Channel channel) { return down_arrow(306, row_y(channel) + 2, change_volume, channel); }
@@ -130,8 +132,8 @@ UiButton bars[] = {switch_of(MUSIC),
                    switch_of(EFFECTS),
                    switch_of(CITY),
                    switch_of(AMBIENT),
-                   option_bar(kAnswersX, 326, close_options, 0, kNarrowOptionBar),
-                   option_bar(kAnswersX, 356, cancel_changes, 0, kNarrowOptionBar)};
+                   option_bar(kBarsX, kDoneY, close_options),
+                   option_bar(kBarsX, kCancelY, cancel_changes)};
 UiImageButton arrows[] = {louder(MUSIC),   softer(MUSIC),   louder(VOICES), softer(VOICES),
                           louder(EFFECTS), softer(EFFECTS), louder(CITY),   softer(CITY)};
 
@@ -152,7 +154,7 @@ void draw_options_dialog_11() {
     constexpr int kVolumeX = 370;
     constexpr int kTextDrop = 4;
     // The two answers stand on bars of their own below the switches, their texts a little in from the bars' ends.
-    constexpr int kAnswerBarsY[] = {326, 356};
+    constexpr int kAnswerBarsY[] = {kDoneY, kCancelY};
     constexpr int kAnswerTextX = 128;
     const int switches[] = {switch_text(MUSIC_OFF, settings.music_on), switch_text(VOICES_OFF, settings.voice_on),
                             switch_text(EFFECTS_OFF, settings.effects_on),

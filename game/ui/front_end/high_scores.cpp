@@ -37,6 +37,21 @@ constexpr int kDragRight = 600;
 constexpr int kDragTop = 128;
 constexpr int kDragBottom = 401;
 
+// The kit's arrows stand at the ends of the track, as on a scroll bar; they keep stepping while held.
+constexpr int kArrowX = kTrackCorner.x - 2;
+constexpr int kArrowHeight = 26;
+constexpr int kUpArrowY = kTrackCorner.y - kArrowHeight;
+constexpr int kDownArrowY = kTrackCorner.y + kTrackRows * kPanelTile;
+
+constexpr UiTextButton scroll_arrow(int y, int image, Handler on_click) {
+    UiTextButton arrow = answer_button(kArrowX, y, image, on_click);
+    arrow.kind = TextButtonKind::Repeating;
+    return arrow;
+}
+
+UiTextButton arrows[] = {scroll_arrow(kUpArrowY, kUpArrowImage, [] { scroll_high_scores(false); }),
+                         scroll_arrow(kDownArrowY, kDownArrowImage, [] { scroll_high_scores(true); })};
+
 // A change of the first row draws the list again, with whatever the screen shows around it.
 constexpr int kListRedraw = 2;
 
@@ -110,6 +125,7 @@ void draw_high_scores() {
     for (const int column : {kMissionHeadingX, kPlayerX, kDifficultyX, kScoreX})
         draw_text_id(TextGroup::HighScores, heading++, x + column, y + 80, Font::Gold);
     draw_entries();
+    draw_answer_buttons({x, y}, arrows);
     draw_sprite(first_image(ImageGroup::ScrollThumb), x + kThumbX,
                 y + kThumbTop + thumb_percent() * kThumbTravel / 100);
     draw_text_centered(text_get(kRightClickHint), x + 20, y + 452, 608, Font::Body);
@@ -117,6 +133,7 @@ void draw_high_scores() {
 
 void high_scores_input() {
     if (mouse.right_released) return open_screen(ScreenId::MainMenu);
+    if (answer_buttons_input(dialog_origin(), arrows)) return;
     high_scores_scroll_input();
 }
 

@@ -20,6 +20,15 @@ constexpr int kGlyphOverhang = 8;  // how far accents reach above their line
 constexpr int kPictureMargin = 4;
 constexpr Pixel kEmbossColour = 0xFF3A;
 
+// Running text spaces its glyphs by itself, as a link changes the font within a line: the smallest font's glyphs stand
+// two pixels apart, and a byte without a glyph takes the room of a blank.
+constexpr int kPlainGlyphGap = 2;
+constexpr int kMissingGlyphAdvance = 6;
+// An accented capital reaches above the line; it is raised so far as it is taller than a plain one.
+constexpr int kFirstAccented = 128;
+constexpr int kCedilla = 231;  // its mark hangs below the line instead
+constexpr int kPlainGlyphHeight = 10;
+
 struct Line {
     std::string_view text{};
     int indent = 0;
@@ -52,6 +61,44 @@ int take_link_target(std::string_view& text) {
 
 std::size_t leading_blanks(std::string_view text) { return std::min(text.find_first_not_of(' '), text.size()); }
 
+// "_" joins words and is drawn as a blank, as is "#".
+int rich_glyph_image(char character, Font font) {
+    return character == '_' || character == '#' ? 0 : glyph_image(character, font);
+}
+
+int rich_advance(char character, Font font) {
+    if (static_cast<unsigned char>(character) < ' ') return 0;
+    const int image = rich_glyph_image(character, font);
+    if (image == 0) return kMissingGlyphAdvance;
+    return sprite_image_size(image).width + (font == Font::Plain ? kPlainGlyphGap : 0);
+}
+
+int rich_width(std::string_view text, Font font) {
+    int width = 0;
+    for (const char character : text) width += rich_advance(character, font);
+    return width;
+}
+
+// Draws one glyph with its top on y; returns its advance.
+int draw_rich_glyph(char character, int x, int y, Font font) {
+    const int image = rich_glyph_image(character, font);
+    if (image != 0) {
+        const int code = static_cast<unsigned char>(character);
+        const int height = sprite_image_size(image).height;
+        const bool raised = code >= kFirstAccented && code != kCedilla && height > kPlainGlyphHeight;
+        draw_sprite(image, x, y - (raised ? height - kPlainGlyphHeight - 1 : 0));
+    }
+    return rich_advance(character, font);
+}
+
+int draw_rich_glyphs(std::string_view text, int x, int y, Font font, Pixel colour) {
+    glyph_colour = colour;
+    int advance = 0;
+    for (const char character : text) advance += draw_rich_glyph(character, x + advance, y, font);
+    glyph_colour = 0;
+    return advance;
+}
+
 Word measure_next_word(std::string_view text, Font font) {
     const std::size_t blanks = leading_blanks(text);
     std::string_view rest = text.substr(blanks);
@@ -60,11 +107,11 @@ Word measure_next_word(std::string_view text, Font font) {
         if (starts_link(rest)) {
             take_link_target(rest);
         } else {
-            width += glyph_advance(rest.front(), font);
+            width += rich_advance(rest.front(), font);
             rest.remove_prefix(1);
         }
     }
-    width += static_cast<int>(blanks) * glyph_advance(' ', font);
+    width += static_cast<int>(blanks) * rich_advance(' ', font);
     return {text.size() - rest.size(), width};
 }
 
@@ -107,13 +154,12 @@ std::vector<Line> break_into_lines(std::string_view text, int width, Font font) 
     return lines;
 }
 
-// Returns the advance. A glyph's top stands on the line's y. The smallest font stands out from any ground by a light
-// edge.
-int draw_run(std::string_view text, int x, int y, Font font, bool measure) {
-    if (measure) return text_width(text, font);
-    const int top = y + kGlyphLift;
-    if (font == Font::Plain) draw_text(text, x - 1, top - 1, font, kEmbossColour);
-    return draw_text(text, x, top, font) - font_metrics(font).space_width;
+// Returns the advance. A glyph's top stands on the line's y. A body in the smallest font stands out from any ground by
+// a light edge, its links too.
+int draw_run(std::string_view text, int x, int y, Font font, Font body_font, bool measure) {
+    if (measure) return rich_width(text, font);
+    if (body_font == Font::Plain) draw_rich_glyphs(text, x - 1, y - 1, font, kEmbossColour);
+    return draw_rich_glyphs(text, x, y, font, 0);
 }
 
 void add_link(RichText& view, int target, int x1, int x2, int y) {
@@ -132,8 +178,8 @@ void draw_rich_line(RichText& view, std::string_view line, int x, int y, bool me
         const bool is_link = starts_link(line);
         const int target = is_link ? take_link_target(line) : 0;
         const std::string_view run = is_link ? link_label(line) : line.substr(0, line.find('@', 1));
-        const int end = x + draw_run(run, x, y, is_link ? view.link_font : view.font, measure);
-        if (is_link && end > x) add_link(view, target, x, x + text_width(run, view.font), y);
+        const int end = x + draw_run(run, x, y, is_link ? view.link_font : view.font, view.font, measure);
+        if (is_link && end > x) add_link(view, target, x, x + rich_width(run, view.font), y);
         x = end;
         line.remove_prefix(run.size());
     }

@@ -13,6 +13,7 @@
 #include "game/shell/base/file_list.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/fixed_text.h"
+#include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
 #include "game/shell/save/saved_games.h"
@@ -145,6 +146,31 @@ TEST_F(FileDialogTest, AChosenRowCountsFromTheFirstShownAndGivesItsNameToType) {
     EXPECT_EQ(text_of(save_name_buffer), "Game13");
     choose_file_row(kGames - 2);
     EXPECT_EQ(text_of(save_name_buffer), "Game23");
+}
+
+// Row k takes its clicks from (160, 128 + 16k) to just short of (448, 144 + 16k); the row's top pixels are its own.
+TEST_F(FileDialogTest, ARowTakesClicksOverItsWholeStripOfTheList) {
+    for (const char* name : {"Alpha", "Beta"}) roots->put(std::string("home/Save/Ann/") + name + ".sav", "x");
+    const struct {
+        Point at;
+        const char* chosen;
+    } cases[] = {
+        {{160, 128}, "Alpha"}, {{447, 143}, "Alpha"}, {{300, 144}, "Beta"}, {{300, 159}, "Beta"},
+        {{300, 127}, ""},      {{448, 130}, ""},      {{159, 150}, ""},     {{300, 160}, ""},
+    };
+    for (const auto& [at, chosen] : cases) {
+        open_file_dialog(FileDialogMode::SaveGame);
+        set_text(save_name_buffer, "");
+        mouse.x = origin_x + at.x;
+        mouse.y = origin_y + at.y;
+        mouse.left_pressed = true;
+        save_game_dialog_input();
+        clear_mouse_clicks();
+        mouse.left_released = true;
+        save_game_dialog_input();
+        clear_mouse_clicks();
+        EXPECT_EQ(text_of(save_name_buffer), chosen) << at.x << ", " << at.y;
+    }
 }
 
 // A listed map lies in the maps folder, not among the player's games; Cancel leaves the edited map's name as it was.

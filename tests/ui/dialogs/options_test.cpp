@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/audio/engine.h"
 #include "game/shell/base/display.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
@@ -140,6 +142,71 @@ TEST_F(OptionsTest, CancellingTheSoundDialogPutsBackItsSwitchesAndVolumes) {
     EXPECT_EQ(settings.music_on, 1);
     EXPECT_EQ(settings.music_volume, 50);
     EXPECT_EQ(current_screen, ScreenId::City);
+}
+
+// A sound that began while its switch was turned on in the dialog falls silent when Cancel turns the switch off again;
+// a sound whose switch was on all along plays on.
+TEST_F(OptionsTest, CancellingTheSoundDialogSilencesWhatItsSwitchesTurnOffAgain) {
+    constexpr char kTune[] = "audio\\music\\setup.mp3";
+    constexpr Point kLouderMusic = {330, 168}, kCancel = {200, 360};
+    const struct {
+        std::uint8_t SettingsBlock::*on;
+        SoundStream stream;
+        Point toggle;
+    } cases[] = {
+        {&SettingsBlock::music_on, SoundStream::Music, {100, 170}},
+        {&SettingsBlock::voice_on, SoundStream::Voice, {100, 200}},
+        {&SettingsBlock::city_sounds_on, SoundStream::Ambient, {100, 260}},
+    };
+    for (const auto& [on, stream, toggle] : cases) {
+        stop_all_sound();
+        settings.*on = 0;
+        current_screen = ScreenId::City;
+        open_sound_options();
+        click(toggle.x, toggle.y, sound_options_input);
+        ASSERT_EQ(settings.*on, 1);
+        audio_stream_open(kTune, stream, kEndless);
+        ASSERT_TRUE(audio_stream_is_playing(stream));
+        click(kCancel.x, kCancel.y, sound_options_input);
+        EXPECT_EQ(settings.*on, 0);
+        EXPECT_FALSE(audio_stream_is_playing(stream)) << static_cast<int>(stream);
+
+        settings.*on = 1;
+        open_sound_options();
+        audio_stream_open(kTune, stream, kEndless);
+        click(kLouderMusic.x, kLouderMusic.y, sound_options_input);
+        click(kCancel.x, kCancel.y, sound_options_input);
+        EXPECT_TRUE(audio_stream_is_playing(stream)) << static_cast<int>(stream);
+    }
+    stop_all_sound();
+}
+
+// Done and Cancel stand on bars as wide as the switches' bars; a click anywhere on a bar answers, and a click on the
+// stone beside it does nothing.
+TEST_F(OptionsTest, TheSoundDialogsAnswersTakeClicksWhereTheirBarsAreDrawn) {
+    constexpr int kBarLeft = 64, kBarRight = 64 + 224, kDoneY = 336, kCancelY = 366;
+    const struct {
+        Point at;
+        ScreenId after;
+        std::uint8_t music_on;
+    } cases[] = {
+        {{kBarLeft, kDoneY}, ScreenId::City, 0},
+        {{kBarLeft + 10, kCancelY}, ScreenId::City, 1},
+        {{kBarRight - 1, kDoneY}, ScreenId::City, 0},
+        {{kBarRight, kDoneY}, ScreenId::SoundOptions, 0},
+        {{kBarRight + 30, kCancelY}, ScreenId::SoundOptions, 0},
+        {{kBarLeft - 1, kCancelY}, ScreenId::SoundOptions, 0},
+    };
+    constexpr Point kMusicSwitch = {100, 170};
+    for (const auto& [at, after, music_on] : cases) {
+        settings.music_on = 1;
+        current_screen = ScreenId::City;
+        open_sound_options();
+        click(kMusicSwitch.x, kMusicSwitch.y, sound_options_input);
+        click(at.x, at.y, sound_options_input);
+        EXPECT_EQ(current_screen, after) << at.x << ", " << at.y;
+        EXPECT_EQ(settings.music_on, music_on) << at.x << ", " << at.y;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/shell/base/sprite_groups.h"
+#include "game/shell/text/font.h"
 #include "tests/support/city_test.h"
 
 namespace orvo {
@@ -56,6 +57,25 @@ TEST_F(RichTextTest, OnlyVisibleLinksToRealTypesAreRecorded) {
         EXPECT_EQ(view.links[0].target, 999);
         EXPECT_EQ(view.links[0].area.x, 10 + 50 - 2);
         EXPECT_EQ(view.links[0].area.y, 10 + 16 - 1);
+    }
+}
+
+// In running text a glyph advances by its width, two pixels more in the smallest font, and a blank by 6; a link's box
+// reaches 2 pixels past its word on either side.
+TEST_F(RichTextTest, GlyphsAdvanceByTheirWidthsWithTheSmallestFontsWiderGap) {
+    for (const auto& [font, gap] : {std::pair(Font::Plain, 2), std::pair(Font::Body, 0)}) {
+        const auto advance = [font, gap](char character) {
+            return sprite_image_size(glyph_image(character, font)).width + gap;
+        };
+        constexpr int kBlank = 6;
+        RichText view;
+        view.font = font;
+        view = drawn("ab @3cd", 400, view);
+        ASSERT_EQ(view.links.size(), 1u);
+        const int word_start = 10 + advance('a') + advance('b') + kBlank;
+        const int word_end = word_start + advance('c') + advance('d');
+        EXPECT_EQ(view.links[0].area.x, word_start - 2) << static_cast<int>(font);
+        EXPECT_EQ(view.links[0].area.x + view.links[0].area.width - 1, word_end + 2) << static_cast<int>(font);
     }
 }
 

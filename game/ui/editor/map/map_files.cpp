@@ -55,11 +55,10 @@ void leave_editor() {
     open_screen(ScreenId::MainMenu);
 }
 
-// The colony sites are the adventure's, on its first map's world: only leaving that world's editor can change them.
+// The colony sites lie on the world, so leaving the world's editor counts them again.
 void leave_map() {
     if (!settle_map_changes()) return;
-    const bool sites_edited = current_screen == ScreenId::WorldMapEditor &&
-                              text_of(current_map_name) == strip_file_extension(get_adventure_map_name(0));
+    const bool sites_edited = current_screen == ScreenId::WorldMapEditor;
     close_worldmap_editor();
     map_edited = false;
     if (editor_map_from_command_line) return leave_editor();
