@@ -16,6 +16,7 @@
 #include "game/figures/trades/trade_actions.h"
 #include "game/figures/walkers/service_walkers.h"
 #include "game/map/map_geometry.h"
+#include "game/myth/army/company_pass.h"
 #include "game/myth/gods/god.h"
 #include "game/myth/gods/god_figure.h"
 #include "game/myth/monsters/monster.h"
@@ -220,9 +221,11 @@ int carrier_line(const Figure& cart) {
     return outbound && tile_distance(cart.origin(), cart.destination()) >= kLongHaul ? 2 : kSilent;
 }
 
+// Soldiers speak of the enemy in the land: none, an army still on the march to us, or how many have landed.
 int soldier_line() {
-    const int enemies = enemy_soldiers_on_map();
-    if (enemies == 0) return count_invasions_on_the_march() > 0 ? 1 : 0;
+    const int enemies = military.enemy_figures;
+    if (enemies == 0) return 0;
+    if (count_invasions_on_the_march() > 0) return 1;
     return enemies <= kSmallEnemyForce ? 2 : enemies <= kLargeEnemyForce ? 3 : kSilent;
 }
 

@@ -159,6 +159,12 @@ int count_figures_on_tile(int tile) {
     return count;
 }
 
+int tile_first_soldier_company(int tile) {
+    const int soldier = first_on_tile(
+        tile, [](const Figure& figure) { return is_player_soldier_type(figure.type) || figure.type == FIG_STANDARD; });
+    return soldier != 0 ? figures[soldier].company : 0;
+}
+
 int tile_standard_company(int tile) {
     const int standard = first_on_tile(tile, [](const Figure& figure) { return figure.type == FIG_STANDARD; });
     return standard != 0 ? figures[standard].company : 0;

@@ -46,6 +46,8 @@ void repair_figure_chain(int id);
 
 int count_figures_on_tile(int tile);
 
+// The company of the first player soldier or standard on the tile, or 0.
+int tile_first_soldier_company(int tile);
 // The company whose standard stands on the tile, or 0.
 int tile_standard_company(int tile);
 int tile_first_trireme(int tile);

@@ -177,6 +177,19 @@ TEST_F(TileChains, EnemiesAreFoundUnlessDyingOrFar) {
     }
 }
 
+TEST_F(TileChains, AnySoldierNamesItsCompanyButOnlyTheStandardAnswersForTheClick) {
+    constexpr int kCompany = 3;
+    const int tile = tile_index(kHere);
+    spawn(FIG_XGUY, kHere);
+    EXPECT_EQ(tile_first_soldier_company(tile), 0);
+    spawn(FIG_HOPLITE, kHere).company = kCompany;
+    EXPECT_EQ(tile_first_soldier_company(tile), kCompany);
+    EXPECT_EQ(tile_standard_company(tile), 0);
+    spawn(FIG_STANDARD, kHere).company = kCompany + 1;
+    EXPECT_EQ(tile_first_soldier_company(tile), kCompany) << "the first soldier on the tile answers";
+    EXPECT_EQ(tile_standard_company(tile), kCompany + 1);
+}
+
 TEST_F(Routes, AFigureKeepsItsSlotAndADeadOwnerLosesIt) {
     Figure& holder = spawn(FIG_XGUY, kHere);
     Figure& walker = spawn(FIG_XGUY, kHere);
@@ -427,6 +440,19 @@ TEST_F(Combat, ADefenderTakesOnTwoAtMostAndTurnsToTheSurvivor) {
     enemies[1]->start_dying();
     figure_fight_tick(hoplite.id());
     EXPECT_EQ(hoplite.action, 10);
+}
+
+TEST_F(Combat, ANewFightForgetsTheSecondFoeOfTheLastOne) {
+    // A monster that still named the hero of an old fight as its second foe would refuse every other fight.
+    Figure& hoplite = spawn(FIG_HOPLITE, kHere, 10);
+    const int stale = spawn(FIG_HERO, kHere).id();
+    hoplite.opponent2 = static_cast<decltype(hoplite.opponent2)>(stale);
+    const int enemy = spawn(FIG_ENEMY_INFANTRY, kHere).id();
+    start_fight(hoplite.id(), enemy);
+    EXPECT_EQ(hoplite.opponent, enemy);
+    EXPECT_EQ(hoplite.opponent1, enemy);
+    EXPECT_EQ(hoplite.opponent2, 0);
+    EXPECT_EQ(hoplite.opponent_count, 1);
 }
 
 TEST_F(Combat, FormationsWeighTheBlow) {

@@ -256,6 +256,20 @@ TEST_F(CampaignTest, WithoutItsParentCityAMissionDoesNotStartAndNothingIsWritten
     EXPECT_EQ(file_length(kParentCityFile), 10);
 }
 
+TEST_F(CampaignTest, APackageWithoutTheSlotsMapStartsNoMissionAndKeepsTheCity) {
+    // On cleared grids there would be no land, no entry and no player city, and its save would become the parent.
+    constexpr std::int32_t kTreasury = 1234;
+    write_whole_file(get_adventure_package_path(), write_adventure_package());
+    ASSERT_TRUE(reload_adventure_package_settings());
+    ASSERT_EQ(get_mission_city_record(0).episode.start_mode, START_NEW_CITY);
+    ASSERT_EQ(map_offset_of(0), 0);
+    city.treasury = kTreasury;
+    settings.custom_game = 0;
+    settings.campaign_episode = 0;
+    EXPECT_FALSE(begin_mission());
+    EXPECT_EQ(city.treasury, kTreasury);
+}
+
 TEST_F(CampaignTest, AShortProgressFileIsRefusedAndKept) {
     set_last_save_path(campaign_progress, "save\\a.sav");
     write_whole_file("Save\\Ann.dat", Bytes(48'275));

@@ -20,6 +20,7 @@
 #include "game/figures/trades/trade_actions.h"
 #include "game/map/grids.h"
 #include "game/myth/army/company.h"
+#include "game/myth/army/company_pass.h"
 #include "game/myth/army/figure_properties.h"
 #include "game/myth/behaviour/figure_identity.h"
 #include "game/myth/gods/god.h"
@@ -739,6 +740,8 @@ TEST_F(InfoWindowTest, SoldiersAndTradersSpeakOfAnArmyOnTheMarch) {
         {CITY_FOREIGN, STATUS_ALLY, 0, 1, false},
         {CITY_COLONY, STATUS_RIVAL, 0, 1, false},
     };
+    // An army on the march is news to soldiers only while enemies are already in the land.
+    military.enemy_figures = 1;
     for (const Case& c : cases) {
         WorldCity& place = world_cities[kAttacker];
         place.used = 1;
@@ -747,10 +750,40 @@ TEST_F(InfoWindowTest, SoldiersAndTradersSpeakOfAnArmyOnTheMarch) {
         place.flags = c.flags;
         place.army_steps = c.army;
         for (const int id : {hoplite, caravan, ship}) compute_speech_line(id);
-        EXPECT_EQ(figures[hoplite].speech, kIdle + (c.marching ? 1 : 0)) << int{c.kind} << c.status << +c.flags;
+        EXPECT_EQ(figures[hoplite].speech, kIdle + (c.marching ? 1 : 2)) << int{c.kind} << c.status << +c.flags;
         // A trader talks of the war; else a caravan on its way out says farewell, and a ship in that state is silent.
         EXPECT_EQ(figures[caravan].speech, kIdle + (c.marching ? 4 : 6)) << int{c.kind} << c.status << +c.flags;
         EXPECT_EQ(figures[ship].speech, c.marching ? kIdle + 4 : -1) << int{c.kind} << c.status << +c.flags;
+    }
+}
+
+TEST_F(InfoWindowTest, SoldiersCountTheEnemyInTheLandBeforeTheArmyOnTheMarch) {
+    enum { kIdle = 1, kSilent = -1 };
+    constexpr int kAttacker = 3;
+    const int hoplite = add_figure(FIG_HOPLITE);
+    ScenarioEvent& invasion = *add_runtime_event(EVENT_INVASION);
+    invasion.target = kAttacker;
+    WorldCity& place = world_cities[kAttacker];
+    place.used = 1;
+    place.kind = CITY_FOREIGN;
+    place.status = STATUS_RIVAL;
+    struct Case {
+        int enemies;
+        bool marching;
+        int speech;
+    };
+    // Ships and transports count as enemies too.
+    const Case cases[] = {
+        {0, false, kIdle + 0},  {0, true, kIdle + 0},   {1, true, kIdle + 1},
+        {31, true, kIdle + 1},  {1, false, kIdle + 2},  {10, false, kIdle + 2},
+        {11, false, kIdle + 3}, {30, false, kIdle + 3}, {31, false, kSilent},
+    };
+    for (const Case& c : cases) {
+        military.enemy_figures = c.enemies;
+        military.enemy_warships = c.enemies > 0 ? 1 : 0;
+        place.army_steps = c.marching ? 1 : 0;
+        compute_speech_line(hoplite);
+        EXPECT_EQ(figures[hoplite].speech, c.speech) << c.enemies << " marching " << c.marching;
     }
 }
 
