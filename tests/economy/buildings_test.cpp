@@ -1,7 +1,10 @@
+#include <vector>
+
 #include "game/economy/buildings/desirability.h"
 #include "game/economy/buildings/fire.h"
 #include "game/economy/buildings/industry.h"
 #include "game/economy/buildings/statistics.h"
+#include "game/economy/buildings/type_info.h"
 #include "game/economy/farms/farms.h"
 #include "game/economy/farms/growers.h"
 #include "game/economy/games.h"
@@ -18,6 +21,26 @@ namespace orvo {
 namespace {
 
 using Buildings = EconomyTest;
+
+// Headers and types the game never builds have a blank row with no labour; the table's very last row is blank
+// through and through.
+TEST(BuildingTypeRows, HeadersAndUnusedTypesAreBlankWithNoLabour) {
+    std::vector<int> blank{0, 1, 29, 30, 34, 38, 43, 47, 52, 67, 83, 99};
+    for (int type = 137; type <= 144; ++type) blank.push_back(type);
+    for (int type = 147; type <= 168; ++type) blank.push_back(type);
+    for (int type = 170; type <= 197; ++type) blank.push_back(type);
+    for (const int type : blank) {
+        const BuildingTypeInfo& row = building_type_info(type);
+        EXPECT_EQ(row.size, 0) << "type " << type;
+        EXPECT_EQ(row.image_group, ImageGroup::None) << "type " << type;
+        EXPECT_EQ(row.info_kind, 0) << "type " << type;
+        EXPECT_EQ(row.labor_category, LABOR_NONE) << "type " << type;
+    }
+    const BuildingTypeInfo& last = building_type_info(BUILD_MAP_DISEMBARK_POINT);
+    EXPECT_EQ(last.size, 0);
+    EXPECT_EQ(last.labor_category, 0);
+    EXPECT_EQ(last.info_kind, 0);
+}
 
 TEST_F(Buildings, ARunOfRecordsIsFreeThroughout) {
     for (int i = 0; i < 4; ++i) building_create(BUILD_FOUNTAIN1, 30 + 2 * i, kBelowStreet);

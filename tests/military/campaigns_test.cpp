@@ -294,6 +294,20 @@ TEST_F(Campaigns, AnAllyIsNeverOfferedAgainstItselfNorWarshipsWhereNoneAreAllowe
     invasion.city = kAlly;
     EXPECT_FALSE(lists(invasion, DispatchRoster::AlliedCities, kAlly));
 
+    // A god's quest lists the allies too, but none of them can be picked.
+    ScenarioEvent& quest = *add_runtime_event(EVENT_GOD_QUEST);
+    quest.city = kRival;
+    DispatchRoster for_the_god(quest);
+    ASSERT_TRUE(lists(quest, DispatchRoster::AlliedCities, kAlly));
+    for_the_god.dispatch_select_all();
+    for (DispatchRoster::Row& row : for_the_god.rows()) {
+        if (row.list != DispatchRoster::AlliedCities) continue;
+        EXPECT_FALSE(row.picked);
+        EXPECT_FALSE(for_the_god.dispatch_row_allowed(row));
+        for_the_god.dispatch_toggle_row(row);
+        EXPECT_FALSE(row.picked);
+    }
+
     const int wharf = building_create(BUILD_WARSHIP_WHARF, 40, 40);
     buildings[wharf].state = BuildingState::InUse;
     buildings[wharf].employees = 10;

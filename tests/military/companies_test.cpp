@@ -74,6 +74,32 @@ TEST_F(Companies, MarchOutFormUpAndGoHome) {
     EXPECT_EQ(companies[1].member_count, 8);
 }
 
+// The soldiers' way to an attack or home is sought from where the company stands, not from where a soldier is.
+TEST_F(Companies, AttackAndReturnOrdersAreJudgedFromTheCompanysPlace) {
+    build_palace();
+    levy(8);
+    ASSERT_TRUE(order_company_out(kField, 1));
+    company_form_square(1);
+    fight_until([] { return all_members(1, SOLDIER_HOLDING); });
+    constexpr TilePos kIsland{90, 90};
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            if (dx != 0 || dy != 0) paint_water(kIsland.x + dx, kIsland.y + dy);
+        }
+    }
+    recompute_land_routes();
+    const TilePos target = kField + TilePos{6, 0};
+
+    companies[1].set_position(kIsland);
+    EXPECT_FALSE(order_company_attack_tile(target, 1));
+    order_company_return(1);
+    EXPECT_TRUE(all_members(1, SOLDIER_HOLDING)) << "no way home from the island";
+
+    companies[1].in_field = 1;
+    companies[1].set_position(kField);
+    EXPECT_TRUE(order_company_attack_tile(target, 1));
+}
+
 TEST_F(Companies, TheFallbackPlacesSpiralOutOverSixRings) {
     Figure soldier{};
     std::set<std::pair<int, int>> seen;

@@ -108,10 +108,15 @@ constexpr TypeRows kTypeRows[] = {
     {BUILD_WARSHIP_WHARF, {3, false, WarshipWharf, 0, LABOR_CREWS, 32}},
 
     {BUILD_RUIN, {1, false, None, 0, LABOR_NONE, 0}},
+    // The last row is blank through and through, its labour category included.
+    {BUILD_MAP_DISEMBARK_POINT, {0, false, None, 0, LABOR_FOOD, 0}},
 };
 
 constexpr auto kTypeInfo = [] {
     Slots<BuildingTypeInfo, kBuildingTypeCount> table{};
+    // Every row is blanked by hand: the compiler's constant evaluation is not trusted to give each element its
+    // default member values.
+    table.fill(BuildingTypeInfo{});
     for (const TypeRows& rows : kTypeRows) {
         for (int type = rows.first; type <= rows.last; ++type) table[type] = rows.info;
     }

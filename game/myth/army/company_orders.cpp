@@ -35,10 +35,9 @@ TilePos march_start(const Company& company) {
 
 bool route_exists(TilePos from, TilePos to) { return can_reach_tile_11d(from.x, from.y, to.x, to.y); }
 
-// Whether the soldiers themselves could get there, which they may not although their standard can.
+// Whether the soldiers could get there from where the company stands, which they may not although their standard can.
 bool soldiers_can_reach(const Company& company, TilePos tile) {
-    const int leader = company_first_live_member(company_id_of(company));
-    const TilePos from = leader ? figures[leader].tile() : company.position();
+    const TilePos from = company.position();
     return from == tile || can_reach_tile_17c(from.x, from.y, tile.x, tile.y);
 }
 

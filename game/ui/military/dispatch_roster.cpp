@@ -91,7 +91,8 @@ DispatchRoster::DispatchRoster(const ScenarioEvent& event) : event_open_(!event.
         if (figure && myth_find_hero_role(hero) == role) rows_.push_back({Heroes, figure});
     }
     add_companies(Guardians, kArtemisGuardians.first, kAresGuardians.last, kAnySoldiers);
-    for (int place = 0; ally_cities_allowed_ && place < kWorldCities; ++place) {
+    // The allied cities are listed even where they may not be called on; then they are neither shown nor picked.
+    for (int place = 0; place < kWorldCities; ++place) {
         const WorldCity& ally = world_cities[place];
         if (ally.used && place != event.city && request_availability(ally, ITEM_STRIKE) == ASK_ALLOWED) {
             rows_.push_back({AlliedCities, place});
@@ -125,6 +126,7 @@ bool DispatchRoster::is_abroad(const Row& row) {
 }
 
 bool DispatchRoster::dispatch_row_allowed(const Row& row) const {
+    if (row.list == AlliedCities) return ally_cities_allowed_;
     if (is_abroad(row)) return false;
     if (is_company_list(row.list)) return companies[row.unit].move_lock == 0;
     return row.list != Warships || event_open_;

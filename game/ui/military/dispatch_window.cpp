@@ -376,11 +376,12 @@ void DispatchWindow::draw() {
     draw_commands();
     for (const UiButton& button : row_buttons_) {
         const Row& row = roster.rows()[button.param];
+        if (row.list == AlliedCities && !roster.ally_cities_allowed()) continue;
         const bool hovered = &button - row_buttons_.data() == hovered_row_ - 1;
         if (hovered && roster.dispatch_row_allowed(row)) draw_button_frame(button, true);
         draw_row(row, dialog_origin() + Point{button.x1, button.y1});
     }
-    if (roster.count(AlliedCities) > kCitiesShown)
+    if (roster.ally_cities_allowed() && roster.count(AlliedCities) > kCitiesShown)
         draw_image_buttons(origin_x + kArrows.x, origin_y + kArrows.y, arrows);
 }
 
