@@ -228,6 +228,20 @@ TEST_F(Disasters, AZoneAsLargeAsTheMapResumesFromAnySavedLayer) {
     EXPECT_EQ(ticks_until(DISASTER_FINISHED), 1);
 }
 
+// Only a zone that has struck keeps its layer through a rebuild; one that has not starts again from its first.
+TEST_F(Disasters, ARebuildSetsTheLayerOfAZoneNotYetStruckBackToTheFirst) {
+    paint_zone(0, TERRAIN_QUAKE_ZONE, kZone, kOrigin);
+    paint_zone(1, TERRAIN_FLOOD_ZONE, TileRect::around(30, 56, 1), {30, 56});
+    build_disaster_zones(true);
+    disaster_slots[0].active = 1;
+    disaster_slots[0].layer_step = 2;
+    disaster_slots[1].layer_step = 2;
+    disaster_slots[2].layer_step = 2;  // no zone of its own
+    build_disaster_zones(false);
+    EXPECT_EQ(std::tuple(disaster_slots[0].layer_step, disaster_slots[1].layer_step, disaster_slots[2].layer_step),
+              std::tuple(2, 0, 2));
+}
+
 // Tremors show nothing, but they draw as the other disasters' effects do. On the first tick: three draws for the
 // lone seed, one for the seeds' rare tremor (and one more when it comes), two for the rim of sixteen tiles.
 TEST_F(Disasters, AQuakeDrawsRandomNumbersBetweenItsLayers) {

@@ -186,6 +186,19 @@ TEST_F(Routes, ARememberedFloodLeavesWhatAFreshOneWould) {
     }
 }
 
+// The open-ground flood spreads as a search over open ground alone would, but it is not counted, and it never fails.
+TEST_F(Routes, TheOpenGroundFloodIsUncountedAndAlwaysSucceeds) {
+    std::mt19937 random(3);
+    scatter_terrain(random);
+    can_reach_tile(MOVE_OPEN, 40, 40, kNoTarget, kNoTarget);
+    const Distances expected(grids.route_distance.begin(), grids.route_distance.end());
+    can_reach_tile_0c(70, 70, kNoTarget, kNoTarget);
+    const std::int32_t searches = routing_count;
+    EXPECT_TRUE(flood_open_ground(40, 40));
+    EXPECT_EQ(routing_count, searches);
+    EXPECT_TRUE(search_left(expected));
+}
+
 TEST_F(Routes, TheWeightedSearchStopsAtItsLimit) {
     EXPECT_FALSE(can_walk_to_tile(50, 50, -1, -1, 5));
     EXPECT_EQ(std::count(grids.route_distance.begin(), grids.route_distance.end(), 0), kGridCells - 13);

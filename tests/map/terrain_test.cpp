@@ -209,6 +209,24 @@ TEST_F(Terrain, ARoadDraggedFromARampClimbsItButNotABareCliff) {
     EXPECT_EQ(count_tiles(TERRAIN_ROAD), 5);
 }
 
+// A two-tile ramp gives its lower tile back when the ramp is taken away, whether its road shows as a track or paved.
+TEST_F(Terrain, TakingAwayATwoTileRampFreesItsLowerTileWhateverItsRoadLooksLike) {
+    constexpr int kTrack = 1700, kPaved = 1704;  // up to the north, as the plateau's south side
+    for (const auto& [desirability, group] : {std::pair{0, kTrack}, {10, kPaved}}) {
+        raise({50, 50, 55, 55}, 1);
+        grids.terrain[tile_index(52, 56)] |= TERRAIN_RAMP | TERRAIN_CLIFF_RAMP | TERRAIN_ROAD;
+        grids.desirability.fill(static_cast<std::int8_t>(desirability));
+        refresh_whole_map();
+        ASSERT_TRUE(shows(52, 56, group)) << desirability;
+        ASSERT_TRUE(has(52, 57, TERRAIN_RAMP)) << desirability;
+        toggle_ramp(52, 56);
+        EXPECT_FALSE(has(52, 56, TERRAIN_RAMP)) << desirability;
+        EXPECT_FALSE(has(52, 57, TERRAIN_RAMP)) << desirability;
+        for (const int y : {56, 57}) grids.terrain[tile_index(52, y)] = 0;
+    }
+    grids.desirability.fill(0);
+}
+
 TEST_F(Terrain, AnEasedCliffTakesTheTileBelowAndGivesItBack) {
     raise({50, 50, 55, 55}, 1);
     toggle_cliff_ramp(52, 56);

@@ -158,8 +158,19 @@ TEST_F(SavedGames, ABadFileIsRefusedWithAMessageAndChangesNothing) {
     run_days(1);
     const Bytes running = write_game_chunks();
     for (const Bytes& file : files) EXPECT_EQ(load(file), FileResult::Failed) << &file - files;
+    EXPECT_EQ(boxes, std::ssize(files));
+    EXPECT_TRUE(write_game_chunks() == running);
+}
+
+// A file that is not there is refused as well, but it is no bad file: no box is shown for it.
+TEST_F(SavedGames, AFileThatCannotBeOpenedIsRefusedWithoutAMessage) {
+    run_days(1);
+    const Bytes running = write_game_chunks();
+    EXPECT_EQ(load_saved_game("absent.sav", true), FileResult::Failed);
     EXPECT_EQ(load_saved_game_keep_difficulty("absent.sav"), FileResult::Failed);
-    EXPECT_EQ(boxes, std::ssize(files) + 1);
+    EXPECT_EQ(load_map_file("maps\\absent.map", false), FileResult::Failed);
+    EXPECT_FALSE(check_map_file("maps\\absent.map"));
+    EXPECT_EQ(boxes, 0);
     EXPECT_TRUE(write_game_chunks() == running);
 }
 

@@ -148,7 +148,6 @@ bool DisasterZone::start(int event_index) {
     DisasterSlot& slot = record();
     if (slot.active) return false;
     slot.active = 1;
-    slot.layer_step = 0;
     slot.event_index = event_index;
     announce();
     return true;

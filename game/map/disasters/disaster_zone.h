@@ -88,7 +88,10 @@ public:
 protected:
     enum class Change { Forward, Undo };
 
-    DisasterZone(const DisasterKind& kind, int slot, TilePos origin) : kind_(kind), slot_(slot), origin_(origin) {}
+    // A zone that has not struck yet starts from its first layer, whatever its record held.
+    DisasterZone(const DisasterKind& kind, int slot, TilePos origin) : kind_(kind), slot_(slot), origin_(origin) {
+        if (!record().active) record().layer_step = 0;
+    }
 
     DisasterSlot& record() const { return disaster_slots[slot_]; }
 

@@ -337,7 +337,11 @@ int find_nearest_reachable_10c(int x, int y, TileList tiles, std::span<const int
 
 void flood_roads_from(int x, int y) { can_reach_tile_10c(x, y, kNoTarget, kNoTarget); }
 
-void flood_open_ground(int x, int y) { flood(tile_index(x, y), over(MOVE_OPEN)); }
+// Has no goal, so it never fails.
+bool flood_open_ground(int x, int y) {
+    flood(tile_index(x, y), over(MOVE_OPEN));
+    return true;
+}
 
 bool can_reach_tile_on_walls(int x1, int y1, int x2, int y2) { return reach_tile(x1, y1, x2, y2, is_wall_walk); }
 

@@ -91,7 +91,8 @@ int can_reach_any_meadow(int x, int y, TileList tiles);
 // By road, the tile for which distance plus its extra cost is least.
 int find_nearest_reachable_10c(int x, int y, TileList tiles, std::span<const int> costs);
 void flood_roads_from(int x, int y);
-void flood_open_ground(int x, int y);
+// Spreads over open ground with no target and counts no search; always true.
+bool flood_open_ground(int x, int y);
 
 bool can_reach_tile_on_walls(int x1, int y1, int x2, int y2);
 int can_reach_any_on_walls(int x, int y, TileList tiles);

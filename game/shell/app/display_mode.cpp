@@ -35,6 +35,7 @@ void rebuild_after_mode_change() {
     setup_viewport();
     compute_minimap_extent();
     layout_city_view();
+    init_message_list_panel();
     layout_popup_messages();
 }
 

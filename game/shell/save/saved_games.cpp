@@ -55,7 +55,7 @@ FileResult write_or_complain(std::string_view path, const Bytes& file) {
     return FileResult::Failed;
 }
 
-// A file that does not exist is refused like an empty one.
+// A file that does not exist gives nothing.
 Bytes contents_of(std::string_view path, std::size_t offset = 0) { return read_file(path, offset).value_or(Bytes()); }
 
 std::optional<StagedFile> stage(ByteReader& file, const ChunkTable& table) {
@@ -65,9 +65,11 @@ std::optional<StagedFile> stage(ByteReader& file, const ChunkTable& table) {
     return std::nullopt;
 }
 
+// A file that cannot be opened is refused without a word; one that opens but does not read is a bad file.
 std::optional<StagedFile> stage(std::string_view path, const ChunkTable& table) {
-    const Bytes bytes = contents_of(path);
-    ByteReader file(bytes);
+    const std::optional<Bytes> bytes = read_file(path);
+    if (!bytes) return std::nullopt;
+    ByteReader file(*bytes);
     return stage(file, table);
 }
 
@@ -172,8 +174,9 @@ namespace {
 
 // A colony's file carries its parent city behind the game, which becomes the parent city's file again.
 std::optional<StagedFile> stage_game(std::string_view path, bool with_parent) {
-    const Bytes bytes = contents_of(path);
-    ByteReader file(bytes);
+    const std::optional<Bytes> bytes = read_file(path);
+    if (!bytes) return std::nullopt;
+    ByteReader file(*bytes);
     auto staged = stage(file, game_chunk_table());
     if (!staged) return std::nullopt;
     // A colony must not go on with some other game's parent city.

@@ -15,6 +15,7 @@
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/phrases/phrase_store.h"
 #include "game/scenario/scenario_settings.h"
+#include "game/shell/app/display_mode.h"
 #include "game/shell/base/display.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/hooks/windows.h"
@@ -103,6 +104,41 @@ TEST_F(SidePanelTest, TheTickerShowsAMutedMessageOnlyWhileItAwaitsAVitalAnswer) 
 }
 
 // A forced top bar is drawn under a dialog over the city, but never where no city lies under the screen.
+// A display change sets the ticker up again: a summary stepped back to an older message returns to the newest.
+TEST_F(SidePanelTest, ADisplayChangeBringsTheTickerBackToTheNewestMessage) {
+    int phrase = 0;
+    while (phrase < kPhraseCount && map_message_to_phrase(phrase) == kNoPhrase) ++phrase;
+    ASSERT_LT(phrase, kPhraseCount);
+    clear_city_messages();
+    current_screen = ScreenId::City;
+    for (int posted = 0; posted < 2; ++posted) {
+        MessageContext context = phrase_context(phrase, phrase);
+        post_city_message(MESSAGE_GENERAL, 0, 0, &context);
+    }
+    const auto opened_after = [](bool step_older, bool change_display) {
+        current_screen = ScreenId::City;  // the message window that the last click opened is closed
+        if (step_older) {
+            mouse.x = side_panel_x + 8 + 155 + 5;
+            mouse.y = 512 + 31 + 5;
+            mouse.left_pressed = true;
+            EXPECT_TRUE(message_ticker_input());
+            clear_mouse_clicks();
+        }
+        if (change_display) switch_resolution(settings.screen_mode);
+        message_log.selected = -1;
+        mouse.x = side_panel_x + 20;
+        mouse.y = 530;
+        mouse.left_pressed = true;
+        message_ticker_input();
+        clear_mouse_clicks();
+        return message_log.selected;
+    };
+    const int newest = opened_after(false, false);
+    const int older = opened_after(true, false);
+    ASSERT_NE(newest, older);
+    EXPECT_EQ(opened_after(false, true), newest);
+}
+
 TEST_F(SidePanelTest, AForcedTopBarNeedsACityUnderTheScreen) {
     const auto drawn_on = [](ScreenId screen) {
         current_screen = screen;
