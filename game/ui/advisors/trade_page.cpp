@@ -12,6 +12,7 @@
 #include "game/shell/base/hooks/view.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/text/draw_text.h"
+#include "game/ui/city/city_frame.h"
 #include "game/ui/kit/list_box.h"
 #include "game/ui/kit/panels.h"
 
@@ -149,8 +150,10 @@ void draw_row(int row, Point at) {
 
 }  // namespace
 
+// Centred and moved left, but never under the side panel: at 800 x 600 the centred place would run 18 pixels into it.
 Point trade_panel_corner() {
-    const int x = (screen_width - kColumns * kPanelTile) / 2 - kShiftLeft;
+    const int width = kColumns * kPanelTile;
+    const int x = std::min((screen_width - width) / 2 - kShiftLeft, side_panel_x - width);
     const int y = (screen_height - kRows * kPanelTile) / 2;
     return {std::max(x, 0), std::max(y, 0)};
 }

@@ -47,6 +47,7 @@
 #include "game/ui/advisors/advisor_window.h"
 #include "game/ui/advisors/request_dialog.h"
 #include "game/ui/advisors/trade_page.h"
+#include "game/ui/city/city_frame.h"
 #include "game/ui/info/figure_strip.h"
 #include "game/ui/info/info_pages.h"
 #include "game/ui/info/storage_controls.h"
@@ -957,11 +958,12 @@ TEST_F(AdvisorTest, TheTradePageStandsLeftOfTheScreensCentreWithItsRowsAndButton
     const int width_before = screen_width;
     struct Case {
         ScreenMode mode;
-        Point corner;  // 592 x 432, centred, then 80 pixels to the left
+        Point corner;  // 592 x 432, centred, then 80 pixels to the left, but clear of the side panel
     };
-    for (const Case& c : {Case{SCREEN_800X600, {24, 84}}, Case{SCREEN_1024X768, {136, 168}}}) {
+    for (const Case& c : {Case{SCREEN_800X600, {6, 84}}, Case{SCREEN_1024X768, {136, 168}}}) {
         set_screen_geometry(c.mode);
         setup_viewport();
+        set_side_panel_x();
         center_view_on_tile(tile_index(kPostAt));  // the view is laid out for the new size as it moves
         settings.last_advisor_page = 6;
         current_screen = ScreenId::Advisors;
@@ -984,6 +986,7 @@ TEST_F(AdvisorTest, TheTradePageStandsLeftOfTheScreensCentreWithItsRowsAndButton
     }
     set_screen_geometry(width_before == 1024 ? SCREEN_1024X768 : width_before == 800 ? SCREEN_800X600 : SCREEN_640X480);
     setup_viewport();
+    set_side_panel_x();
 }
 
 // A page without content draws nothing, and its help and close buttons stand where the last page's panel was.
