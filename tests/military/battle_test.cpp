@@ -6,9 +6,11 @@
 #include "game/figures/tile_chains.h"
 #include "game/myth/army/events/army_events.h"
 #include "game/myth/army/invasion/army_presence.h"
+#include "game/myth/army/invasion/army_spawning.h"
 #include "game/myth/army/invasion/invasion_ai.h"
 #include "game/myth/army/target_search.h"
 #include "game/myth/behaviour/target_search.h"
+#include "game/shell/base/settings.h"
 #include "game/shell/save/saved_games.h"
 #include "tests/military/military_test.h"
 
@@ -388,6 +390,21 @@ TEST_F(Battle, TheBribeGoesByTheArmyAndFitsItsField) {
     EXPECT_EQ(invasion_bribe(event), 2400);
     for (int i = 0; i < 50; ++i) spawn(FIG_ENEMY_WARSHIP, kField).army_event = event.index;
     EXPECT_EQ(invasion_bribe(event), 32767);
+}
+
+// A transport's riders count by their share of the army, and the price loses its fraction only once it is asked.
+TEST_F(Battle, ATransportsRidersCountByTheirShareAndOnlyThePriceAskedIsTruncated) {
+    ScenarioEvent& event = invade({.infantry = 8});
+    Figure& transport = spawn(FIG_ENEMY_TRANSPORT, kField);
+    transport.army_event = event.index;
+    transport.troops_aboard = 1;
+    transport.troop_count = 7;
+    transport.troop_kind = kInvaderKind;
+    ASSERT_EQ(army_unit_mix(kInvaderKind).horsemen, 15);  // so the transport is worth 25 x (7 + 1.05) = 201.25
+    for (const auto& [difficulty, price] : {std::pair{DIFFICULTY_VERY_EASY, 401}, {DIFFICULTY_NORMAL, 1605}}) {
+        settings.difficulty = difficulty;
+        EXPECT_EQ(invasion_bribe(event), price) << difficulty;
+    }
 }
 
 // A manned tower in a wall along the street, with its guard and its ballista.

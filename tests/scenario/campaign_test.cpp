@@ -25,6 +25,7 @@
 #include "game/shell/save/saved_games.h"
 #include "game/ui/campaign/mission_flow.h"
 #include "game/ui/front_end/main_menu.h"
+#include "game/ui/front_end/pack_chooser.h"
 #include "game/ui/front_end/profiles.h"
 #include "tests/support/city_test.h"
 #include "tests/support/scratch_roots.h"
@@ -484,6 +485,21 @@ TEST_F(CampaignTest, AReplayFromTheAdventureTabWaitsOnItsBriefing) {
     EXPECT_EQ(current_screen, ScreenId::GoalsWindow);
     EXPECT_EQ(play_mode, PLAY_REPLAY);
     play_mode = PLAY_SINGLE_MAP;
+}
+
+TEST_F(CampaignTest, ALostTutorialBeginsAgainFromItsGameInTheCity) {
+    settings.custom_game = 0;
+    ASSERT_GT(find_available_tutorials(), 0);
+    set_current_adventure(tutorial_pack_name(0));
+    select_pack_of_loaded_game();
+    ASSERT_TRUE(has_current_tutorial());
+    city.treasury = -12345;  // the lost game's
+    current_screen = ScreenId::MissionEnd;
+    continue_after_defeat();
+    EXPECT_EQ(current_screen, ScreenId::City);
+    EXPECT_NE(city.treasury, -12345);
+    check_tutorial_started();  // the city's first frame
+    EXPECT_EQ(current_screen, ScreenId::City);
 }
 
 TEST_F(CampaignTest, OnlyARightClickTurnsTheClosingPictures) {

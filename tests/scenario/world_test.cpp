@@ -42,7 +42,11 @@ TEST_F(World, AnswersFollowClassAndFavour) {
                           {ALLY, 49, ITEM_MONEY, ANSWER_REFUSES},
                           {RIVAL, 85, ITEM_FOOD, ANSWER_GRANTS},
                           {RIVAL, 85, GOOD_MARBLE, ANSWER_HOSTILE},
-                          {RIVAL, 100, ITEM_TROOPS, ANSWER_NEVER},
+                          {RIVAL, 89, ITEM_TROOPS, ANSWER_NEVER},
+                          {RIVAL, 89, ITEM_STRIKE, ANSWER_NEVER},
+                          {RIVAL, 90, ITEM_TROOPS, ANSWER_GRANTS},
+                          {RIVAL, 90, ITEM_STRIKE, ANSWER_GRANTS},
+                          {RIVAL, 90, GOOD_MARBLE, ANSWER_GRANTS},
                           {VASSAL, 31, GOOD_WINE, ANSWER_OBEYS},
                           {VASSAL, 49, ITEM_STRIKE, ANSWER_REFUSES},
                           {HOME, 100, ITEM_MONEY, ANSWER_NEVER}}) {

@@ -257,8 +257,8 @@ TEST_F(SavedGames, AMissionIsSavedOnceAtItsStart) {
     run_frames(2);
     refresh_saved_game_list(false);
     ASSERT_EQ(saved_game_list.files.count(), 1);
-    EXPECT_EQ(delete_saved_game(get_profile_dir_path() + '\\' + saved_game_list.files.name(0) + ".sav"),
-              FileResult::Ok);
+    // The game dialog's list holds the files' whole names.
+    EXPECT_EQ(delete_saved_game(get_profile_dir_path() + '\\' + saved_game_list.files.name(0)), FileResult::Ok);
     run_frames(2);
     refresh_saved_game_list(false);
     EXPECT_EQ(saved_game_list.files.count(), 0);

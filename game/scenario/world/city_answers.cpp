@@ -41,9 +41,10 @@ struct Thresholds {
     }
 };
 
-constexpr int kNever = kMaxFavour + 1;
 constexpr Thresholds kAllyThresholds{.troops = 81, .strike = 90, .food = 41, .other = 50};
-constexpr Thresholds kRivalThresholds{.troops = kNever, .strike = kNever, .food = 81, .other = 90};
+// A rival that is fond enough of the player grants anything; short of that it never sends troops or strikes, and
+// answers a request for goods, food or money with hostility.
+constexpr Thresholds kRivalThresholds{.troops = 90, .strike = 90, .food = 81, .other = 90};
 constexpr Thresholds kKinThresholds{.troops = 41, .strike = 50, .food = 21, .other = 31};
 
 bool has_for_sale(const WorldCity& place, int good) {
@@ -104,8 +105,8 @@ RequestAnswer city_request_answer(const WorldCity& place, int item) {
     switch (get_city_relation(place)) {
         case RELATION_ALLY: return reaches(kAllyThresholds) ? ANSWER_GRANTS : ANSWER_REFUSES;
         case RELATION_RIVAL:
-            if (kRivalThresholds.of(item) == kNever) return ANSWER_NEVER;
-            return reaches(kRivalThresholds) ? ANSWER_GRANTS : ANSWER_HOSTILE;
+            if (reaches(kRivalThresholds)) return ANSWER_GRANTS;
+            return item == ITEM_TROOPS || item == ITEM_STRIKE ? ANSWER_NEVER : ANSWER_HOSTILE;
         case RELATION_VASSAL:
         case RELATION_COLONY: return reaches(kKinThresholds) ? ANSWER_OBEYS : ANSWER_REFUSES;
         case RELATION_PARENT: return reaches(kKinThresholds) ? ANSWER_PARENT_GRANTS : ANSWER_REFUSES;

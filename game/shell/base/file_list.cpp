@@ -30,12 +30,13 @@ bool adventure_list_fill(FileList& list, std::string_view pattern, bool append) 
     return list.count() > count_before;
 }
 
-FileList list_file_names(std::string_view folder, std::string_view extension, std::size_t longest) {
+FileList list_file_names(std::string_view folder, std::string_view extension, std::size_t longest, Extension listed) {
     FileList list;
     for (const auto& entry : platform::list_folder(std::string(folder).append("*.").append(extension))) {
-        const std::string name = strip_file_extension(entry.name);
-        const bool whole = name.size() + 1 + extension.size() == entry.name.size();
-        if (!entry.is_folder && whole && !name.empty() && name.size() <= longest) list.names.push_back(name);
+        const std::string stem = strip_file_extension(entry.name);
+        const bool whole = stem.size() + 1 + extension.size() == entry.name.size();
+        const std::string& name = listed == Extension::Kept ? entry.name : stem;
+        if (!entry.is_folder && whole && !stem.empty() && name.size() <= longest) list.names.push_back(name);
     }
     file_list_sort(list);
     return list;

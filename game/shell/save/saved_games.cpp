@@ -272,9 +272,12 @@ FileResult load_map_file(std::string_view path, bool keep_scenario_value) {
 }
 
 void refresh_saved_game_list(bool maps) {
+    // A listed name goes whole into the dialog's name field, which holds as much as the map's name. The map dialog
+    // lists its names cut at the extension; the game dialog lists the files as they are, and a chosen name loses its
+    // extension only when the game is saved or loaded.
     constexpr std::size_t kLongestName = sizeof current_map_name - 1;
     FileList files = maps ? list_file_names(get_adventure_folder(), "map", kLongestName)
-                          : list_file_names(get_profile_dir_path() + '\\', "sav", kLongestName);
+                          : list_file_names(get_profile_dir_path() + '\\', "sav", kLongestName, Extension::Kept);
     const int first_row = saved_game_list.first_row;
     const bool row_stays = first_row >= 0 && first_row <= files.count() - kSavedGameRows;
     saved_game_list = {std::move(files), row_stays ? first_row : 0};

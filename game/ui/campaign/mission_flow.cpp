@@ -153,7 +153,8 @@ bool replay_possible() {
 
 void continue_after_defeat() {
     select_pack_of_loaded_game();
-    if (has_current_tutorial() && start_current_tutorial()) return open_episode_window();
+    // A lost tutorial begins again from its saved game, straight in the city: its goals were read when it began.
+    if (has_current_tutorial() && start_current_tutorial()) return;
     if (settings.custom_game) {
         play_mode = PLAY_SINGLE_MAP;
         if (!play_single_map(text_of(current_map_name))) open_continue_menu();

@@ -6,6 +6,7 @@
 #include "game/ui/dialogs/options.h"
 #include "game/ui/dialogs/options_dialog.h"
 #include "game/ui/kit/button_text.h"
+#include "game/ui/kit/dialog_layout.h"
 #include "game/ui/kit/panels.h"
 
 namespace orvo {
@@ -65,14 +66,18 @@ void display_options_input() { options_input(bars); }
 
 void redraw_notice_screen() {
     fill_rect(0, 0, screen_width, screen_height, kBlack);
-    draw_framed_panel(origin_x + 80, origin_y + 64, 30, 10);
-    draw_text_id_wrapped(TextGroup::ScreenModeNotice, 0, origin_x + 112, origin_y + 94, 416, Font::Body);
+    draw_dialog_framed_panel(origin_x + 80, origin_y + 64, 30, 10, dialog_origin());
+    draw_dialog_text_id_wrapped(TextGroup::ScreenModeNotice, 0, origin_x + 112, origin_y + 94, 416, Font::Body, 0,
+                                dialog_origin());
 }
 
 void draw_notice_screen() {
-    draw_button_frame(notice_button[0], hovered_button == 1);
+    const UiButton& button = notice_button[0];
+    draw_dialog_highlight_frame(origin_x + button.x1, origin_y + button.y1, button.width(), button.height(),
+                                hovered_button == 1, dialog_origin());
     constexpr int kOkDrop = 11;
-    draw_text_id_centered_in_rect(TextGroup::Answers, kOkText, notice_button[0], Font::Body, 0, 0, kOkDrop);
+    draw_dialog_text_id_centered_in_rect(TextGroup::Answers, kOkText, button, Font::Body, 0, 0, kOkDrop,
+                                         dialog_origin());
 }
 
 void notice_screen_input() {

@@ -18,6 +18,7 @@
 #include "game/ui/editor/map_files.h"
 #include "game/ui/front_end/game_start.h"
 #include "game/ui/front_end/page.h"
+#include "game/ui/kit/dialog_layout.h"
 #include "game/ui/kit/panels.h"
 
 namespace orvo {
@@ -109,14 +110,15 @@ void draw_game_title(int x, int y) {
     constexpr Text kTitles[] = {TEXT_SAVE, TEXT_LOAD, TEXT_LOAD_MAP};
     const bool failed = dialog.not_found > 0;
     if (failed) --dialog.not_found;
-    draw_text_id_centered(TextGroup::FileDialog, failed ? TEXT_NOT_FOUND : kTitles[static_cast<int>(dialog.mode)], x, y,
-                          kTitleWidth, Font::Large, failed ? kRedColour : 0);
+    draw_dialog_text_id_centered(TextGroup::FileDialog,
+                                 failed ? TEXT_NOT_FOUND : kTitles[static_cast<int>(dialog.mode)], x, y, kTitleWidth,
+                                 Font::Large, failed ? kRedColour : 0, dialog_origin());
 }
 
 // The map dialog names what the editor is about to do with the map; it has no line for a name that is not found.
 void draw_map_title(int x, int y) {
-    draw_text_id_centered(TextGroup::FileDialog, TEXT_MAP_TITLES + static_cast<int>(MapFileAction::Load), x, y,
-                          kTitleWidth, Font::Large);
+    draw_dialog_text_id_centered(TextGroup::FileDialog, TEXT_MAP_TITLES + static_cast<int>(MapFileAction::Load), x, y,
+                                 kTitleWidth, Font::Large, 0, dialog_origin());
 }
 
 // How far down the list its first row is, in per cent.
@@ -129,9 +131,9 @@ int list_percent(const NameList& list) {
 
 // What the two dialogs share: the panel, the list, the question and the typed name.
 void draw_dialog_body(int x, int y) {
-    draw_framed_panel(x + 128, y + 40, 24, 21);
+    draw_dialog_framed_panel(x + 128, y + 40, 24, 21, {x, y});
     dialog.files.draw();
-    draw_text_id(TextGroup::FileDialog, TEXT_GO_AHEAD, x + 224, y + 342, Font::Warning);
+    draw_dialog_text_id(TextGroup::FileDialog, TEXT_GO_AHEAD, x + 224, y + 342, Font::Warning, 0, {x, y});
     draw_answer_buttons({x, y}, buttons());
     constexpr int kNameDrop = 10;
     draw_text_entry(clip_text(text_of(name_buffer()), 296, Font::Light), {x + 144, y + 80}, 20, kNameDrop);

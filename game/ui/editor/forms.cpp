@@ -125,9 +125,14 @@ void cycle_good_period(std::uint8_t& quantity) {
     quantity = known ? (quantity + kQuantityStep) % (kHighestQuantity + kQuantityStep) : kQuantityStep;
 }
 
+int trade_quantity_entry(int quantity) {
+    if (quantity <= 0 || quantity % kQuantityStep != 0 || quantity > kHighestQuantity) return -1;
+    return kLowQuantityText + quantity / kQuantityStep - 1;
+}
+
 std::string trade_quantity_text(int quantity) {
-    if (quantity == 0 || quantity % kQuantityStep != 0 || quantity > kHighestQuantity) return "";
-    return editor_text(kLowQuantityText + quantity / kQuantityStep - 1);
+    const int entry = trade_quantity_entry(quantity);
+    return entry < 0 ? "" : editor_text(entry);
 }
 
 }  // namespace orvo

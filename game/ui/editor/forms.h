@@ -61,5 +61,7 @@ void enter_number(PickerTarget target, PickerPlace place, Handler on_done = null
 // The yearly amount of a traded good: 12, 24, 36, none, and round again.
 void cycle_good_period(std::uint8_t& quantity);
 std::string trade_quantity_text(int quantity);
+// The same text's entry in TextGroup::Editor, or -1 when the quantity has none.
+int trade_quantity_entry(int quantity);
 
 }  // namespace orvo

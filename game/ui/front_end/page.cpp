@@ -13,6 +13,7 @@
 #include "game/shell/text/text_field.h"
 #include "game/ui/city/city_frame.h"
 #include "game/ui/kit/button_text.h"
+#include "game/ui/kit/dialog_layout.h"
 #include "game/ui/kit/panels.h"
 
 namespace orvo {
@@ -86,7 +87,7 @@ bool answer_buttons_input(Point origin, std::span<UiTextButton> buttons) {
 
 void draw_text_entry(std::string_view text, Point at, int columns, int text_drop) {
     constexpr int kTextInset = 16;
-    draw_inset_panel(at.x, at.y, columns, 2);
+    draw_dialog_inset_panel(at.x, at.y, columns, 2, dialog_origin());
     draw_text(text, at.x + kTextInset, at.y + text_drop, Font::Light);
     // The caret stands a pixel below the text.
     draw_text_caret(at.x + kTextInset, at.y + text_drop + 1, kWhiteColour);
@@ -134,7 +135,7 @@ void NameList::scroll(bool down) { down ? scrollbar_on_down_arrow(bar) : scrollb
 
 void NameList::draw(bool (*is_locked)(int index)) {
     place_bar();
-    draw_inset_panel(origin_x + corner.x, origin_y + corner.y, columns, rows + 1);
+    draw_dialog_inset_panel(origin_x + corner.x, origin_y + corner.y, columns, rows + 1, dialog_origin());
     for (int row = 0; row < rows && bar.first + row < names.count(); ++row) {
         const int index = bar.first + row;
         const Rect area = row_area(*this, row);

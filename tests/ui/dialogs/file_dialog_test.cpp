@@ -127,12 +127,13 @@ TEST_F(FileDialogTest, TheNameOfLastTimeIsOfferedAgainWithTheCursorAfterIt) {
     EXPECT_EQ(text_of(save_name_buffer), "Po");
 }
 
+// The game dialog lists its files whole, so a name must fit the name field with its extension.
 TEST_F(FileDialogTest, ListsLeaveOutTheNamesThatCouldNotBeOpenedAgain) {
-    const std::string longest(sizeof save_name_buffer - 1, 'y');
+    const std::string longest(sizeof save_name_buffer - 1 - std::string_view(".sav").size(), 'y');
     for (const std::string& name : {std::string("Town"), longest + 'y', std::string("two.dots"), longest})
         roots->put("home/Save/Ann/" + name + ".sav", "x");
     refresh_saved_game_list(false);
-    EXPECT_THAT(saved_game_list.files.names, ElementsAre("Town", longest));
+    EXPECT_THAT(saved_game_list.files.names, ElementsAre("Town.sav", longest + ".sav"));
 }
 
 TEST_F(FileDialogTest, AChosenRowCountsFromTheFirstShownAndGivesItsNameToType) {
@@ -141,11 +142,11 @@ TEST_F(FileDialogTest, AChosenRowCountsFromTheFirstShownAndGivesItsNameToType) {
     open_file_dialog(FileDialogMode::SaveGame);
     scroll_file_list(true);
     choose_file_row(2);
-    EXPECT_EQ(text_of(save_name_buffer), "Game13");
+    EXPECT_EQ(text_of(save_name_buffer), "Game13.sav");
     choose_file_row(kGames - 1);  // one past the last name
-    EXPECT_EQ(text_of(save_name_buffer), "Game13");
+    EXPECT_EQ(text_of(save_name_buffer), "Game13.sav");
     choose_file_row(kGames - 2);
-    EXPECT_EQ(text_of(save_name_buffer), "Game23");
+    EXPECT_EQ(text_of(save_name_buffer), "Game23.sav");
 }
 
 // Row k takes its clicks from (160, 128 + 16k) to just short of (448, 144 + 16k); the row's top pixels are its own.
@@ -155,8 +156,8 @@ TEST_F(FileDialogTest, ARowTakesClicksOverItsWholeStripOfTheList) {
         Point at;
         const char* chosen;
     } cases[] = {
-        {{160, 128}, "Alpha"}, {{447, 143}, "Alpha"}, {{300, 144}, "Beta"}, {{300, 159}, "Beta"},
-        {{300, 127}, ""},      {{448, 130}, ""},      {{159, 150}, ""},     {{300, 160}, ""},
+        {{160, 128}, "Alpha.sav"}, {{447, 143}, "Alpha.sav"}, {{300, 144}, "Beta.sav"}, {{300, 159}, "Beta.sav"},
+        {{300, 127}, ""},          {{448, 130}, ""},          {{159, 150}, ""},         {{300, 160}, ""},
     };
     for (const auto& [at, chosen] : cases) {
         open_file_dialog(FileDialogMode::SaveGame);

@@ -19,7 +19,9 @@ namespace {
 constexpr int kFootSoldierBribe = 25;
 constexpr int kHorsemanBribe = 50;
 constexpr int kWarshipBribe = 200;
-constexpr Slots<int, kDifficultyCount> kBribeFactors{{1, 3, 4, 5, 7}};
+// The price is counted in fractions of a coin, since a transport's riders weigh by their share of the army, and only
+// the price asked, after the difficulty, loses its fraction.
+constexpr Slots<double, kDifficultyCount> kBribeFactors{{1.0, 3.0, 4.0, 5.0, 7.0}};
 
 constexpr int kInvasionAlert = 9;
 
@@ -69,10 +71,10 @@ void warn(ScenarioEvent& event, const WorldCity& attacker, int months_left) {
     post_city_message(MESSAGE_GENERAL, event.index, 0, &context);
 }
 
-int price_of_ship(const Figure& ship) {
+double price_of_ship(const Figure& ship) {
     if (ship.type == FIG_ENEMY_WARSHIP) return kWarshipBribe;
     const int troops = ship.troops_aboard ? std::clamp<int>(ship.troop_count, 0, INT16_MAX) : 0;
-    return kFootSoldierBribe * (troops + troops * army_unit_mix(ship.troop_kind).horsemen / 100);
+    return kFootSoldierBribe * (troops + troops * army_unit_mix(ship.troop_kind).horsemen / 100.0);
 }
 
 }  // namespace
@@ -94,7 +96,7 @@ void resolve_event_battle(ScenarioEvent& event) {
 }
 
 int invasion_bribe(const ScenarioEvent& event) {
-    std::int64_t price = 0;
+    double price = 0;
     for_each_company(kEnemyCompanies, [&](const Company& company) {
         if (!company.is_invader() || company.army_event != event.index || company.recalled || company.withdrawing)
             return;
@@ -105,7 +107,8 @@ int invasion_bribe(const ScenarioEvent& event) {
         if (ship.is_alive() && is_enemy_ship_type(ship.type) && ship.army_event == event.index)
             price += price_of_ship(ship);
     }
-    return static_cast<int>(std::clamp<std::int64_t>(price * kBribeFactors[settings.difficulty], 1, INT16_MAX));
+    const double asked = price * kBribeFactors[settings.difficulty];
+    return asked >= INT16_MAX ? INT16_MAX : std::max(static_cast<int>(asked), 1);
 }
 
 }  // namespace orvo

@@ -7,6 +7,7 @@
 #include "game/ui/construction/build_rules.h"
 #include "game/ui/editor/forms.h"
 #include "game/ui/editor/mission_settings.h"
+#include "game/ui/kit/dialog_layout.h"
 #include "game/ui/kit/panels.h"
 
 namespace orvo {
@@ -88,17 +89,19 @@ void draw_dialog_screen_27() {
     constexpr int kHintRow = 424;
     constexpr int kHint = 3;  // in TextGroup::Hints
     const Point origin = dialog_origin();
-    draw_framed_panel(origin.x + kPanelAt.x, origin.y + kPanelAt.y, kColumns, kRows);
-    draw_text(editor_text(kTitleText), origin.x + kTitleAt.x, origin.y + kTitleAt.y, Font::Large);
-    draw_text_id_centered(TextGroup::Hints, kHint, origin.x + kPanelAt.x, origin.y + kHintRow, kColumns * kPanelTile,
-                          Font::Body);
+    draw_dialog_framed_panel(origin.x + kPanelAt.x, origin.y + kPanelAt.y, kColumns, kRows, origin);
+    draw_dialog_text_id(TextGroup::Editor, kTitleText, origin.x + kTitleAt.x, origin.y + kTitleAt.y, Font::Large, 0,
+                        origin);
+    draw_dialog_text_id_centered(TextGroup::Hints, kHint, origin.x + kPanelAt.x, origin.y + kHintRow,
+                                 kColumns * kPanelTile, Font::Body, 0, origin);
     for (int i = 0; i < std::ssize(buttons); ++i) {
         const UiButton& button = buttons[i];
         const Rect area{origin.x + button.x1, origin.y + button.y1, button.width(), button.height()};
         // An allowed building's name is in the usual dark ink, a forbidden one's in the pale one.
         const Font font = scenario.allowed[button.param] ? Font::Body : Font::Menu;
         draw_rect_outline(area.x, area.y, area.width, area.height, hovered_button == i + 1 ? kHighlightColour : kBlack);
-        draw_text_id_centered(TextGroup::Permissions, button.param, area.x, area.y + kNameDrop, area.width, font);
+        draw_dialog_text_id_centered(TextGroup::Permissions, button.param, area.x, area.y + kNameDrop, area.width, font,
+                                     0, origin);
     }
 }
 

@@ -52,10 +52,12 @@ void open_city_attribute_dialog() {
 }
 
 void draw_city_attribute_dialog() {
-    const Point corner = dialog_origin() + kPanelAt;
+    const Point origin = dialog_origin();
+    const Point corner = origin + kPanelAt;
     const int width = kPanelColumns * kPanelTile;
-    draw_framed_panel(corner.x, corner.y, kPanelColumns, kPanelRows);
-    draw_text_centered(editor_text(kTitle), corner.x, dialog_origin().y + kTitleRow, width, Font::Large);
+    draw_dialog_framed_panel(corner.x, corner.y, kPanelColumns, kPanelRows, origin);
+    draw_dialog_text_id_centered(TextGroup::Editor, kTitle, corner.x, origin.y + kTitleRow, width, Font::Large, 0,
+                                 origin);
     const Point icon_from_frame = kIconAt - kFrameAt;
     constexpr int kPeriodDrop = 6;  // of the period's text, in its frame
     for (const Field& field : quantity_fields) {
@@ -63,10 +65,14 @@ void draw_city_attribute_dialog() {
         const Point at{origin_x + frame.x1, origin_y + frame.y1};
         draw_image(ImageGroup::GoodIcon, frame.param, at.x + icon_from_frame.x, at.y + icon_from_frame.y);
         const bool hovered = Rect{at.x, at.y, kFrameWidth, kFrameHeight}.contains(mouse.position());
-        draw_dialog_highlight_frame(at.x, at.y, kFrameWidth, kFrameHeight, hovered, dialog_origin());
-        draw_text_centered(field.text(frame.param), at.x, at.y + kPeriodDrop, kFrameWidth, Font::Body);
+        draw_dialog_highlight_frame(at.x, at.y, kFrameWidth, kFrameHeight, hovered, origin);
+        const int period = trade_quantity_entry(edited_city()->quantity[frame.param]);
+        if (period >= 0) {
+            draw_dialog_text_id_centered(TextGroup::Editor, period, at.x, at.y + kPeriodDrop, kFrameWidth, Font::Body,
+                                         0, origin);
+        }
     }
-    draw_text_id_centered(TextGroup::Hints, kHint, corner.x, dialog_origin().y + kHintRow, width, Font::Body);
+    draw_dialog_text_id_centered(TextGroup::Hints, kHint, corner.x, origin.y + kHintRow, width, Font::Body, 0, origin);
 }
 
 void city_attribute_input() {
