@@ -14,6 +14,7 @@
 #include "game/figures/carriers/buyers.h"
 #include "game/figures/carriers/carts.h"
 #include "game/figures/combat.h"
+#include "game/figures/figure_images.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/markers.h"
 #include "game/figures/roaming.h"
@@ -145,6 +146,22 @@ TEST_F(Walkers, ACartWaitsUntilSomeoneTakesItsLoadAndThenGoesHome) {
     EXPECT_EQ(storage_amount_of_good(building_id_of(store), GOOD_OIL), 200);
     step_until_gone(cart);
     EXPECT_EQ(home.agent, 0);
+}
+
+// The cart is drawn as it was when the tick began, so it shows the load on the tick that hands it over.
+TEST_F(Walkers, ACartShowsItsLoadUntilTheTickAfterItHandsItOver) {
+    const auto drawn_from = [](const Figure& cart, ImageGroup group) {
+        const int first = first_image(group);
+        return cart.extra_image >= first && cart.extra_image < first + kImagesPerFrame;
+    };
+    Building& store = build(BUILD_STOREHOUSE, 55);
+    storage_of(store).order_state[GOOD_OIL] = ORDER_ACCEPT;
+    const Figure& cart = load_cart(build(BUILD_OIL_PRESS, 40), GOOD_OIL, 200);
+    step_until([&] { return cart.action == CartAction::GoingHome; });
+    EXPECT_EQ(cart.amount, 0);
+    EXPECT_TRUE(drawn_from(cart, ImageGroup::CartOil)) << cart.extra_image;
+    step_figures(1);
+    EXPECT_TRUE(drawn_from(cart, ImageGroup::CartEmpty)) << cart.extra_image;
 }
 
 TEST_F(Walkers, AnEmptiedCartGivesBackWhatItsReceiverHeldForIt) {
