@@ -640,6 +640,34 @@ TEST_F(Walkers, ASuperintendentSavesAFreshFireButNotAnOldOne) {
     }
 }
 
+// His count of ticks since the last look is one byte: past 255 it comes round to 0 and he waits twenty ticks again.
+TEST_F(Walkers, ASuperintendentLooksEachTickForAFarFireUntilHisCountComesRound) {
+    Building& office = build(BUILD_SUPER_OFFICE, 30);
+    Building& far = inhabited_house(70);
+    Building& near = inhabited_house(36);
+    for (Building* house : {&far, &near}) house->burning = 1;
+    Figure& superintendent = send_out(office, FIG_SUPERINTENDENT, PatrolAction::Roaming);
+    ASSERT_GT(tile_distance(superintendent.tile(), far.pos()), 25);
+    ASSERT_LE(tile_distance(superintendent.tile(), near.pos()), 25);
+    const auto burning = [](std::initializer_list<const Building*> fires) {
+        burning_list = {};
+        for (const Building* fire : fires)
+            burning_list.ids[burning_list.count++] = static_cast<std::int16_t>(building_id_of(*fire));
+        burning_list.burning_total = burning_list.count;
+    };
+
+    burning({&far});
+    superintendent.reload = 0;
+    for (int tick = 1; tick <= 256; ++tick) ASSERT_FALSE(superintendent_look_for_fire(superintendent.id())) << tick;
+    EXPECT_EQ(superintendent.reload, 0);
+
+    burning({&far, &near});
+    for (int tick = 1; tick < 20; ++tick) ASSERT_FALSE(superintendent_look_for_fire(superintendent.id())) << tick;
+    EXPECT_TRUE(superintendent_look_for_fire(superintendent.id()));
+    EXPECT_EQ(superintendent.action, PatrolAction::ToFire);
+    EXPECT_EQ(superintendent.destination_building, building_id_of(near));
+}
+
 TEST_F(Walkers, FlamesBurnOnARuinUntilItChangesAndNeverOnAnAgora) {
     const int agora = building_create(BUILD_AGORA_SMALL, 60, kStreet + 4);
     spawn_fire_at_building(agora, 60, kStreet + 4);
