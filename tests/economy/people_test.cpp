@@ -106,6 +106,31 @@ TEST_F(People, SentimentDecidesWhoComesAndGoes) {
     }
 }
 
+// Four enemies of any kind keep newcomers away: soldiers, the transports that bring them and the warships.
+TEST_F(People, FourEnemySoldiersOrShipsStopImmigration) {
+    using Enemies = std::vector<FigureType>;
+    const struct {
+        Enemies enemies;
+        int coming;
+    } cases[] = {
+        {{FIG_ENEMY_WARSHIP, FIG_ENEMY_WARSHIP, FIG_ENEMY_WARSHIP}, 12},
+        {{FIG_ENEMY_WARSHIP, FIG_ENEMY_WARSHIP, FIG_ENEMY_WARSHIP, FIG_ENEMY_WARSHIP}, 0},
+        {{FIG_ENEMY_TRANSPORT, FIG_ENEMY_TRANSPORT, FIG_ENEMY_WARSHIP, FIG_ENEMY_ARCHER}, 0},
+        {{FIG_ENEMY_INFANTRY, FIG_ENEMY_INFANTRY, FIG_ENEMY_HORSEMAN, FIG_ENEMY_ARCHER}, 0},
+    };
+    city.sentiment = 80;
+    city.population = 500;
+    for (const auto& c : cases) {
+        std::vector<int> ids;
+        for (const FigureType type : c.enemies) ids.push_back(create_figure(0, type, 30, kStreet, 0, false));
+        city.immigration_cooldown = 0;
+        immigration_drive();
+        EXPECT_EQ(city.immigrants_due, c.coming) << c.enemies.size();
+        EXPECT_EQ(city.immigration_percent, c.coming ? 100 : 0) << c.enemies.size();
+        for (const int id : ids) remove_figure(id);
+    }
+}
+
 TEST_F(People, ThePoorestEmigrateFirstAndLeaveAnEmptyPlot) {
     const Building& rich = place_house(30, BUILD_HOUSE4, 20);
     const Building& poor = place_house(32, BUILD_HOUSE2, 3);

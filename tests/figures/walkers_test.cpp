@@ -14,6 +14,7 @@
 #include "game/figures/carriers/buyers.h"
 #include "game/figures/carriers/carts.h"
 #include "game/figures/combat.h"
+#include "game/figures/figure_images.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/markers.h"
 #include "game/figures/roaming.h"
@@ -145,6 +146,22 @@ TEST_F(Walkers, ACartWaitsUntilSomeoneTakesItsLoadAndThenGoesHome) {
     EXPECT_EQ(storage_amount_of_good(building_id_of(store), GOOD_OIL), 200);
     step_until_gone(cart);
     EXPECT_EQ(home.agent, 0);
+}
+
+// The cart is drawn as it was when the tick began, so it shows the load on the tick that hands it over.
+TEST_F(Walkers, ACartShowsItsLoadUntilTheTickAfterItHandsItOver) {
+    const auto drawn_from = [](const Figure& cart, ImageGroup group) {
+        const int first = first_image(group);
+        return cart.extra_image >= first && cart.extra_image < first + kImagesPerFrame;
+    };
+    Building& store = build(BUILD_STOREHOUSE, 55);
+    storage_of(store).order_state[GOOD_OIL] = ORDER_ACCEPT;
+    const Figure& cart = load_cart(build(BUILD_OIL_PRESS, 40), GOOD_OIL, 200);
+    step_until([&] { return cart.action == CartAction::GoingHome; });
+    EXPECT_EQ(cart.amount, 0);
+    EXPECT_TRUE(drawn_from(cart, ImageGroup::CartOil)) << cart.extra_image;
+    step_figures(1);
+    EXPECT_TRUE(drawn_from(cart, ImageGroup::CartEmpty)) << cart.extra_image;
 }
 
 TEST_F(Walkers, AnEmptiedCartGivesBackWhatItsReceiverHeldForIt) {
@@ -621,6 +638,34 @@ TEST_F(Walkers, ASuperintendentSavesAFreshFireButNotAnOldOne) {
         EXPECT_EQ(house.burning, afterwards);
         remove_figure(superintendent.id());
     }
+}
+
+// His count of ticks since the last look is one byte: past 255 it comes round to 0 and he waits twenty ticks again.
+TEST_F(Walkers, ASuperintendentLooksEachTickForAFarFireUntilHisCountComesRound) {
+    Building& office = build(BUILD_SUPER_OFFICE, 30);
+    Building& far = inhabited_house(70);
+    Building& near = inhabited_house(36);
+    for (Building* house : {&far, &near}) house->burning = 1;
+    Figure& superintendent = send_out(office, FIG_SUPERINTENDENT, PatrolAction::Roaming);
+    ASSERT_GT(tile_distance(superintendent.tile(), far.pos()), 25);
+    ASSERT_LE(tile_distance(superintendent.tile(), near.pos()), 25);
+    const auto burning = [](std::initializer_list<const Building*> fires) {
+        burning_list = {};
+        for (const Building* fire : fires)
+            burning_list.ids[burning_list.count++] = static_cast<std::int16_t>(building_id_of(*fire));
+        burning_list.burning_total = burning_list.count;
+    };
+
+    burning({&far});
+    superintendent.reload = 0;
+    for (int tick = 1; tick <= 256; ++tick) ASSERT_FALSE(superintendent_look_for_fire(superintendent.id())) << tick;
+    EXPECT_EQ(superintendent.reload, 0);
+
+    burning({&far, &near});
+    for (int tick = 1; tick < 20; ++tick) ASSERT_FALSE(superintendent_look_for_fire(superintendent.id())) << tick;
+    EXPECT_TRUE(superintendent_look_for_fire(superintendent.id()));
+    EXPECT_EQ(superintendent.action, PatrolAction::ToFire);
+    EXPECT_EQ(superintendent.destination_building, building_id_of(near));
 }
 
 TEST_F(Walkers, FlamesBurnOnARuinUntilItChangesAndNeverOnAnAgora) {

@@ -2,6 +2,7 @@
 #include <vector>
 #include "game/economy/people/labor.h"
 #include "game/figures/military/soldier_steps.h"
+#include "game/map/routes/breadth_first.h"
 #include "game/myth/army/army_split.h"
 #include "game/myth/army/arriving_armies.h"
 #include "game/myth/army/company_selection.h"
@@ -425,6 +426,7 @@ TEST_F(Companies, ARouteMidpointIsHalfWayAlongTheFallingDistances) {
     const auto lay_way = [](const std::vector<TilePos>& way) {
         grids.route_distance.fill(0);
         for (std::size_t i = 0; i < way.size(); ++i) grids.route_distance[tile_index(way[i])] = static_cast<int>(i) + 1;
+        route_queue.has_strays = true;  // laid by hand, so the next search clears the whole grid
     };
     constexpr int kRow = 50;
     std::vector<TilePos> row;

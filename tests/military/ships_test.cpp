@@ -150,6 +150,36 @@ TEST_F(Ships, ATransportLandsEachArmInCompaniesThatComeAshoreInTurn) {
     EXPECT_EQ(ship.action_timer, 170);
 }
 
+// The line towards the landing ends at the first tile that is no ship water, even when open sea lies beyond.
+TEST_F(Ships, AWaitingTransportSailsStraightForItsLandingUntilTheWaterEnds) {
+    constexpr int kIslet = 30;
+    for (int x = 55; x <= 57; ++x) {
+        for (int y = kIslet; y <= kIslet + 2; ++y) paint_dirt(x, y);
+    }
+    recompute_land_routes();
+    recompute_ship_water_grid();
+    constexpr TilePos kAnchorage{56, 20};
+    constexpr TilePos kLanding{56, kShore + 3};
+    ASSERT_GT(ship_order_target(kAnchorage, kLanding).tile.y, kIslet + 2);  // open sea beyond the islet
+
+    Figure& ship = spawn(FIG_ENEMY_TRANSPORT, kAnchorage, TRANSPORT_WAITING);
+    init_transport_combat(ship.id());
+    ship.troops_aboard = 1;
+    ship.action_timer = 1;
+    ship.target_x = kLanding.x;
+    ship.target_y = kLanding.y;
+    current_figure = ship.id();
+    figure_action_enemy_transport();
+    EXPECT_EQ(ship.action, TRANSPORT_LANDING);
+    EXPECT_EQ(ship.dest_x, kAnchorage.x);
+    EXPECT_LT(ship.dest_y, kIslet);
+    EXPECT_GT(ship.dest_y, kAnchorage.y);
+    // Every tile of the way is ship water, and the next one is not.
+    for (int y = kAnchorage.y; y <= ship.dest_y; ++y)
+        EXPECT_NE(grids.ship_water[tile_index(56, y)], SHIP_NO_WATER) << y;
+    EXPECT_EQ(grids.ship_water[tile_index(56, ship.dest_y + 1)], SHIP_NO_WATER);
+}
+
 TEST_F(Ships, AHuntingTriremeSinksATransport) {
     Figure& trireme = launch();
     send_fleet(8, 0);

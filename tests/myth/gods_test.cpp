@@ -639,6 +639,41 @@ TEST_F(Gods, AHostileGodDropsOutOfRangeDeedsAndLeavesAtItsNextChoice) {
     }
 }
 
+// Poseidon keeps to the water: a victim he cannot sail to is given up, and it is not counted as an attack.
+TEST_F(Gods, PoseidonGivesUpAVictimHeCannotReachWithoutCountingIt) {
+    myth_set_position(GOD_POSEIDON, 0);
+    spawn_god_figure(GOD_POSEIDON, 20, kStreet);
+    Figure& god = figures[god_figure(GOD_POSEIDON)];
+    god.attack_timer = 10;
+    god.attacks_left = 2;
+    god.target = create_figure(1, FIG_IMMIGRANT, 40, kStreet, 0, true);
+    god.action = GodAction::GoAttack;
+    god.set_destination({40, kStreet + 5});
+    EXPECT_TRUE(run_until([&] { return god.action != GodAction::GoAttack; }, 10));
+    EXPECT_EQ(god.action, GodAction::Choose);
+    EXPECT_EQ(god.attacks_left, 2);
+}
+
+// Leaving, Athena makes for the palace; without one, for the first building on a road, whatever part it is.
+TEST_F(Gods, AthenaLeavesFromTheFirstBuildingOnARoadWhenThereIsNoPalace) {
+    const int part = build_on_street(BUILD_GRANARY, 30);
+    const int main = build_on_street(BUILD_ARMORY, 42);
+    buildings_sweep_states();
+    for (const int id : {part, main}) {
+        ASSERT_TRUE(buildings[id].in_use());
+        buildings[id].road_adjacent = 1;
+        buildings[id].set_road_tile({buildings[id].x, kStreet});
+    }
+    buildings[part].parent_part = static_cast<std::int16_t>(main);  // as the second part of a building
+
+    Figure& god = invade(GOD_ATHENA);
+    god.attack_timer = 0;
+    god.action = GodAction::Choose;
+    hostile_god_step(god, 1);
+    EXPECT_EQ(god.action, GodAction::Leave);
+    EXPECT_EQ(god.destination(), buildings[part].road_tile());
+}
+
 TEST_F(Gods, AGodWhoIsStillInTheCityDoesNotComeASecondTime) {
     const int first = invade(GOD_POSEIDON).id();
     const int messages = message_log.count;

@@ -13,6 +13,7 @@
 #include "game/economy/percent.h"
 #include "game/figures/figure.h"
 #include "game/figures/walkers/migrants.h"
+#include "game/myth/army/company_pass.h"
 #include "game/myth/gods/god.h"
 #include "game/scenario/messages/advice.h"
 #include "game/scenario/scenario_settings.h"
@@ -26,7 +27,7 @@ constexpr int kMigrantsPerDay = 12;  // at 100 percent
 constexpr int kGroupSize = 4;
 constexpr int kLargestCity = 200'000;
 constexpr int kSmallestShrinkingCity = 101;
-constexpr int kFrighteningInvasion = 4;  // enemy soldiers
+constexpr int kFrighteningInvasion = 4;  // enemy soldiers and ships
 constexpr int kTurnaroundDays = 2;       // between people coming and people leaving
 constexpr int kRoomyHouse = 8;
 constexpr int kShortestEntryWait = 10;  // ticks
@@ -121,7 +122,9 @@ void immigration_drive() {
     const int previous = std::exchange(city.immigration_percent, percent);
     city.immigrants_due = city.emigrants_due = 0;
 
-    if (city.population >= kLargestCity || (percent > 0 && enemy_soldiers_on_map() >= kFrighteningInvasion)) {
+    // Newcomers stay away from a city with enemies in the land or off its shore, whether soldiers or ships.
+    const bool invaded = military.enemy_figures >= kFrighteningInvasion;
+    if (city.population >= kLargestCity || (percent > 0 && invaded)) {
         city.immigration_percent = 0;
         return;
     }

@@ -48,7 +48,6 @@ void wait_for_receiver(Figure& cart) {
     const Building& home = home_of(cart);
     const bool forms_train = cart.action == CartAction::FormingTrain;
     const bool on_road = (grids.movement_classes[cart.grid_index] & OVER_LEVEL_ROADS) != 0;
-    cart.anim_frame = 0;
     if ((cart.leader == 0 && !on_road) || !home.in_use()) cart.mark_removed();
 
     if (++cart.action_timer > kCartPatience) {
@@ -113,14 +112,24 @@ void follow_master(Figure& cart) {
     if ((master.type != FIG_PRIEST && master.type != FIG_MINER) || master.is_dying()) cart.mark_removed();
 }
 
-void supply_monument(Figure& cart) {
-    if (!monument_part_accept_delivery(cart.destination_building, cart.id())) return cart.mark_removed();
-    if (cart.action == CartAction::AtMonument) {
+// On the way the cart is shown once the monument has said it still takes the load; at the monument, before it asks.
+template <class ShowCart>
+void supply_monument(Figure& cart, ShowCart show_cart) {
+    const bool arrived = cart.action == CartAction::AtMonument;
+    if (arrived) show_cart();
+    const bool accepted = monument_part_accept_delivery(cart.destination_building, cart.id());
+    if (arrived) {
+        if (accepted) {
+            monument_part_materials_complete(cart.destination_building);
+        } else {
+            cart.mark_removed();
+        }
         cart.anim_frame = 0;
-        monument_part_materials_complete(cart.destination_building);
-    } else if (drive(cart)) {
-        cart.action = CartAction::AtMonument;
+        return;
     }
+    if (!accepted) return cart.mark_removed();
+    show_cart();
+    if (drive(cart)) cart.action = CartAction::AtMonument;
 }
 
 }  // namespace
@@ -167,27 +176,53 @@ void cart_action() {
     advance_anim_frame(cart);
     cart.extra_image = 0;
     cart.route_mode = ROUTE_ROADS;
+    // The cart is drawn as it stood when the tick began: with the load it hands over, on the slope it leaves.
+    const auto show_cart = [&] { update_cart_image(cart.id(), 0); };
     switch (cart.action.as<CartAction>()) {
         case CartAction::Waiting:
-        case CartAction::FormingTrain: wait_for_receiver(cart); break;
-        case CartAction::ToStorehouse: drive_to_receiver(cart, CartAction::UnloadingAtStorehouse); break;
-        case CartAction::ToGranary: drive_to_receiver(cart, CartAction::UnloadingAtGranary); break;
-        case CartAction::ToReceiver: drive_to_receiver(cart, CartAction::UnloadingAtReceiver); break;
-        case CartAction::UnloadingAtStorehouse: unload(cart, kStorehouseUnloadTicks); break;
+        case CartAction::FormingTrain:
+            cart.anim_frame = 0;
+            show_cart();
+            wait_for_receiver(cart);
+            break;
+        case CartAction::ToStorehouse:
+            show_cart();
+            drive_to_receiver(cart, CartAction::UnloadingAtStorehouse);
+            break;
+        case CartAction::ToGranary:
+            show_cart();
+            drive_to_receiver(cart, CartAction::UnloadingAtGranary);
+            break;
+        case CartAction::ToReceiver:
+            show_cart();
+            drive_to_receiver(cart, CartAction::UnloadingAtReceiver);
+            break;
+        case CartAction::UnloadingAtStorehouse:
+            show_cart();
+            unload(cart, kStorehouseUnloadTicks);
+            break;
         case CartAction::UnloadingAtGranary:
         case CartAction::UnloadingAtReceiver:
-        case CartAction::UnloadingNowhere: unload(cart, kUnloadTicks); break;
-        case CartAction::GoingHome: drive_home(cart); break;
-        case CartAction::Following: follow_master(cart); break;
+        case CartAction::UnloadingNowhere:
+            show_cart();
+            unload(cart, kUnloadTicks);
+            break;
+        case CartAction::GoingHome:
+            show_cart();
+            drive_home(cart);
+            break;
+        case CartAction::Following:
+            show_cart();
+            follow_master(cart);
+            break;
         case CartAction::ToMonument:
-        case CartAction::AtMonument: supply_monument(cart); break;
+        case CartAction::AtMonument: supply_monument(cart, show_cart); break;
         default:
             // A cart pusher leaves his cart behind while he fights or falls.
             die_fight_or_start(cart, CartAction::Waiting);
             cart.extra_image = 0;
-            return update_cart_pusher_image();
+            break;
     }
-    update_cart_image(current_figure, 0);
     update_cart_pusher_image();
 }
 

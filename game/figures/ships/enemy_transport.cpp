@@ -53,8 +53,9 @@ void transport_wait_step(Figure& ship) {
     ship.ghost = 0;
     if (!ship_turn_has_come(ship)) return;
     if (!ship.troops_aboard) return leave_by(ship, scenario.river_exit.pos());
+    // It sails straight for the landing for as long as the water carries it.
     ship.action = TRANSPORT_LANDING;
-    head_for(ship, ship_order_target(ship.tile(), ship.target_tile()).tile);
+    head_for(ship, probe_water_line(ship.tile(), ship.target_tile()).end);
 }
 
 // A type of soldier forms one company, two above 16 and three above 32; the first takes the remainder.

@@ -184,8 +184,9 @@ int nearest_free_superintendent(int x, int y) { return nearest_on_call(FIG_SUPER
 bool superintendent_look_for_fire(int id) {
     Figure& lookout = figures[id];
     if (burning_list.count <= 0 || !is_on_call(lookout)) return false;
-    lookout.reload = std::min(lookout.reload + 1, kFireLookTicks);
-    if (lookout.reload < kFireLookTicks) return false;
+    // A one-byte count: while every fire is out of his reach he looks each tick, and when it comes round past 255
+    // he waits his twenty ticks again.
+    if (++lookout.reload < kFireLookTicks) return false;
     const int fire_id = nearest_fire(lookout.x, lookout.y);
     Building& fire = buildings[fire_id];
     if (fire_id == 0 || tile_distance(lookout.tile(), fire.pos()) > kFireAlarmRange) return false;

@@ -282,8 +282,10 @@ void pick_soldier_target(Figure& god) {
     finish_deed(god, god.attacks_left);
 }
 
+// Poseidon gives up a barred way without counting it; another god breaks through towards its victim.
 void walk_to_victim(Figure& god, int speed) {
     if (!walk_is_barred(god, speed)) return;
+    if (god.kind == GOD_POSEIDON) return begin(god, Choose);
     if (!god.target || !break_through(god, figures[god.target].tile())) finish_deed(god, god.attacks_left);
 }
 
@@ -360,11 +362,18 @@ void beckon(Figure& god) {
 
 // --- Leaving ---
 
+// The palace; else any building on a road, or any building at all, whichever part of its building it is.
+int parting_place() {
+    if (const int palace = main_building_by_road(BUILD_PALACE)) return palace;
+    if (const int by_road = find_building(1, 0, FIND_IN_USE | FIND_ROAD_ADJACENT)) return by_road;
+    return find_building(1, 0, FIND_IN_USE);
+}
+
 void hostile_god_exit(Figure& god) {
     drop_route(god);
     const bool leaves_from_city =
         god.kind == GOD_ORVO || god.kind == GOD_APHRODITE || god.kind == GOD_ATHENA || god.kind == GOD_HADES;
-    if (const int building = leaves_from_city ? landmark({BUILD_PALACE, BUILD_NOTHING}) : 0) {
+    if (const int building = leaves_from_city ? parting_place() : 0) {
         god.set_destination(buildings[building].road_tile());
     } else if (god.kind != GOD_POSEIDON) {
         god.set_destination(find_free_tile_in_rings(scenario.entry_point.pos(), kLandExitDistance));
