@@ -328,6 +328,38 @@ TEST_F(Production, AnOrchardFullOfGrapesSendsItsPickersToTheOlivesOnly) {
     EXPECT_EQ(orchard.figures_out, 1);
 }
 
+// The orchard at (30, below the street) reaches the tree to its west in 4 steps from its own tile and 5 from its
+// road; the tree north of the street the other way round. The nearer by the orchard's own tile gets the first picker.
+TEST_F(Production, PickersGoFirstToTheRipeTreeNearestTheOrchardItself) {
+    Building& orchard = place(BUILD_ORCHARD, 30);
+    Building& west = place(BUILD_OLIVE_TREE, 27);
+    Building& north = place(BUILD_OLIVE_TREE, 30, kStreet - 3);
+    for (Building* tree : {&west, &north}) {
+        tree->harvest |= kRipeBit;
+        tree->progress = kFullGrowth;
+    }
+    orchard.spawn_counter = 1;
+    EXPECT_TRUE(orchard_send_growers(id(orchard), 100));
+    ASSERT_NE(west.agent, 0);
+    ASSERT_NE(north.agent, 0);
+    EXPECT_EQ(figures[west.agent].action_timer, 30);
+    EXPECT_EQ(figures[north.agent].action_timer, 40);
+}
+
+// An orchard whose corner is shut in by houses to its north and west still sends its pickers, by the way from its
+// road.
+TEST_F(Production, AnOrchardShutInAtItsCornerStillSendsPickers) {
+    Building& orchard = place(BUILD_ORCHARD, 30, kStreet - 2);
+    place(BUILD_HOUSE1, 30, kStreet - 3);
+    place(BUILD_HOUSE1, 29, kStreet - 2);
+    Building& tree = place(BUILD_OLIVE_TREE, 40, kStreet - 2);
+    tree.harvest |= kRipeBit;
+    tree.progress = kFullGrowth;
+    orchard.spawn_counter = 1;
+    EXPECT_TRUE(orchard_send_growers(id(orchard), 100));
+    EXPECT_NE(tree.agent, 0);
+}
+
 TEST_F(Production, AFieldGrowsWithItsStaffAndATreeWithItsTending) {
     Building& farm = place(BUILD_WHEAT_FARM, 30);
     const int workers = workers_needed(farm);
