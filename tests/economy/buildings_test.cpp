@@ -15,6 +15,7 @@
 #include "game/myth/gods/god.h"
 #include "game/scenario/world/world_city.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/sprite_groups.h"
 #include "tests/economy/economy_test.h"
 
 namespace orvo {
@@ -389,6 +390,28 @@ TEST_F(Production, AFieldGrowsWithItsStaffAndATreeWithItsTending) {
     walker_ban_days[BUILD_GRAPEVINE] = 1;
     farm_grow(id(vine));
     EXPECT_EQ(vine.progress, 0) << "a curse withers the fruit";
+}
+
+// Meadow shows its richness in twelve stages; a farm standing on it keeps its own picture, also when a loaded game
+// brings the whole map's meadow up to date.
+TEST_F(Production, MeadowShowsHowRichItIsAndAFarmOnItKeepsItsPicture) {
+    for_each_tile({40, kBelowStreet, 60, kStreet + 20},
+                  [](int, int, int tile) { grids.terrain[tile] |= TERRAIN_MEADOW; });
+    const Building& farm = place(BUILD_WHEAT_FARM, 44);
+    ASSERT_TRUE(terrain_has(farm.tile_index, TERRAIN_MEADOW));
+    const int farm_picture = grids.terrain_image[farm.tile_index];
+    const int deep = tile_index(52, kStreet + 12);  // meadow four rings all round
+    const int bare = tile_index(52, kStreet - 3);
+
+    refresh_meadow_fertility_rect(0, 0, map_width - 1, map_height - 1, false);
+    EXPECT_EQ(grids.terrain_image[deep], first_image(ImageGroup::Meadow) + 11);
+    EXPECT_EQ(grids.meadow_level[deep], 99);  // (11 + 1) x 99 / 12
+    EXPECT_EQ(grids.meadow_level[bare], 0);
+    EXPECT_EQ(grids.terrain_image[farm.tile_index], farm_picture);
+    EXPECT_GT(grids.meadow_level[farm.tile_index], 0) << "the field is as fertile as the meadow under it";
+
+    refresh_meadow_fertility_all();
+    EXPECT_EQ(grids.terrain_image[farm.tile_index], farm_picture);
 }
 
 TEST_F(Production, RipeFruitThatIsNotPickedByItsSeasonsEndIsLost) {
