@@ -471,6 +471,22 @@ TEST_F(Production, TheGamesTakeTurnsAndNeedTheirBuildings) {
     EXPECT_EQ(games_score(GAMES_GREAT), 14);
 }
 
+// The great games call their disciplines in turn, college, gymnasium, stadium, drama school, whatever the order in
+// which the buildings were put up.
+TEST_F(Production, ContestantsSetOutDisciplineByDiscipline) {
+    place(BUILD_STADIUM, 30);
+    place(BUILD_GYMNASIUM, 50);
+    place(BUILD_COLLEGE, 60);
+    calendar.year = 2100;
+    calendar.month = 5;
+    games_spawn_competitors();
+    std::vector<int> disciplines;
+    for (const Figure& figure : all_figures()) {
+        if (figure.is_alive() && figure.type == FIG_CONTESTANT) disciplines.push_back(figure.kind);
+    }
+    EXPECT_EQ(disciplines, (std::vector<int>{BUILD_COLLEGE, BUILD_GYMNASIUM, BUILD_STADIUM}));
+}
+
 TEST_F(Production, AGreatGamesHolderThatWinsAgainIsRewardedTwiceAndOneThatLosesIsNoLongerHolder) {
     const auto add_city = [](int index, WorldCityStatus status) -> WorldCity& {
         WorldCity& place = world_cities[index];
