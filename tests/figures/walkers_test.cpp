@@ -317,6 +317,38 @@ TEST_F(Walkers, ADeliveryManSuppliesAWorkshopOrBringsHisLoadBack) {
     EXPECT_EQ(press.deliveries_under_way, 0);
 }
 
+// On the fifth tick at a consumer the delivery man hands over and the consumer stops expecting him; a ranch also
+// stops expecting his whole load. A record that another kind of building has taken meanwhile keeps its counts.
+TEST_F(Walkers, AConsumerStopsExpectingTheDeliveryManWhenHeHandsOver) {
+    Building& store = build(BUILD_STOREHOUSE, 30);
+    struct Case {
+        BuildingType consumer;
+        GoodType good;
+        int deliveries_after, amount_after;
+    };
+    int x = 40;
+    for (const Case& c : {Case{BUILD_WINERY, GOOD_GRAPES, 2, 500}, Case{BUILD_HORSE_RANCH, GOOD_WHEAT, 2, 300},
+                          Case{BUILD_GRANARY, GOOD_WHEAT, 3, 500}}) {
+        const TilePos at{x += 8, kStreet + 2};  // a ranch needs a row to spare above it
+        place(c.consumer, at);
+        Building& consumer = buildings[grids.building_id[tile_index(at)]];
+        ASSERT_TRUE(consumer.in_use()) << c.consumer;
+        consumer.deliveries_under_way = 3;
+        consumer.amount_under_way = 500;
+        Figure& man = spawn(FIG_DELIVERYMAN, {at.x, kStreet}, DeliverymanAction::Unloading);
+        man.agent_for = building_id_of(store);
+        man.destination_building = building_id_of(consumer);
+        man.kind = c.good;
+        man.amount = 200;
+        man.action_timer = 3;
+        step_figures(1);
+        EXPECT_EQ(consumer.deliveries_under_way, 3) << "the fourth tick";
+        step_figures(1);
+        EXPECT_EQ(consumer.deliveries_under_way, c.deliveries_after) << c.consumer;
+        EXPECT_EQ(consumer.amount_under_way, c.amount_after) << c.consumer;
+    }
+}
+
 TEST_F(Walkers, PortersHandInTheirLoadsUnlessTheBuyerIsKilled) {
     Building& granary = build(BUILD_GRANARY, 60);
     place(BUILD_AGORA_SMALL, {40, kStreet});
