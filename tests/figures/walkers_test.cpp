@@ -474,6 +474,20 @@ TEST_F(Walkers, ACaravanBuysALoadATurnAndLeavesWithItsAnimals) {
     EXPECT_TRUE(donkey.is_free());
 }
 
+// The second donkey of a train takes its pace and its halts from the caravan two ahead of it; a stranger walking
+// there is no caravan.
+TEST_F(Walkers, ADonkeyKnowsItsCaravanTwoAheadAndTakesNoStrangerForIt) {
+    const Figure& caravan = spawn(FIG_CARAVAN, {40, kStreet});
+    Figure& first = spawn(FIG_VAN_FOLLOWER, {39, kStreet});
+    Figure& second = spawn(FIG_VAN_FOLLOWER, {38, kStreet});
+    first.leader = caravan.id();
+    second.leader = first.id();
+    EXPECT_EQ(caravan_of_follower(first.id()), caravan.id());
+    EXPECT_EQ(caravan_of_follower(second.id()), caravan.id());
+    first.leader = spawn(FIG_PEDDLER, {40, kStreet}, TraderAction::Trading).id();
+    EXPECT_EQ(caravan_of_follower(second.id()), 0);
+}
+
 TEST_F(Walkers, ACaravanWhosePostStopsWorkingStopsAndChoosesAgain) {
     Building& post = open_trading_post();
     Figure& caravan = arriving_caravan(post);
