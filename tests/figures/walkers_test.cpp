@@ -14,6 +14,7 @@
 #include "game/figures/carriers/buyers.h"
 #include "game/figures/carriers/carts.h"
 #include "game/figures/combat.h"
+#include "game/figures/figure_images.h"
 #include "game/figures/figure_table.h"
 #include "game/figures/markers.h"
 #include "game/figures/roaming.h"
@@ -754,6 +755,41 @@ TEST_F(Walkers, AVandalWrecksForFiftyTwoTicksAndTurnsToAnotherHouseWhenHisGoes) 
     EXPECT_EQ(step_until([&] { return !other.in_use(); }), 52);
     EXPECT_EQ(city.vandal_attacks, 1);
     EXPECT_TRUE(vandal.is_free() || !vandal.is_alive());
+}
+
+// A mugger over his victim and a vandal at his work swing their clubs at the pace of the animation clock, which runs
+// with the screen, not with the ticks; a vandal on his way moves his legs a frame a tick.
+TEST_F(Walkers, RuffiansSwingTheirClubsByTheAnimationClock) {
+    Figure& victim = spawn(FIG_IMMIGRANT, {41, kStreet});
+    victim.start_dying();
+    Figure& mugger = spawn(FIG_MUGGER, {40, kStreet}, CriminalAction::OverVictim);
+    mugger.action_timer = 20;
+    mugger.target = victim.id();
+    Figure& vandal = spawn(FIG_VANDAL, {50, kStreet}, CriminalAction::Wrecking);
+    vandal.destination_building = building_id_of(elite_house(50));
+    vandal.action_timer = 51;
+    Figure& prowler = spawn(FIG_VANDAL, {60, kStreet}, CriminalAction::ToHouse);
+    prowler.destination_building = vandal.destination_building;
+    prowler.set_destination(buildings[vandal.destination_building].road_tile());
+    const auto frame = [](const Figure& figure, ImageGroup group) {
+        return (figure.image - first_image(group)) / kImagesPerFrame;
+    };
+
+    reset_animation_clocks();
+    for (int tick = 1; tick <= 3; ++tick) {
+        step_figures(1);
+        EXPECT_EQ(frame(mugger, ImageGroup::CriminalFight), 0) << "the clock stands";
+        EXPECT_EQ(frame(vandal, ImageGroup::CriminalFight), 0);
+        EXPECT_EQ(frame(prowler, ImageGroup::CriminalWalk), tick);
+    }
+    std::uint32_t now = 0;
+    for (int tick = 1; tick <= 3; ++tick) {
+        step_animation_clocks(now += 1000);
+        step_figures(1);
+        EXPECT_EQ(frame(mugger, ImageGroup::CriminalFight), tick);
+        EXPECT_EQ(frame(vandal, ImageGroup::CriminalFight), tick);
+    }
+    reset_animation_clocks();
 }
 
 TEST_F(Walkers, ContestantsWaitHiddenAndAVisitorWithoutAStadiumGoesAtOnce) {
