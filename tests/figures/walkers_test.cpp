@@ -30,6 +30,7 @@
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/scenario/world/world_city.h"
+#include "game/shell/base/settings.h"
 #include "game/shell/base/sprite_groups.h"
 #include "tests/figures/figure_test.h"
 
@@ -886,6 +887,58 @@ TEST_F(Walkers, AStonecutterComesHomeWithOxenAndMarble) {
     EXPECT_EQ(workhouse.goods, 800);
     step_figures(3);
     EXPECT_TRUE(all_of_type(FIG_CART).empty());
+}
+
+// A miner who finds another at work by his rock goes back to searching: one of copper has spent his wait already and
+// searches on the next tick (here in vain, so he goes); a stonecutter whose quarry tile is taken waits anew.
+TEST_F(Walkers, AMinerWhoseRockIsTakenSearchesAgain) {
+    struct Case {
+        BuildingType home;
+        int home_x;
+        TilePos colleague;
+        int timer_after;
+        bool waits_on;
+    };
+    const TilePos stand{50, kStreet};
+    const TilePos rock{50, kStreet - 1};
+    for (const Case& c : {Case{BUILD_FOUNDRY, 30, {51, kStreet - 1}, 11, false},
+                          Case{BUILD_STONECUTTER_WORKHOUSE, 40, stand, 0, true}}) {
+        const int home = building_id_of(build(c.home, c.home_x));
+        Figure& colleague = spawn(FIG_MINER, c.colleague, GathererAction::Working);
+        colleague.agent_for = home;
+        colleague.action_timer = -30000;
+        Figure& man = spawn(FIG_MINER, stand, GathererAction::ToResource);
+        man.agent_for = home;
+        man.set_destination(stand);
+        man.resource_x = rock.x;
+        man.resource_y = rock.y;
+        man.action_timer = 11;  // as his search left it
+        step_until([&] { return man.action != GathererAction::ToResource; });
+        EXPECT_EQ(man.action, GathererAction::Searching) << c.home;
+        EXPECT_EQ(man.action_timer, c.timer_after) << c.home;
+        step_figures(1);
+        EXPECT_EQ(man.is_alive(), c.waits_on) << c.home;
+        for (const Figure* figure : all_of_type(FIG_MINER)) remove_figure(figure->id());
+    }
+}
+
+// Woodcutters, miners and urchin boats whose move is over face the way they came, in every view: here a stonecutter
+// waiting at his full workhouse.
+TEST_F(Walkers, AGathererWhoseMoveIsOverFacesTheWayHeCame) {
+    Building& workhouse = build(BUILD_STONECUTTER_WORKHOUSE, 40);
+    workhouse.goods = 800;
+    Figure& man = send_out(workhouse, FIG_MINER, GathererAction::Returning);
+    man.direction = MOVE_ARRIVED;
+    man.heading = DIR_SE;
+    for (const int view : {0, 2, 4, 6}) {
+        map_settings.map_orientation = view;
+        step_figures(1);
+        ASSERT_EQ(man.action, GathererAction::Returning);
+        EXPECT_EQ(man.image, first_image(ImageGroup::StonecutterWalk) + man.anim_frame * kImagesPerFrame +
+                                 ((DIR_SE - view) & (kImagesPerFrame - 1)))
+            << "view " << view;
+    }
+    map_settings.map_orientation = 0;
 }
 
 TEST_F(Walkers, AFishingBoatLandsItsCatchAndSinksWithoutACrew) {
