@@ -351,6 +351,22 @@ TEST_F(Walkers, AConsumerStopsExpectingTheDeliveryManWhenHeHandsOver) {
     }
 }
 
+// Porters behind a god keep following while the god is busy with a power, its actions 15 to 47, and hand in their
+// loads as soon as it is not.
+TEST_F(Walkers, PortersFollowAGodOnlyWhileItIsBusyWithAPower) {
+    for (const int action : {14, 15, 47, 48}) {
+        Figure& porter = spawn(FIG_VENDOR_ASSISTANT, {45, kStreet});
+        Figure& god = spawn(FIG_GOD, {46, kStreet}, action);
+        god.kind = GOD_DEMETER;
+        gods[GOD_DEMETER].figure = god.id();
+        porter.leader = god.id();
+        step_figures(1);
+        EXPECT_EQ(porter.is_alive(), action == 15 || action == 47) << "god in action " << action;
+        for (const Figure* figure : all_of_type(FIG_VENDOR_ASSISTANT)) remove_figure(figure->id());
+        remove_figure(god.id());
+    }
+}
+
 TEST_F(Walkers, PortersHandInTheirLoadsUnlessTheBuyerIsKilled) {
     Building& granary = build(BUILD_GRANARY, 60);
     place(BUILD_AGORA_SMALL, {40, kStreet});
