@@ -90,14 +90,16 @@ int random_wait() {
     return 2 * random_a5();
 }
 
-// Calls visit(building, the place of its type in the host list) for every working building that sends a contestant.
+// Calls visit(building, the place of its type in the host list) for every working building that sends a contestant:
+// discipline by discipline in the order of the list, and the buildings of each in id order.
 template <class Visit>
 void for_each_host(Visit visit) {
     const std::span<const BuildingType> hosts = current_games().hosts;
-    for_each_building([&](const Building& building) {
-        const auto found = std::find(hosts.begin(), hosts.end(), building.type);
-        if (building.employees > 0 && found != hosts.end()) visit(building, static_cast<int>(found - hosts.begin()));
-    });
+    for (int place = 0; place < static_cast<int>(hosts.size()); ++place) {
+        for_each_building_of_type(hosts[place], [&](const Building& building) {
+            if (building.employees > 0) visit(building, place);
+        });
+    }
 }
 
 // Calls visit(type, its place in the host list, the visitor's number) for every foreign contestant.

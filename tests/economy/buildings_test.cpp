@@ -15,6 +15,7 @@
 #include "game/myth/gods/god.h"
 #include "game/scenario/world/world_city.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/sprite_groups.h"
 #include "tests/economy/economy_test.h"
 
 namespace orvo {
@@ -328,6 +329,38 @@ TEST_F(Production, AnOrchardFullOfGrapesSendsItsPickersToTheOlivesOnly) {
     EXPECT_EQ(orchard.figures_out, 1);
 }
 
+// The orchard at (30, below the street) reaches the tree to its west in 4 steps from its own tile and 5 from its
+// road; the tree north of the street the other way round. The nearer by the orchard's own tile gets the first picker.
+TEST_F(Production, PickersGoFirstToTheRipeTreeNearestTheOrchardItself) {
+    Building& orchard = place(BUILD_ORCHARD, 30);
+    Building& west = place(BUILD_OLIVE_TREE, 27);
+    Building& north = place(BUILD_OLIVE_TREE, 30, kStreet - 3);
+    for (Building* tree : {&west, &north}) {
+        tree->harvest |= kRipeBit;
+        tree->progress = kFullGrowth;
+    }
+    orchard.spawn_counter = 1;
+    EXPECT_TRUE(orchard_send_growers(id(orchard), 100));
+    ASSERT_NE(west.agent, 0);
+    ASSERT_NE(north.agent, 0);
+    EXPECT_EQ(figures[west.agent].action_timer, 30);
+    EXPECT_EQ(figures[north.agent].action_timer, 40);
+}
+
+// An orchard whose corner is shut in by houses to its north and west still sends its pickers, by the way from its
+// road.
+TEST_F(Production, AnOrchardShutInAtItsCornerStillSendsPickers) {
+    Building& orchard = place(BUILD_ORCHARD, 30, kStreet - 2);
+    place(BUILD_HOUSE1, 30, kStreet - 3);
+    place(BUILD_HOUSE1, 29, kStreet - 2);
+    Building& tree = place(BUILD_OLIVE_TREE, 40, kStreet - 2);
+    tree.harvest |= kRipeBit;
+    tree.progress = kFullGrowth;
+    orchard.spawn_counter = 1;
+    EXPECT_TRUE(orchard_send_growers(id(orchard), 100));
+    EXPECT_NE(tree.agent, 0);
+}
+
 TEST_F(Production, AFieldGrowsWithItsStaffAndATreeWithItsTending) {
     Building& farm = place(BUILD_WHEAT_FARM, 30);
     const int workers = workers_needed(farm);
@@ -357,6 +390,28 @@ TEST_F(Production, AFieldGrowsWithItsStaffAndATreeWithItsTending) {
     walker_ban_days[BUILD_GRAPEVINE] = 1;
     farm_grow(id(vine));
     EXPECT_EQ(vine.progress, 0) << "a curse withers the fruit";
+}
+
+// Meadow shows its richness in twelve stages; a farm standing on it keeps its own picture, also when a loaded game
+// brings the whole map's meadow up to date.
+TEST_F(Production, MeadowShowsHowRichItIsAndAFarmOnItKeepsItsPicture) {
+    for_each_tile({40, kBelowStreet, 60, kStreet + 20},
+                  [](int, int, int tile) { grids.terrain[tile] |= TERRAIN_MEADOW; });
+    const Building& farm = place(BUILD_WHEAT_FARM, 44);
+    ASSERT_TRUE(terrain_has(farm.tile_index, TERRAIN_MEADOW));
+    const int farm_picture = grids.terrain_image[farm.tile_index];
+    const int deep = tile_index(52, kStreet + 12);  // meadow four rings all round
+    const int bare = tile_index(52, kStreet - 3);
+
+    refresh_meadow_fertility_rect(0, 0, map_width - 1, map_height - 1, false);
+    EXPECT_EQ(grids.terrain_image[deep], first_image(ImageGroup::Meadow) + 11);
+    EXPECT_EQ(grids.meadow_level[deep], 99);  // (11 + 1) x 99 / 12
+    EXPECT_EQ(grids.meadow_level[bare], 0);
+    EXPECT_EQ(grids.terrain_image[farm.tile_index], farm_picture);
+    EXPECT_GT(grids.meadow_level[farm.tile_index], 0) << "the field is as fertile as the meadow under it";
+
+    refresh_meadow_fertility_all();
+    EXPECT_EQ(grids.terrain_image[farm.tile_index], farm_picture);
 }
 
 TEST_F(Production, RipeFruitThatIsNotPickedByItsSeasonsEndIsLost) {
@@ -414,6 +469,22 @@ TEST_F(Production, TheGamesTakeTurnsAndNeedTheirBuildings) {
     coverage_ratings.athlete = 100;
     EXPECT_EQ(games_score(GAMES_ATHLETICS), 30);
     EXPECT_EQ(games_score(GAMES_GREAT), 14);
+}
+
+// The great games call their disciplines in turn, college, gymnasium, stadium, drama school, whatever the order in
+// which the buildings were put up.
+TEST_F(Production, ContestantsSetOutDisciplineByDiscipline) {
+    place(BUILD_STADIUM, 30);
+    place(BUILD_GYMNASIUM, 50);
+    place(BUILD_COLLEGE, 60);
+    calendar.year = 2100;
+    calendar.month = 5;
+    games_spawn_competitors();
+    std::vector<int> disciplines;
+    for (const Figure& figure : all_figures()) {
+        if (figure.is_alive() && figure.type == FIG_CONTESTANT) disciplines.push_back(figure.kind);
+    }
+    EXPECT_EQ(disciplines, (std::vector<int>{BUILD_COLLEGE, BUILD_GYMNASIUM, BUILD_STADIUM}));
 }
 
 TEST_F(Production, AGreatGamesHolderThatWinsAgainIsRewardedTwiceAndOneThatLosesIsNoLongerHolder) {

@@ -30,6 +30,7 @@
 #include "game/scenario/messages/message_log.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/scenario/world/world_city.h"
+#include "game/shell/base/settings.h"
 #include "game/shell/base/sprite_groups.h"
 #include "tests/figures/figure_test.h"
 
@@ -334,6 +335,54 @@ TEST_F(Walkers, ADeliveryManSuppliesAWorkshopOrBringsHisLoadBack) {
     EXPECT_EQ(press.deliveries_under_way, 0);
 }
 
+// On the fifth tick at a consumer the delivery man hands over and the consumer stops expecting him; a ranch also
+// stops expecting his whole load. A record that another kind of building has taken meanwhile keeps its counts.
+TEST_F(Walkers, AConsumerStopsExpectingTheDeliveryManWhenHeHandsOver) {
+    Building& store = build(BUILD_STOREHOUSE, 30);
+    struct Case {
+        BuildingType consumer;
+        GoodType good;
+        int deliveries_after, amount_after;
+    };
+    int x = 40;
+    for (const Case& c : {Case{BUILD_WINERY, GOOD_GRAPES, 2, 500}, Case{BUILD_HORSE_RANCH, GOOD_WHEAT, 2, 300},
+                          Case{BUILD_GRANARY, GOOD_WHEAT, 3, 500}}) {
+        const TilePos at{x += 8, kStreet + 2};  // a ranch needs a row to spare above it
+        place(c.consumer, at);
+        Building& consumer = buildings[grids.building_id[tile_index(at)]];
+        ASSERT_TRUE(consumer.in_use()) << c.consumer;
+        consumer.deliveries_under_way = 3;
+        consumer.amount_under_way = 500;
+        Figure& man = spawn(FIG_DELIVERYMAN, {at.x, kStreet}, DeliverymanAction::Unloading);
+        man.agent_for = building_id_of(store);
+        man.destination_building = building_id_of(consumer);
+        man.kind = c.good;
+        man.amount = 200;
+        man.action_timer = 3;
+        step_figures(1);
+        EXPECT_EQ(consumer.deliveries_under_way, 3) << "the fourth tick";
+        step_figures(1);
+        EXPECT_EQ(consumer.deliveries_under_way, c.deliveries_after) << c.consumer;
+        EXPECT_EQ(consumer.amount_under_way, c.amount_after) << c.consumer;
+    }
+}
+
+// Porters behind a god keep following while the god is busy with a power, its actions 15 to 47, and hand in their
+// loads as soon as it is not.
+TEST_F(Walkers, PortersFollowAGodOnlyWhileItIsBusyWithAPower) {
+    for (const int action : {14, 15, 47, 48}) {
+        Figure& porter = spawn(FIG_VENDOR_ASSISTANT, {45, kStreet});
+        Figure& god = spawn(FIG_GOD, {46, kStreet}, action);
+        god.kind = GOD_DEMETER;
+        gods[GOD_DEMETER].figure = god.id();
+        porter.leader = god.id();
+        step_figures(1);
+        EXPECT_EQ(porter.is_alive(), action == 15 || action == 47) << "god in action " << action;
+        for (const Figure* figure : all_of_type(FIG_VENDOR_ASSISTANT)) remove_figure(figure->id());
+        remove_figure(god.id());
+    }
+}
+
 TEST_F(Walkers, PortersHandInTheirLoadsUnlessTheBuyerIsKilled) {
     Building& granary = build(BUILD_GRANARY, 60);
     place(BUILD_AGORA_SMALL, {40, kStreet});
@@ -457,6 +506,20 @@ TEST_F(Walkers, ACaravanBuysALoadATurnAndLeavesWithItsAnimals) {
     step_until_gone(caravan);
     step_figures(1);
     EXPECT_TRUE(donkey.is_free());
+}
+
+// The second donkey of a train takes its pace and its halts from the caravan two ahead of it; a stranger walking
+// there is no caravan.
+TEST_F(Walkers, ADonkeyKnowsItsCaravanTwoAheadAndTakesNoStrangerForIt) {
+    const Figure& caravan = spawn(FIG_CARAVAN, {40, kStreet});
+    Figure& first = spawn(FIG_VAN_FOLLOWER, {39, kStreet});
+    Figure& second = spawn(FIG_VAN_FOLLOWER, {38, kStreet});
+    first.leader = caravan.id();
+    second.leader = first.id();
+    EXPECT_EQ(caravan_of_follower(first.id()), caravan.id());
+    EXPECT_EQ(caravan_of_follower(second.id()), caravan.id());
+    first.leader = spawn(FIG_PEDDLER, {40, kStreet}, TraderAction::Trading).id();
+    EXPECT_EQ(caravan_of_follower(second.id()), 0);
 }
 
 TEST_F(Walkers, ACaravanWhosePostStopsWorkingStopsAndChoosesAgain) {
@@ -755,6 +818,41 @@ TEST_F(Walkers, AVandalWrecksForFiftyTwoTicksAndTurnsToAnotherHouseWhenHisGoes) 
     EXPECT_TRUE(vandal.is_free() || !vandal.is_alive());
 }
 
+// A mugger over his victim and a vandal at his work swing their clubs at the pace of the animation clock, which runs
+// with the screen, not with the ticks; a vandal on his way moves his legs a frame a tick.
+TEST_F(Walkers, RuffiansSwingTheirClubsByTheAnimationClock) {
+    Figure& victim = spawn(FIG_IMMIGRANT, {41, kStreet});
+    victim.start_dying();
+    Figure& mugger = spawn(FIG_MUGGER, {40, kStreet}, CriminalAction::OverVictim);
+    mugger.action_timer = 20;
+    mugger.target = victim.id();
+    Figure& vandal = spawn(FIG_VANDAL, {50, kStreet}, CriminalAction::Wrecking);
+    vandal.destination_building = building_id_of(elite_house(50));
+    vandal.action_timer = 51;
+    Figure& prowler = spawn(FIG_VANDAL, {60, kStreet}, CriminalAction::ToHouse);
+    prowler.destination_building = vandal.destination_building;
+    prowler.set_destination(buildings[vandal.destination_building].road_tile());
+    const auto frame = [](const Figure& figure, ImageGroup group) {
+        return (figure.image - first_image(group)) / kImagesPerFrame;
+    };
+
+    reset_animation_clocks();
+    for (int tick = 1; tick <= 3; ++tick) {
+        step_figures(1);
+        EXPECT_EQ(frame(mugger, ImageGroup::CriminalFight), 0) << "the clock stands";
+        EXPECT_EQ(frame(vandal, ImageGroup::CriminalFight), 0);
+        EXPECT_EQ(frame(prowler, ImageGroup::CriminalWalk), tick);
+    }
+    std::uint32_t now = 0;
+    for (int tick = 1; tick <= 3; ++tick) {
+        step_animation_clocks(now += 1000);
+        step_figures(1);
+        EXPECT_EQ(frame(mugger, ImageGroup::CriminalFight), tick);
+        EXPECT_EQ(frame(vandal, ImageGroup::CriminalFight), tick);
+    }
+    reset_animation_clocks();
+}
+
 TEST_F(Walkers, ContestantsWaitHiddenAndAVisitorWithoutAStadiumGoesAtOnce) {
     scenario.entry_point.set({30, kStreet});
     scenario.exit_point.set({80, kStreet});
@@ -849,6 +947,58 @@ TEST_F(Walkers, AStonecutterComesHomeWithOxenAndMarble) {
     EXPECT_EQ(workhouse.goods, 800);
     step_figures(3);
     EXPECT_TRUE(all_of_type(FIG_CART).empty());
+}
+
+// A miner who finds another at work by his rock goes back to searching: one of copper has spent his wait already and
+// searches on the next tick (here in vain, so he goes); a stonecutter whose quarry tile is taken waits anew.
+TEST_F(Walkers, AMinerWhoseRockIsTakenSearchesAgain) {
+    struct Case {
+        BuildingType home;
+        int home_x;
+        TilePos colleague;
+        int timer_after;
+        bool waits_on;
+    };
+    const TilePos stand{50, kStreet};
+    const TilePos rock{50, kStreet - 1};
+    for (const Case& c : {Case{BUILD_FOUNDRY, 30, {51, kStreet - 1}, 11, false},
+                          Case{BUILD_STONECUTTER_WORKHOUSE, 40, stand, 0, true}}) {
+        const int home = building_id_of(build(c.home, c.home_x));
+        Figure& colleague = spawn(FIG_MINER, c.colleague, GathererAction::Working);
+        colleague.agent_for = home;
+        colleague.action_timer = -30000;
+        Figure& man = spawn(FIG_MINER, stand, GathererAction::ToResource);
+        man.agent_for = home;
+        man.set_destination(stand);
+        man.resource_x = rock.x;
+        man.resource_y = rock.y;
+        man.action_timer = 11;  // as his search left it
+        step_until([&] { return man.action != GathererAction::ToResource; });
+        EXPECT_EQ(man.action, GathererAction::Searching) << c.home;
+        EXPECT_EQ(man.action_timer, c.timer_after) << c.home;
+        step_figures(1);
+        EXPECT_EQ(man.is_alive(), c.waits_on) << c.home;
+        for (const Figure* figure : all_of_type(FIG_MINER)) remove_figure(figure->id());
+    }
+}
+
+// Woodcutters, miners and urchin boats whose move is over face the way they came, in every view: here a stonecutter
+// waiting at his full workhouse.
+TEST_F(Walkers, AGathererWhoseMoveIsOverFacesTheWayHeCame) {
+    Building& workhouse = build(BUILD_STONECUTTER_WORKHOUSE, 40);
+    workhouse.goods = 800;
+    Figure& man = send_out(workhouse, FIG_MINER, GathererAction::Returning);
+    man.direction = MOVE_ARRIVED;
+    man.heading = DIR_SE;
+    for (const int view : {0, 2, 4, 6}) {
+        map_settings.map_orientation = view;
+        step_figures(1);
+        ASSERT_EQ(man.action, GathererAction::Returning);
+        EXPECT_EQ(man.image, first_image(ImageGroup::StonecutterWalk) + man.anim_frame * kImagesPerFrame +
+                                 ((DIR_SE - view) & (kImagesPerFrame - 1)))
+            << "view " << view;
+    }
+    map_settings.map_orientation = 0;
 }
 
 TEST_F(Walkers, AFishingBoatLandsItsCatchAndSinksWithoutACrew) {

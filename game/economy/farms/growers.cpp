@@ -33,7 +33,7 @@ std::int16_t& fruit_stock(Building& orchard, const Building& tree) {
     return tree.type == BUILD_OLIVE_TREE ? orchard.goods : orchard.second_goods;
 }
 
-// Orchards flood from the same place every few days, mostly over a map that has not changed.
+// Orchards flood from the same two places every few days, mostly over a map that has not changed.
 void flood_from(TilePos start) { flood_remembered(OVER_LAND | MOVE_SLOPE, start.x, start.y); }
 int distance_to(const Building& tree) { return grids.route_distance[tree.tile_index]; }
 
@@ -153,9 +153,14 @@ bool orchard_send_growers(int orchard_id, int staffing) {
     const int most = kMostGrowers.at(staffing);
     if (orchard.figures_out >= most) return true;
 
-    flood_from(orchard.road_tile());
+    // Ripe trees are weighed by their distance from the orchard itself, trees to tend by that from its road. An
+    // orchard hemmed in on its north and west sides has no way out from its corner; its road serves for both then.
     int sent = 0;
-    if (send_pickers(orchard, most, sent)) send_tenders(orchard, sent);
+    flood_from(orchard.pos());
+    if (grids.route_distance[tile_index(orchard.road_tile())] <= 0) flood_from(orchard.road_tile());
+    if (!send_pickers(orchard, most, sent)) return true;
+    flood_from(orchard.road_tile());
+    send_tenders(orchard, sent);
     return true;
 }
 

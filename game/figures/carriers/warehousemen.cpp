@@ -154,7 +154,9 @@ void deliver(Figure& man) {
     man.anim_frame = 0;
     if (++man.action_timer < kHandlingTicks) return;
     const int taken = special_delivery(man.destination_building, man.amount, man.kind);
-    release_delivery_reservation(man);
+    // The search booked him only with a consumer; a record that another kind of building has taken since keeps its
+    // counts.
+    if (is_workshop_type(destination_of(man).type)) release_delivery_reservation(man);
     if (part_with(man, taken)) set_out(man, DeliverymanAction::GoingHome, man.origin());
 }
 

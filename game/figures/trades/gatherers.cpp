@@ -125,11 +125,16 @@ void prospect(Figure& miner, const Mine& mine) {
     miner.resource_y = site->resource.y;
 }
 
+// A miner who finds his rock taken looks again; one of copper or silver has waited long enough already and goes on
+// searching at once, a stonecutter begins his wait anew.
 void reach_rock(Figure& miner, const Mine& mine) {
     const TilePos rock{miner.resource_x, miner.resource_y};
-    const bool taken =
-        mine.is_quarry() ? colleague_works_here(miner) : rock_tile_being_mined(tile_index(rock), FIG_MINER);
-    begin_action(miner, taken ? Searching : Working);
+    if (mine.is_quarry() ? colleague_works_here(miner) : rock_tile_being_mined(tile_index(rock), FIG_MINER)) {
+        miner.action = Searching;
+        if (mine.is_quarry()) miner.action_timer = 0;
+        return;
+    }
+    begin_action(miner, Working);
     miner.direction = miner.heading;
     if (rock != miner.tile()) turn_towards(miner, rock);
 }

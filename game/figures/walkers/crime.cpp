@@ -17,6 +17,7 @@
 #include "game/scenario/messages/advice.h"
 #include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/random.h"
+#include "game/shell/base/sprite_groups.h"
 
 namespace orvo {
 namespace {
@@ -120,11 +121,25 @@ void start_wrecking(Figure& vandal) {
     vandal.action_timer = kWreckingTicks;
 }
 
-void show_criminal(Figure& criminal) {
-    using enum CriminalAction;
-    if (!criminal.action.is_any(FigureAction::Fighting, OverVictim, Wrecking)) return show_walker(criminal, Fall::Slow);
-    criminal.image = walking_image(criminal, ImageGroup::CriminalFight);
+// The club swings at the pace of its animation, whatever the walking legs did, and the blow is heard at its second
+// frame.
+void show_blows(Figure& criminal) {
+    criminal.image = animated_image(criminal, ImageGroup::CriminalFight, figure_view_direction(criminal));
     if (criminal.anim_frame == 1) play_figure_attack_sound(criminal.id(), false);
+}
+
+// Disgruntled citizens and thieves, whose legs move by the tick.
+void show_criminal(Figure& criminal) {
+    if (criminal.is_fighting()) return show_blows(criminal);
+    show_walker(criminal, Fall::Slow);
+}
+
+// Muggers and vandals, who move only through their pictures: the walk a frame a call, and the blows also while
+// standing over a victim or wrecking a house.
+void show_ruffian(Figure& ruffian, CriminalAction striking) {
+    if (ruffian.is_dying()) return show_walker(ruffian, Fall::Slow);
+    if (ruffian.is_fighting() || ruffian.action == striking) return show_blows(ruffian);
+    ruffian.image = animated_image(ruffian, ImageGroup::CriminalWalk, figure_view_direction(ruffian), kStepEveryCall);
 }
 
 // A thief's or a vandal's way to an elite house, where `at_house` takes over.
@@ -133,7 +148,6 @@ void prowl(Figure& criminal, void (*at_house)(Figure&)) {
 
     criminal.route_mode = ROUTE_ROADS;
     criminal.extra_image = 0;
-    advance_anim_frame(criminal);
     switch (criminal.action.as<CriminalAction>()) {
         case CriminalAction::Choosing: choose_target(criminal); break;
         case CriminalAction::ToHouse:
@@ -148,7 +162,6 @@ void prowl(Figure& criminal, void (*at_house)(Figure&)) {
                 criminal.action_timer = random_next() % kHesitation;
             }
     }
-    show_criminal(criminal);
 }
 
 bool can_be_mugged(const Figure& victim) {
@@ -221,18 +234,27 @@ void disgruntled_citizen_action() {
 
 void mugger_action() {
     Figure& mugger = acting_figure();
-    begin_street_tick(mugger, kShortWalk, true);
+    keep_to_streets(mugger, kShortWalk);
     if (mugger.action != CriminalAction::OverVictim) {
         roaming_walker_step();
     } else if (--mugger.action_timer < 1) {
         mark_figure_removed(mugger.target);
         mugger.action = CriminalAction::Choosing;
     }
-    show_criminal(mugger);
+    show_ruffian(mugger, CriminalAction::OverVictim);
 }
 
-void thief_action() { prowl(acting_figure(), thief_rob_house); }
+void thief_action() {
+    Figure& thief = acting_figure();
+    advance_anim_frame(thief);
+    prowl(thief, thief_rob_house);
+    show_criminal(thief);
+}
 
-void vandal_action() { prowl(acting_figure(), start_wrecking); }
+void vandal_action() {
+    Figure& vandal = acting_figure();
+    prowl(vandal, start_wrecking);
+    show_ruffian(vandal, CriminalAction::Wrecking);
+}
 
 }  // namespace orvo

@@ -8,10 +8,14 @@
 
 namespace orvo {
 
-void begin_street_tick(Figure& walker, int walk_length, bool employed) {
+void keep_to_streets(Figure& walker, int walk_length) {
     walker.route_mode = ROUTE_ROADS;
     walker.draw_offset_on = 0;
     walker.roam_limit = walk_length;
+}
+
+void begin_street_tick(Figure& walker, int walk_length, bool employed) {
+    keep_to_streets(walker, walk_length);
     if (!employed) walker.mark_removed();
     advance_anim_frame(walker);
 }

@@ -13,6 +13,9 @@ constexpr int kShortWalk = 2304;
 constexpr int kMiddlingWalk = 3072;
 constexpr int kLongWalk = 3840;
 
+// Keeps the walker to the roads, for a roaming walk of this length.
+void keep_to_streets(Figure& walker, int walk_length);
+
 // Keeps the walker to the roads and moves its legs. One that is no longer `employed` is removed after this tick.
 void begin_street_tick(Figure& walker, int walk_length, bool employed);
 
