@@ -195,6 +195,32 @@ TEST_F(Construction, ACancelledDragLeavesNothingBehind) {
     }
 }
 
+// A column or a tree counts wherever it may stand, but its preview marks only the tiles clear of the map's edge.
+TEST_F(Construction, APlantingPreviewMarksNoTileNearTheMapsEdge) {
+    int row = 0;
+    while (!is_playable(kMapSide / 2, row)) ++row;
+    ASSERT_LT(row, kBuildMargin);
+    const TilePos near_edge = {kMapSide / 2, row};
+    const TilePos inside = {kMapSide / 2, kBuildMargin};
+    put({near_edge.x, near_edge.y, inside.x, inside.y}, TERRAIN_MEADOW);
+    for (const int type : {BUILD_DORIC_COLUMN, BUILD_OLIVE_TREE}) {
+        SCOPED_TRACE(building_type_name(type));
+        choose(type);
+        press(near_edge);
+        drag_to(inside);
+        EXPECT_EQ(construction.preview_cost, (inside.y - near_edge.y + 1) * cost(type));
+        for (int y = near_edge.y; y <= inside.y; ++y)
+            EXPECT_EQ((grids.tile_marks[tile_index(inside.x, y)] & MARK_PREVIEW) != 0, y >= kBuildMargin) << y;
+        cancel_construction();
+    }
+    // The ranch's preview marks nothing, but sizes the footprint by its square.
+    choose(BUILD_HORSE_RANCH);
+    press({50, 50});
+    drag_to({50, 50});
+    EXPECT_EQ(current_footprint_size.rows, 3);
+    EXPECT_EQ(current_footprint_size.columns, 3);
+}
+
 TEST_F(Construction, AnUndoTakesBackEveryKindOfConstructionInEveryRotation) {
     make_sea_to_the_south();
     put({60, 40, 63, 60}, TERRAIN_WATER);

@@ -203,9 +203,13 @@ void preview_single_building(int type, TilePos held) {
         case BUILD_GATEHOUSE: return preview_gatehouse(x, y, construction.orientation);
         default: break;
     }
-    // These are left to their ghosts.
-    if (is_monument_type(type) || type == BUILD_HORSE_RANCH || construction.needs_meadow || construction.wall_only)
+    // The ranch only tests its square, which sets the footprint size; its ghost shows the rest.
+    if (type == BUILD_HORSE_RANCH) {
+        fits_square_footprint(placement_side(type), x, y, TERRAIN_EVERY_BIT, true);
         return;
+    }
+    // These are left to their ghosts.
+    if (is_monument_type(type) || construction.needs_meadow || construction.wall_only) return;
     if (type == BUILD_TAX_OFFICE && city.palace_present) return;
 
     if (!construction.road_only)
