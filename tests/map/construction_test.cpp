@@ -221,6 +221,26 @@ TEST_F(Construction, APlantingPreviewMarksNoTileNearTheMapsEdge) {
     EXPECT_EQ(current_footprint_size.columns, 3);
 }
 
+// The notice that artisans will come is the first advice about a new sanctuary, and the general advice holds back.
+TEST_F(Construction, TheArtisansNoticeComesBeforeTheAdviceOnANewSanctuary) {
+    myth_table.sanctuary_limit = 2;
+    build_storehouse({36, 36}, {{GOOD_MARBLE, 1600}, {GOOD_TIMBER, 1600}});
+    city.unfilled_jobs = 100;
+    ASSERT_GT(build(BUILD_LARGE_SANC_DIONYSUS, {50, 50}), 0);
+    EXPECT_TRUE(was_told(ADVICE_BUILDING_NEEDS_WORKERS));
+    EXPECT_FALSE(was_told(ADVICE_MONUMENT_NEEDS_ARTISANS));
+    perform_undo();
+    buildings_sweep_states();
+
+    ASSERT_GT(build(BUILD_CONSTRUCTION_GUILD, {36, 44}), 0);
+    buildings_sweep_states();
+    city_count_buildings();
+    layout_popup_messages();
+    ASSERT_GT(build(BUILD_LARGE_SANC_DIONYSUS, {50, 50}), 0);
+    EXPECT_EQ(popup_slots[0].text_id, ADVICE_MONUMENT_NEEDS_ARTISANS);
+    EXPECT_FALSE(was_told(ADVICE_BUILDING_NEEDS_WORKERS));
+}
+
 TEST_F(Construction, AnUndoTakesBackEveryKindOfConstructionInEveryRotation) {
     make_sea_to_the_south();
     put({60, 40, 63, 60}, TERRAIN_WATER);
