@@ -15,6 +15,7 @@
 #include "game/map/construction/undo.h"
 #include "game/map/footprints.h"
 #include "game/map/routes/route_search.h"
+#include "game/map/terrain/road_images.h"
 #include "game/myth/monuments/monument.h"
 #include "game/myth/myth_table.h"
 #include "game/scenario/messages/advice.h"
@@ -333,6 +334,28 @@ TEST_F(Construction, AClearingShowsTheCostThatItWillCharge) {
     const int funds = city.treasury;
     release_construction();
     EXPECT_EQ(funds - city.treasury, 3 * cost(BUILD_DIG));
+}
+
+// Ground that a clearing no longer covers is as it was, down to how its pictures join: a paved square stays whole.
+TEST_F(Construction, ShrinkingAClearingLeavesTheGroundItNoLongerCovers) {
+    const TileRect paving = {50, 50, 51, 51};
+    put(paving, TERRAIN_ROAD);
+    for_each_tile(paving, [](int, int, int tile) { grids.tile_marks[tile] |= MARK_QUAKE; });
+    rebuild_paved_road_images(paving, true);
+    ASSERT_EQ(grids.tile_marks[tile_index(51, 51)] & MARK_SIZE, 1);
+    const auto tile_marks = grids.tile_marks;
+    const auto draw_bits = grids.draw_bits;
+    const auto terrain_image = grids.terrain_image;
+    choose(BUILD_DIG);
+    press({55, 55});
+    drag_to({51, 51});
+    EXPECT_FALSE(has(51, 51, TERRAIN_ROAD));
+    drag_to({52, 52});
+    EXPECT_TRUE(has(51, 51, TERRAIN_ROAD));
+    EXPECT_TRUE(grids.tile_marks == tile_marks);
+    EXPECT_TRUE(grids.draw_bits == draw_bits);
+    EXPECT_TRUE(grids.terrain_image == terrain_image);
+    cancel_construction();
 }
 
 TEST_F(Construction, ShrinkingAClearingSparesMoreBuildingsThanAnUndoCanList) {
