@@ -8,6 +8,7 @@
 #include "game/economy/storage/goods_lists.h"
 #include "game/economy/storage/storage.h"
 #include "game/figures/figure.h"
+#include "game/figures/tile_chains.h"
 #include "game/map/construction/bridges.h"
 #include "game/map/construction/building_setup.h"
 #include "game/map/construction/linear_structure.h"
@@ -412,6 +413,16 @@ TEST_F(Construction, AGatehouseSpansARoadButNotARoadBlock) {
     EXPECT_EQ(ruin_id(46, 50), ruin_id(45, 50) + 1);
     EXPECT_EQ(ruin_id(46, 51), ruin_id(45, 50) + 2);
     EXPECT_EQ(ruin_id(45, 51), ruin_id(45, 50) + 3);
+    // They are the ruins of any burnt building: each shows its own tile's rubble, in every view, and has its flames.
+    const auto rubble_of_tile = [](int x, int y, int tile) {
+        EXPECT_EQ(image_in(ImageGroup::Rubble, x, y), grids.random_byte[tile] & 7);
+        bool burns = false;
+        for (const Figure& figure : figures_on_tile(tile)) burns |= figure.type == FIG_FIRE;
+        EXPECT_TRUE(burns) << x << ", " << y;
+    };
+    for_each_tile(TileRect::sized(45, 50, 2, 5), rubble_of_tile);
+    turn_view_to(0);
+    for_each_tile(TileRect::sized(45, 50, 2, 5), rubble_of_tile);
 }
 
 TEST_F(Construction, ThereIsOneStadiumAndItGrowsAwayFromTheCursor) {
