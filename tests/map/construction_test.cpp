@@ -8,6 +8,7 @@
 #include "game/economy/storage/goods_lists.h"
 #include "game/economy/storage/storage.h"
 #include "game/figures/figure.h"
+#include "game/figures/tile_chains.h"
 #include "game/map/construction/bridges.h"
 #include "game/map/construction/building_setup.h"
 #include "game/map/construction/linear_structure.h"
@@ -15,6 +16,7 @@
 #include "game/map/construction/undo.h"
 #include "game/map/footprints.h"
 #include "game/map/routes/route_search.h"
+#include "game/map/terrain/road_images.h"
 #include "game/myth/monuments/monument.h"
 #include "game/myth/myth_table.h"
 #include "game/scenario/messages/advice.h"
@@ -195,6 +197,52 @@ TEST_F(Construction, ACancelledDragLeavesNothingBehind) {
     }
 }
 
+// A column or a tree counts wherever it may stand, but its preview marks only the tiles clear of the map's edge.
+TEST_F(Construction, APlantingPreviewMarksNoTileNearTheMapsEdge) {
+    int row = 0;
+    while (!is_playable(kMapSide / 2, row)) ++row;
+    ASSERT_LT(row, kBuildMargin);
+    const TilePos near_edge = {kMapSide / 2, row};
+    const TilePos inside = {kMapSide / 2, kBuildMargin};
+    put({near_edge.x, near_edge.y, inside.x, inside.y}, TERRAIN_MEADOW);
+    for (const int type : {BUILD_DORIC_COLUMN, BUILD_OLIVE_TREE}) {
+        SCOPED_TRACE(building_type_name(type));
+        choose(type);
+        press(near_edge);
+        drag_to(inside);
+        EXPECT_EQ(construction.preview_cost, (inside.y - near_edge.y + 1) * cost(type));
+        for (int y = near_edge.y; y <= inside.y; ++y)
+            EXPECT_EQ((grids.tile_marks[tile_index(inside.x, y)] & MARK_PREVIEW) != 0, y >= kBuildMargin) << y;
+        cancel_construction();
+    }
+    // The ranch's preview marks nothing, but sizes the footprint by its square.
+    choose(BUILD_HORSE_RANCH);
+    press({50, 50});
+    drag_to({50, 50});
+    EXPECT_EQ(current_footprint_size.rows, 3);
+    EXPECT_EQ(current_footprint_size.columns, 3);
+}
+
+// The notice that artisans will come is the first advice about a new sanctuary, and the general advice holds back.
+TEST_F(Construction, TheArtisansNoticeComesBeforeTheAdviceOnANewSanctuary) {
+    myth_table.sanctuary_limit = 2;
+    build_storehouse({36, 36}, {{GOOD_MARBLE, 1600}, {GOOD_TIMBER, 1600}});
+    city.unfilled_jobs = 100;
+    ASSERT_GT(build(BUILD_LARGE_SANC_DIONYSUS, {50, 50}), 0);
+    EXPECT_TRUE(was_told(ADVICE_BUILDING_NEEDS_WORKERS));
+    EXPECT_FALSE(was_told(ADVICE_MONUMENT_NEEDS_ARTISANS));
+    perform_undo();
+    buildings_sweep_states();
+
+    ASSERT_GT(build(BUILD_CONSTRUCTION_GUILD, {36, 44}), 0);
+    buildings_sweep_states();
+    city_count_buildings();
+    layout_popup_messages();
+    ASSERT_GT(build(BUILD_LARGE_SANC_DIONYSUS, {50, 50}), 0);
+    EXPECT_EQ(popup_slots[0].text_id, ADVICE_MONUMENT_NEEDS_ARTISANS);
+    EXPECT_FALSE(was_told(ADVICE_BUILDING_NEEDS_WORKERS));
+}
+
 TEST_F(Construction, AnUndoTakesBackEveryKindOfConstructionInEveryRotation) {
     make_sea_to_the_south();
     put({60, 40, 63, 60}, TERRAIN_WATER);
@@ -289,6 +337,28 @@ TEST_F(Construction, AClearingShowsTheCostThatItWillCharge) {
     EXPECT_EQ(funds - city.treasury, 3 * cost(BUILD_DIG));
 }
 
+// Ground that a clearing no longer covers is as it was, down to how its pictures join: a paved square stays whole.
+TEST_F(Construction, ShrinkingAClearingLeavesTheGroundItNoLongerCovers) {
+    const TileRect paving = {50, 50, 51, 51};
+    put(paving, TERRAIN_ROAD);
+    for_each_tile(paving, [](int, int, int tile) { grids.tile_marks[tile] |= MARK_QUAKE; });
+    rebuild_paved_road_images(paving, true);
+    ASSERT_EQ(grids.tile_marks[tile_index(51, 51)] & MARK_SIZE, 1);
+    const auto tile_marks = grids.tile_marks;
+    const auto draw_bits = grids.draw_bits;
+    const auto terrain_image = grids.terrain_image;
+    choose(BUILD_DIG);
+    press({55, 55});
+    drag_to({51, 51});
+    EXPECT_FALSE(has(51, 51, TERRAIN_ROAD));
+    drag_to({52, 52});
+    EXPECT_TRUE(has(51, 51, TERRAIN_ROAD));
+    EXPECT_TRUE(grids.tile_marks == tile_marks);
+    EXPECT_TRUE(grids.draw_bits == draw_bits);
+    EXPECT_TRUE(grids.terrain_image == terrain_image);
+    cancel_construction();
+}
+
 TEST_F(Construction, ShrinkingAClearingSparesMoreBuildingsThanAnUndoCanList) {
     build(BUILD_DORIC_COLUMN, {40, 40}, {64, 64});
     EXPECT_FALSE(can_undo());
@@ -343,6 +413,16 @@ TEST_F(Construction, AGatehouseSpansARoadButNotARoadBlock) {
     EXPECT_EQ(ruin_id(46, 50), ruin_id(45, 50) + 1);
     EXPECT_EQ(ruin_id(46, 51), ruin_id(45, 50) + 2);
     EXPECT_EQ(ruin_id(45, 51), ruin_id(45, 50) + 3);
+    // They are the ruins of any burnt building: each shows its own tile's rubble, in every view, and has its flames.
+    const auto rubble_of_tile = [](int x, int y, int tile) {
+        EXPECT_EQ(image_in(ImageGroup::Rubble, x, y), grids.random_byte[tile] & 7);
+        bool burns = false;
+        for (const Figure& figure : figures_on_tile(tile)) burns |= figure.type == FIG_FIRE;
+        EXPECT_TRUE(burns) << x << ", " << y;
+    };
+    for_each_tile(TileRect::sized(45, 50, 2, 5), rubble_of_tile);
+    turn_view_to(0);
+    for_each_tile(TileRect::sized(45, 50, 2, 5), rubble_of_tile);
 }
 
 TEST_F(Construction, ThereIsOneStadiumAndItGrowsAwayFromTheCursor) {

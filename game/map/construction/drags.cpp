@@ -128,7 +128,7 @@ void drag_single_tiles(const Drag& drag) {
             (is_tree && !terrain_has(tile, TERRAIN_MEADOW)))
             return;
         if (drag.preview) {
-            mark_preview_footprint({x, y, x, y});
+            mark_preview_if_fits(1, x, y, ~TERRAIN_ROAD, false, false);
         } else {
             const int id = building_create(drag.type, x, y);
             if (id == 0) return;

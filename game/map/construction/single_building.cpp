@@ -160,7 +160,6 @@ void take_monument_materials(int type) {
         city_take_good(GOOD_MARBLE, monument_cost(type), TAKE_SPARE_EXPORTS);
     construction_undo.goods_to_return[GOOD_TIMBER] +=
         city_take_good(GOOD_TIMBER, monument_total_materials(type), TAKE_SPARE_EXPORTS);
-    if (type_count[BUILD_CONSTRUCTION_GUILD] > 0) show_popup_message(ADVICE_MONUMENT_NEEDS_ARTISANS);
 }
 
 int create_record(const Plan& plan) {
@@ -203,9 +202,13 @@ void preview_single_building(int type, TilePos held) {
         case BUILD_GATEHOUSE: return preview_gatehouse(x, y, construction.orientation);
         default: break;
     }
-    // These are left to their ghosts.
-    if (is_monument_type(type) || type == BUILD_HORSE_RANCH || construction.needs_meadow || construction.wall_only)
+    // The ranch only tests its square, which sets the footprint size; its ghost shows the rest.
+    if (type == BUILD_HORSE_RANCH) {
+        fits_square_footprint(placement_side(type), x, y, TERRAIN_EVERY_BIT, true);
         return;
+    }
+    // These are left to their ghosts.
+    if (is_monument_type(type) || construction.needs_meadow || construction.wall_only) return;
     if (type == BUILD_TAX_OFFICE && city.palace_present) return;
 
     if (!construction.road_only)
@@ -220,6 +223,9 @@ bool place_single_building(int type, TilePos pressed, TilePos held) {
         if (*refusal != kAlreadyTold) show_popup_message(*refusal);
         return false;
     }
+    // The artisans' notice comes before the general advice, which then holds back.
+    if (plan.is_sanctuary() && type_count[BUILD_CONSTRUCTION_GUILD] > 0)
+        show_popup_message(ADVICE_MONUMENT_NEEDS_ARTISANS);
     advise_on_construction(type, plan.pos.x, plan.pos.y, plan.side);
     construction.cursor_locked = false;
     const int id = create_record(plan);
