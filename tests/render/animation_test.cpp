@@ -223,5 +223,17 @@ TEST(AnimatedSpriteTest, HalfACircleOfDirectionsIsFlippedForTheOtherHalf) {
     }
 }
 
+// Eight directions round the circle, the first centred on a heading of 135 degrees. A heading any number of turns
+// away faces the same way: adding or taking 360 only once would leave 800 and 1000 degrees outside the eight.
+TEST(AnimatedSpriteTest, AHeadingFacesTheSameWayAfterAnyNumberOfTurns) {
+    const Animation animation = three_frames(PlayMode::Loop, 8);
+    for (const auto& [heading, index] : {std::pair{0, 3}, {135, 0}, {180, 7}, {270, 5}, {80, 1}, {280, 5}}) {
+        for (const int turns : {-3, -2, -1, 0, 1, 2, 3}) {
+            const DirectionChoice choice = pick_direction(animation, heading + 360.0f * turns);
+            EXPECT_EQ(std::pair(choice.index, choice.mirrored), std::pair(index, false)) << heading << " " << turns;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvo

@@ -1,9 +1,12 @@
 #include "game/render/city/city_view.h"
 
+#include <numeric>
+
 #include "game/economy/building.h"
 #include "game/figures/tile_chains.h"
 #include "game/map/disasters/disasters.h"
 #include "game/myth/army/company.h"
+#include "game/render/city/ambient_survey.h"
 #include "game/render/city/figure_order.h"
 #include "game/render/city/minimap.h"
 #include "game/render/city/overlay.h"
@@ -129,6 +132,19 @@ TEST_P(CityViewTest, TheViewIsCoveredWithoutSeamsUnderEveryOverlay) {
         draw_on_unpainted_screen();
         EXPECT_EQ(count_gaps_in_view(), 0) << "overlay " << id;
     }
+}
+
+// The 5 x 5 cells in the middle of the view, all open land here, are counted afresh at every draw, with their total.
+TEST_P(CityViewTest, TheMiddleOfTheViewIsSurveyedAfreshAtEveryDraw) {
+    constexpr int kSurveyedCells = 5 * 5;
+    for (int draw = 0; draw < 2; ++draw) {
+        scroll_view_to_current();
+        EXPECT_EQ(std::accumulate(ambient_survey.begin(), ambient_survey.end(), 0), kSurveyedCells);
+        EXPECT_EQ(ambient_survey_total, kSurveyedCells);
+    }
+    reset_ambient_survey();
+    EXPECT_EQ(std::ranges::count(ambient_survey, 0), std::ssize(ambient_survey));
+    EXPECT_EQ(ambient_survey_total, 0);
 }
 
 TEST_P(CityViewTest, HillsAndShoresLeaveNoGaps) {

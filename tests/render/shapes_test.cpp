@@ -106,5 +106,27 @@ TEST_F(ShapesTest, APictureIsCroppedEvenlyAndStaysOnTheScreen) {
     EXPECT_FALSE(load_frontend_picture(FrontendPicture::None, 0, 0));
 }
 
+// Every showing reads the file: one that has gone shows nothing, and one written anew shows its new picture.
+TEST_F(ShapesTest, APictureIsReadAgainEachTimeItIsShown) {
+    const auto picture_of_grey = [](std::uint8_t grey) {
+        return platform::encode_jpeg({640, 480, std::vector<std::uint8_t>(640 * 480 * 3, grey)}, 100);
+    };
+    write_whole_file("data\\shown.jpg", picture_of_grey(255));
+    ASSERT_TRUE(show_jpeg_picture("data\\shown.jpg", 0, 0));
+    EXPECT_EQ(count_pixels(kWhite), 640 * 480);
+
+    SetUp();
+    ASSERT_TRUE(remove_file("data\\shown.jpg"));
+    EXPECT_FALSE(show_jpeg_picture("data\\shown.jpg", 0, 0));
+    EXPECT_EQ(count_pixels(kBlack), 640 * 480);
+
+    write_whole_file("data\\shown.jpg", picture_of_grey(0));
+    EXPECT_TRUE(show_jpeg_picture("data\\shown.jpg", 0, 0));
+    EXPECT_EQ(count_pixels(kWhite), 0);
+    write_whole_file("data\\shown.jpg", picture_of_grey(255));
+    EXPECT_TRUE(show_jpeg_picture("data\\shown.jpg", 0, 0));
+    EXPECT_EQ(count_pixels(kWhite), 640 * 480);
+}
+
 }  // namespace
 }  // namespace orvo

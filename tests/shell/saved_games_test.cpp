@@ -8,6 +8,7 @@
 #include "game/economy/city.h"
 #include "game/economy/games.h"
 #include "game/figures/figure.h"
+#include "game/map/disasters/landslide.h"
 #include "game/map/grids.h"
 #include "game/map/terrain/ground_images.h"
 #include "game/myth/gods/god.h"
@@ -26,6 +27,7 @@
 #include "game/shell/base/random.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
+#include "game/shell/save/chunk_file.h"
 #include "game/shell/save/chunk_tables.h"
 #include "game/shell/save/scenario_start.h"
 #include "tests/support/city_test.h"
@@ -160,6 +162,25 @@ TEST_F(SavedGames, ABadFileIsRefusedWithAMessageAndChangesNothing) {
     for (const Bytes& file : files) EXPECT_EQ(load(file), FileResult::Failed) << &file - files;
     EXPECT_EQ(boxes, std::ssize(files));
     EXPECT_TRUE(write_game_chunks() == running);
+}
+
+// A file's count of landslide sites is taken into range rather than refused, and the spare bytes of its records are
+// not saved back.
+TEST_F(SavedGames, LandslideSitesFromAFileAreTakenIntoRangeAndSavedWithoutTheirSpareBytes) {
+    for (const auto& [count, kept] : {std::pair{9999, kMaxLandslideSites}, {-5, 0}, {4, 4}}) {
+        EXPECT_EQ(load(game_with(landslide_sites.site_count, count)), FileResult::Ok) << count;
+        EXPECT_EQ(landslide_sites.site_count, kept) << count;
+    }
+    EXPECT_EQ(boxes, 0);
+
+    for (LandslideSite& site : landslide_sites.sites) site.reserved_32 = 0x5a5a5a5a;
+    const Bytes with_spare_bytes = write_game_chunks();
+    ASSERT_EQ(load(with_spare_bytes), FileResult::Ok);
+    const Bytes saved_file = write_game_chunks();
+    ByteReader file(saved_file);
+    const auto saved = StagedFile::read(file, game_chunk_table())->value_of(landslide_sites.sites);
+    ASSERT_TRUE(saved.has_value());
+    for (const LandslideSite& site : *saved) EXPECT_EQ(site.reserved_32, 0) << &site - saved->data();
 }
 
 // A file that is not there is refused as well, but it is no bad file: no box is shown for it.

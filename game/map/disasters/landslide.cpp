@@ -279,6 +279,12 @@ void scan_landslide_sites() {
     for (const LandslideSite& site : candidates) keep_if_among_best(site);
 }
 
+void settle_loaded_landslide_sites() {
+    auto& [site_count, sites] = landslide_sites;
+    site_count = std::clamp(site_count, 0, kMaxLandslideSites);
+    for (LandslideSite& site : sites) site.reserved_32 = 0;
+}
+
 int apply_best_site() {
     auto& [site_count, sites] = landslide_sites;
     site_count = std::clamp(site_count, 0, kMaxLandslideSites);

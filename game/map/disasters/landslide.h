@@ -38,6 +38,10 @@ extern LandslideSites landslide_sites;
 // Finds the best ten sites of the map.
 void scan_landslide_sites();
 
+// After a file is read: its count is taken into range, and its records keep nothing in the bytes that another
+// program's scan may have used, so that they are saved back as 0. A site itself is tested where it is used.
+void settle_loaded_landslide_sites();
+
 // Lets the best site that threatens a road or a building slide. The result is its tile, or 0 when there is none.
 int apply_best_site();
 

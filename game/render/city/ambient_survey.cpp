@@ -5,6 +5,7 @@
 namespace orvo {
 
 Slots<int, 12> ambient_survey;
+int ambient_survey_total = 0;
 
 namespace {
 
@@ -18,10 +19,15 @@ AmbientClass ambient_class_of(int tile) {
 
 }  // namespace
 
-void reset_ambient_survey() { ambient_survey.fill(0); }
+void reset_ambient_survey() {
+    ambient_survey.fill(0);
+    ambient_survey_total = 0;
+}
 
 void survey_tile(int tile) {
-    if (grids.building_id[tile] == 0) ++ambient_survey[ambient_class_of(tile)];
+    if (grids.building_id[tile] != 0) return;
+    ++ambient_survey[ambient_class_of(tile)];
+    ++ambient_survey_total;
 }
 
 }  // namespace orvo

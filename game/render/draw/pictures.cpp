@@ -71,10 +71,7 @@ void copy_picture(const Picture& picture, int x, int y) {
     }
 }
 
-}  // namespace
-
-std::optional<Picture> load_jpeg_pixels(std::string_view path) {
-    const auto file = read_file(path);
+std::optional<Picture> decode_picture(std::string_view path, const std::optional<platform::Bytes>& file) {
     const auto image = file ? platform::decode_jpeg(*file) : std::nullopt;
     if (!image) {
         report_missing(MissingKind::Image, path);
@@ -89,13 +86,19 @@ std::optional<Picture> load_jpeg_pixels(std::string_view path) {
     return picture;
 }
 
+}  // namespace
+
+std::optional<Picture> load_jpeg_pixels(std::string_view path) { return decode_picture(path, read_file(path)); }
+
 bool show_jpeg_picture(std::string_view path, int x, int y) {
-    // A screen draws its picture again at every redraw, so the last one is kept.
-    static std::string kept_path;
+    // A screen draws its picture again at every redraw. The file is read every time, so that a picture that has gone
+    // or changed is seen as such, but the same bytes are not decoded twice.
+    static platform::Bytes kept_file;
     static std::optional<Picture> kept;
-    if (!kept || kept_path != path) {
-        kept = load_jpeg_pixels(path);
-        kept_path = path;
+    std::optional<platform::Bytes> file = read_file(path);
+    if (!file || !kept || *file != kept_file) {
+        kept = decode_picture(path, file);
+        kept_file = kept && file ? std::move(*file) : platform::Bytes{};
     }
     if (kept) copy_picture(*kept, x, y);
     return kept.has_value();

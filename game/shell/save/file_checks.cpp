@@ -5,7 +5,6 @@
 #include "game/economy/building.h"
 #include "game/economy/buildings/fire.h"
 #include "game/economy/calendar.h"
-#include "game/map/disasters/landslide.h"
 #include "game/map/map_geometry.h"
 #include "game/scenario/events/event_list.h"
 #include "game/scenario/messages/advice.h"
@@ -37,7 +36,6 @@ constexpr Limit kLimits[] = {
     {&event_list.count, 0, kEventSlots},
     {&message_log.count, 0, kMaxCityMessages},
     {&city_history.count, 0, kHistoryEntries},
-    {&landslide_sites.site_count, 0, kMaxLandslideSites},
 };
 
 bool is_centred_in_grid(const ScenarioSettings& map) {

@@ -6,6 +6,7 @@
 #include "game/economy/farms/farms.h"
 #include "game/economy/storage/storage_record.h"
 #include "game/figures/map_start_figures.h"
+#include "game/map/disasters/landslide.h"
 #include "game/map/editor/shores.h"
 #include "game/map/terrain/deep_water.h"
 #include "game/map/terrain/terrain_depth.h"
@@ -76,6 +77,7 @@ std::optional<StagedFile> stage(std::string_view path, const ChunkTable& table) 
 void commit(const StagedFile& staged) {
     free_world_route_points();
     staged.commit();
+    settle_loaded_landslide_sites();
     file_version = staged.version();
     terminate_loaded_texts();
     rebuild_world_route_points();

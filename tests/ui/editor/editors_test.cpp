@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/economy/city.h"
+#include "game/economy/trade/traders.h"
 #include "game/map/disasters/landslide.h"
 #include "game/map/editor/brush.h"
 #include "game/map/map_geometry.h"
@@ -570,6 +571,24 @@ TEST_F(EditorTest, ThePictureArrowsGoRoundAllTenPictures) {
     EXPECT_EQ(click(previous), 9);
     world_map.picture_number = 10;
     EXPECT_EQ(click(next), 1);
+    // A damaged map's number outside 1..10: before 1 comes 10, after 10 comes 1.
+    for (const auto& [number, arrow, after] :
+         {std::tuple{0, previous, 10}, {11, next, 1}, {0, next, 1}, {15, previous, 14}}) {
+        world_map.picture_number = number;
+        EXPECT_EQ(click(arrow), after) << number;
+    }
+}
+
+// The prices are saved with the map: the author is asked before they are dropped, as for any other change.
+TEST_F(EditorTest, TheDefaultPricesAreThoseOfTheEighteenGoodsAndChangeTheMap) {
+    constexpr int kDefaults[] = {36, 36, 45, 45, 40, 40, 30, 75, 110, 84, 42, 38, 60, 0, 200, 640, 145, 160};
+    good_prices.fill(777);
+    map_edited = false;
+    reset_goods_prices();
+    for (int good = 1; good <= 18; ++good) EXPECT_EQ(good_prices[good], kDefaults[good - 1]) << good;
+    EXPECT_EQ(good_prices[0], 777);
+    EXPECT_EQ(good_prices[19], 777);
+    EXPECT_TRUE(map_edited);
 }
 
 TEST_F(EditorTest, ARouteFollowsItsCityAndKeepsTwoToFiftyNodes) {

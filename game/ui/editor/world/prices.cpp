@@ -82,15 +82,23 @@ void draw_price_panel(Point origin) {
     }
 }
 
+enum PictureStep { kPreviousPicture = 0, kNextPicture = 1 };
+
+// The pictures go round: before the first comes the last, and after the last the first.
 void step_picture() {
-    world_map.picture_number = (world_map.picture_number - 1 + widget_param + kWorldPictures) % kWorldPictures + 1;
+    int& picture = world_map.picture_number;
+    if (widget_param == kPreviousPicture) {
+        if (--picture < 1) picture = kWorldPictures;
+    } else if (++picture > kWorldPictures) {
+        picture = 1;
+    }
 }
 
 // The previous and next pictures either side of the one that takes the picture shown.
 constexpr Point kPictureRow{6, 222};
 UiTextButton picture_buttons[] = {
-    {kPictureRow.x, kPictureRow.y, 12, 24, ImageGroup::WorldPicturePrevious, 0, step_picture, -1},
-    {kPictureRow.x + 170, kPictureRow.y, 12, 24, ImageGroup::WorldPictureNext, 0, step_picture, 1},
+    {kPictureRow.x, kPictureRow.y, 12, 24, ImageGroup::WorldPicturePrevious, 0, step_picture, kPreviousPicture},
+    {kPictureRow.x + 170, kPictureRow.y, 12, 24, ImageGroup::WorldPictureNext, 0, step_picture, kNextPicture},
     {kPictureRow.x + 13, kPictureRow.y, 157, 28, ImageGroup::WorldPictureApply, 0, apply_world_picture},
 };
 
@@ -118,8 +126,10 @@ std::vector<Field> page_prices = price_fields(place_on_page, {420, 160, 590, 184
 
 }  // namespace
 
+// The prices are saved with the map, so a change to them is a change to the map, which is not to be dropped unasked.
+// Goods beyond the table keep their prices.
 void reset_goods_prices() {
-    std::copy(std::begin(kDefaultPrices), std::end(kDefaultPrices), good_prices.begin());
+    std::copy(std::begin(kDefaultPrices) + kFirstGood, std::end(kDefaultPrices), good_prices.begin() + kFirstGood);
     map_edited = true;
 }
 
