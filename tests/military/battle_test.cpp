@@ -442,6 +442,30 @@ TEST_F(Battle, EachPatrolOfAWallGuardGoesAQuarterTurnFurtherRound) {
     }
 }
 
+// The long look goes no further than the map's edge; the short ones that follow it may start beyond the edge. No
+// tower can be built so near the edge, so the record is moved there: to the northern tip of the map.
+TEST_F(Battle, AShortPatrolLookStartsBeyondTheMapsEdge) {
+    Figure* guard = nullptr;
+    Figure* ballista = nullptr;
+    Building& tower = man_a_tower(guard, ballista);
+    step_figures(1);
+    ASSERT_EQ(guard->action, WALL_GUARD_AT_POST);
+    tower.x = 55;
+    tower.y = 0;
+    // One stretch of wall to walk, 5 tiles east and 5 south of the tower's corner.
+    constexpr TilePos kWall{60, 5};
+    grids.wall_walk.fill(WALL_NOT_WALKABLE);
+    grids.wall_walk[tile_index(kWall)] = WALL_WALKABLE;
+    tower.patrol_direction = DIR_W;
+    guard->action_timer = 40;
+    step_figures(1);
+    // West 8 (from 47, 0) and west 3 (52, 0) miss it. North 3 starts at (55, -3), whose square of 6 reaches only
+    // row 3; held at (55, 0) it would have reached row 5. East 3 (58, 0) finds it, and the next patrol goes south.
+    EXPECT_EQ(guard->action, WALL_GUARD_PATROLLING);
+    EXPECT_EQ(guard->destination(), kWall);
+    EXPECT_EQ(tower.patrol_direction, DIR_S);
+}
+
 TEST_F(Battle, ATowerShootsWhileItIsManned) {
     Figure* guard_figure = nullptr;
     Figure* ballista_figure = nullptr;

@@ -78,15 +78,18 @@ bool waited_long_enough(Figure& guard) {
     return true;
 }
 
-// Each patrol goes a quarter turn further round than the last.
+// Each patrol goes a quarter turn further round than the last. The long look is held inside the map; the short
+// ones may start beyond its edge, where the search keeps to the tiles that are on it.
 std::optional<TilePos> wall_guard_find_patrol_tile(const Figure& guard) {
     Building& tower = buildings[guard.agent_for];
     for (int attempt = 0; attempt <= 4; ++attempt) {
-        const int distance = attempt == 0 ? kLongPatrol : kShortPatrol;
         const TilePos step = direction_steps[tower.patrol_direction];
-        const std::optional<TilePos> wall = find_wall_walk_tile_in_radius(
-            std::clamp(tower.x + step.x * distance, 0, map_width - 1),
-            std::clamp(tower.y + step.y * distance, 0, map_height - 1), 1, kPatrolSearchRadius);
+        TilePos from{tower.x + step.x * kShortPatrol, tower.y + step.y * kShortPatrol};
+        if (attempt == 0) {
+            from = {std::clamp(tower.x + step.x * kLongPatrol, 0, map_width - 1),
+                    std::clamp(tower.y + step.y * kLongPatrol, 0, map_height - 1)};
+        }
+        const std::optional<TilePos> wall = find_wall_walk_tile_in_radius(from.x, from.y, 1, kPatrolSearchRadius);
         if (wall || attempt > 0) tower.patrol_direction = (tower.patrol_direction + 2) % kDirectionCount;
         if (wall) return wall;
     }
