@@ -10,7 +10,9 @@
 #include "game/myth/army/invasion/invasion_ai.h"
 #include "game/myth/army/target_search.h"
 #include "game/myth/behaviour/target_search.h"
+#include "game/shell/base/hooks/view.h"
 #include "game/shell/base/settings.h"
+#include "game/shell/base/sprite_groups.h"
 #include "game/shell/save/saved_games.h"
 #include "tests/military/military_test.h"
 
@@ -483,6 +485,39 @@ TEST_F(Battle, ATowerShootsWhileItIsManned) {
     tower.employees = 0;
     step_figures(1);
     EXPECT_TRUE(guard.is_free() && ballista.is_free());
+}
+
+// Its first bolt leaves at once, on the tenth tick of the shot; between bolts it stays aimed and shows the shot's
+// first frame, however long it reloads.
+TEST_F(Battle, ABallistaHoldsItsAimBetweenShots) {
+    Figure* guard = nullptr;
+    Figure* ballista_figure = nullptr;
+    man_a_tower(guard, ballista_figure);
+    Figure& ballista = *ballista_figure;
+    invade({.infantry = 1}, {74, kStreet - 8});
+    Figure& enemy = *all_of_type(FIG_ENEMY_INFANTRY)[0];
+    enemy.action = INVADER_IDLE;
+    enemy.ghost = 0;
+    recount_companies();
+    ASSERT_EQ(view_orientation(), 0);
+    constexpr int kShotTicks = 24;
+    const int reload = figure_property(ballista.id(), PROP_RELOAD);
+    ballista.action_timer = 20;  // it looks out on its next tick
+    std::vector<int> shots;
+    for (int tick = 1; tick <= 1 + kShotTicks + reload + 10; ++tick) {
+        const std::size_t missiles = all_of_type(FIG_PLAYER_MISSILE).size();
+        current_figure = ballista.id();
+        figure_action_ballista();
+        if (all_of_type(FIG_PLAYER_MISSILE).size() > missiles) shots.push_back(tick);
+        ASSERT_EQ(ballista.action, BALLISTA_FIRING) << tick;
+        if (tick > 1) {
+            EXPECT_EQ(ballista.direction, DIR_N) << tick;  // the enemy stands due north
+        }
+        EXPECT_EQ(ballista.image,
+                  first_image(ImageGroup::WallGuardShoot) + ballista.action_timer / 2 * 8 + ballista.direction)
+            << tick;
+    }
+    EXPECT_EQ(shots, (std::vector<int>{11, 1 + kShotTicks + reload + 10}));
 }
 
 TEST_F(Battle, TheMissileOfARemovedShooterDoesNoHarm) {

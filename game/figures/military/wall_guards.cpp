@@ -187,18 +187,16 @@ void ballista_watch(Figure& ballista) {
     ballista.reload = figure_property(ballista.id(), PROP_RELOAD);
 }
 
-// True while a shot is under way.
-bool ballista_fire(Figure& ballista) {
-    if (!reloaded(ballista)) return false;
+void ballista_fire(Figure& ballista) {
+    if (!reloaded(ballista)) return;
     const int enemy = enemy_in_range(ballista);
     if (!enemy) {
         ballista.action = BALLISTA_IDLE;
-        return false;
+        return;
     }
     turn_towards(ballista, figures[enemy].tile());
     if (++ballista.action_timer == kBallistaReleaseTick) shoot_at(ballista, figures[enemy]);
     if (ballista.action_timer >= kBallistaShotTicks) ballista.action_timer = ballista.reload = 0;
-    return true;
 }
 
 // It lingers at the start and the middle of its motion, and now and then turns to watch another way.
@@ -251,16 +249,17 @@ void figure_action_ballista() {
     const TilePos corner = tower.pos() + kFrontCorners[view_orientation() / 2];
     if (ballista.tile() != corner) move_figure_to_tile(ballista, corner);
 
-    bool shooting = false;
     switch (ballista.action) {
         case static_cast<int>(FigureAction::Dying): ballista.mark_removed(); break;
         case BALLISTA_IDLE: ballista_watch(ballista); break;
-        case BALLISTA_FIRING: shooting = ballista_fire(ballista); break;
+        case BALLISTA_FIRING: ballista_fire(ballista); break;
         default: ballista.action = BALLISTA_IDLE;
     }
-    ballista.image = shooting ? directed_image(ImageGroup::WallGuardShoot, ballista.action_timer / 2,
-                                               figure_view_direction(ballista))
-                              : ballista_idle_image(ballista);
+    // While it is firing it holds its aim, reloading included; only an idle ballista looks about.
+    ballista.image =
+        ballista.action == BALLISTA_FIRING
+            ? directed_image(ImageGroup::WallGuardShoot, ballista.action_timer / 2, figure_view_direction(ballista))
+            : ballista_idle_image(ballista);
 }
 
 void relocate_wall_guards() {
