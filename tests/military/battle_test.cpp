@@ -305,6 +305,26 @@ TEST_F(Battle, AHorsemanChargesOneEnemyAndIsPressedOnlyByTwo) {
     EXPECT_EQ(rider.fallback_count, 0);
 }
 
+// On the tick on which a charging horseman rides off, he is still drawn striking his foe: the frame of his blow, facing
+// the foe.
+TEST_F(Battle, AnEnemyHorsemanIsDrawnStrikingOnTheTickHeRidesOff) {
+    invade({.horsemen = 1}, kField);
+    Figure& rider = *all_of_type(FIG_ENEMY_HORSEMAN)[0];
+    rider.ghost = 0;
+    companies[rider.company].attack_mode = ATTACK_MODE_SPECIAL;
+    Figure& foe = spawn(FIG_HOPLITE, rider.tile() + TilePos{1, 0}, 10);
+    start_fight(rider.id(), foe.id());
+    ASSERT_TRUE(rider.is_fighting());
+    rider.attack_direction = DIR_E;
+    rider.direction = DIR_W;  // his heading is not what he is drawn by
+    rider.fight_timer = 13;   // 14 after this tick's fight step, the frame (14 - 10) / 2
+    ASSERT_EQ(view_orientation(), 0);
+    current_figure = rider.id();
+    figure_action_enemy_horseman();
+    EXPECT_EQ(rider.action, INVADER_BREAKING_OFF);
+    EXPECT_EQ(rider.image, first_image(ImageGroup::EnemyInfantryFight) + 2 * 8 + DIR_E);
+}
+
 // The leading hoplite gives his company its facing on every tick: where he marches, and none (8) while he stands, so
 // that the ranks then look their own ways.
 TEST_F(Battle, TheLeadingHopliteGivesHisCompanyItsFacingOnEveryTick) {
