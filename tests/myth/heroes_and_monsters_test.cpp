@@ -1,3 +1,4 @@
+#include "game/economy/buildings/lifecycle.h"
 #include "game/economy/city.h"
 #include "game/economy/storage/storage.h"
 #include "game/figures/routes.h"
@@ -364,6 +365,40 @@ TEST_F(Monsters, AHeroLeavesWithHisHall) {
     run(2);
     EXPECT_FALSE(hero_figure_alive(HERO_THESEUS));
     EXPECT_FALSE(heroes[HERO_THESEUS].summoned);
+}
+
+// The hall's walker field is emptied with its hero, even when the hero's record had already let him go.
+TEST_F(Monsters, AHallForgetsItsHeroWhenHeGoes) {
+    build_hall(HERO_THESEUS);
+    buildings_sweep_states();
+    const int hall = hero_hall_building(HERO_THESEUS);
+    ASSERT_GT(hall, 0);
+    for (const bool record_kept : {true, false}) {
+        ASSERT_TRUE(create_hero_figure(HERO_THESEUS, hall, 40, kStreet));
+        const int hero = heroes[HERO_THESEUS].figure;
+        EXPECT_EQ(buildings[hall].agent, hero);
+        if (!record_kept) heroes[HERO_THESEUS].figure = 0;
+        remove_figure(hero);
+        EXPECT_EQ(buildings[hall].agent, 0) << record_kept;
+        EXPECT_EQ(heroes[HERO_THESEUS].figure, 0) << record_kept;
+    }
+}
+
+// In the debug mode a hero may have two halls; pulling down the one that the record no longer names leaves the record
+// with the other.
+TEST_F(Monsters, PullingDownASecondHallKeepsTheHeroesHall) {
+    build_hall(HERO_THESEUS);
+    const int first = heroes[HERO_THESEUS].hall;
+    debug_mode_flag = true;
+    const int second = build_on_street(BUILD_HEROES_HALL, 50, HERO_THESEUS);
+    debug_mode_flag = false;
+    buildings_sweep_states();
+    ASSERT_NE(first, second);
+    ASSERT_EQ(heroes[HERO_THESEUS].hall, second);
+    buildings[first].state = BuildingState::Demolished;
+    buildings_sweep_states();
+    EXPECT_EQ(heroes[HERO_THESEUS].hall, second);
+    EXPECT_EQ(hero_hall_building(HERO_THESEUS), second);
 }
 
 TEST_F(Monsters, AHeroAsksForAllFiveThingsAndIsPaidOnce) {
