@@ -1,6 +1,7 @@
 #include "game/economy/buildings/lifecycle.h"
 #include "game/economy/city.h"
 #include "game/economy/storage/storage.h"
+#include "game/figures/figure_actions.h"
 #include "game/figures/routes.h"
 #include "game/map/grids.h"
 #include "game/map/routes/route_grids.h"
@@ -261,6 +262,59 @@ TEST_F(Monsters, AGuardianThatMeetsAnInvaderOnItsRoamFightsHim) {
     military.enemy_figures = 1;
     patrol_step(*dragon, 6);
     EXPECT_TRUE(dragon->is_fighting());
+}
+
+// Going home (6) or round an obstacle (29), a guardian's move may start a fight. The fight then goes on: it is not
+// left half begun for the hunt that an invasion known on that tick would start, nor for the way home that the last
+// day of a time-limited errand would start; that day is counted once the fight is over.
+TEST_F(Monsters, AGuardianWhoseMoveStartsAFightFightsOn) {
+    const auto set_out = [this](int action) {
+        restart();
+        build_sanctuary(GOD_ARES);
+        EXPECT_TRUE(spawn_monster(MONSTER_DRAGON, -1, 0));
+        Figure& dragon = figures[monster_validate(MONSTER_DRAGON)];
+        dragon.flags |= FIGURE_NO_DEATH_MESSAGE;  // Ares lent it to the city
+        constexpr TilePos kStart{40, kStreet};
+        figure_place_at_tile(dragon.id(), kStart.x, kStart.y);
+        dragon.x15 = kStart.x * kSubStepsPerTile;
+        dragon.y15 = kStart.y * kSubStepsPerTile;
+        dragon.tile_progress = kSubStepsPerTile;
+        create_figure(kPlayerRuler + 1, FIG_ENEMY_INFANTRY, kStart.x + 4, kStart.y, 0, true);
+        dragon.action = action;
+        dragon.action_param = action;
+        dragon.action_timer = 1000;  // days still to wait at home
+        dragon.effect_byte = calendar.day;
+        dragon.flags |= MonsterFlag::TimeLimited;
+        dragon.attack_timer = 5;
+        dragon.day_stamp = calendar.day;
+        dragon.set_destination({kStart.x + 10, kStart.y});
+        release_route_slot(dragon.id());
+        military.enemy_figures = 0;
+        return dragon.id();
+    };
+    const auto step = [](Figure& dragon) {
+        current_figure = dragon.id();
+        figure_action_monster();
+    };
+    for (const int action : {int{MonsterAction::GoHome}, int{MonsterAction::Detour}}) {
+        SCOPED_TRACE(action);
+        Figure* dragon = &figures[set_out(action)];
+        ASSERT_TRUE(is_guardian(*dragon));
+        int ticks = 0;
+        while (ticks < 200 && !dragon->is_fighting()) step(*dragon), ++ticks;
+        ASSERT_TRUE(dragon->is_fighting());
+        EXPECT_EQ(dragon->previous_action, action);
+
+        dragon = &figures[set_out(action)];
+        for (int tick = 1; tick < ticks; ++tick) step(*dragon);
+        ASSERT_EQ(dragon->action, action);
+        military.enemy_figures = 1;
+        dragon->attack_timer = 1;
+        dragon->day_stamp = (calendar.day + 1) % kDaysPerMonth;
+        step(*dragon);
+        EXPECT_TRUE(dragon->is_fighting());
+        EXPECT_EQ(dragon->attack_timer, 1);
+    }
 }
 
 TEST_F(Monsters, AnEscortIsRemovedWithItsLeaderAndLeavesWhenItsTimeIsUp) {
