@@ -455,6 +455,26 @@ TEST_F(Monsters, PullingDownASecondHallKeepsTheHeroesHall) {
     EXPECT_EQ(hero_hall_building(HERO_THESEUS), second);
 }
 
+// A hero who gives up his target keeps what was left of his duel timer, and rests that much longer at home.
+TEST_F(Monsters, AHeroWhoGivesUpKeepsTheRestOfHisDuelTimer) {
+    Figure& hero = summon(HERO_THESEUS);
+    ASSERT_TRUE(run_until([&] { return hero.action == HeroAction::Roaming; }, kTicksPerMonth));
+    constexpr int kLeft = 100;
+    hero.target = static_cast<std::int16_t>(create_figure(kPlayerRuler, FIG_MONSTER, hero.x, hero.y, 0, false));
+    hero.duel_counter = kLeft;
+    hero_give_up_target(hero.id());
+    EXPECT_EQ(hero.target, 0);
+    EXPECT_EQ(hero.duel_counter, kLeft);
+    EXPECT_EQ(hero.action, HeroAction::Roaming);
+
+    hero_go_home(hero.id());
+    ASSERT_TRUE(run_until([&] { return hero.action == HeroAction::Resting; }, kTicksPerMonth));
+    int rested = 0;
+    while (hero.action == HeroAction::Resting && rested < 10 * kLeft) run(1), ++rested;
+    EXPECT_GE(rested, kLeft);
+    EXPECT_EQ(hero.action, HeroAction::Roaming);
+}
+
 TEST_F(Monsters, AHeroAsksForAllFiveThingsAndIsPaidOnce) {
     const int fleece = storage_main_building(build_on_street(BUILD_STOREHOUSE, 30));
     const int sculpture = storage_main_building(build_on_street(BUILD_STOREHOUSE, 34));
