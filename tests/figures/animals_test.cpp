@@ -8,12 +8,14 @@
 #include "game/figures/figure_actions.h"
 #include "game/figures/figure_images.h"
 #include "game/figures/map_start_figures.h"
+#include "game/figures/tile_chains.h"
 #include "game/map/editor/paint.h"
 #include "game/myth/army/company.h"
 #include "game/myth/army/company_members.h"
 #include "game/myth/army/company_pass.h"
 #include "game/scenario/scenario_settings.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/sprite_groups.h"
 #include "tests/figures/figure_test.h"
 
 namespace orvo {
@@ -214,6 +216,43 @@ TEST_F(Animals, ASheepOverTheLimitDiesOnFromItsWait) {
         EXPECT_EQ(step_until_gone(extra), dying_ticks) << wait;
         clear_all_figures();
     }
+}
+
+// A strolling sheep whose walk fails where a farm has gone up over it is lost, but it falls from the first frame and
+// lies through the whole dying count, however long its idle wait had still to run.
+TEST_F(Animals, ASheepStuckOnABuildingFallsFromTheStart) {
+    const Building& farm = build(BUILD_SHEEP_FARM, 60);
+    const TilePos kPond{56, 20};
+    for_each_tile(TileRect::around(kPond.x, kPond.y, 2), [](int x, int y, int) { paint_water(x, y); });
+    recompute_land_routes();
+    Figure& sheep = sheep_with_fleece(0);
+    move_figure_to_tile(sheep, farm.pos());
+    sheep.action = HERD_STROLLING;
+    sheep.action_timer = 140;  // set by its idle step, which sent it off
+    sheep.set_destination(kPond);
+    step_until([&] { return sheep.action != HERD_STROLLING; });
+    ASSERT_TRUE(sheep.is_dying());
+    EXPECT_EQ(sheep.action_timer, 0);
+    EXPECT_EQ(sheep.image, first_image(ImageGroup::ShornSheepDie));
+    for (int tick = 1; tick <= 7; ++tick) {
+        step_figures(1);
+        EXPECT_EQ(sheep.image, first_image(ImageGroup::ShornSheepDie) + tick);
+    }
+    EXPECT_EQ(step_until_gone(sheep), 128 - 7);
+}
+
+// A wolf struck down while it was breaking through an obstacle still holds that movement result, and falls.
+TEST_F(Animals, AWolfKilledAtAnObstacleFalls) {
+    Figure& wolf = spawn(FIG_WOLF, kPasture);
+    wolf.start_dying();
+    wolf.direction = MOVE_ATTACKING;
+    wolf.anim_frame = 2;
+    for (int tick = 1; tick <= 9; ++tick) {
+        current_figure = wolf.id();
+        figure_action_wolf();
+        EXPECT_EQ(wolf.image, first_image(ImageGroup::WolfDie) + std::min(tick, 7)) << tick;
+    }
+    EXPECT_EQ(wolf.anim_frame, 2);
 }
 
 TEST_F(Animals, WolvesKillUnguardedSheep) {

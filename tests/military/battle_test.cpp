@@ -10,7 +10,9 @@
 #include "game/myth/army/invasion/invasion_ai.h"
 #include "game/myth/army/target_search.h"
 #include "game/myth/behaviour/target_search.h"
+#include "game/shell/base/hooks/view.h"
 #include "game/shell/base/settings.h"
+#include "game/shell/base/sprite_groups.h"
 #include "game/shell/save/saved_games.h"
 #include "tests/military/military_test.h"
 
@@ -303,6 +305,26 @@ TEST_F(Battle, AHorsemanChargesOneEnemyAndIsPressedOnlyByTwo) {
     EXPECT_EQ(rider.fallback_count, 0);
 }
 
+// On the tick on which a charging horseman rides off, he is still drawn striking his foe: the frame of his blow, facing
+// the foe.
+TEST_F(Battle, AnEnemyHorsemanIsDrawnStrikingOnTheTickHeRidesOff) {
+    invade({.horsemen = 1}, kField);
+    Figure& rider = *all_of_type(FIG_ENEMY_HORSEMAN)[0];
+    rider.ghost = 0;
+    companies[rider.company].attack_mode = ATTACK_MODE_SPECIAL;
+    Figure& foe = spawn(FIG_HOPLITE, rider.tile() + TilePos{1, 0}, 10);
+    start_fight(rider.id(), foe.id());
+    ASSERT_TRUE(rider.is_fighting());
+    rider.attack_direction = DIR_E;
+    rider.direction = DIR_W;  // his heading is not what he is drawn by
+    rider.fight_timer = 13;   // 14 after this tick's fight step, the frame (14 - 10) / 2
+    ASSERT_EQ(view_orientation(), 0);
+    current_figure = rider.id();
+    figure_action_enemy_horseman();
+    EXPECT_EQ(rider.action, INVADER_BREAKING_OFF);
+    EXPECT_EQ(rider.image, first_image(ImageGroup::EnemyInfantryFight) + 2 * 8 + DIR_E);
+}
+
 // The leading hoplite gives his company its facing on every tick: where he marches, and none (8) while he stands, so
 // that the ranks then look their own ways.
 TEST_F(Battle, TheLeadingHopliteGivesHisCompanyItsFacingOnEveryTick) {
@@ -442,6 +464,30 @@ TEST_F(Battle, EachPatrolOfAWallGuardGoesAQuarterTurnFurtherRound) {
     }
 }
 
+// The long look goes no further than the map's edge; the short ones that follow it may start beyond the edge. No
+// tower can be built so near the edge, so the record is moved there: to the northern tip of the map.
+TEST_F(Battle, AShortPatrolLookStartsBeyondTheMapsEdge) {
+    Figure* guard = nullptr;
+    Figure* ballista = nullptr;
+    Building& tower = man_a_tower(guard, ballista);
+    step_figures(1);
+    ASSERT_EQ(guard->action, WALL_GUARD_AT_POST);
+    tower.x = 55;
+    tower.y = 0;
+    // One stretch of wall to walk, 5 tiles east and 5 south of the tower's corner.
+    constexpr TilePos kWall{60, 5};
+    grids.wall_walk.fill(WALL_NOT_WALKABLE);
+    grids.wall_walk[tile_index(kWall)] = WALL_WALKABLE;
+    tower.patrol_direction = DIR_W;
+    guard->action_timer = 40;
+    step_figures(1);
+    // West 8 (from 47, 0) and west 3 (52, 0) miss it. North 3 starts at (55, -3), whose square of 6 reaches only
+    // row 3; held at (55, 0) it would have reached row 5. East 3 (58, 0) finds it, and the next patrol goes south.
+    EXPECT_EQ(guard->action, WALL_GUARD_PATROLLING);
+    EXPECT_EQ(guard->destination(), kWall);
+    EXPECT_EQ(tower.patrol_direction, DIR_S);
+}
+
 TEST_F(Battle, ATowerShootsWhileItIsManned) {
     Figure* guard_figure = nullptr;
     Figure* ballista_figure = nullptr;
@@ -459,6 +505,39 @@ TEST_F(Battle, ATowerShootsWhileItIsManned) {
     tower.employees = 0;
     step_figures(1);
     EXPECT_TRUE(guard.is_free() && ballista.is_free());
+}
+
+// Its first bolt leaves at once, on the tenth tick of the shot; between bolts it stays aimed and shows the shot's
+// first frame, however long it reloads.
+TEST_F(Battle, ABallistaHoldsItsAimBetweenShots) {
+    Figure* guard = nullptr;
+    Figure* ballista_figure = nullptr;
+    man_a_tower(guard, ballista_figure);
+    Figure& ballista = *ballista_figure;
+    invade({.infantry = 1}, {74, kStreet - 8});
+    Figure& enemy = *all_of_type(FIG_ENEMY_INFANTRY)[0];
+    enemy.action = INVADER_IDLE;
+    enemy.ghost = 0;
+    recount_companies();
+    ASSERT_EQ(view_orientation(), 0);
+    constexpr int kShotTicks = 24;
+    const int reload = figure_property(ballista.id(), PROP_RELOAD);
+    ballista.action_timer = 20;  // it looks out on its next tick
+    std::vector<int> shots;
+    for (int tick = 1; tick <= 1 + kShotTicks + reload + 10; ++tick) {
+        const std::size_t missiles = all_of_type(FIG_PLAYER_MISSILE).size();
+        current_figure = ballista.id();
+        figure_action_ballista();
+        if (all_of_type(FIG_PLAYER_MISSILE).size() > missiles) shots.push_back(tick);
+        ASSERT_EQ(ballista.action, BALLISTA_FIRING) << tick;
+        if (tick > 1) {
+            EXPECT_EQ(ballista.direction, DIR_N) << tick;  // the enemy stands due north
+        }
+        EXPECT_EQ(ballista.image,
+                  first_image(ImageGroup::WallGuardShoot) + ballista.action_timer / 2 * 8 + ballista.direction)
+            << tick;
+    }
+    EXPECT_EQ(shots, (std::vector<int>{11, 1 + kShotTicks + reload + 10}));
 }
 
 TEST_F(Battle, TheMissileOfARemovedShooterDoesNoHarm) {

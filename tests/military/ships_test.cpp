@@ -16,10 +16,12 @@
 #include "game/myth/army/war_footing.h"
 #include "game/myth/behaviour/target_search.h"
 #include "game/shell/app/city_screens.h"
+#include "game/shell/base/hooks/view.h"
 #include "game/shell/base/model_files.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
+#include "game/shell/base/sprite_groups.h"
 #include "game/ui/military/military_input.h"
 #include "tests/military/military_test.h"
 
@@ -276,6 +278,32 @@ TEST_F(Ships, ASinkingShipStaysSinking) {
     trireme.start_dying();
     step_figures(100);
     EXPECT_TRUE(trireme.is_dying() && warship.is_dying());
+}
+
+// A ship whose hull has gone without a blow (its timer counting a pause, its oars mid-stroke) sinks from the start:
+// the warship heels over before the splash, and the transport's sinking runs from its first frame.
+TEST_F(Ships, AnEnemyShipWithNoHullLeftSinksFromTheStart) {
+    send_fleet(8, 1);
+    Figure& warship = *all_of_type(FIG_ENEMY_WARSHIP)[0];
+    Figure& transport = *all_of_type(FIG_ENEMY_TRANSPORT)[0];
+    ASSERT_EQ(view_orientation(), 0);
+    for (Figure* ship : {&warship, &transport}) {
+        ship->hull = 0;
+        ship->action_timer = 60;
+        ship->anim_frame = 3;
+        ship->direction = DIR_E;
+    }
+    current_figure = warship.id();
+    figure_action_enemy_warship();
+    current_figure = transport.id();
+    figure_action_enemy_transport();
+    for (const Figure* ship : {&warship, &transport}) {
+        EXPECT_TRUE(ship->is_dying()) << ship->type;
+        EXPECT_EQ(ship->action_timer, 1) << ship->type;  // one tick of sinking
+    }
+    EXPECT_EQ(warship.image, first_image(ImageGroup::EnemyWarshipSink) + DIR_E);
+    EXPECT_LE(transport.anim_frame, 1);  // 0 again, and one step on if the animation clock moved
+    EXPECT_EQ(transport.image, sprite_group_frame_image(ImageGroup::EnemyTransportSink, transport.anim_frame, DIR_E));
 }
 
 TEST_F(Ships, ATriremeObeysUntilItIsCrippled) {

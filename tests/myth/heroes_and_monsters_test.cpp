@@ -1,5 +1,7 @@
+#include "game/economy/buildings/lifecycle.h"
 #include "game/economy/city.h"
 #include "game/economy/storage/storage.h"
+#include "game/figures/figure_actions.h"
 #include "game/figures/routes.h"
 #include "game/map/grids.h"
 #include "game/map/routes/route_grids.h"
@@ -262,6 +264,59 @@ TEST_F(Monsters, AGuardianThatMeetsAnInvaderOnItsRoamFightsHim) {
     EXPECT_TRUE(dragon->is_fighting());
 }
 
+// Going home (6) or round an obstacle (29), a guardian's move may start a fight. The fight then goes on: it is not
+// left half begun for the hunt that an invasion known on that tick would start, nor for the way home that the last
+// day of a time-limited errand would start; that day is counted once the fight is over.
+TEST_F(Monsters, AGuardianWhoseMoveStartsAFightFightsOn) {
+    const auto set_out = [this](int action) {
+        restart();
+        build_sanctuary(GOD_ARES);
+        EXPECT_TRUE(spawn_monster(MONSTER_DRAGON, -1, 0));
+        Figure& dragon = figures[monster_validate(MONSTER_DRAGON)];
+        dragon.flags |= FIGURE_NO_DEATH_MESSAGE;  // Ares lent it to the city
+        constexpr TilePos kStart{40, kStreet};
+        figure_place_at_tile(dragon.id(), kStart.x, kStart.y);
+        dragon.x15 = kStart.x * kSubStepsPerTile;
+        dragon.y15 = kStart.y * kSubStepsPerTile;
+        dragon.tile_progress = kSubStepsPerTile;
+        create_figure(kPlayerRuler + 1, FIG_ENEMY_INFANTRY, kStart.x + 4, kStart.y, 0, true);
+        dragon.action = action;
+        dragon.action_param = action;
+        dragon.action_timer = 1000;  // days still to wait at home
+        dragon.effect_byte = calendar.day;
+        dragon.flags |= MonsterFlag::TimeLimited;
+        dragon.attack_timer = 5;
+        dragon.day_stamp = calendar.day;
+        dragon.set_destination({kStart.x + 10, kStart.y});
+        release_route_slot(dragon.id());
+        military.enemy_figures = 0;
+        return dragon.id();
+    };
+    const auto step = [](Figure& dragon) {
+        current_figure = dragon.id();
+        figure_action_monster();
+    };
+    for (const int action : {int{MonsterAction::GoHome}, int{MonsterAction::Detour}}) {
+        SCOPED_TRACE(action);
+        Figure* dragon = &figures[set_out(action)];
+        ASSERT_TRUE(is_guardian(*dragon));
+        int ticks = 0;
+        while (ticks < 200 && !dragon->is_fighting()) step(*dragon), ++ticks;
+        ASSERT_TRUE(dragon->is_fighting());
+        EXPECT_EQ(dragon->previous_action, action);
+
+        dragon = &figures[set_out(action)];
+        for (int tick = 1; tick < ticks; ++tick) step(*dragon);
+        ASSERT_EQ(dragon->action, action);
+        military.enemy_figures = 1;
+        dragon->attack_timer = 1;
+        dragon->day_stamp = (calendar.day + 1) % kDaysPerMonth;
+        step(*dragon);
+        EXPECT_TRUE(dragon->is_fighting());
+        EXPECT_EQ(dragon->attack_timer, 1);
+    }
+}
+
 TEST_F(Monsters, AnEscortIsRemovedWithItsLeaderAndLeavesWhenItsTimeIsUp) {
     Figure& monster = unleash(MONSTER_HYDRA);
     Figure& leader = figures[create_figure(kPlayerRuler, FIG_HERO, 50, kStreet, 0, true)];
@@ -364,6 +419,60 @@ TEST_F(Monsters, AHeroLeavesWithHisHall) {
     run(2);
     EXPECT_FALSE(hero_figure_alive(HERO_THESEUS));
     EXPECT_FALSE(heroes[HERO_THESEUS].summoned);
+}
+
+// The hall's walker field is emptied with its hero, even when the hero's record had already let him go.
+TEST_F(Monsters, AHallForgetsItsHeroWhenHeGoes) {
+    build_hall(HERO_THESEUS);
+    buildings_sweep_states();
+    const int hall = hero_hall_building(HERO_THESEUS);
+    ASSERT_GT(hall, 0);
+    for (const bool record_kept : {true, false}) {
+        ASSERT_TRUE(create_hero_figure(HERO_THESEUS, hall, 40, kStreet));
+        const int hero = heroes[HERO_THESEUS].figure;
+        EXPECT_EQ(buildings[hall].agent, hero);
+        if (!record_kept) heroes[HERO_THESEUS].figure = 0;
+        remove_figure(hero);
+        EXPECT_EQ(buildings[hall].agent, 0) << record_kept;
+        EXPECT_EQ(heroes[HERO_THESEUS].figure, 0) << record_kept;
+    }
+}
+
+// In the debug mode a hero may have two halls; pulling down the one that the record no longer names leaves the record
+// with the other.
+TEST_F(Monsters, PullingDownASecondHallKeepsTheHeroesHall) {
+    build_hall(HERO_THESEUS);
+    const int first = heroes[HERO_THESEUS].hall;
+    debug_mode_flag = true;
+    const int second = build_on_street(BUILD_HEROES_HALL, 50, HERO_THESEUS);
+    debug_mode_flag = false;
+    buildings_sweep_states();
+    ASSERT_NE(first, second);
+    ASSERT_EQ(heroes[HERO_THESEUS].hall, second);
+    buildings[first].state = BuildingState::Demolished;
+    buildings_sweep_states();
+    EXPECT_EQ(heroes[HERO_THESEUS].hall, second);
+    EXPECT_EQ(hero_hall_building(HERO_THESEUS), second);
+}
+
+// A hero who gives up his target keeps what was left of his duel timer, and rests that much longer at home.
+TEST_F(Monsters, AHeroWhoGivesUpKeepsTheRestOfHisDuelTimer) {
+    Figure& hero = summon(HERO_THESEUS);
+    ASSERT_TRUE(run_until([&] { return hero.action == HeroAction::Roaming; }, kTicksPerMonth));
+    constexpr int kLeft = 100;
+    hero.target = static_cast<std::int16_t>(create_figure(kPlayerRuler, FIG_MONSTER, hero.x, hero.y, 0, false));
+    hero.duel_counter = kLeft;
+    hero_give_up_target(hero.id());
+    EXPECT_EQ(hero.target, 0);
+    EXPECT_EQ(hero.duel_counter, kLeft);
+    EXPECT_EQ(hero.action, HeroAction::Roaming);
+
+    hero_go_home(hero.id());
+    ASSERT_TRUE(run_until([&] { return hero.action == HeroAction::Resting; }, kTicksPerMonth));
+    int rested = 0;
+    while (hero.action == HeroAction::Resting && rested < 10 * kLeft) run(1), ++rested;
+    EXPECT_GE(rested, kLeft);
+    EXPECT_EQ(hero.action, HeroAction::Roaming);
 }
 
 TEST_F(Monsters, AHeroAsksForAllFiveThingsAndIsPaidOnce) {

@@ -29,10 +29,20 @@ int count_tiles(TerrainFlags mask) {
 }
 
 TEST(PartModel, OnlyLayoutAndExtraPartNumbersHaveAModel) {
-    const std::pair<int, int> sizes[] = {{PART_TEMPLE, 4},     {PART_ALTAR, 2},  {PART_MUSTER_PLACE, 1}, {54, 1},
-                                         {PART_FIRST_STATUE, 2}, {108, 2},       {PART_SHRINE, 4},       {PART_LAST, 1},
-                                         {PART_GROUNDS, 1},    {PART_VINE, 1},   {-1, 0},                {117, 0},
-                                         {999, 0},             {PART_VINE + 1, 0}};
+    const std::pair<int, int> sizes[] = {{PART_TEMPLE, 4},
+                                         {PART_ALTAR, 2},
+                                         {PART_MUSTER_PLACE, 1},
+                                         {54, 1},
+                                         {PART_FIRST_STATUE, 2},
+                                         {108, 2},
+                                         {PART_SHRINE, 4},
+                                         {PART_LAST, 1},
+                                         {PART_GROUNDS, 1},
+                                         {PART_VINE, 1},
+                                         {-1, 0},
+                                         {117, 0},
+                                         {999, 0},
+                                         {PART_VINE + 1, 0}};
     for (const auto& [part_id, size] : sizes) {
         EXPECT_EQ(part_model(part_id).has_value(), size > 0) << part_id;
         EXPECT_EQ(part_size_of_part(part_id), size) << part_id;
@@ -100,6 +110,26 @@ TEST_F(Monuments, AnArtisanMovesAlongHisPath) {
     phase.read_phase(text);
     const Point anchor = phase.phase_pose_at(0).offset - Point{50, 0};
     EXPECT_EQ(phase.phase_pose_at(1).offset - anchor, (Point{24, 40}));
+}
+
+// A step of negative length, from a damaged file, is never taken and gives its time to the steps after it; the phase
+// lasts the sum of the lengths all the same.
+TEST_F(Monuments, AStepOfNegativeLengthPutsTheRestLater) {
+    std::string_view text = "{2} {0,0,0,0,4,-5,0,0,0,0} {0,0,100,0,4,20,0,0,0,0}";
+    ModelPhase phase;
+    phase.read_phase(text);
+    EXPECT_EQ(phase.phase_duration(), 15);
+    ASSERT_TRUE(phase.segment_time_range(0) && phase.segment_time_range(1));
+    EXPECT_EQ(phase.segment_time_range(0)->first, 0);
+    EXPECT_EQ(phase.segment_time_range(0)->end, -5);
+    EXPECT_EQ(phase.segment_time_range(1)->first, -5);
+    EXPECT_EQ(phase.segment_time_range(1)->end, 15);
+    // Tick t lies at time t + 5 of the second step, which runs from x 0 to x 100 in 20 ticks.
+    const Point finish = phase.phase_pose_at(15).offset;
+    ASSERT_NE(phase.phase_pose_at(15).image, 0);
+    EXPECT_EQ(phase.phase_pose_at(0).offset - finish, (Point{-75, 0}));
+    EXPECT_EQ(phase.phase_pose_at(10).offset - finish, (Point{-25, 0}));
+    for (const int beyond : {16, 20}) EXPECT_EQ(phase.phase_pose_at(beyond).image, 0) << beyond;
 }
 
 TEST_F(Monuments, AFaultyLayoutLeavesTheTypeWithoutParts) {

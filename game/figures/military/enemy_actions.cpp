@@ -45,13 +45,17 @@ int enemy_view_direction(const Figure& soldier) {
     return view_direction(striking ? soldier.attack_direction : soldier.facing());
 }
 
+// The blow is drawn from its start: a frame for every second tick after the swing begins.
+int blow_image(const Figure& soldier, const EnemySettings& images, int view) {
+    return sprite_group_frame_image(images.fighting, std::max(soldier.fight_timer - kSwingTick, 0) / 2, view);
+}
+
 void show_enemy(Figure& soldier, const EnemySettings& images) {
     const int view = enemy_view_direction(soldier);
     if (soldier.is_dying()) {
         soldier.image = held_frame_image(images.dying, soldier.action_timer / 2);
     } else if (soldier.is_fighting() && soldier.type != FIG_ENEMY_ARCHER) {
-        soldier.image =
-            sprite_group_frame_image(images.fighting, std::max(soldier.fight_timer - kSwingTick, 0) / 2, view);
+        soldier.image = blow_image(soldier, images, view);
     } else if (soldier.is_fighting() || (soldier.direction == MOVE_ATTACKING && soldier.action != INVADER_SHOOTING)) {
         soldier.image = animated_image(soldier, images.fighting, view);
     } else if (soldier.action == INVADER_REGROUPING) {
@@ -79,16 +83,19 @@ void figure_action_enemy_infantry() {
     show_enemy(soldier, kInfantryImages);
 }
 
-// A horseman of a charging company strikes and rides off again.
+// A horseman of a charging company strikes and rides off again; the tick on which he turns away still shows his
+// blow, facing the foe he struck.
 void figure_action_enemy_horseman() {
     Figure& horseman = step_current_enemy();
+    if (!horseman.is_fighting()) return show_enemy(horseman, kHorsemanImages);
+    const int view = enemy_view_direction(horseman);
     const bool charging = companies[horseman.company].attack_mode == ATTACK_MODE_SPECIAL;
-    if (horseman.is_fighting() && charging && horseman.fight_timer > kSwingTick + 1 &&
+    if (charging && horseman.fight_timer > kSwingTick + 1 &&
         horseman_find_evade_tile(horseman, figure_property(current_figure, PROP_SEARCH_RANGE))) {
         end_fight(current_figure);
         horseman.action = INVADER_BREAKING_OFF;
     }
-    show_enemy(horseman, kHorsemanImages);
+    horseman.image = blow_image(horseman, kHorsemanImages, view);
 }
 
 }  // namespace orvo

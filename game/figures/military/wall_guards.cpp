@@ -78,15 +78,18 @@ bool waited_long_enough(Figure& guard) {
     return true;
 }
 
-// Each patrol goes a quarter turn further round than the last.
+// Each patrol goes a quarter turn further round than the last. The long look is held inside the map; the short
+// ones may start beyond its edge, where the search keeps to the tiles that are on it.
 std::optional<TilePos> wall_guard_find_patrol_tile(const Figure& guard) {
     Building& tower = buildings[guard.agent_for];
     for (int attempt = 0; attempt <= 4; ++attempt) {
-        const int distance = attempt == 0 ? kLongPatrol : kShortPatrol;
         const TilePos step = direction_steps[tower.patrol_direction];
-        const std::optional<TilePos> wall = find_wall_walk_tile_in_radius(
-            std::clamp(tower.x + step.x * distance, 0, map_width - 1),
-            std::clamp(tower.y + step.y * distance, 0, map_height - 1), 1, kPatrolSearchRadius);
+        TilePos from{tower.x + step.x * kShortPatrol, tower.y + step.y * kShortPatrol};
+        if (attempt == 0) {
+            from = {std::clamp(tower.x + step.x * kLongPatrol, 0, map_width - 1),
+                    std::clamp(tower.y + step.y * kLongPatrol, 0, map_height - 1)};
+        }
+        const std::optional<TilePos> wall = find_wall_walk_tile_in_radius(from.x, from.y, 1, kPatrolSearchRadius);
         if (wall || attempt > 0) tower.patrol_direction = (tower.patrol_direction + 2) % kDirectionCount;
         if (wall) return wall;
     }
@@ -184,18 +187,16 @@ void ballista_watch(Figure& ballista) {
     ballista.reload = figure_property(ballista.id(), PROP_RELOAD);
 }
 
-// True while a shot is under way.
-bool ballista_fire(Figure& ballista) {
-    if (!reloaded(ballista)) return false;
+void ballista_fire(Figure& ballista) {
+    if (!reloaded(ballista)) return;
     const int enemy = enemy_in_range(ballista);
     if (!enemy) {
         ballista.action = BALLISTA_IDLE;
-        return false;
+        return;
     }
     turn_towards(ballista, figures[enemy].tile());
     if (++ballista.action_timer == kBallistaReleaseTick) shoot_at(ballista, figures[enemy]);
     if (ballista.action_timer >= kBallistaShotTicks) ballista.action_timer = ballista.reload = 0;
-    return true;
 }
 
 // It lingers at the start and the middle of its motion, and now and then turns to watch another way.
@@ -248,16 +249,17 @@ void figure_action_ballista() {
     const TilePos corner = tower.pos() + kFrontCorners[view_orientation() / 2];
     if (ballista.tile() != corner) move_figure_to_tile(ballista, corner);
 
-    bool shooting = false;
     switch (ballista.action) {
         case static_cast<int>(FigureAction::Dying): ballista.mark_removed(); break;
         case BALLISTA_IDLE: ballista_watch(ballista); break;
-        case BALLISTA_FIRING: shooting = ballista_fire(ballista); break;
+        case BALLISTA_FIRING: ballista_fire(ballista); break;
         default: ballista.action = BALLISTA_IDLE;
     }
-    ballista.image = shooting ? directed_image(ImageGroup::WallGuardShoot, ballista.action_timer / 2,
-                                               figure_view_direction(ballista))
-                              : ballista_idle_image(ballista);
+    // While it is firing it holds its aim, reloading included; only an idle ballista looks about.
+    ballista.image =
+        ballista.action == BALLISTA_FIRING
+            ? directed_image(ImageGroup::WallGuardShoot, ballista.action_timer / 2, figure_view_direction(ballista))
+            : ballista_idle_image(ballista);
 }
 
 void relocate_wall_guards() {

@@ -51,12 +51,12 @@ bool create_hero_figure(int hero, int hall, int x, int y) {
     return true;
 }
 
+// The hall's walker field only ever holds its hero, so it is emptied even when the record has lost him already.
 void remove_hero_figure(int hero, int hall) {
     const int id = heroes[hero].figure;
     heroes[hero].figure = 0;
-    if (!id) return;
-    if (buildings[hall].agent == id) buildings[hall].agent = 0;
-    figures[id].agent_for = figures[id].kind = 0;
+    buildings[hall].agent = 0;
+    if (id) figures[id].agent_for = figures[id].kind = 0;
 }
 
 bool hero_figure_alive(int hero) {
@@ -79,6 +79,7 @@ void link_hero_hall(int hero, int building) {
     heroes[hero].hall = building;
 }
 
+// Only the hall that the record names is forgotten: in the debug mode a hero may have more than one.
 void unlink_hero_hall(int hero, int building) {
     buildings[building].sub_type = 0;
     if (heroes[hero].hall == building) heroes[hero].hall = 0;

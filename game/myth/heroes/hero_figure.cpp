@@ -255,9 +255,10 @@ void hero_go_home(int id) {
     head_for(hero, hall_door(hero));
 }
 
+// What is left of a duel stays on the timer: a hero who goes home with it rests that much longer.
 void hero_give_up_target(int id) {
     Figure& hero = figures[id];
-    hero.target = hero.duel_counter = 0;
+    hero.target = 0;
     if (is_on_road(hero)) return start_roaming(hero);
     if (!is_unbridged_water(hero.grid_index) && head_for_road(hero)) return;
     hero.action = WadingBack;

@@ -174,6 +174,7 @@ void hunt_step(Figure& monster, int speed) {
 
 void detour_step(Figure& monster, int speed) {
     monster_behaviour.step(monster.id(), speed, Hunt, false);
+    // Its last day does not call it away from a fight that its move has just begun; it is counted after the fight.
     if (!monster.is_fighting()) runs_out_of_time(monster);
 }
 

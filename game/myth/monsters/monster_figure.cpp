@@ -33,6 +33,7 @@ void go_home(Figure& monster, int speed) {
     count_down_daily(monster.action_timer, monster.effect_byte);
     monster_behaviour.step(monster.id(), speed, Settle, false);
     if (monster.action == None) return set_monster_action(monster, Lurk);
+    // A fight that its move has just begun is not left half begun for the hunt.
     if (!monster.is_fighting()) turn_on_invaders(monster);
 }
 

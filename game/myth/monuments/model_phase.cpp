@@ -1,5 +1,6 @@
 #include "game/myth/monuments/model_phase.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -72,21 +73,29 @@ void ModelPhase::write_phase(std::string& text) const {
     }
 }
 
+// A step of negative length, which only a damaged file holds, moves the later steps back. The sum is held within
+// what the editor's loop over a step can count.
 int ModelPhase::ticks_before(int step) const {
+    constexpr std::int64_t kLongest = INT32_MAX - 1;
     std::int64_t ticks = 0;
     for (int i = 0; i < step; ++i) ticks += steps[i].distance;
-    return static_cast<int>(std::clamp<std::int64_t>(ticks, 0, INT32_MAX - 1));
+    return static_cast<int>(std::clamp<std::int64_t>(ticks, -kLongest, kLongest));
 }
 
 int ModelPhase::phase_duration() const { return ticks_before(step_count()); }
 
-ArtisanPose ModelPhase::phase_pose_at(int tick) const {
-    for (int i = 0; i < step_count() && tick >= 0; ++i) {
+// The first step that lasts at least the time left is taken. A step of negative length is never taken and leaves
+// that much more time for the steps after it. A tick before the phase has no pose.
+ArtisanPose ModelPhase::phase_pose_at(int at) const {
+    if (at < 0) return {};
+    std::int64_t left = at;
+    for (int i = 0; i < step_count(); ++i) {
         const PathSegment& step = steps[i];
-        if (tick > step.distance) {
-            tick -= std::max(step.distance, 0);
+        if (step.distance < left) {
+            left -= step.distance;
             continue;
         }
+        const int tick = static_cast<int>(left);
         const ArtisanLook& look = kLooks[step.look];
         const int direction = segment_rotation(i, kCurrentView) * (look.stride / kDirectionCount);
         const int image = first_image(look.group) + look.offset + direction + look.stride * (tick % look.frames);

@@ -1,5 +1,7 @@
 #include "game/render/monuments/monument_drawing.h"
 
+#include <cstdint>
+
 #include "game/economy/city.h"
 #include "game/figures/figure.h"
 #include "game/figures/trades/trade_actions.h"
@@ -32,7 +34,8 @@ int editor_tick(const ModelPhase& path) {
     if (model_editor.step == kWholePhase) return path.phase_duration() > 0 ? counter % path.phase_duration() : 0;
     const std::optional<TimeRange> range = path.segment_time_range(model_editor.step);
     if (!range || range->end <= range->first) return 0;
-    return range->first + counter % (range->end - range->first + 1);
+    const std::int64_t ticks = std::int64_t{range->end} - range->first + 1;
+    return static_cast<int>(range->first + counter % ticks);
 }
 
 void draw_work_animation(const MonumentModel& part, Point at) {
