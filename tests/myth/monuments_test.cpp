@@ -103,13 +103,22 @@ TEST_F(Monuments, AnArtisanMovesAlongHisPath) {
 }
 
 TEST_F(Monuments, AFaultyLayoutLeavesTheTypeWithoutParts) {
-    for (const char* text : {"{0,0,3,0} {1,1,5}", "{0,0,117,0}", "{0,0,1005,0}", "{0 ,0,3,0}"}) {
+    // The last two give numbers that are not 32 bits wide, or that no map could hold and whose sums would overflow.
+    for (const char* text : {"{0,0,3,0} {1,1,5}", "{0,0,117,0}", "{0,0,1005,0}", "{0 ,0,3,0}",
+                             "{0,0,3,0} {1,99999999999,5,0}", "{0,0,3,0} {2147483647,0,5,0}"}) {
         EXPECT_FALSE(read_layout_text(BUILD_PALACE, text)) << text;
         EXPECT_EQ(monument_layout_part_count(BUILD_PALACE), 0);
         EXPECT_FALSE(monument_can_place(tile_index(50, 40), BUILD_PALACE));
     }
     EXPECT_TRUE(read_layout_text(BUILD_PALACE, "; one hall\n{0, -4,\n3, 0} {5,5,1000,0}"));
     EXPECT_EQ(monument_layout_part_count(BUILD_PALACE), 1);
+
+    // The numbers are 32-bit: a part far off any map is read, and only keeps the monument from being placed.
+    EXPECT_TRUE(read_layout_text(BUILD_PALACE, "{0,0,3,0} {40000,-40000,5,70000}"));
+    ASSERT_EQ(monument_layout_part_count(BUILD_PALACE), 2);
+    EXPECT_EQ(layout_parts(BUILD_PALACE)[1].offset, (TilePos{40000, -40000}));
+    EXPECT_EQ(layout_parts(BUILD_PALACE)[1].height, 70000);
+    EXPECT_FALSE(monument_can_place(tile_index(50, 40), BUILD_PALACE));
 }
 
 TEST_F(Monuments, EveryLayoutFillsItsRectangleOnceInBothRotations) {
