@@ -81,6 +81,39 @@ TEST(ModelPhase, StepsAreInsertedAsCopiesAndTheirLooksAndDirectionsCycle) {
     EXPECT_EQ(phase.step_count(), 1);
 }
 
+// The editor plays a selected step from its first tick through its last, so a step that takes no time stands at its
+// start; the whole phase loops over its total.
+TEST(ModelEditor, PlaysTheSelectedStepFromItsStartThroughItsEnd) {
+    std::string_view text = "{3} {0,0,0,0,4,10,0,0,0,0} {0,0,0,0,4,0,0,0,0,0} {0,0,0,0,4,5,0,0,0,0}";
+    ModelPhase phase;
+    phase.read_phase(text);
+    struct Case {
+        int step;
+        int counter;
+        int tick;
+    };
+    const Case cases[] = {{kWholePhase, 7, 7}, {kWholePhase, 20, 5}, {0, 7, 7},  {0, 11, 0}, {1, 0, 10},
+                          {1, 7, 10},          {2, 7, 11},           {2, 6, 10}, {3, 7, 0}};
+    for (const auto& [step, counter, tick] : cases) {
+        model_editor.step = step;
+        model_editor.frame_counter = counter;
+        EXPECT_EQ(model_editor_tick(phase), tick) << step << " " << counter;
+    }
+
+    // A step that ends before it begins has no ticks, and a phase without time none either.
+    text = "{2} {0,0,0,0,4,4,0,0,0,0} {0,0,0,0,4,-3,0,0,0,0}";
+    phase.read_phase(text);
+    model_editor.step = 1;
+    model_editor.frame_counter = 5;
+    EXPECT_EQ(model_editor_tick(phase), 0);
+    text = "{1} {0,0,0,0,4,0,0,0,0,0}";
+    phase.read_phase(text);
+    model_editor.step = kWholePhase;
+    model_editor.frame_counter = 5;
+    EXPECT_EQ(model_editor_tick(phase), 0);
+    model_editor = {};
+}
+
 class Monuments : public MythTest {
 protected:
     void TearDown() override { load_monuments(); }
