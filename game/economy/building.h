@@ -113,7 +113,11 @@ struct Building {
     std::uint8_t random_byte;
     std::uint8_t tax_coverage;       // days for which it still pays
     std::uint8_t soldiers_deployed;  // elite house: how many of its soldiers are out
-    std::int16_t company_slot;       // monument part: the company raised there
+    union {
+        std::int16_t company_slot;  // monument part: the company raised there
+        // A sanctuary's main part and its altar: an offering was made and its fire still burns.
+        std::int16_t offering_made;
+    };
     std::int16_t reserved_82;
 
     union {
@@ -154,7 +158,7 @@ struct Building {
             std::int32_t reserved_monument_100;
             std::uint8_t completion_announced;
             std::uint8_t damaged;
-            std::int16_t offering_made;
+            std::int16_t reserved_monument_106;
             std::int32_t base_height;
             std::int32_t delivered_timber;
             std::int32_t delivered_marble;
@@ -249,7 +253,8 @@ static_assert(offsetof(Building, road_x) == 38 && offsetof(Building, animated_sp
 static_assert(offsetof(Building, offering_level) == 50 && offsetof(Building, has_water) == 53);
 static_assert(offsetof(Building, parent_part) == 56 && offsetof(Building, goods) == 60);
 static_assert(offsetof(Building, employees) == 64 && offsetof(Building, damage) == 70);
-static_assert(offsetof(Building, company_slot) == 80 && offsetof(Building, progress) == 84);
+static_assert(offsetof(Building, company_slot) == 80 && offsetof(Building, offering_made) == 80);
+static_assert(offsetof(Building, progress) == 84);
 static_assert(offsetof(Building, store) == 84 && offsetof(Building, stock) == 86);
 static_assert(offsetof(Building, phase) == 88 && offsetof(Building, completion_announced) == 104);
 static_assert(offsetof(Building, coverage) == 108 && offsetof(Building, base_height) == 108);

@@ -4,6 +4,7 @@
 #include "game/figures/military/soldier_steps.h"
 #include "game/figures/military/wall_guards.h"
 #include "game/figures/tile_chains.h"
+#include "game/map/searches/search_result.h"
 #include "game/myth/army/events/army_events.h"
 #include "game/myth/army/invasion/army_presence.h"
 #include "game/myth/army/invasion/army_spawning.h"
@@ -259,6 +260,7 @@ TEST_F(Battle, ArchersTakeANearerFighterOverACivilianAndSpareCiviliansInADefende
     EXPECT_EQ(archer_find_target(archer.id(), 10), priest);  // the hoplite matters more but is not nearer
     move_figure_to_tile(hoplite, kField + TilePos{0, 6});
     EXPECT_EQ(archer_find_target(archer.id(), 10), hoplite.id());
+    EXPECT_EQ(search_result_tile.pos(), hoplite.tile());
     EXPECT_EQ(archer_find_target(archer.id(), 6), 0);  // nearer than the range, or not at all
     move_figure_to_tile(hoplite, kField + TilePos{0, 8});
     military.player_figures = 4;
@@ -395,6 +397,30 @@ TEST_F(Battle, RidersFallingBackFollowTheirLeader) {
     EXPECT_EQ(rider.action, SOLDIER_GOING_TO_PLACE);
     EXPECT_EQ(rider.formation_pos, SOLDIER_FALLING_BACK);
     EXPECT_EQ(rider.formation_flag, 0);
+}
+
+// A company sent against an enemy company looks for no other foe while that one lasts; once it is wiped out, the
+// order no longer holds it back, or it would stand idle among the enemy until it is given another.
+TEST_F(Battle, ACompanySentAgainstAnotherSeeksNoOtherFoeWhileThatOneLasts) {
+    invade({.infantry = 1}, kField + TilePos{3, 0});
+    invade({.infantry = 1}, kField + TilePos{6, 0});
+    const int sent_against = kEnemyCompanies.first + 1;
+    Figure& near = figures[companies[kEnemyCompanies.first].members[0]];
+    Figure& far = figures[companies[sent_against].members[0]];
+    near.ghost = far.ghost = 0;
+    Figure& hoplite = spawn(FIG_HOPLITE, kField);
+    hoplite.company = 1;
+    companies[1].in_use = 1;
+
+    companies[1].target_company = sent_against;
+    EXPECT_EQ(find_player_melee_target(kField, 10, hoplite.id(), 0), far.id());
+    EXPECT_EQ(find_nearest_enemy_soldier(hoplite.id(), 10), far.id());
+    EXPECT_EQ(search_result_tile.pos(), far.tile());
+
+    companies[sent_against].in_use = 0;
+    EXPECT_EQ(find_player_melee_target(kField, 10, hoplite.id(), 0), near.id());
+    EXPECT_EQ(find_nearest_enemy_soldier(hoplite.id(), 10), near.id());
+    EXPECT_EQ(search_result_tile.pos(), near.tile());
 }
 
 TEST_F(Battle, WhenEverySoldierIsTakenTheNearestSearchFallsBackToTheFirstOnlyWithoutARange) {

@@ -7,6 +7,7 @@
 #include "game/map/routes/route_grids.h"
 #include "game/map/terrain/tile_images.h"
 #include "game/myth/army/company_pass.h"
+#include "game/myth/behaviour/figure_steps.h"
 #include "game/myth/behaviour/figure_targets.h"
 #include "game/myth/behaviour/target_search.h"
 #include "game/myth/heroes/hero.h"
@@ -111,6 +112,30 @@ TEST_F(Monsters, AWaitRangeWithoutWidthGivesItsLeast) {
     Figure& monster = unleash(MONSTER_HYDRA);
     set_monster_action(monster, MonsterAction::Lurk);
     EXPECT_EQ(monster.action_timer, 40);  // 296 wraps to its low byte
+}
+
+// Having come to something built, a monster paces back to its resting place, and is drawn to the nearest other
+// building only once it stands elsewhere.
+TEST_F(Monsters, AMonsterThatHasReachedABuildingHeadsBackToItsRest) {
+    Figure& monster = unleash(MONSTER_HYDRA);
+    set_monster_action(monster, MonsterAction::Lurk);
+    const TilePos rest = kLair + TilePos{0, 6};
+    const TilePos other = kLair + TilePos{2, 0};
+    const auto arrive = [&] {
+        monster.set_destination(kLair);
+        monster.action_timer = 100;
+        for (int tick = 0; tick < 10 && monster.destination() == kLair; ++tick) {
+            monster.look_timer = 10;
+            lurk_step(monster, 1);
+        }
+        return monster.destination();
+    };
+    for (const TilePos built : {kLair, other}) grids.building_id[tile_index(built)] = 1;
+    set_target_tile(monster, rest);
+    EXPECT_EQ(arrive(), rest);
+
+    grids.building_id[tile_index(kLair)] = 0;
+    EXPECT_EQ(arrive(), other);
 }
 
 TEST_F(Monsters, ABehaviourFileShortOfARecordIsUsedOnlyIfThePlayerAgrees) {

@@ -91,6 +91,39 @@ TEST(ModelPhase, StepsAreInsertedAsCopiesAndTheirLooksAndDirectionsCycle) {
     EXPECT_EQ(phase.step_count(), 1);
 }
 
+// The editor plays a selected step from its first tick through its last, so a step that takes no time stands at its
+// start; the whole phase loops over its total.
+TEST(ModelEditor, PlaysTheSelectedStepFromItsStartThroughItsEnd) {
+    std::string_view text = "{3} {0,0,0,0,4,10,0,0,0,0} {0,0,0,0,4,0,0,0,0,0} {0,0,0,0,4,5,0,0,0,0}";
+    ModelPhase phase;
+    phase.read_phase(text);
+    struct Case {
+        int step;
+        int counter;
+        int tick;
+    };
+    const Case cases[] = {{kWholePhase, 7, 7}, {kWholePhase, 20, 5}, {0, 7, 7},  {0, 11, 0}, {1, 0, 10},
+                          {1, 7, 10},          {2, 7, 11},           {2, 6, 10}, {3, 7, 0}};
+    for (const auto& [step, counter, tick] : cases) {
+        model_editor.step = step;
+        model_editor.frame_counter = counter;
+        EXPECT_EQ(model_editor_tick(phase), tick) << step << " " << counter;
+    }
+
+    // A step that ends before it begins has no ticks, and a phase without time none either.
+    text = "{2} {0,0,0,0,4,4,0,0,0,0} {0,0,0,0,4,-3,0,0,0,0}";
+    phase.read_phase(text);
+    model_editor.step = 1;
+    model_editor.frame_counter = 5;
+    EXPECT_EQ(model_editor_tick(phase), 0);
+    text = "{1} {0,0,0,0,4,0,0,0,0,0}";
+    phase.read_phase(text);
+    model_editor.step = kWholePhase;
+    model_editor.frame_counter = 5;
+    EXPECT_EQ(model_editor_tick(phase), 0);
+    model_editor = {};
+}
+
 class Monuments : public MythTest {
 protected:
     void TearDown() override { load_monuments(); }
@@ -133,13 +166,22 @@ TEST_F(Monuments, AStepOfNegativeLengthPutsTheRestLater) {
 }
 
 TEST_F(Monuments, AFaultyLayoutLeavesTheTypeWithoutParts) {
-    for (const char* text : {"{0,0,3,0} {1,1,5}", "{0,0,117,0}", "{0,0,1005,0}", "{0 ,0,3,0}"}) {
+    // The last two give numbers that are not 32 bits wide, or that no map could hold and whose sums would overflow.
+    for (const char* text : {"{0,0,3,0} {1,1,5}", "{0,0,117,0}", "{0,0,1005,0}", "{0 ,0,3,0}",
+                             "{0,0,3,0} {1,99999999999,5,0}", "{0,0,3,0} {2147483647,0,5,0}"}) {
         EXPECT_FALSE(read_layout_text(BUILD_PALACE, text)) << text;
         EXPECT_EQ(monument_layout_part_count(BUILD_PALACE), 0);
         EXPECT_FALSE(monument_can_place(tile_index(50, 40), BUILD_PALACE));
     }
     EXPECT_TRUE(read_layout_text(BUILD_PALACE, "; one hall\n{0, -4,\n3, 0} {5,5,1000,0}"));
     EXPECT_EQ(monument_layout_part_count(BUILD_PALACE), 1);
+
+    // The numbers are 32-bit: a part far off any map is read, and only keeps the monument from being placed.
+    EXPECT_TRUE(read_layout_text(BUILD_PALACE, "{0,0,3,0} {40000,-40000,5,70000}"));
+    ASSERT_EQ(monument_layout_part_count(BUILD_PALACE), 2);
+    EXPECT_EQ(layout_parts(BUILD_PALACE)[1].offset, (TilePos{40000, -40000}));
+    EXPECT_EQ(layout_parts(BUILD_PALACE)[1].height, 70000);
+    EXPECT_FALSE(monument_can_place(tile_index(50, 40), BUILD_PALACE));
 }
 
 TEST_F(Monuments, EveryLayoutFillsItsRectangleOnceInBothRotations) {

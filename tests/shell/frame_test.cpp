@@ -245,6 +245,20 @@ TEST_F(Frame, ShiftF9OffersEveryBuilding) {
     EXPECT_EQ(std::tuple(debug_mode_flag, current_screen), std::tuple(false, ScreenId::CodeEntry));
 }
 
+// Shift+F12 opens the monument model editor from a city in play, but not from the map editor.
+TEST_F(Frame, ShiftF12OpensTheModelEditorOnlyOutsideTheMapEditor) {
+    keyboard.shift_held = true;
+    for (const bool in_map_editor : {true, false}) {
+        current_screen = ScreenId::City;
+        editor_active = in_map_editor;
+        on_key(Key::F12);
+        EXPECT_EQ(current_screen, in_map_editor ? ScreenId::City : ScreenId::ModelEditor) << in_map_editor;
+    }
+    keyboard.shift_held = false;
+    editor_active = false;
+    current_screen = ScreenId::City;
+}
+
 TEST_F(Frame, TheResolutionStaysWhileAPickerIsOpen) {
     current_screen = ScreenId::ListPicker;
     on_key(Key::F7);

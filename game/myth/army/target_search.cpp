@@ -58,7 +58,7 @@ int best_scoring(TilePos from, int max_distance, bool needs_clear_line, Score sc
     return best;
 }
 
-// The ship searches also leave the tile of what they found in the search result.
+// The ship and missile searches also leave the tile of what they found in the search result.
 int report_found(int figure) {
     if (figure) set_search_result(figures[figure].tile());
     return figure;
@@ -182,7 +182,9 @@ int find_target_near_tile(TilePos from, int max_distance, int soldier_range) {
     }));
 }
 
-int archer_find_target(int figure, int range) { return most_urgent(figures[figure].tile(), range, archer_priority); }
+int archer_find_target(int figure, int range) {
+    return report_found(most_urgent(figures[figure].tile(), range, archer_priority));
+}
 
 int find_nearest_player_soldier(TilePos from, int range) {
     int nearest = 0;
@@ -216,10 +218,10 @@ int find_player_melee_target(TilePos from, int range, int figure, int passed_ove
 
 int find_nearest_enemy_soldier(int figure, int range) {
     const Figure& searcher = figures[figure];
-    return most_urgent(searcher.tile(), range, [&](const Figure& enemy) {
+    return report_found(most_urgent(searcher.tile(), range, [&](const Figure& enemy) {
         return enemy.type == FIG_ENEMY_TRANSPORT || fits_orders(searcher, enemy) ? defender_priority(enemy)
                                                                                  : Priority{};
-    });
+    }));
 }
 
 }  // namespace orvo

@@ -1,5 +1,7 @@
 // A monster lurks at its lair and falls on whatever comes near; now and then it goes on a rampage.
 
+#include <algorithm>
+#include <optional>
 #include <random>
 
 #include "game/economy/building.h"
@@ -137,24 +139,27 @@ void wander_to(Figure& monster, TilePos tile) {
     monster.flags &= ~MonsterFlag::BreakThrough;
 }
 
-// A land monster is drawn to anything built within a few tiles.
-bool wander_to_something_built(Figure& monster) {
-    if (!monster_is_land_kind(monster.kind)) return false;
-    const auto go_if_built = [&](TilePos step) {
-        const TilePos at = monster.tile() + step;
-        if (!grids.building_id[tile_index(at)] && !terrain_has(tile_index(at), TERRAIN_WALL | TERRAIN_GATE))
-            return false;
-        if (at == monster.destination()) return false;
-        wander_to(monster, at);
-        turn_towards(monster, at);
-        return true;
+std::optional<TilePos> nearest_built_spot(const Figure& monster) {
+    const auto is_built = [&](TilePos step) {
+        const int tile = tile_index(monster.tile() + step);
+        return grids.building_id[tile] || terrain_has(tile, TERRAIN_WALL | TERRAIN_GATE);
     };
-    if (go_if_built({})) return true;
+    if (is_built({})) return monster.tile();
     for (int ring = 1; ring <= kSpotRange; ++ring) {
         const std::span<const TilePos> steps = square_ring(ring);
-        if (std::any_of(steps.begin(), steps.end(), go_if_built)) return true;
+        if (const auto step = std::ranges::find_if(steps, is_built); step != steps.end()) return monster.tile() + *step;
     }
-    return false;
+    return std::nullopt;
+}
+
+// A land monster is drawn to the nearest thing built within a few tiles, unless it is already bound there.
+bool wander_to_something_built(Figure& monster) {
+    if (!monster_is_land_kind(monster.kind)) return false;
+    const std::optional<TilePos> spot = nearest_built_spot(monster);
+    if (!spot || *spot == monster.destination()) return false;
+    wander_to(monster, *spot);
+    turn_towards(monster, *spot);
+    return true;
 }
 
 // It paces between its resting place, kept in its target tile, and spots around its lair.

@@ -39,17 +39,22 @@ constexpr LayoutFile kLayoutFiles[] = {
 // By building type.
 Slots<MonumentLayout, kBuildingTypeCount> layouts;
 
+// A number farther from 0 than this cannot place a part on any map, and would take the sums and pixel offsets of its
+// positions beyond 32 bits; such a record is faulty.
+constexpr std::int32_t kFarthestLayoutNumber = 1 << 24;
+
 // Four numbers with commas between them. Blanks may come before a number, but not before a comma.
 std::optional<MonumentLayoutPart> parse_record(std::string_view text) {
-    std::array<std::int16_t, 4> values{};
-    for (std::int16_t& value : values) {
+    std::array<std::int32_t, 4> values{};
+    for (std::int32_t& value : values) {
         if (&value != values.data()) {
             if (!text.starts_with(',')) return std::nullopt;
             text.remove_prefix(1);
         }
         text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n+"), text.size()));
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc{}) return std::nullopt;
+        if (error != std::errc{} || value < -kFarthestLayoutNumber || value > kFarthestLayoutNumber)
+            return std::nullopt;
         text.remove_prefix(end - text.data());
     }
     const auto [x, y, part_id, height] = values;

@@ -22,21 +22,22 @@ namespace orvo {
 
 ModelEditorSelection model_editor;
 
+// The editor loops over the selected step from its first tick to its last, both included, so a step that takes no
+// time is shown standing at its start. A step whose end lies before its start has no ticks.
+int model_editor_tick(const ModelPhase& path) {
+    const int counter = model_editor.frame_counter;
+    if (model_editor.step == kWholePhase) return path.phase_duration() > 0 ? counter % path.phase_duration() : 0;
+    const std::optional<TimeRange> range = path.segment_time_range(model_editor.step);
+    if (!range || range->end < range->first) return 0;
+    const std::int64_t ticks = std::int64_t{range->end} - range->first + 1;
+    return static_cast<int>(range->first + counter % ticks);
+}
+
 namespace {
 
 constexpr Point kTempleFlame{58, 26};
 constexpr Point kAltarFire{59, -15};  // the bowl in the middle of the altar
 constexpr int kAltarFirePace = 30;
-
-// The editor loops over the selected step, or over the whole phase.
-int editor_tick(const ModelPhase& path) {
-    const int counter = model_editor.frame_counter;
-    if (model_editor.step == kWholePhase) return path.phase_duration() > 0 ? counter % path.phase_duration() : 0;
-    const std::optional<TimeRange> range = path.segment_time_range(model_editor.step);
-    if (!range || range->end <= range->first) return 0;
-    const std::int64_t ticks = std::int64_t{range->end} - range->first + 1;
-    return static_cast<int>(range->first + counter % ticks);
-}
 
 void draw_work_animation(const MonumentModel& part, Point at) {
     const ModelPhase* path = part.current_path();
@@ -46,7 +47,7 @@ void draw_work_animation(const MonumentModel& part, Point at) {
         ++model_editor.frame_counter;
         if (part.building() != model_editor.part) return;
         model_editor.anchor = at;
-        tick = editor_tick(*path);
+        tick = model_editor_tick(*path);
     } else if (!part.record().worker || figures[part.record().worker].action != ArtisanAction::Working) {
         return;
     }

@@ -23,4 +23,9 @@ struct ModelEditorSelection {
 
 extern ModelEditorSelection model_editor;
 
+class ModelPhase;
+
+// The tick of the path at which the editor now draws the selected part's artisan.
+int model_editor_tick(const ModelPhase& path);
+
 }  // namespace orvo

@@ -110,10 +110,11 @@ void toggle_all_buildings() {
     refresh_overseer_buttons();
 }
 
-// The ways into the screens that are for developers. True when the key was one of them.
+// The ways into the screens that are for developers; the monument model editor opens only from a city in play. True
+// when the key was one of them.
 bool on_developer_key(Key key) {
     if (!on_screen(ScreenId::City)) return false;
-    if (keyboard.shift_held && key == Key::F12) {
+    if (keyboard.shift_held && key == Key::F12 && !editor_active) {
         open_model_editor();
     } else if (keyboard.shift_held && key == Key::F9) {
         toggle_all_buildings();
