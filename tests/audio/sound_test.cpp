@@ -10,12 +10,16 @@
 #include "game/map/map_geometry.h"
 #include "game/myth/army/company.h"
 #include "game/myth/gods/god.h"
+#include "game/shell/app/main_window.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/frame_clock.h"
 #include "game/shell/base/hooks/sound.h"
 #include "game/shell/base/hooks/view.h"
+#include "game/shell/base/keyboard.h"
+#include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
+#include "game/ui/front_end/video_screen.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_output.h"
 #include "tests/support/city_test.h"
@@ -150,6 +154,51 @@ TEST_F(Sound, AFilmPlaysWithItsSoundUntilAKeyIsPressed) {
     ASSERT_TRUE(video_play_file(kIntro));
     EXPECT_LT(elapsed_since(start), 100);
     EXPECT_EQ(current_screen, ScreenId::City);
+}
+
+// While a film plays the main window hands its events to the player, so losing the focus pauses the film and leaves
+// the window as it was. What comes after the key that ends the film is the window's own again.
+TEST_F(Sound, TheWindowsEventsAreTheFilmsUntilItEnds) {
+    using platform::EventKind;
+    constexpr char kIntro[] = "Binks\\orvo_intro.bik";
+    ASSERT_TRUE(video_player_exists()) << "made with the main window";
+    ASSERT_FALSE(is_focus_lost());
+    platform::headless::post_event({.kind = EventKind::FocusLost});
+    platform::headless::post_event({.kind = EventKind::KeyDown});
+    ASSERT_TRUE(video_play_file(kIntro));
+    EXPECT_FALSE(is_focus_lost());
+
+    platform::headless::post_event({.kind = EventKind::KeyDown});
+    platform::headless::post_event({.kind = EventKind::KeyDown, .key = Key::Shift});
+    ASSERT_TRUE(video_play_file(kIntro));
+    EXPECT_TRUE(keyboard.shift_held);
+    keyboard.shift_held = false;
+}
+
+// The player may be missing, when it could not be made with the window: then no film plays and nothing else
+// changes, neither the screen nor the music.
+TEST_F(Sound, WithoutAPlayerNoFilmPlays) {
+    struct MadeAgain {
+        ~MadeAgain() { create_video_player(); }
+    } made_again;
+    constexpr char kIntro[] = "Binks\\orvo_intro.bik";
+    destroy_video_player();
+    EXPECT_FALSE(video_player_exists());
+    audio_stream_open(kTune, SoundStream::Music, 1);
+    const std::uint32_t start = clock_ms();
+    EXPECT_FALSE(video_play_file(kIntro));
+    EXPECT_EQ(clock_ms(), start);
+    EXPECT_EQ(current_screen, ScreenId::City);
+    EXPECT_TRUE(audio_stream_is_playing(SoundStream::Music));
+
+    current_screen = ScreenId::Video;
+    mouse.left_released = true;
+    video_screen_input();
+    video_copy_frame();
+    video_close();
+    EXPECT_EQ(current_screen, ScreenId::Video);
+    clear_mouse_clicks();
+    current_screen = ScreenId::City;
 }
 
 TEST_F(Sound, ATuneInterruptsTheMusicWhichThenGoesOn) {

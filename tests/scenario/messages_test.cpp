@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "game/economy/building_types.h"
-#include "game/economy/city.h"
 #include "game/economy/buildings/statistics.h"
+#include "game/economy/city.h"
 #include "game/economy/people/sentiment.h"
 #include "game/economy/storage/food.h"
 #include "game/scenario/events/event_list.h"
@@ -138,6 +138,36 @@ TEST_F(Messages, AnOfferInAMutedCategoryIsPutOffUnseen) {
     for (const int unsound : {-1, 3477}) {
         context.announcement_phrase = unsound;
         EXPECT_EQ(message_display_mode(&context), MessageDisplay::Full);
+    }
+}
+
+// A message that is logged or only summed up keeps no reply button, also when it settles nothing: without a linked
+// event, and for the tribute whose last reply its poster answers itself.
+TEST_F(Messages, AMutedMessageOffersNoReplies) {
+    const auto muted = std::ranges::find_if(phrase_categories.of_phrase, [](int category) { return category < 19; });
+    const int phrase = static_cast<int>(muted - phrase_categories.of_phrase.begin());
+    ScenarioEvent& tribute = *add_runtime_event(EVENT_TRIBUTE_PAID);
+    struct Case {
+        MessageDisplay mode;
+        int event_index, replies;
+        int tribute_after;
+    };
+    const Case cases[] = {
+        {MessageDisplay::LogOnly, -1, 0b111000000, OFFER_MADE},
+        {MessageDisplay::Summary, -1, 0b111000011, OFFER_MADE},
+        {MessageDisplay::LogOnly, tribute.index, 0b100, OFFER_MADE},
+        {MessageDisplay::Summary, tribute.index, 0b101, OFFER_MADE},
+        {MessageDisplay::Summary, tribute.index, 0b001, OFFER_POSTPONED},
+    };
+    for (const Case& c : cases) {
+        settings.message_category_modes.fill(static_cast<int>(c.mode));
+        tribute.state = OFFER_MADE;
+        MessageContext context = phrase_context(phrase, phrase);
+        context.event_index = static_cast<int16_t>(c.event_index);
+        context.reply_flags = static_cast<int16_t>(c.replies);
+        EXPECT_EQ(message_display_mode(&context), c.mode) << c.replies;
+        EXPECT_EQ(context.reply_flags, 0) << c.replies;
+        EXPECT_EQ(tribute.state, c.tribute_after) << c.replies;
     }
 }
 

@@ -131,14 +131,15 @@ MessageDisplay message_display_mode(MessageContext* context) {
     const MessageDisplay display = context != nullptr ? message_display_of(*context) : MessageDisplay::Full;
     if (display == MessageDisplay::Full) return display;
 
+    // A message the player is not shown offers no replies, whether or not it puts off a question. A tribute that
+    // is not asked about is taken by its poster.
     const int replies = context->reply_flags;
     ScenarioEvent* event = get_message_event(*context);
-    if (event == nullptr) return display;
-    const bool tribute = event->kind == EVENT_TRIBUTE_PAID;
-    if ((replies & kOfferReplies) && !(tribute && (replies & kLastOfferReply))) {
+    const bool tribute = event != nullptr && event->kind == EVENT_TRIBUTE_PAID;
+    if (event != nullptr && (replies & kOfferReplies) && !(tribute && (replies & kLastOfferReply))) {
         let_offer_pass(*event);
-        context->reply_flags &= ~kAllReplies;
     }
+    context->reply_flags &= ~kAllReplies;
     return display;
 }
 

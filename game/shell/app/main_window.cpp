@@ -5,6 +5,7 @@
 #include "game/shell/base/display.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/hooks/sound.h"
+#include "game/shell/base/hooks/window_events.h"
 #include "game/shell/base/keyboard.h"
 #include "game/shell/base/log.h"
 #include "game/shell/base/mouse.h"
@@ -77,6 +78,7 @@ bool create_main_window() {
     minimised = in_background = display_paused = focus_lost = false;
     if (!platform::open_window(text_get(TextGroup::Defaults, kWindowTitleText))) return false;
     load_cursors_and_icon();
+    create_video_player();
     if (!enter_display_mode()) return false;
     mouse = {};
     mouse.x = screen_width / 2;
@@ -97,6 +99,7 @@ bool is_focus_lost() { return focus_lost; }
 void note_focus_lost() { focus_lost = true; }
 
 void main_window_proc(const Event& event) {
+    if (video_is_playing()) return video_window_proc(event);
     const bool takes_keys = current_screen != ScreenId::ModalBox;
     switch (event.kind) {
         case EventKind::CloseRequested: quit_requested = true; break;

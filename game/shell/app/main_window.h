@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/events.h"
-
 namespace orvo {
 
 bool create_main_window();
@@ -14,8 +12,5 @@ bool is_display_paused();
 // activated again.
 bool is_focus_lost();
 void note_focus_lost();
-
-// Turns an event into the state that the next frame reads, or acts on it at once.
-void main_window_proc(const platform::Event& event);
 
 }  // namespace orvo

@@ -13,6 +13,7 @@
 #include "game/shell/base/display.h"
 #include "game/shell/base/frame_clock.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/hooks/window_events.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/text_store.h"
 #include "game/ui/construction/construction_cursor.h"

@@ -133,7 +133,10 @@ StartResult start_up(std::string_view command_line) {
             std::fprintf(stderr, "Orvo cannot start: no display was found (%s).\n", reason.c_str());
         }
         log_line("ERR:Exited Orvo, couldn't start direct draw.");
-        if (first_copy) destroy_main_window();
+        if (first_copy) {
+            destroy_video_player();
+            destroy_main_window();
+        }
         return first_copy ? StartResult::Failed : StartResult::AlreadyRunning;
     }
     if (quit_requested) {
@@ -163,7 +166,7 @@ void shut_down() {
     audio_engine_shutdown();
     free_sprite_objects();
     save_settings_and_free();
-    video_close();
+    destroy_video_player();
     destroy_main_window();
 }
 
@@ -179,7 +182,7 @@ int run_program(std::string_view command_line, Intro intro) {
     try {
         const StartResult result = start_up(command_line);
         if (result != StartResult::Started) return result == StartResult::Failed ? EXIT_FAILURE : EXIT_SUCCESS;
-        if (intro == Intro::Play && !has_pending_command()) play_intro();
+        if (intro == Intro::Play && !has_pending_command() && video_player_exists()) play_intro();
         run_message_loop();
         shut_down();
         return EXIT_SUCCESS;

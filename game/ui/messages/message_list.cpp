@@ -202,7 +202,7 @@ void handle_message_list_input() {
     hovered_button_b = button_index_at_mouse(corner.x, corner.y, shown_framed_buttons());
     if (dispatch_button_click(corner.x, corner.y, shown_framed_buttons())) return;
     if (message_log.count > kVisibleRows) scrollbar_handle_input(scroll_bar);
-    if (handle_buttons(list.x, list.y, std::span(row_buttons).first(shown_rows()))) return;
+    if (handle_buttons(list.x, list.y, row_buttons)) return;
     if (mouse.right_released) close_message_list();
 }
 

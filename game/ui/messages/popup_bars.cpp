@@ -26,7 +26,7 @@ constexpr int kEndCapWidth = 31;
 constexpr int kWidestBar = 460;
 constexpr int kNoticeColumns = 30;
 
-// A bar widens from its middle, and shows its text once it has opened.
+// A bar shows its caps and text from its twelfth frame on.
 constexpr int kOpeningPerFrame = 4;
 constexpr int kOpened = 40;
 
@@ -67,18 +67,19 @@ void draw_goal_notice(const GoalNotice& notice, int y) {
                        notice.met ? Font::PanelGood : Font::Warning);
 }
 
+// The bar stands at its full width from its first frame; its caps and text come once it has been open a while. The
+// text is centred in the bar's width in pixels, which is a little more than its tiles.
 void draw_popup(PopupSlot& popup, int y) {
     const int width = bar_width_for(popup.text);
     // The longest texts need more than the widest standard bar.
     const int columns = std::max(width / kPanelTile, text_width(popup.text, Font::Label) / kPanelTile + 2);
-    if (popup.opening <= kOpened) {
-        popup.opening += kOpeningPerFrame;
-        draw_bar(y, std::min(columns, columns * popup.opening / kOpened));
-        return;
-    }
     const int left = draw_bar(y, columns);
-    if (width < kWidestBar) draw_end_caps(left, y, columns);
-    draw_text_centered(popup.text, left, y + kTextDrop, columns * kPanelTile, Font::Label);
+    if (popup.opening > kOpened) {
+        if (width < kWidestBar) draw_end_caps(left, y, columns);
+        const int text_span = width + (columns - width / kPanelTile) * kPanelTile;
+        draw_text_centered(popup.text, left, y + kTextDrop, text_span, Font::Label);
+    }
+    popup.opening += kOpeningPerFrame;
 }
 
 bool shows_goal_notices(ScreenId screen) {

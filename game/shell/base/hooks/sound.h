@@ -180,6 +180,12 @@ void audio_engine_shutdown();
 
 // ---- Movies ----
 
+// The movie player is made with the main window, and may be missing when it could not be; every call below then
+// does nothing, and no movie plays.
+void create_video_player();
+void destroy_video_player();
+bool video_player_exists();
+
 // Plays a movie to its end, or until the player skips it. False when it cannot be opened.
 bool video_play_file(std::string_view path);
 void video_copy_frame();
