@@ -365,7 +365,7 @@ void draw_event_dialog() {
         return close_event_dialog();
     }
     clamp_shared_fields();
-    draw_editor_page({0, 0}, 38, 28, "");
+    draw_editor_page({0, 0}, 38, 28, "", LeaveHint::None);
     draw_text(editor_text(kEventNumber) + ' ' + std::to_string(event_list.editor_selection), origin_x + 20,
               origin_y + 20, Font::Large);
     draw_fields(fields);
