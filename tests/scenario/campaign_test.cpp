@@ -161,6 +161,11 @@ TEST_F(CampaignTest, EachListShowsOnlyTheAdventuresOfItsState) {
     create_folder(get_adventure_file_path("", "Unreadable"));
     EXPECT_EQ(list_adventures(LIST_PLAYERS, true, &counts).names, std::vector<std::string>{"Mine"});
     EXPECT_EQ(counts, (AdventureStateCounts{1, 1, 0}));
+
+    // The editor lists the folders: a packed adventure, whose folder and package strip to one name, is listed once,
+    // and a package without its folder has nothing to edit.
+    put(get_adventure_package_path("Mine"), ADVENTURE_PLAYERS);
+    EXPECT_EQ(list_adventures(LIST_PLAYERS, true).names, std::vector<std::string>{"Mine"});
 }
 
 TEST_F(CampaignTest, ACopyTakesTheFilesThatExistAndOverwritesNone) {
