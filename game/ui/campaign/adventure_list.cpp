@@ -53,8 +53,8 @@ constexpr Slots<ImageGroup, kAdventurePictures> kPictures = {{
 
 // ---- The list ----
 
-// The box of names, and its scroll bar a little way off its right edge.
-NameList adventures{.corner = {-16, 92}, .columns = 15, .rows = 12, .bar_gap = 2};
+// The box of names, and its scroll bar a little way off its right edge, drawn however few the names.
+NameList adventures{.corner = {-16, 92}, .columns = 15, .rows = 12, .bar_gap = 2, .bar_always_shown = true};
 AdventureStateCounts state_counts{};
 bool described = false;  // `adventure` holds the selected one
 
