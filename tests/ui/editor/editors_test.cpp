@@ -161,6 +161,22 @@ TEST_F(EditorTest, AShortEventListScrollsToItsLastRecordAndLosesTheSelectionWith
     EXPECT_EQ(event_list.editor_selection, -1) << "a row below the last record selects nothing";
 }
 
+// The dialog resets what another kind left too large in a field, and leaves a value below the range alone.
+TEST_F(EditorTest, TheEventDialogResetsATargetBeyondItsRangeOnly) {
+    event_list_init();
+    event_list_add();
+    event_list.editor_selection = 0;
+    ScenarioEvent& invasion = event_list.events[0];
+    set_event_kind(invasion, EVENT_INVASION);
+    constexpr int kTargetKinds = 11;
+    for (const auto& [target, shown] : {std::pair{-1, -1}, {kTargetKinds - 1, kTargetKinds - 1}, {kTargetKinds, 0}}) {
+        invasion.myth_handle = static_cast<std::int16_t>(target);
+        draw_event_dialog();
+        EXPECT_EQ(invasion.myth_handle, shown) << target;
+    }
+    event_list_init();
+}
+
 TEST_F(EditorTest, EpisodesAreAddedInsertedAndDeleted) {
     cycle_episode_step(0);
     EXPECT_EQ(steps(), (std::vector<int>{END_FOUND_COLONY, END_CAMPAIGN}));
