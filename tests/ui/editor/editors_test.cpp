@@ -15,6 +15,7 @@
 #include "game/shell/base/fixed_text.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/mouse.h"
+#include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
 #include "game/ui/debug/code_entry.h"
 #include "game/ui/editor/adventure/mission_goods.h"
@@ -304,6 +305,23 @@ TEST_F(EditorTest, TheListsOfGoodsStaySortedAndWithinTheirLimits) {
     EXPECT_EQ(offered_trade_goods(partner, 0).size(), 15u);
     partner.sell_list[0] = 11;
     EXPECT_EQ(offered_trade_goods(partner, 0), std::vector<int>{0});
+}
+
+// A favour is a share of 0 to 100; one typed beyond it would match none of a city's moods.
+TEST_F(EditorTest, TheFavourOfTheHomeCityIsTypedWithinItsScale) {
+    constexpr Point kFavourButton{300, 375};
+    adventure.editor.slot = 2;
+    adventure.editor.is_colony = 0;
+    enter_goods_screen(GoodsPage::Trade);
+    for (const bool down : {true, false}) {
+        pointer_input = {dialog_origin() + kFavourButton, down};
+        update_mouse_state();
+        item_picker_input();
+    }
+    ASSERT_EQ(current_screen, ScreenId::NumberEntry);
+    for (const int digit : {2, 5, 0}) listbox_enter_digit(digit);
+    listbox_commit_number();
+    EXPECT_EQ(adventure.favour[2], 100);
 }
 
 TEST_F(EditorTest, EachMisplacedPointKeepsTheMapFromBeingSaved) {
