@@ -207,7 +207,10 @@ TEST_F(CampaignTest, ASaveOfANewAdventureMakesItsFolderAndTheWholeFile) {
     set_current_adventure("Fresh");
     reset_adventure();
     ASSERT_FALSE(folder_exists(get_adventure_file_path("")));
+    adventure.colony_site_count = 3;  // as a world of an earlier adventure left it
     EXPECT_TRUE(save_adventure_settings());
+    EXPECT_EQ(adventure.colony_site_count, 0)
+        << "the sites are counted in the loaded world when there is no parent map";
     EXPECT_TRUE(folder_exists(get_adventure_file_path("")));
     EXPECT_EQ(file_length(get_adventure_settings_path()), 841'863);
     EXPECT_TRUE(adventure.saved);
