@@ -193,6 +193,31 @@ TEST_F(WorldScreens, AHistoryLineWithNoChangeToShowHasNoMark) {
     EXPECT_NE(panel_drawn(-70), unchanged);
 }
 
+// A call for troops shows no number, but its name is in the plural when it asks for more than one.
+TEST_F(WorldScreens, ACallForTroopsIsNamedInThePluralForMoreThanOne) {
+    constexpr int kWidth = 496, kHeight = 416, kRowTop = 96, kRowLeft = 38, kRowRight = 438, kRowHeight = 40;
+    schedule(EVENT_REQUEST, 0, ALLY, ITEM_TROOPS, 1, REQUEST_UNDER_ATTACK);
+    schedule(EVENT_REQUEST, 0, OTHER_ALLY, ITEM_TROOPS, 5, REQUEST_UNDER_ATTACK);
+    schedule(EVENT_REQUEST, 0, VASSAL, ITEM_TROOPS, 9, REQUEST_UNDER_ATTACK);
+    pass_months(1);
+    const auto first_row_drawn = [&](Place place) {
+        select(place);
+        press(kRequests);
+        EXPECT_EQ(current_screen, ScreenId::WorldPanel);
+        const int left = (screen_width - kWidth) / 2, top = (screen_height - kHeight) / 2;
+        std::vector<std::uint16_t> pixels;
+        for (int y = top + kRowTop; y < top + kRowTop + kRowHeight; ++y) {
+            pixels.insert(pixels.end(), back_buffer + y * screen_width + left + kRowLeft,
+                          back_buffer + y * screen_width + left + kRowRight);
+        }
+        go_back();
+        return pixels;
+    };
+    const std::vector<std::uint16_t> five = first_row_drawn(OTHER_ALLY);
+    EXPECT_EQ(first_row_drawn(VASSAL), five) << "no number is shown";
+    EXPECT_NE(first_row_drawn(ALLY), five);
+}
+
 TEST_F(WorldScreens, AGiftIsSentInTheSizesThatThePlayerCanAfford) {
     city.treasury = 1000;
     select(ALLY);
