@@ -161,6 +161,11 @@ TEST_F(CampaignTest, EachListShowsOnlyTheAdventuresOfItsState) {
     create_folder(get_adventure_file_path("", "Unreadable"));
     EXPECT_EQ(list_adventures(LIST_PLAYERS, true, &counts).names, std::vector<std::string>{"Mine"});
     EXPECT_EQ(counts, (AdventureStateCounts{1, 1, 0}));
+
+    // The editor lists the folders: a packed adventure, whose folder and package strip to one name, is listed once,
+    // and a package without its folder has nothing to edit.
+    put(get_adventure_package_path("Mine"), ADVENTURE_PLAYERS);
+    EXPECT_EQ(list_adventures(LIST_PLAYERS, true).names, std::vector<std::string>{"Mine"});
 }
 
 TEST_F(CampaignTest, ACopyTakesTheFilesThatExistAndOverwritesNone) {
@@ -202,7 +207,10 @@ TEST_F(CampaignTest, ASaveOfANewAdventureMakesItsFolderAndTheWholeFile) {
     set_current_adventure("Fresh");
     reset_adventure();
     ASSERT_FALSE(folder_exists(get_adventure_file_path("")));
+    adventure.colony_site_count = 3;  // as a world of an earlier adventure left it
     EXPECT_TRUE(save_adventure_settings());
+    EXPECT_EQ(adventure.colony_site_count, 0)
+        << "the sites are counted in the loaded world when there is no parent map";
     EXPECT_TRUE(folder_exists(get_adventure_file_path("")));
     EXPECT_EQ(file_length(get_adventure_settings_path()), 841'863);
     EXPECT_TRUE(adventure.saved);

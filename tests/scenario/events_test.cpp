@@ -3,6 +3,7 @@
 
 #include "game/economy/storage/storage.h"
 #include "game/economy/trade/traders.h"
+#include "game/map/map_geometry.h"
 #include "game/myth/gods/god.h"
 #include "game/myth/heroes/hero.h"
 #include "game/myth/monsters/monster.h"
@@ -12,6 +13,9 @@
 #include "game/scenario/events/offers.h"
 #include "game/scenario/events/requests.h"
 #include "game/scenario/goals/goal.h"
+#include "game/scenario/phrases/text_tokens.h"
+#include "game/scenario/world/dealings.h"
+#include "game/scenario/world/world_armies.h"
 #include "game/scenario/world/world_passes.h"
 #include "game/shell/base/text_store.h"
 #include "game/shell/save/saved_games.h"
@@ -417,6 +421,73 @@ TEST_F(Events, AMonsterIsAnnouncedArrivesAndIsSlain) {
     ASSERT_TRUE(end_monster_event_by_kind(MONSTER_MEDUSA));
     EXPECT_EQ(event.state, MONSTER_EVENT_CLOSED);
     EXPECT_EQ(last_message().reason_phrase, PHRASE_medusa_slain_reason);
+}
+
+// Only the landing alert opens by itself; news of the world's armies, of the player's dealings, of the oracle, of a
+// god's help and of monsters waits in the log.
+TEST_F(Events, OnlyALandingOpensAtOnceAndOtherNewsWaitsInTheLog) {
+    constexpr int kSlainTitle = 6;  // in the block of a monster in the city
+    struct Case {
+        int title;
+        void (*post)();
+    };
+    const Case cases[] = {
+        {PHRASE_oracle_nothing_title, [] { reveal_next_event(true); }},
+        {PHRASE_enemy_victorious_title,
+         [] {
+             world_cities[RIVAL].army_steps = 1;
+             enemy_victorious(world_cities[RIVAL], 10);
+         }},
+        {PHRASE_players_city_saved_title,
+         [] {
+             world_cities[RIVAL].army_steps = 1;
+             city_saved(world_cities[RIVAL], false, false);
+         }},
+        {PHRASE_players_city_saved_bribery_title,
+         [] {
+             world_cities[RIVAL].army_steps = 1;
+             city_saved(world_cities[RIVAL], true, false);
+         }},
+        {PHRASE_support_troops_defeated_title,
+         [] { city_army_of_event_defeated(schedule(EVENT_REQUEST_GRANTED, 0, ALLY, ITEM_TROOPS, 10)); }},
+        {PHRASE_gift_refused_title,
+         [] {
+             world_cities[ALLY].given[ITEM_MONEY] = 40;
+             send_gift_to_world_city(ALLY, ITEM_MONEY, 500);
+         }},
+        {PHRASE_allies_hate_you_title,
+         [] { apply_aggression_reactions(*create_player_expedition_event(OTHER_ALLY, false), true); }},
+        {PHRASE_city_conquered_by_player_title,
+         [] { announce_conquest_result(*create_player_expedition_event(OTHER_RIVAL, false)); }},
+        {PHRASE_orvo_help_title, [] { create_event_kind37(GOD_ORVO); }},
+        {monster_in_city_block(MONSTER_MEDUSA) + kSlainTitle, [] { announce_monster_slain(MONSTER_MEDUSA); }},
+    };
+    for (const Case& c : cases) {
+        current_screen = ScreenId::City;
+        const int logged = message_log.count;
+        c.post();
+        EXPECT_EQ(message_log.count, logged + 1) << c.title;
+        EXPECT_EQ(last_message().title_phrase, c.title);
+        EXPECT_EQ(current_screen, ScreenId::City) << c.title;
+    }
+
+    current_screen = ScreenId::City;
+    ScenarioEvent& invasion = schedule(EVENT_INVASION, 0, RIVAL, 1, 16);
+    announce_invasion_landing(invasion, tile_index(scenario.exit_point.pos()));
+    EXPECT_EQ(last_message().title_phrase, PHRASE_invasion_title);
+    EXPECT_EQ(current_screen, ScreenId::MessageWindow);
+}
+
+// The briefing shows a quest with the quest's own words, whatever message the log has selected.
+TEST_F(Events, AQuestIsToldFromItsOwnEventNotFromTheSelectedMessage) {
+    ScenarioEvent& quest = schedule(EVENT_GOD_QUEST, 0, 0, 0, 0, GOD_ATHENA);
+    const std::string plain = god_quest_announcement(quest);
+    post_city_message(MESSAGE_GENERAL, 0, 0,
+                      city_notice_context(PHRASE_players_city_saved_title, RIVAL));  // a reason of its own
+    message_log.entries[0].context.reason_phrase = PHRASE_players_city_saved_no_reason;
+    message_log.selected = 0;
+    EXPECT_EQ(god_quest_announcement(quest), plain);
+    EXPECT_EQ(plain.find(get_phrase_text_with(PHRASE_players_city_saved_no_reason, {})), std::string::npos);
 }
 
 TEST_F(Events, AGodsHelpEndsAtOnceButHephaistosWorksOnForMonthsAndAHeroTravels) {

@@ -73,6 +73,8 @@ TEST_F(Tokens, MatchByTheirBeginningAndStopAtAnUnknownOne) {
     };
     for (const auto& [text, result] : cases) EXPECT_EQ(substitute_text_tokens_with(text, context), result);
 
+    world_cities[ALLY].picture = 256;  // damaged: no people of that picture
+    EXPECT_EQ(substitute_text_tokens_with("[nationality]", context), "");
     world_cities[HOME].used = 0;
     EXPECT_EQ(substitute_text_tokens("[players_city_adjective]"), "");
     context.reason_phrase = PHRASE_trade_resumed_initial_announcement;  // which asks for the reason itself

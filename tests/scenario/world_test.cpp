@@ -2,6 +2,7 @@
 
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "game/economy/goods.h"
 #include "game/figures/figure.h"
@@ -262,6 +263,29 @@ TEST_F(World, SurrenderSendsTheInvadersHomeAndASecondOneLosesTheGame) {
     world_cities[RIVAL].army_steps = 1;
     answer_event_message(alert, REPLY_GIVE_IN);
     EXPECT_EQ(city.defeat_phrase, PHRASE_lose_military);
+}
+
+// A bribe sends the soldiers still waiting to come on to the map to the exit, where their company's retreat finds them;
+// those already in the city turn to leave.
+TEST_F(World, ABribeMovesTheWaitingSoldiersToTheExitAndTurnsTheOthersAway) {
+    ScenarioEvent& invasion = schedule(EVENT_INVASION, 0, 1, 1, 16);
+    invasion.target = RIVAL;
+    const auto exit = scenario.exit_point.pos();
+    scenario.invasion_points.set(0, scenario.entry_point.pos());
+    ASSERT_GT(spawn_army(16, 1, kRandomTargetPreference, invasion.index), 0);
+    std::vector<Figure*> soldiers;
+    for (Figure& soldier : all_figures()) {
+        if (soldier.is_alive() && is_enemy_soldier_type(soldier.type)) soldiers.push_back(&soldier);
+    }
+    ASSERT_GE(soldiers.size(), 2u);
+    soldiers[0]->ghost = 0;  // come on to the map
+    const int waiting = soldiers[1]->action;
+    ASSERT_NE(waiting, INVADER_LEAVING);
+    city_saved(world_cities[RIVAL], true, true);
+    EXPECT_EQ(soldiers[0]->action, INVADER_LEAVING);
+    EXPECT_NE(soldiers[0]->tile(), exit);
+    EXPECT_EQ(soldiers[1]->action, waiting);
+    EXPECT_EQ(soldiers[1]->tile(), exit);
 }
 
 TEST_F(World, BattlesAreWeighedAndTakeTheirToll) {

@@ -78,7 +78,9 @@ ModalAnswer show_editor_box(int title, int body, ModalButtons buttons) {
 void count_sites_of_parent_map() {
     set_text(current_map_name, strip_file_extension(get_adventure_map_name(0)));
     const std::string path = get_adventure_map_path(0);
-    if (file_exists_with_disc_fallback(path) && load_map_file(path, false) == FileResult::Ok) count_colony_sites();
+    // Without a parent map to load, the world that is loaded gives the count, as the map loader leaves it whole.
+    if (file_exists_with_disc_fallback(path)) load_map_file(path, false);
+    count_colony_sites();
 }
 
 }  // namespace

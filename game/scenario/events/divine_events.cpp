@@ -64,7 +64,7 @@ ScenarioEvent* reveal_next_event(bool post_nothing) {
     }
     if (coming.empty()) {
         if (post_nothing)
-            post_urgent_message(MESSAGE_GENERAL, 0, 0, city_notice_context(PHRASE_oracle_nothing_title, -1));
+            post_city_message(MESSAGE_GENERAL, 0, 0, city_notice_context(PHRASE_oracle_nothing_title, -1));
         return nullptr;
     }
     random_next();
@@ -80,9 +80,9 @@ ScenarioEvent* create_event_kind37(int god) {
     event->god = god;
     const int title = PHRASE_orvo_help_title + kCauseBlock * god_phrase_position(god);
     const int figure = god_figure(god);
-    post_urgent_message(god == GOD_HERMES ? MESSAGE_GENERAL : MESSAGE_AT_PLACE, 0,
-                        figure ? figures[figure].grid_index : 0,
-                        event_message_context(*event, title, title + CAUSE_TEXT, title + CAUSE_NO_REASON));
+    post_city_message(god == GOD_HERMES ? MESSAGE_GENERAL : MESSAGE_AT_PLACE, 0,
+                      figure ? figures[figure].grid_index : 0,
+                      event_message_context(*event, title, title + CAUSE_TEXT, title + CAUSE_NO_REASON));
     play_god_voice(god, GodVoice::Help);
     if (god == GOD_HEPHAISTOS) {
         event->state = kUnderWay;

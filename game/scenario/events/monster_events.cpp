@@ -82,10 +82,10 @@ void bring_monster(ScenarioEvent& event, int monster, const MessageContext& cont
     if (arrival == Arrival::OnItsDate) event.active = 1;
     spawn_monster_and_act(monster, event.index, MonsterAction::GoHome, MonsterAction::Lurk);
     const int figure = monster_validate(monster);
-    if (figure == 0) return post_urgent_message(MESSAGE_GENERAL, 0, 0, context);
+    if (figure == 0) return post_city_message(MESSAGE_GENERAL, 0, 0, context);
 
     if (arrival == Arrival::OnItsDate) play_special_tune(SpecialTune::MonsterArrives);
-    post_urgent_message(MESSAGE_AT_PLACE, 0, figures[figure].grid_index, context);
+    post_city_message(MESSAGE_AT_PLACE, 0, figures[figure].grid_index, context);
     if (const int hero = monster_hero_kind(monster); hero != HERO_NONE) {
         hero_arrival_message(hero, hero_victory_message_id(hero, monster), cause);
     }
@@ -129,7 +129,7 @@ void approach(ScenarioEvent& event, const MonsterStory& story) {
     if (*news == WANDERER_ALERT) {
         return bring_monster(event, story.monster, context, story.wanderer + WANDERER_REASON, Arrival::AfterWarnings);
     }
-    post_urgent_message(MESSAGE_GENERAL, 0, 0, context);
+    post_city_message(MESSAGE_GENERAL, 0, 0, context);
 }
 
 void close_slain(ScenarioEvent& event, const MonsterStory& story) {
@@ -180,7 +180,7 @@ bool end_monster_event_by_kind(int monster) {
 void announce_monster_slain(int monster) {
     if (monster < 0 || monster >= kScenarioMonsterKinds) return;
     const int block = monster_in_city_block(monster);
-    post_urgent_message(MESSAGE_GENERAL, 0, 0, phrase_context(block + SLAIN_TITLE, block + SLAIN_TEXT));
+    post_city_message(MESSAGE_GENERAL, 0, 0, phrase_context(block + SLAIN_TITLE, block + SLAIN_TEXT));
     play_special_tune(SpecialTune::MonsterSlain);
 }
 

@@ -68,6 +68,11 @@ enum class MessageDisplay { LogOnly, Summary, Full };
 // The one way to tell the player something. `context` may be null; `alert_kind` also records the location for the
 // side panel's alert buttons.
 void post_city_message(int type, int value, int location, const MessageContext* context, int alert_kind = kNoAlert);
+// The same with a context: the message waits in the log, and in the ticker, until the player opens it.
+inline void post_city_message(int type, int value, int location, const MessageContext& context,
+                              int alert_kind = kNoAlert) {
+    post_city_message(type, value, location, &context, alert_kind);
+}
 
 // Posts a message and opens it, as soon as a city screen shows.
 void post_urgent_message(int type, int value, int location, const MessageContext& context, int alert_kind = kNoAlert);

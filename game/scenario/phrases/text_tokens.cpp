@@ -92,7 +92,7 @@ std::string number(int value) { return std::to_string(value); }
 // Nothing for a city that does not exist.
 template <class Field>
 std::string city_text(int place, TextGroup group, Field WorldCity::*field, int first = 0) {
-    return world_cities.holds(place) ? text(group, first + (world_cities[place].*field & 0xff)) : "";
+    return world_cities.holds(place) ? text(group, first + world_cities[place].*field) : "";
 }
 
 std::string city_name(int place) { return city_text(place, TextGroup::CityNames, &WorldCity::name); }

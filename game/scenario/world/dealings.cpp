@@ -96,7 +96,7 @@ bool may_be_conquered(CityRelation relation) { return relation < RELATION_PLAYER
 void post_conquest_notice(const ScenarioEvent& event, int title) {
     MessageContext context = city_notice_context(title, event.city);
     context.event_index = event.index;
-    post_urgent_message(MESSAGE_GENERAL, event.index, 0, context);
+    post_city_message(MESSAGE_GENERAL, event.index, 0, context);
 }
 
 void make_vassal(WorldCity& place) {
@@ -144,7 +144,7 @@ void send_gift_to_world_city(int slot, int item, int amount) {
         MessageContext context = city_notice_context(PHRASE_gift_refused_title, place->index);
         context.item = item;
         context.amount = loads;
-        return post_urgent_message(MESSAGE_GENERAL, 0, 0, context);
+        return post_city_message(MESSAGE_GENERAL, 0, 0, context);
     }
     ScenarioEvent* event = add_dealing(EVENT_REQUEST, place->index, item, loads);
     if (!event) return;
@@ -191,7 +191,7 @@ void apply_aggression_reactions(const ScenarioEvent& event, bool won) {
     const CityRelation kin = get_city_relation(*victim);
     if (!may_be_conquered(kin)) return;
     if (kin == RELATION_ALLY) {
-        post_urgent_message(MESSAGE_GENERAL, 0, 0, city_notice_context(PHRASE_allies_hate_you_title, victim->index));
+        post_city_message(MESSAGE_GENERAL, 0, 0, city_notice_context(PHRASE_allies_hate_you_title, victim->index));
     }
     const int phrase = strike ? PHRASE_player_struck_history
                        : raid ? PHRASE_player_raided_history

@@ -78,10 +78,11 @@ bool is_army_of(int company, const WorldCity& place) {
 
 void retreat(Figure& soldier, bool bribed) {
     if (!soldier.is_alive() || soldier.is_dying()) return;
-    // Those who have yet to come on to the map never do.
-    if (bribed && soldier.ghost) figure_place_at_tile(soldier.id(), scenario.exit_point.x, scenario.exit_point.y);
-    soldier.action = INVADER_LEAVING;
     release_route_slot(soldier.id());
+    // Those who have yet to come on to the map never do: they wait at the exit, and their company's retreat takes them.
+    if (bribed && soldier.ghost)
+        return figure_place_at_tile(soldier.id(), scenario.exit_point.x, scenario.exit_point.y);
+    soldier.action = INVADER_LEAVING;
 }
 
 void sail_away(Figure& ship) {
@@ -120,7 +121,7 @@ void announce_city_saved(const WorldCity& invader, bool bribed, int tile) {
         bribed ? PHRASE_players_city_saved_bribery_title : PHRASE_players_city_saved_title, invader.index);
     context.announcement_phrase = bribed ? PHRASE_players_city_saved_bribery_init_announcment_comm_monument
                                          : PHRASE_players_city_saved_init_announcment_comm_monument;
-    post_urgent_message(bribed ? MESSAGE_GENERAL : MESSAGE_AT_PLACE, 0, bribed ? 0 : tile, context);
+    post_city_message(bribed ? MESSAGE_GENERAL : MESSAGE_AT_PLACE, 0, bribed ? 0 : tile, context);
     play_special_tune(SpecialTune::MonsterSlain);
 }
 
@@ -170,7 +171,7 @@ void enemy_victorious(WorldCity& place, int soldiers) {
     place.tribute_mode = TRIBUTE_DEMANDS;
     MessageContext context = city_notice_context(PHRASE_enemy_victorious_title, place.index);
     context.amount = soldiers;
-    post_urgent_message(MESSAGE_GENERAL, 0, 0, context);
+    post_city_message(MESSAGE_GENERAL, 0, 0, context);
     call_back_defenders(place);
     withdraw_army(place, RECALL_VICTORIOUS, false);
 }
@@ -211,8 +212,8 @@ void write_off_city_army_of_event(ScenarioEvent& event, WorldCity& place) {
 
 void city_army_of_event_defeated(ScenarioEvent& event) {
     if (WorldCity* place = get_event_world_city(event)) write_off_city_army_of_event(event, *place);
-    post_urgent_message(MESSAGE_GENERAL, event.index, 0,
-                        city_notice_context(PHRASE_support_troops_defeated_title, event.city));
+    post_city_message(MESSAGE_GENERAL, event.index, 0,
+                      city_notice_context(PHRASE_support_troops_defeated_title, event.city));
     finish_event(event);
 }
 

@@ -1,11 +1,13 @@
 #include "game/ui/campaign/adventure_list.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/render/draw/sprites.h"
 #include "game/scenario/campaign/adventure_file.h"
 #include "game/scenario/campaign/adventure_store.h"
 #include "game/scenario/campaign/progress.h"
+#include "game/shell/base/display.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/mouse.h"
@@ -51,8 +53,8 @@ constexpr Slots<ImageGroup, kAdventurePictures> kPictures = {{
 
 // ---- The list ----
 
-// The box of names, and its scroll bar a little way off its right edge.
-NameList adventures{.corner = {-16, 92}, .columns = 15, .rows = 12, .bar_gap = 2};
+// The box of names, and its scroll bar a little way off its right edge, drawn however few the names.
+NameList adventures{.corner = {-16, 92}, .columns = 15, .rows = 12, .bar_gap = 2, .bar_always_shown = true};
 AdventureStateCounts state_counts{};
 bool described = false;  // `adventure` holds the selected one
 
@@ -112,19 +114,17 @@ constexpr Point kTitleCorner = {304, 325};
 constexpr int kTitleWidth = 380;
 constexpr Point kDescriptionCorner = {304, 345};
 constexpr int kDescriptionWidth = 390;
-// The lines of the description that fit between its title and the foot of the screen.
-constexpr int kDescriptionLines = 10;
 
 void draw_selected_adventure(int x, int y) {
     const std::string_view title = message_text_title(adventure.list_message);
     draw_framed_panel(x + kPanelCorner.x, y + kPanelCorner.y, kPanelColumns, kPanelRows);
     draw_image(kPictures[kPictures.holds(adventure.picture) ? adventure.picture : 0], 0, x + kPictureCorner.x,
                y + kPictureCorner.y);
-    draw_text_centered(clip_text(title.empty() ? current_adventure_name() : title, kTitleWidth, Font::Large),
-                       x + kTitleCorner.x, y + kTitleCorner.y, kTitleWidth, Font::Large);
-    // The body is a briefing, with its breaks and links written in markup.
+    draw_text_centered(clip_text(title, kTitleWidth, Font::Large), x + kTitleCorner.x, y + kTitleCorner.y, kTitleWidth,
+                       Font::Large);
+    // The body is a briefing, with its breaks and links written in markup. It runs down to the foot of the screen.
     RichText body;
-    body.visible_lines = kDescriptionLines;
+    body.visible_lines = std::max(0, (screen_height - (y + kDescriptionCorner.y)) / kRichLineHeight);
     layout_rich_text(body, message_text_body(adventure.list_message), x + kDescriptionCorner.x,
                      y + kDescriptionCorner.y, kDescriptionWidth, false);
 }

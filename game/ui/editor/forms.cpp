@@ -77,11 +77,12 @@ bool handle_fields(std::span<Field> fields, Point origin) {
     return false;
 }
 
-void draw_editor_page(Point at, int columns, int rows, std::string_view title) {
+void draw_editor_page(Point at, int columns, int rows, std::string_view title, LeaveHint hint) {
     const Point corner = dialog_origin() + at;
     const int width = columns * kPanelTile;
     draw_framed_panel(corner.x, corner.y, columns, rows);
     draw_text_centered(title, corner.x, corner.y + 14, width, Font::Large);
+    if (hint == LeaveHint::None) return;
     draw_text_id_centered(TextGroup::Hints, kRightClickHint, corner.x, corner.y + rows * kPanelTile - 28, width,
                           Font::Plain);
 }

@@ -38,8 +38,11 @@ void draw_captions(std::span<const Caption> captions, Point origin = dialog_orig
 // True when the mouse is on one of them.
 bool handle_fields(std::span<Field> fields, Point origin = dialog_origin());
 
-// A window at the dialog origin + `at`, with its title and a line that says how to leave it.
-void draw_editor_page(Point at, int columns, int rows, std::string_view title);
+// Whether a page says at its foot how to leave it.
+enum class LeaveHint { Shown, None };
+
+// A window at the dialog origin + `at`, with its title and, unless told otherwise, a line that says how to leave it.
+void draw_editor_page(Point at, int columns, int rows, std::string_view title, LeaveHint hint = LeaveHint::Shown);
 // True when a right press has opened `screen`.
 bool left_by_right_click(ScreenId screen);
 

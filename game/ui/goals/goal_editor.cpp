@@ -122,6 +122,11 @@ constexpr GoalDialog kDialogs[] = {
 
 bool owns_event(const ScenarioGoal& goal) { return goal.kind == GOAL_QUEST || goal.kind == GOAL_MONSTER; }
 
+// The goals of one number; a goal of any other kind without a dialog of its own, an old delivery pack or a kind that
+// no editor writes, opens nothing.
+constexpr GoalKind kOneNumberGoals[] = {GOAL_POPULATION,     GOAL_TREASURY,   GOAL_VASSAL, GOAL_PROFIT,
+                                        GOAL_TRADE_PARTNERS, GOAL_TIME_LIMIT, GOAL_SURVIVE};
+
 void edit_goal(int index) {
     if (index >= goal_list.size()) return;
     selected = index;
@@ -131,9 +136,9 @@ void edit_goal(int index) {
     if (const GoalDialog* dialog = std::ranges::find(kDialogs, goal.kind, &GoalDialog::kind);
         dialog != std::end(kDialogs)) {
         open_dialog = dialog;
-    } else if (!owns_event(goal)) {
+    } else if (std::ranges::find(kOneNumberGoals, goal.kind) != std::end(kOneNumberGoals)) {
         enter_number(goal.p1);
-    } else if (get_event(goal.p1)) {
+    } else if (owns_event(goal) && get_event(goal.p1)) {
         event_list.editor_selection = goal.p1;
         open_event_dialog();
     }

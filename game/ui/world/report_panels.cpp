@@ -111,10 +111,10 @@ private:
         draw_image(event_has_enough_goods(event) ? ImageGroup::RequestCanBeMet : ImageGroup::RequestCannotBeMet, 0,
                    at.x + 8, at.y + 10);
         draw_sprite(item_icon_image(item), at.x + 36, at.y + 9);
+        const TextGroup names = event.amount > 1 || item == GOOD_MARBLE ? TextGroup::GoodsAsked : TextGroup::Goods;
         if (item == ITEM_TROOPS) {
-            draw_text_id(TextGroup::Goods, item, at.x + 66, at.y + 13, Font::Body);
+            draw_text(text_get(names, item), at.x + 66, at.y + 13, Font::Body);
         } else {
-            const TextGroup names = event.amount > 1 || item == GOOD_MARBLE ? TextGroup::GoodsAsked : TextGroup::Goods;
             draw_text(std::to_string(event.amount) + " " + text_get(names, item), at.x + 66, at.y + 5, Font::Body);
             draw_text(std::to_string(loads_in_stock(item)), at.x + 66, at.y + 22, Font::Plain);
         }
@@ -159,7 +159,7 @@ private:
     static constexpr int kRowPitch = 16;
 
     // One to three chevrons, up or down: a change in favour of a third of the scale earns a second, of two thirds a
-    // third. A fresh line's unknown change reads as a great loss.
+    // third. A line with no change to show, a fresh one among them, has none.
     static constexpr int kThirdOfChange = 32;
     static constexpr int kTwoThirdsOfChange = 65;
     static constexpr int kFirstDownIcon = 3;
@@ -172,7 +172,7 @@ private:
     }
 
     static void draw_entry(const CityHistoryEntry& entry, Point at) {
-        if (entry.favour_change != 0) {
+        if (entry.favour_change != 0 && entry.favour_change != kNoFavourChange) {
             draw_image(ImageGroup::FavourChange, change_icon(entry.favour_change), at.x, at.y - 1);
         }
         draw_text_id(TextGroup::Months, entry.month, at.x + 20, at.y, Font::Body);

@@ -15,6 +15,7 @@
 #include "game/shell/base/fixed_text.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/mouse.h"
+#include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
 #include "game/ui/debug/code_entry.h"
 #include "game/ui/editor/adventure/mission_goods.h"
@@ -161,6 +162,22 @@ TEST_F(EditorTest, AShortEventListScrollsToItsLastRecordAndLosesTheSelectionWith
     EXPECT_EQ(event_list.editor_selection, -1) << "a row below the last record selects nothing";
 }
 
+// The dialog resets what another kind left too large in a field, and leaves a value below the range alone.
+TEST_F(EditorTest, TheEventDialogResetsATargetBeyondItsRangeOnly) {
+    event_list_init();
+    event_list_add();
+    event_list.editor_selection = 0;
+    ScenarioEvent& invasion = event_list.events[0];
+    set_event_kind(invasion, EVENT_INVASION);
+    constexpr int kTargetKinds = 11;
+    for (const auto& [target, shown] : {std::pair{-1, -1}, {kTargetKinds - 1, kTargetKinds - 1}, {kTargetKinds, 0}}) {
+        invasion.myth_handle = static_cast<std::int16_t>(target);
+        draw_event_dialog();
+        EXPECT_EQ(invasion.myth_handle, shown) << target;
+    }
+    event_list_init();
+}
+
 TEST_F(EditorTest, EpisodesAreAddedInsertedAndDeleted) {
     cycle_episode_step(0);
     EXPECT_EQ(steps(), (std::vector<int>{END_FOUND_COLONY, END_CAMPAIGN}));
@@ -288,6 +305,23 @@ TEST_F(EditorTest, TheListsOfGoodsStaySortedAndWithinTheirLimits) {
     EXPECT_EQ(offered_trade_goods(partner, 0).size(), 15u);
     partner.sell_list[0] = 11;
     EXPECT_EQ(offered_trade_goods(partner, 0), std::vector<int>{0});
+}
+
+// A favour is a share of 0 to 100; one typed beyond it would match none of a city's moods.
+TEST_F(EditorTest, TheFavourOfTheHomeCityIsTypedWithinItsScale) {
+    constexpr Point kFavourButton{300, 375};
+    adventure.editor.slot = 2;
+    adventure.editor.is_colony = 0;
+    enter_goods_screen(GoodsPage::Trade);
+    for (const bool down : {true, false}) {
+        pointer_input = {dialog_origin() + kFavourButton, down};
+        update_mouse_state();
+        item_picker_input();
+    }
+    ASSERT_EQ(current_screen, ScreenId::NumberEntry);
+    for (const int digit : {2, 5, 0}) listbox_enter_digit(digit);
+    listbox_commit_number();
+    EXPECT_EQ(adventure.favour[2], 100);
 }
 
 TEST_F(EditorTest, EachMisplacedPointKeepsTheMapFromBeingSaved) {

@@ -1,9 +1,12 @@
 #include "game/ui/world/world_screens.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "game/myth/gods/god.h"
 #include "game/scenario/goals/goal.h"
+#include "game/shell/base/display.h"
 #include "game/shell/base/missing.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
@@ -168,6 +171,53 @@ TEST_F(WorldScreens, EveryPanelOpensWithItsTextsAndCloses) {
     EXPECT_EQ(missing_count(), missing);
 }
 
+// A fresh line, whose change is not known, is drawn as a line of no change: with no mark of a loss.
+TEST_F(WorldScreens, AHistoryLineWithNoChangeToShowHasNoMark) {
+    constexpr int kWidth = 592, kHeight = 368;
+    const auto panel_drawn = [&](int change) {
+        city_history.count = 0;
+        log_city_history({.city = ALLY, .phrase = PHRASE_trade_resumed_history, .favour_change = change});
+        select(ALLY);
+        press(kHistory);
+        const int left = (screen_width - kWidth) / 2, top = (screen_height - kHeight) / 2;
+        std::vector<std::uint16_t> pixels;
+        for (int y = top; y < top + kHeight; ++y) {
+            pixels.insert(pixels.end(), back_buffer + y * screen_width + left,
+                          back_buffer + y * screen_width + left + kWidth);
+        }
+        go_back();
+        return pixels;
+    };
+    const std::vector<std::uint16_t> unchanged = panel_drawn(0);
+    EXPECT_EQ(panel_drawn(kNoFavourChange), unchanged);
+    EXPECT_NE(panel_drawn(-70), unchanged);
+}
+
+// A call for troops shows no number, but its name is in the plural when it asks for more than one.
+TEST_F(WorldScreens, ACallForTroopsIsNamedInThePluralForMoreThanOne) {
+    constexpr int kWidth = 496, kHeight = 416, kRowTop = 96, kRowLeft = 38, kRowRight = 438, kRowHeight = 40;
+    schedule(EVENT_REQUEST, 0, ALLY, ITEM_TROOPS, 1, REQUEST_UNDER_ATTACK);
+    schedule(EVENT_REQUEST, 0, OTHER_ALLY, ITEM_TROOPS, 5, REQUEST_UNDER_ATTACK);
+    schedule(EVENT_REQUEST, 0, VASSAL, ITEM_TROOPS, 9, REQUEST_UNDER_ATTACK);
+    pass_months(1);
+    const auto first_row_drawn = [&](Place place) {
+        select(place);
+        press(kRequests);
+        EXPECT_EQ(current_screen, ScreenId::WorldPanel);
+        const int left = (screen_width - kWidth) / 2, top = (screen_height - kHeight) / 2;
+        std::vector<std::uint16_t> pixels;
+        for (int y = top + kRowTop; y < top + kRowTop + kRowHeight; ++y) {
+            pixels.insert(pixels.end(), back_buffer + y * screen_width + left + kRowLeft,
+                          back_buffer + y * screen_width + left + kRowRight);
+        }
+        go_back();
+        return pixels;
+    };
+    const std::vector<std::uint16_t> five = first_row_drawn(OTHER_ALLY);
+    EXPECT_EQ(first_row_drawn(VASSAL), five) << "no number is shown";
+    EXPECT_NE(first_row_drawn(ALLY), five);
+}
+
 TEST_F(WorldScreens, AGiftIsSentInTheSizesThatThePlayerCanAfford) {
     city.treasury = 1000;
     select(ALLY);
@@ -265,6 +315,28 @@ TEST_F(WorldScreens, ASelectionPastTheEndRemovesTheLastQuestWithItsEvent) {
     EXPECT_EQ(event_list.count, 0);
     click(kRemove);
     EXPECT_EQ(goal_list.count, 0);
+    goal_list = {};
+}
+
+// Only the goals of one number open the number entry; an old delivery pack, or a kind that no editor writes, opens
+// nothing.
+TEST_F(WorldScreens, AGoalOfAKindWithoutADialogOpensNothing) {
+    constexpr Point kFirstRow{300, 115};
+    for (const auto& [kind, entry] : {std::pair{GOAL_POPULATION, true},
+                                      {GOAL_SURVIVE, true},
+                                      {GOAL_DELIVERY_PACK, false},
+                                      {static_cast<GoalKind>(15), false}}) {
+        goal_list = {};
+        goal_list.count = 1;
+        goal_list.goals[0].kind = kind;
+        get_goal_editor_window().open();
+        for (const bool down : {true, false}) {
+            pointer_input = {dialog_origin() + kFirstRow, down};
+            update_mouse_state();
+            get_goal_editor_window().handle_input();
+        }
+        EXPECT_EQ(current_screen == ScreenId::NumberEntry, entry) << kind;
+    }
     goal_list = {};
 }
 

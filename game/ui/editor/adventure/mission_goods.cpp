@@ -19,8 +19,6 @@ namespace {
 enum EditorText {
     kBuys = 5,
     kSells = 36,
-    kOwnGoodsTitle = 292,
-    kTradeGoodsTitle = 293,
     kMilitary = 294,
     kWealth = 295,
     kFirstMilitaryLevel = 296,
@@ -160,7 +158,7 @@ void enter_goods_screen(GoodsPage which) {
 
 void draw_item_picker() {
     const bool own = page == GoodsPage::Own;
-    draw_editor_page({0, 0}, 30, 28, editor_text(own ? kOwnGoodsTitle : kTradeGoodsTitle));
+    draw_editor_page({0, 0}, 30, 28, "");
     draw_fields(good_fields);
     if (own) {
         draw_ticks();

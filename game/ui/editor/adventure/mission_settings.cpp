@@ -47,10 +47,12 @@ void edit_games_delay() {
     enter_number(picker_target(scenario.games_delay), {300, 100});
 }
 
+// The games' line says both whether there are games and when they begin; the button beside it only turns them on or
+// off.
 std::string games_text(int) {
     const int delay = scenario.games_delay;
-    if (!scenario.has_games()) return editor_text(kGames) + ' ' + text_get(kNever);
-    return editor_text(kGames) + ' ' + format_int(delay, true) + ' ' +
+    if (!scenario.has_games()) return editor_text(kGames) + ' ' + text_get(kOff) + ' ' + text_get(kNever);
+    return editor_text(kGames) + ' ' + text_get(kOn) + ' ' + format_int(delay, true) + ' ' +
            text_get(TextGroup::Units, kYearUnit + (delay != 1));
 }
 
@@ -89,7 +91,7 @@ Field rows[] = {
     {row(2, edit_games_delay, 0, kRowLeft, kSplitLeft), games_text},
     {row(
          2, [] { scenario.games_delay = scenario.has_games() ? kNoGames : 0; }, 0, kSplitRight),
-     [](int) { return std::string(text_get(scenario.has_games() ? kOn : kOff)); }},
+     [](int) { return std::string(); }},
     {row(3, open_page<ScreenId::MythologyTable>, kMythology), editor_text},
     {row(4, open_page<ScreenId::AllowedBuildings>, kBuildings), editor_text},
     {row(
@@ -140,7 +142,7 @@ public:
     void redraw() override { get_adventure_editor_window().redraw(); }
 
     void draw() override {
-        draw_editor_page({0, 0}, 30, 28, "");
+        draw_editor_page({0, 0}, 30, 28, "", LeaveHint::None);
         draw_picture();
         draw_fields(rows);
         if (is_open<ROW_START_YEAR>()) draw_start_year();
@@ -197,7 +199,7 @@ ScreenWindow& get_editor_settings_screen() {
 }
 
 void draw_settings_rows() {
-    draw_editor_page({0, 0}, 20, 20, editor_text(kOverseers));
+    draw_editor_page({0, 0}, 20, 20, editor_text(kOverseers), LeaveHint::None);
     draw_fields(overseer_rows);
 }
 

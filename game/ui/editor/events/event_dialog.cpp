@@ -281,15 +281,18 @@ std::string extra_text(int) {
     return extra_field()->count == 0 ? std::to_string(value) : text_get(extra_field()->names, value);
 }
 
-// What another kind left in a shared field may be out of range for this one.
+// What another kind left in a shared field may be too large for this one. Only a monster's temper is also kept from
+// falling below 0; a god, a target or a reward below its range is left as it is.
 void clamp_shared_fields() {
-    const auto reset_unless_below = [](PickerTarget field, int count) {
-        if (field.get() < 0 || field.get() >= count) field.set(0);
+    const auto reset_if_beyond = [](PickerTarget field, int count) {
+        if (field.get() >= count) field.set(0);
     };
-    if (const ExtraField* extra = extra_field(); extra && extra->count > 0)
-        reset_unless_below(extra_value(), extra->count);
-    if (is_army_or_quest_event(edited())) reset_unless_below(picker_target(target_of(0)), TARGET_CATEGORY_COUNT);
-    if (is_god_quest_event(edited())) reset_unless_below(picker_target(edited().myth_handle), kQuestRewards);
+    if (const ExtraField* extra = extra_field(); extra && extra->count > 0) {
+        if (is_quest_event(edited()) && extra_value().get() < 0) extra_value().set(0);
+        reset_if_beyond(extra_value(), extra->count);
+    }
+    if (is_army_or_quest_event(edited())) reset_if_beyond(picker_target(target_of(0)), TARGET_CATEGORY_COUNT);
+    if (is_god_quest_event(edited())) reset_if_beyond(picker_target(edited().myth_handle), kQuestRewards);
 }
 
 Field fields[] = {
@@ -365,7 +368,7 @@ void draw_event_dialog() {
         return close_event_dialog();
     }
     clamp_shared_fields();
-    draw_editor_page({0, 0}, 38, 28, "");
+    draw_editor_page({0, 0}, 38, 28, "", LeaveHint::None);
     draw_text(editor_text(kEventNumber) + ' ' + std::to_string(event_list.editor_selection), origin_x + 20,
               origin_y + 20, Font::Large);
     draw_fields(fields);
