@@ -721,4 +721,73 @@ TEST(Brightness, RefusesInTheOrderOfItsChecks) {
     EXPECT_EQ(pixels_of(g), (std::vector<uint32_t>{0, 14, 0, 0, 0, 0, 0, 0}));
 }
 
+// An empty rectangle draws nothing, so a packed destination keeps the storage that it borrows, byte for byte.
+TEST(BlitFrame, AnEmptyRectangleLeavesAPackedDestinationsStorageAlone) {
+    const TestBitmap lender = make_bitmap(4, 2, QV_PACKED | QV_FORMAT_GREY, {0, 0, 0, 0, 9, 9, 9, 9});
+    const TestBitmap src = make_bitmap(4, 2, QV_FORMAT_GREY, {1, 2, 3, 4}), mask = make_bitmap(4, 2, QV_FORMAT_GREY);
+    Bitmap* made = nullptr;
+    ASSERT_EQ(QV_createFromData(&made, lender.get(), true, builtin_methods()), QV_OK);
+    const TestBitmap packed(made);
+    const uint32_t lent_flags = packed->borrowedFlags;
+    const std::vector<uint8_t> stream(lender->pixels, lender->pixels + 2 * lender->pitch);
+    const struct {
+        const char* name;
+        std::function<int(int w, int h)> draw;
+    } empties[] = {
+        {"bltCopy", [&](int w, int h) { return QV_bltCopy(made, 0, 0, src.get(), 0, 0, w, h); }},
+        {"bltCopyTransparent", [&](int w, int h) { return QV_bltCopyTransparent(made, 0, 0, src.get(), 0, 0, w, h); }},
+        {"bltBrightness", [&](int w, int h) { return QV_bltBrightness(made, 0, 0, w, h, 1); }},
+        {"bltBrightnessMask",
+         [&](int w, int h) { return QV_bltBrightnessMask(made, 0, 0, mask.get(), 0, 0, w, h, 1); }},
+    };
+    for (const auto& [name, draw] : empties) {
+        for (const auto& [w, h] : {std::pair{0, 1}, {1, 0}, {-3, 2}}) {
+            EXPECT_EQ(draw(w, h), QV_OK) << name << " " << w << "x" << h;
+            EXPECT_EQ(packed->pixels, lender->pixels) << name;
+            EXPECT_EQ(packed->rowOffsets, lender->rowOffsets) << name;
+            EXPECT_EQ(packed->borrowedFlags, lent_flags) << name;
+            EXPECT_EQ(std::vector(lender->pixels, lender->pixels + stream.size()), stream) << name;
+        }
+    }
+    EXPECT_EQ(QV_bltCopy(made, 0, 0, src.get(), 0, 0, 1, 1), QV_OK);
+    EXPECT_NE(packed->pixels, lender->pixels) << "a real change packs into a block of the bitmap's own";
+    EXPECT_EQ(pixels_of(made), (std::vector<uint32_t>{1, 0, 0, 0, 9, 9, 9, 9}));
+}
+
+// The calls that reach each bitmap's own table, in order: "L1" locks bitmap 1, "U2" unlocks bitmap 2.
+std::string lock_calls;
+
+template <char Id>
+BitmapMethodTable logging_table() {
+    BitmapMethodTable table = *builtin_methods();
+    table.lock = [](Bitmap* bitmap) {
+        lock_calls += std::string(" L") + Id;
+        return QV_lock(bitmap);
+    };
+    table.unlock = [](Bitmap* bitmap) {
+        lock_calls += std::string(" U") + Id;
+        return QV_unlock(bitmap);
+    };
+    return table;
+}
+
+// A packed destination is changed by the same export called again on its plain copy, which locks the mask once more.
+TEST(Brightness, APackedDestinationIsChangedByCallingAgainOnItsCopy) {
+    const TestBitmap dst = make_bitmap(4, 1, QV_PACKED | QV_FORMAT_GREY, {200, 200, 200, 200});
+    const TestBitmap mask = make_bitmap(4, 1, QV_FORMAT_GREY, {0, 1, 0, 7});
+    const BitmapMethodTable dst_table = logging_table<'1'>(), mask_table = logging_table<'2'>();
+    const BitmapMethodTable* dst_methods = std::exchange(dst->methods, &dst_table);
+    const BitmapMethodTable* mask_methods = std::exchange(mask->methods, &mask_table);
+    lock_calls.clear();
+    EXPECT_EQ(QV_bltBrightnessMask(dst.get(), 0, 0, mask.get(), 0, 0, 4, 1, -1), QV_OK);
+    EXPECT_EQ(lock_calls, " L1 L2 L2 U2 U1 U2");
+    lock_calls.clear();
+    EXPECT_EQ(QV_bltBrightness(dst.get(), 2, 0, 2, 1, -1), QV_OK);
+    EXPECT_EQ(lock_calls, " L1 U1") << "the copy is on the library's own table";
+    dst->methods = dst_methods;
+    mask->methods = mask_methods;
+    EXPECT_EQ(pixels_of(dst.get()), (std::vector<uint32_t>{200, 100, 100, 50}));
+    EXPECT_TRUE(dst->format & QV_PACKED);
+}
+
 }  // namespace
