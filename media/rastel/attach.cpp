@@ -11,7 +11,7 @@ namespace {
 }
 
 // A program that ends in full screen gets its desktop back.
-[[gnu::destructor]] void detach() { switch_display_back(); }
+[[gnu::destructor]] void detach() { restore_saved_display(); }
 
 }  // namespace
 }  // namespace qv

@@ -63,14 +63,19 @@ int check_change(const Bitmap& bitmap, const Rect& area, int shift) {
 
 }  // namespace
 
+// A packed bitmap is changed by calling the same export again on a plain copy, which locks what it uses once more.
+// An empty rectangle changes nothing, and so leaves a packed bitmap's storage as it is.
 int QV_bltBrightness(Bitmap* bitmap, int x, int y, int w, int h, int value) {
     if (is_bad_write_ptr(bitmap)) return QV_IllegalParameter;
     const Rect area{x, y, w, h};
     if (const int status = check_change(*bitmap, area, value)) return status;
-    return change_pixels(*bitmap, [&](Bitmap& plain) -> int {
-        if (!area.empty()) adjust_brightness(plain, area, value);
-        return QV_OK;
-    });
+    BitmapLock lock;
+    if (const int status = lock.acquire(*bitmap)) return status;
+    if (area.empty()) return QV_OK;
+    if (is_packed(*bitmap))
+        return change_locked(*bitmap, [&](Bitmap& plain) { return QV_bltBrightness(&plain, x, y, w, h, value); });
+    adjust_brightness(*bitmap, area, value);
+    return QV_OK;
 }
 
 int QV_bltBrightnessMask(Bitmap* dst, int dx, int dy, Bitmap* mask, int mx, int my, int w, int h, int value) {
@@ -82,8 +87,11 @@ int QV_bltBrightnessMask(Bitmap* dst, int dx, int dy, Bitmap* mask, int mx, int 
     BitmapLocks locks;
     if (const int status = locks.acquire({dst, mask})) return status;
     if (lacks_row_offsets(*mask)) return QV_BitmapDestroyed;
-    return change_locked(*dst, [&](Bitmap& plain) -> int {
-        adjust_brightness_masked(plain, area, *mask, mx, my, value);
-        return QV_OK;
-    });
+    if (area.empty()) return QV_OK;
+    if (is_packed(*dst)) {
+        return change_locked(
+            *dst, [&](Bitmap& plain) { return QV_bltBrightnessMask(&plain, dx, dy, mask, mx, my, w, h, value); });
+    }
+    adjust_brightness_masked(*dst, area, *mask, mx, my, value);
+    return QV_OK;
 }

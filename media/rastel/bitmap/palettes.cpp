@@ -1,5 +1,8 @@
 #include "media/rastel/bitmap/palettes.h"
 
+#include <algorithm>
+#include <array>
+
 #include "media/base/heap.h"
 #include "media/base/pointers.h"
 
@@ -41,14 +44,51 @@ int build_cache(Bitmap& bitmap, Pixel*& cache, std::uint32_t borrowed_flag, std:
     return QV_OK;
 }
 
-// A block that the bitmap already has stays as it is, owned or not.
-template <class T>
-void borrow(Bitmap& bitmap, T*& storage, std::uint32_t borrowed_flag, T* lent) {
-    if (lent == storage) return;
-    if (!(bitmap.borrowedFlags & borrowed_flag)) heap_delete(storage);
-    storage = lent;
-    if (lent) bitmap.borrowedFlags |= borrowed_flag;
-}
+// What a bitmap hands over to a caller's palette and caches. A block that the bitmap owns and is given again, for its
+// own field or another one, is kept and stays the bitmap's: freeing it would leave the bitmap pointing at released
+// memory. When one such block is given for several fields, the first of them owns it, so it is freed only once.
+class PaletteHandover {
+    static constexpr int kFields = 4;
+
+public:
+    PaletteHandover(Bitmap& bitmap, const std::array<const void*, kFields>& lent) : bitmap_(bitmap), lent_(lent) {}
+
+    template <class T>
+    void release(T* storage, std::uint32_t borrowed_flag) {
+        if (!storage || (bitmap_.borrowedFlags & borrowed_flag)) return;
+        if (is_lent(storage)) {
+            kept_[kept_count_++] = storage;
+            return;
+        }
+        heap_delete(storage);
+    }
+
+    // A cache passed as null leaves its borrowed bit as it was.
+    template <class T>
+    void adopt(T*& storage, std::uint32_t borrowed_flag, T* lent) {
+        storage = lent;
+        if (!lent) return;
+        if (claim_kept(lent))
+            bitmap_.borrowedFlags &= ~borrowed_flag;
+        else
+            bitmap_.borrowedFlags |= borrowed_flag;
+    }
+
+private:
+    bool is_lent(const void* block) const { return std::find(lent_.begin(), lent_.end(), block) != lent_.end(); }
+
+    bool claim_kept(const void* block) {
+        const auto found = std::find(kept_, kept_ + kept_count_, block);
+        if (found == kept_ + kept_count_) return false;
+        *found = nullptr;
+        return true;
+    }
+
+    Bitmap& bitmap_;
+    std::array<const void*, kFields> lent_;
+    const void* kept_[kFields] = {};
+    int kept_count_ = 0;
+};
 
 }  // namespace
 
@@ -91,10 +131,15 @@ int QV_setPalette(Bitmap* bitmap, const uint8_t* palette) {
 int QV_setPaletteReference(Bitmap* bitmap, uint8_t* palette, uint16_t* cache15, uint16_t* cache16, uint8_t* cacheGrey) {
     if (any_bad(bitmap, palette) || any_given_but_bad(cache15, cache16, cacheGrey)) return QV_IllegalParameter;
     if (const int status = check_paletted(*bitmap)) return status;
-    borrow(*bitmap, bitmap->palette, QV_BORROWED_PALETTE, palette);
-    borrow(*bitmap, bitmap->cache15, QV_BORROWED_CACHE15, cache15);
-    borrow(*bitmap, bitmap->cache16, QV_BORROWED_CACHE16, cache16);
-    borrow(*bitmap, bitmap->cacheGrey, QV_BORROWED_CACHE_GREY, cacheGrey);
+    PaletteHandover handover(*bitmap, {palette, cache15, cache16, cacheGrey});
+    handover.release(bitmap->palette, QV_BORROWED_PALETTE);
+    handover.release(bitmap->cache15, QV_BORROWED_CACHE15);
+    handover.release(bitmap->cache16, QV_BORROWED_CACHE16);
+    handover.release(bitmap->cacheGrey, QV_BORROWED_CACHE_GREY);
+    handover.adopt(bitmap->palette, QV_BORROWED_PALETTE, palette);
+    handover.adopt(bitmap->cache15, QV_BORROWED_CACHE15, cache15);
+    handover.adopt(bitmap->cache16, QV_BORROWED_CACHE16, cache16);
+    handover.adopt(bitmap->cacheGrey, QV_BORROWED_CACHE_GREY, cacheGrey);
     return QV_OK;
 }
 

@@ -39,7 +39,8 @@ int copy(const Blit& blit) {
                                           blit.alpha_map.value_or(nullptr), blit.z_map.value_or(nullptr)})) {
         return status;
     }
-    if (!is_packed(*blit.dst)) return transfer(blit, rules_of_copy(blit));
+    // An empty rectangle is drawn straight onto a packed destination: nothing is drawn, so its storage stays as it is.
+    if (!is_packed(*blit.dst) || blit.to.empty()) return transfer(blit, rules_of_copy(blit));
     return change_locked(*blit.dst, [&](Bitmap& plain) { return copy(blit.onto(plain)); });
 }
 

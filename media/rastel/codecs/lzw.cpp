@@ -93,11 +93,12 @@ uint32_t LZ_decompress(void* destination, const void* source, uint32_t sourceLen
         while (length > 0 && written < destinationLength) output[written++] = reversed[--length];
 
         // An entry ends in the first byte of the string after it. Until that is known it holds its own first byte,
-        // which is right when the very next code names it.
+        // which is right when the very next code names it. A full dictionary records nothing, and finishes nothing:
+        // the clear code comes next.
+        if (next_code == kCodeCount) continue;
         if (newest_unfinished) entries[next_code - 1].last_byte = static_cast<std::uint8_t>(first);
-        newest_unfinished = next_code < kCodeCount;
-        if (newest_unfinished)
-            entries[next_code++] = {static_cast<std::uint16_t>(*code), static_cast<std::uint8_t>(first)};
+        newest_unfinished = true;
+        entries[next_code++] = {static_cast<std::uint16_t>(*code), static_cast<std::uint8_t>(first)};
     }
     return written;
 }

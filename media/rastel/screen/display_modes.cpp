@@ -73,8 +73,12 @@ int switch_display(const VideoMode& wanted, QV_Window* window) {
 }
 
 void switch_display_back() {
-    if (displayModeSet) display().changeMode(&savedDisplayMode, nullptr);
+    restore_saved_display();
     displayModeSet = false;
+}
+
+void restore_saved_display() {
+    if (displayModeSet) display().changeMode(&savedDisplayMode, nullptr);
 }
 
 }  // namespace qv

@@ -17,4 +17,7 @@ int switch_display(const VideoMode& wanted, QV_Window* window);
 // Nothing unless a switch is in force.
 void switch_display_back();
 
+// The same, but the switch is still remembered as in force: for the library's unload, after which nothing reads it.
+void restore_saved_display();
+
 }  // namespace qv

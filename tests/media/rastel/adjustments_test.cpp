@@ -444,6 +444,21 @@ TEST(Deltas, DrawOnlyTheWindowOfTheirRuns) {
               QV_PackerTypeNotSupported);
 }
 
+// A table that fails the pointer check is never called through: 5, with what was already locked unlocked again.
+TEST(Deltas, ADestroyedMethodTableIsNotCalledThrough) {
+    const TestBitmap background = make_bitmap(4, 1, QV_FORMAT_GREY, Pixels(4, 50));
+    const TestBitmap delta = make_bitmap(4, 1, QV_FORMAT_GREY | QV_PACKED, Pixels(4, 7));
+    const TestBitmap dst = make_bitmap(4, 1, QV_FORMAT_GREY, Pixels(4, 9));
+    for (Bitmap* broken : {dst.get(), delta.get(), background.get()}) {
+        const BitmapMethodTable* methods = std::exchange(broken->methods, destroyed_pointer<BitmapMethodTable>());
+        EXPECT_EQ(QV_bltCopyDeltaTransparent(dst.get(), background.get(), 0, 0, delta.get(), 0, 0, 4, 1),
+                  QV_MethodTableDestroyed);
+        broken->methods = methods;
+        for (Bitmap* bitmap : {dst.get(), delta.get(), background.get()}) EXPECT_EQ(bitmap->lockCount, 0u);
+    }
+    EXPECT_EQ(pixels_of(dst.get()), Pixels(4, 9));
+}
+
 TEST(Deltas, TakeTheirColoursFromTheRightPlaceInEachFormat) {
     // A plain paletted delta onto 5-6-5 reads its row from byte sx on, through the 5-6-5 cache.
     const TestBitmap paletted = make_bitmap(16, 1, QV_FORMAT_PALETTED);

@@ -163,6 +163,26 @@ TEST(Bitmap, WritingToBorrowedPackedRowsLeavesTheLenderAlone) {
     EXPECT_THAT(pixels_of(lender.get()), ElementsAre(0, 0, 0, 0, 9, 9, 9, 9));
 }
 
+// Storage that fails the pointer checks is never read or called through: a table gives 5, row offsets 0x2001.
+TEST(Bitmap, DestroyedTablesAndRowOffsetsAreNotUsed) {
+    const TestBitmap plain = make_bitmap(4, 2, QV_FORMAT_GREY, {1, 2, 3, 4});
+    const TestBitmap packed = make_bitmap(4, 2, QV_PACKED | QV_FORMAT_GREY, {1, 2, 3, 4});
+    Bitmap* made = nullptr;
+    const BitmapMethodTable* methods = std::exchange(plain->methods, destroyed_pointer<BitmapMethodTable>());
+    EXPECT_EQ(QV_cloneBitmap(&made, plain.get(), builtin_methods()), QV_MethodTableDestroyed);
+    EXPECT_EQ(QV_moveRect(plain.get(), 1, 0, 0, 0, 2, 1), QV_MethodTableDestroyed);
+    plain->methods = methods;
+
+    uint32_t* offsets = std::exchange(packed->rowOffsets, destroyed_pointer<uint32_t>());
+    EXPECT_EQ(QV_cloneBitmap(&made, packed.get(), builtin_methods()), QV_BitmapDestroyed);
+    EXPECT_EQ(QV_setPixel(packed.get(), 0, 0, 5), QV_BitmapDestroyed);
+    EXPECT_EQ(QV_moveRect(packed.get(), 1, 0, 0, 0, 2, 1), QV_BitmapDestroyed);
+    packed->rowOffsets = offsets;
+    EXPECT_EQ(made, nullptr);
+    EXPECT_THAT(pixels_of(plain.get()), ElementsAre(1, 2, 3, 4, 0, 0, 0, 0));
+    EXPECT_THAT(pixels_of(packed.get()), ElementsAre(1, 2, 3, 4, 0, 0, 0, 0));
+}
+
 TEST(Bitmap, AConstructorWithoutMemoryLeavesNothingBehind) {
     const TestBitmap packed = make_bitmap(3, 2, QV_PACKED | QV_FORMAT_PALETTED, {1, 2, 3});
     Bitmap descriptor{};
@@ -300,6 +320,38 @@ TEST(Palette, ReferencingWithoutCachesLetsBlitsBuildOwnedOnes) {
     EXPECT_NE(paletted->cache16, nullptr);
     EXPECT_EQ(paletted->borrowedFlags, QV_BORROWED_PALETTE);
     EXPECT_EQ(QV_getPixel(target.get(), 0, 0), 16 << 11 | 63 << 5 | 2);
+}
+
+// A bitmap's own block handed to it again, for any field, is kept and stays its own; each is freed once, with the
+// bitmap.
+TEST(Palette, OwnBlocksGivenForOtherFieldsAreKeptAndStillOwned) {
+    const int before = heap.live_blocks;
+    Bitmap* made = nullptr;
+    ASSERT_EQ(QV_createBitmap(&made, 1, 1, QV_FORMAT_PALETTED, 0, 0, builtin_methods()), QV_OK);
+    std::fill_n(made->pixels, made->pitch, 0);
+    ASSERT_EQ(build_cache_through_a_blit(made), QV_OK);  // builds an owned 5-6-5 cache
+    uint16_t* const own16 = made->cache16;
+    uint8_t lent[QV_PALETTE_BYTES] = {0x12, 0xFF, 0x80};
+    const int with_cache = heap.live_blocks;
+
+    ASSERT_EQ(QV_setPaletteReference(made, lent, own16, nullptr, nullptr), QV_OK);
+    EXPECT_EQ(made->palette, lent);
+    EXPECT_EQ(made->cache15, own16);
+    EXPECT_EQ(made->cache16, nullptr);
+    EXPECT_EQ(made->borrowedFlags, QV_BORROWED_PALETTE) << "the 5-6-5 block is still the bitmap's, now as cache15";
+    EXPECT_EQ(heap.live_blocks, with_cache - 1) << "only the old palette is freed";
+
+    ASSERT_EQ(QV_setPalette(made, lent), QV_OK);
+    EXPECT_EQ(own16[0], 16 << 10 | 31 << 5 | 2) << "refilled in place as a 5-5-5 cache";
+
+    // The same own block for two fields: the first owns it, the second borrows it.
+    ASSERT_EQ(QV_setPaletteReference(made, lent, own16, own16, nullptr), QV_OK);
+    EXPECT_EQ(made->cache16, own16);
+    EXPECT_EQ(made->borrowedFlags, QV_BORROWED_PALETTE | QV_BORROWED_CACHE16);
+    EXPECT_EQ(heap.live_blocks, with_cache - 1);
+
+    EXPECT_EQ(QV_deleteBitmap(made), QV_OK);
+    EXPECT_EQ(heap.live_blocks, before);
 }
 
 TEST(AlphaTables, HoldExactProductsAndTruncatedQuotients) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <bit>
 #include <random>
 
 #include "rastel.h"
@@ -48,6 +50,40 @@ TEST(Lzw, RoundTripsAcrossFullDictionaries) {
         for (uint8_t& byte : data) byte = random() % alphabet;
         EXPECT_TRUE(expanded(compressed(LZ_compress, data), data.size()) == data) << alphabet;
     }
+}
+
+// Codes packed lowest bit first into little-endian 32-bit words, each as wide as the stream's rule says.
+Bytes packed_codes(const std::vector<std::pair<unsigned, int>>& codes) {
+    Bytes out;
+    uint64_t pending = 0;
+    int bits = 0;
+    const auto store_word = [&] {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(pending >> 8 * i));
+        pending >>= 32;
+        bits = std::max(bits - 32, 0);
+    };
+    for (const auto& [code, width] : codes) {
+        pending |= uint64_t{code} << bits;
+        bits += width;
+        if (bits >= 32) store_word();
+    }
+    if (bits > 0) store_word();
+    return out;
+}
+
+// Once the dictionary is full nothing more is recorded, and the newest entry keeps its provisional last byte.
+TEST(Lzw, AFullDictionaryRecordsNothingMore) {
+    constexpr unsigned kFirstEntry = 257, kLastEntry = 65535;
+    std::vector<std::pair<unsigned, int>> codes;
+    for (unsigned entry = kFirstEntry; entry <= kLastEntry; ++entry)
+        codes.push_back({0, std::bit_width(entry - 1)});  // each byte code records the next entry
+    codes.push_back({1, 16});                             // would record entry 65536: nothing is recorded or finished
+    codes.push_back({kLastEntry, 16});                    // entry 65535: byte code 0 and its provisional last byte 0
+    const size_t zeros = kLastEntry - kFirstEntry + 1;
+    const Bytes out = expanded(packed_codes(codes), zeros + 3);
+    ASSERT_EQ(out.size(), zeros + 3);
+    EXPECT_EQ(static_cast<size_t>(std::count(out.begin(), out.begin() + zeros, 0)), zeros);
+    EXPECT_THAT(Bytes(out.begin() + zeros, out.end()), testing::ElementsAre(1, 0, 0));
 }
 
 TEST(Rle, SplitsRunsByItsRules) {

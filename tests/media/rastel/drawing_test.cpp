@@ -165,6 +165,23 @@ TEST(Lines, StampCentredPatternsCutToTheDestination) {
     line->methods = builtin_methods();
 }
 
+// A driver's table may lack the slot that a line needs: the line ends at once with 6 and draws nothing.
+TEST(Lines, AMissingSlotEndsTheLineWith6) {
+    const TestBitmap line = make_bitmap(6, 1, QV_FORMAT_GREY), pattern = make_bitmap(1, 1, QV_FORMAT_GREY, {9});
+    BitmapMethodTable table = *builtin_methods();
+    table.setPixel = nullptr;
+    table.bltCopy = nullptr;
+    line->methods = &table;
+    EXPECT_EQ(QV_drawLine(line.get(), 0, 0, 5, 0, 9), QV_FunctionNotSupported);
+    EXPECT_EQ(QV_drawDottedLine(line.get(), 0, 0, 5, 0, 9, 2), QV_FunctionNotSupported);
+    EXPECT_EQ(QV_drawPatternLine(line.get(), 0, 0, 5, 0, 1, pattern.get()), QV_FunctionNotSupported);
+    EXPECT_EQ(pixels_of(line.get()), Pixels(6, 0));
+    EXPECT_EQ(QV_drawLineAlpha(line.get(), 0, 0, 5, 0, 9, 0), QV_OK) << "this family writes through setPixelAlpha";
+    line->methods = builtin_methods();
+    EXPECT_EQ(line->lockCount, 0u);
+    EXPECT_EQ(pixels_of(line.get()), Pixels(6, 9));
+}
+
 TEST(Lines, AlphaAndDepthFollowThePixelSlots) {
     const TestBitmap grey = make_bitmap(3, 1, QV_FORMAT_GREY, {40, 40, 40});
     const TestBitmap depths = make_bitmap(3, 1, QV_FORMAT_GREY, {5, 4, 6});
