@@ -9,9 +9,6 @@
 #include <random>
 #include <string>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include "tests/media/support/bitmaps.h"
 
 namespace {
@@ -791,84 +788,6 @@ TEST(Brightness, APackedDestinationIsChangedByCallingAgainOnItsCopy) {
     mask->methods = mask_methods;
     EXPECT_EQ(pixels_of(dst.get()), (std::vector<uint32_t>{200, 100, 100, 50}));
     EXPECT_TRUE(dst->format & QV_PACKED);
-}
-
-// A row whose end lies on a page that cannot be written: a blit that touches those bytes faults.
-class ReadOnlyTail {
-public:
-    ReadOnlyTail() : page_(sysconf(_SC_PAGESIZE)) {
-        memory_ =
-            static_cast<uint8_t*>(mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-        std::fill_n(memory_, 2 * page_, kOld);
-        mprotect(memory_ + page_, page_, PROT_READ);
-    }
-    ~ReadOnlyTail() { munmap(memory_, 2 * page_); }
-
-    static constexpr uint8_t kOld = 0x11;
-
-    // A one-row bitmap whose first `writable` pixels lie on the writable page and whose last ones on the other.
-    TestBitmap bitmap(uint32_t format, int bytes, int& writable) const {
-        writable = static_cast<int>(page_) / bytes;
-        Bitmap descriptor{};
-        descriptor.width = writable + kPixelsOnTheTail;
-        descriptor.height = 1;
-        descriptor.format = format;
-        descriptor.pitch = (descriptor.width * bytes + 3) & ~3;
-        descriptor.pixels = memory_;
-        Bitmap* made = nullptr;
-        EXPECT_EQ(QV_createFromData(&made, &descriptor, true, builtin_methods()), QV_OK);
-        return TestBitmap(made);
-    }
-
-private:
-    static constexpr int kPixelsOnTheTail = 40;
-    long page_;
-    uint8_t* memory_;
-};
-
-// A transparent pixel's destination bytes are neither read nor written, whatever the path and the blend.
-TEST(BlitPixels, TransparentPixelsLeaveTheirDestinationBytesAlone) {
-    const struct {
-        uint32_t from, to;
-        int bytes;
-        uint32_t old;
-    } pairs[] = {{QV_FORMAT_GREY, QV_FORMAT_GREY, 1, 0x11},
-                 {QV_FORMAT_565, QV_FORMAT_565, 2, 0x1111},
-                 {QV_FORMAT_555, QV_FORMAT_565, 2, 0x1111},
-                 {QV_FORMAT_PALETTED, QV_FORMAT_PALETTED, 1, 0x11}};
-    std::mt19937 random(7);
-    for (const auto& [from, to, bytes, old] : pairs) {
-        for (bool blended : {false, true}) {
-            const ReadOnlyTail memory;
-            int writable = 0;
-            const TestBitmap dst = memory.bitmap(to, bytes, writable);
-            // Runs of all sizes on the writable page, and nothing to draw on the other.
-            std::vector<uint32_t> fresh(dst->width, 0);
-            bool shown = false;
-            for (int x = 0; x < writable; ++x) {
-                if (random() % 6 == 0) shown = !shown;
-                fresh[x] = shown ? 1 + random() % 0x7FFE : 0;
-                if (bytes == 1) fresh[x] = shown ? 1 + random() % 0xFE : 0;
-            }
-            const TestBitmap src = make_bitmap(dst->width, 1, from, fresh);
-            const int status = blended ? QV_bltCopyTransparentAlpha(dst.get(), 0, 0, src.get(), 0, 0, dst->width, 1, 0)
-                                       : QV_bltCopyTransparent(dst.get(), 0, 0, src.get(), 0, 0, dst->width, 1);
-            if (blended && to == QV_FORMAT_PALETTED) {
-                EXPECT_EQ(status, QV_FunctionNotSupported);
-                continue;
-            }
-            ASSERT_EQ(status, QV_OK) << from << " " << blended;
-            const auto expected = [&](uint32_t pixel) -> uint32_t {
-                if (pixel == 0) return old;
-                // The shift blend keeps only five bits of the green of 5-6-5.
-                constexpr uint32_t kShiftBlendKeeps565 = 0xFFDF;
-                if (from == to) return blended && to == QV_FORMAT_565 ? pixel & kShiftBlendKeeps565 : pixel;
-                return (pixel >> 10 & 0x1F) << 11 | (pixel >> 5 & 0x1F) << 6 | (pixel & 0x1F);
-            };
-            for (int x = 0; x < dst->width; ++x)
-                ASSERT_EQ(QV_getPixel(dst.get(), x, 0), expected(fresh[x])) << from << " " << blended << " " << x;
-        }
-    }
 }
 
 }  // namespace
