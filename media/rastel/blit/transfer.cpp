@@ -18,6 +18,8 @@
 namespace qv {
 namespace {
 
+constexpr int kLargestPixelBytes = 3;
+
 // Source pixels for a stretch of a destination row, in span_format of the source, with their bytes of the two maps.
 struct Samples {
     int x, y, count;  // x and y count from the corner of the destination rectangle
@@ -78,8 +80,32 @@ private:
             std::memcpy(out, in, block);
             return QV_OK;
         }
-        for (int y = 0; y < blit_.to.height; ++y, in += from.pitch, out += to.pitch) std::memmove(out, in, row_bytes);
+        // Only rows that share memory can draw over what they still have to read.
+        const bool smears = rules_.reads_as_drawn && !apart;
+        for (int y = 0; y < blit_.to.height; ++y, in += from.pitch, out += to.pitch) {
+            const std::uintptr_t ahead = reinterpret_cast<std::uintptr_t>(out) - reinterpret_cast<std::uintptr_t>(in);
+            if (smears && ahead > 0 && ahead < static_cast<std::uintptr_t>(row_bytes))
+                copy_forward(out, in, row_bytes, static_cast<std::ptrdiff_t>(ahead));
+            else
+                std::memmove(out, in, row_bytes);
+        }
         return QV_OK;
+    }
+
+    // A row drawn a little to the right of the row it reads, from the left: each pixel reads the ones before it as
+    // this copy has drawn them, so that the first pixels repeat.
+    void copy_forward(std::uint8_t* out, const std::uint8_t* in, std::ptrdiff_t row_bytes, std::ptrdiff_t ahead) const {
+        if (ahead >= from_bytes_) {
+            // A piece no longer than the distance never overlaps the bytes it is read from.
+            for (std::ptrdiff_t done = 0; done < row_bytes; done += ahead)
+                std::memcpy(out + done, in + done, std::min(ahead, row_bytes - done));
+            return;
+        }
+        for (std::ptrdiff_t done = 0; done < row_bytes; done += from_bytes_) {
+            std::uint8_t pixel[kLargestPixelBytes];
+            std::memcpy(pixel, in + done, from_bytes_);
+            std::memcpy(out + done, pixel, from_bytes_);
+        }
     }
 
     void draw_run(int y, const Run& run) {

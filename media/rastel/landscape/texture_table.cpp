@@ -26,7 +26,7 @@ int qv::append_water_ring(Landscape& land, Material& material, int count, int al
 void qv::renumber_textures(Landscape& land, NewTable& table, const std::int16_t* new_numbers) {
     const auto untextured = static_cast<std::int16_t>(std::min<int>(table.textureCount + 1, LS_MOST_TEXTURES));
     for (std::int16_t& number : textures_of(land)) {
-        if (number != 0) number = has_entry_for(land, number) ? new_numbers[number - 1] : untextured;
+        if (number > 0) number = has_entry_for(land, number) ? new_numbers[number - 1] : untextured;
     }
     table.install_in(land);
 }

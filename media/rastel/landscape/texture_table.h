@@ -134,7 +134,9 @@ int append_textures(Landscape& land, TextureList list, TextureRange& appended, s
 // Appends the first `count` textures of a material, blended by `alpha`, both to it and to the landscape's table.
 int append_water_ring(Landscape& land, Material& material, int count, int alpha, TextureRange& appended);
 
-// Installs a table, in which old entry i has the number `new_numbers[i]`. What was untextured stays so.
+// Installs a table, in which old entry i has the number `new_numbers[i]`. A number beyond the old table becomes the one
+// after the new table, so that its quad is still drawn untextured; 0 and the numbers below it, which name no entry,
+// stay as they are.
 void renumber_textures(Landscape& land, NewTable& table, const std::int16_t* new_numbers);
 
 }  // namespace qv

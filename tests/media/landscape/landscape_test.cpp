@@ -573,4 +573,39 @@ TEST_F(Generators, ARiverWithItsBanksAtItsBedsHeightCarvesItsBedButMakesNoWater)
     LS_deleteMaterial(material);
 }
 
+// Under the water the river gives back a starting texture of a higher alpha, but only one that the table holds: a
+// starting number beyond the table has no alpha to compare, and the river's own stays.
+TEST_F(Generators, ARiverGivesBackOnlyTexturesOfTheTableThatAreLessTransparent) {
+    std::vector<uint16_t> river(kMap * kMap), beds(kMap * kMap), waters(kMap * kMap);
+    for (const int16_t start : {1, 50}) {
+        Material* material = nullptr;
+        ASSERT_EQ(LS_createMaterial(&material, 1), QV_OK);
+        LS_setMaterialTextures(material, 0, &textures_[2], 1, 0, 0);
+        std::ranges::fill(beds, 0);
+        std::ranges::fill(waters, 0);
+        const Land land = flat(100);
+        LS_createBasicTextureMap(land.get(), 1, textures_.data(), 1);
+        LS_setTextures(land.get(), 0, textures_.data(), 1, 0, 255);
+        std::fill_n(land->textureMap, kMap * kMap, start);
+        // The bed takes entry 2 at alpha 200, the one ring entry 3 at alpha 10.
+        ASSERT_EQ(LS_createRiver(land.get(), river.data(), 3, 16, 16, 255, 0, 20, 40, 1, material, 10, 200, beds.data(),
+                                 waters.data(), 0, 2, nullptr, nullptr, 0),
+                  QV_OK);
+        int wet = 0;
+        for (int z = 1; z < kMap - 1; ++z) {
+            for (int x = 1; x < kMap - 1; ++x) {
+                const int i = z * kMap + x;
+                if (!waters[i]) continue;
+                ++wet;
+                if (start == 1)
+                    EXPECT_EQ(land->textureMap[i], 1) << i;
+                else
+                    EXPECT_TRUE(land->textureMap[i] == 2 || land->textureMap[i] == 3) << i;
+            }
+        }
+        EXPECT_GT(wet, 0) << start;
+        LS_deleteMaterial(material);
+    }
+}
+
 }  // namespace

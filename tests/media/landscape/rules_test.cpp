@@ -331,13 +331,15 @@ TEST_F(Rules, OrderingAndCompressingRenumberTheMapAndKeepUntexturedPoints) {
     Texture* const table[] = {textures[1], textures[0], textures[1]};
     LS_setTextureCount(land, 3);
     LS_setTextures(land, 0, table, 3, 0, 0);
-    std::ranges::copy(std::array<int16_t, 4>{1, 2, 3, 9}, land->textureMap);
-    const auto first_five = [&] { return std::vector(land->textureMap, land->textureMap + 5); };
+    // 9 lies beyond the table and ends after it; a number below 0 names no entry and stays as it is.
+    std::ranges::copy(std::array<int16_t, 5>{1, 2, 3, 9, -5}, land->textureMap);
+    const auto first_six = [&] { return std::vector(land->textureMap, land->textureMap + 6); };
     ASSERT_EQ(LS_compressTextureMap(land), QV_OK);
-    EXPECT_THAT(first_five(), ElementsAre(1, 2, 1, 3, 0));
+    EXPECT_THAT(first_six(), ElementsAre(1, 2, 1, 3, -5, 0));
+    EXPECT_EQ(land->textureCount, 2);
     EXPECT_EQ(LS_orderTextures(land, materials, 1), QV_TextureNotFound);
     ASSERT_EQ(LS_orderTextures(land, materials, 2), QV_OK);
-    EXPECT_THAT(first_five(), ElementsAre(2, 1, 2, 3, 0));
+    EXPECT_THAT(first_six(), ElementsAre(2, 1, 2, 3, -5, 0));
 }
 
 TEST_F(Rules, EdgePiecesSurroundARectangle) {
@@ -573,6 +575,75 @@ TEST_F(Rules, TallerPointsShowFromNearerRows) {
     LS_setScale(land, long_rows);
     LS_precalculateTransformation(land, camera);
     EXPECT_THAT((std::array{land->heightRowShift[3], land->heightRowShift[255]}), ElementsAre(3, 255));
+}
+
+// A shift below 0 would move the top of the view down, and for a large one read a row past the map: it never widens
+// the view or the drawn block.
+TEST_F(Rules, AShiftBelowZeroNeverWidensTheViewOrTheDrawing) {
+    std::fill_n(land->heightMap, kSide * kSide, 1);
+    LS_createBasicTextureMap(land, 1, textures, 1);
+    look_down_across();
+    const auto seen = [&] {
+        EXPECT_EQ(LS_prepareDraw(land, camera, 0), QV_OK);
+        EXPECT_EQ(LS_drawLandscape(land, camera, true, 0, 0, 255, 0, 0, -1, -1), QV_OK);
+        const LandscapeRect& rect = land->visibleRect;
+        return std::array{rect.visibleX, rect.visibleZ, rect.visibleWidth, rect.visibleHeight, land->triangleCount};
+    };
+    const auto unwidened = seen();
+    ASSERT_GT(unwidened[4], 0);
+    for (const int shift : {-3, -100}) {
+        std::fill(std::begin(land->heightRowShift) + 1, std::end(land->heightRowShift), shift);
+        EXPECT_EQ(seen(), unwidened) << shift;
+    }
+}
+
+// Drawing reads the camera and the device's target: a bad camera is refused, and so is a screen that has lost its
+// bitmap, with nothing drawn and the count kept.
+TEST_F(Rules, DrawingRefusesABadCameraAndAScreenWithoutItsBitmap) {
+    look_down_across();
+    TestBitmap buffer = make_bitmap(48, 48, QV_FORMAT_565);
+    Screen screen{};
+    screen.drawBuffer = buffer.get();
+    screen.modeFlags = 0x04;
+    Device3D* on_screen = nullptr;
+    ASSERT_EQ(QV_create3DDevice_Screen(&on_screen, &screen, 0, 0, true, &methods), QV_OK);
+    Landscape* shown = nullptr;
+    ASSERT_EQ(LS_createLandscape(&shown, on_screen, kSide, kSide, LS_GREY_LIGHT), QV_OK);
+    LS_createBasicTextureMap(shown, 1, textures, 1);
+    EXPECT_EQ(LS_drawLandscape(shown, nullptr, true, 0, 0, 255, 0, 0, -1, -1), QV_IllegalParameter);
+    ASSERT_EQ(LS_drawLandscape(shown, camera, true, 0, 0, 255, 0, 0, -1, -1), QV_OK);
+    const int drawn = shown->triangleCount;
+    ASSERT_GT(drawn, 0);
+    const std::vector<uint32_t> picture = pixels_of(buffer.get());
+    screen.drawBuffer = nullptr;
+    EXPECT_EQ(LS_drawLandscape(shown, camera, true, 0, 0, 255, 0, 0, -1, -1), QV_ModeNotSet);
+    EXPECT_EQ(shown->triangleCount, drawn);
+    EXPECT_EQ(pixels_of(buffer.get()), picture);
+    screen.drawBuffer = buffer.get();
+    LS_deleteLandscape(shown);
+    QV_delete3DDevice(on_screen);
+}
+
+// A number below 0 names no entry of the table, like one beyond it, and its quad is drawn untextured.
+TEST_F(Rules, ANumberBelowZeroIsDrawnUntextured) {
+    LS_setTextureCount(land, 1);
+    LS_setTextures(land, 0, textures, 1, 0, 0);
+    std::fill_n(land->textureMap, kSide * kSide, int16_t{-2});
+    Device3DMethodTable recording = methods;
+    recording.drawTriangleGouraudShade = record_untextured<kUntextured>;
+    recording.drawTexturedTriangleGouraudShade = record_textured<kPlain>;
+    const Device3DMethodTable* own = device->methods;
+    device->methods = &recording;
+    look_down_across();
+    submitted.clear();
+    ASSERT_EQ(LS_drawLandscape(land, camera, true, 0xABC, 0, 255, 0, 0, -1, -1), QV_OK);
+    device->methods = own;
+    ASSERT_GT(submitted.size(), 0u);
+    EXPECT_EQ(static_cast<size_t>(land->triangleCount), submitted.size());
+    for (const Submitted& triangle : submitted) {
+        EXPECT_EQ(triangle.operation, kUntextured);
+        EXPECT_EQ(triangle.what, 0xABCu);
+    }
 }
 
 TEST_F(Rules, ANewLandscapeIsFlatUntexturedAndOfScaleOne) {
@@ -1026,6 +1097,9 @@ TEST_F(Rules, ARoundAreaOfOneRadiusIsAFilledPolygonCutByTheMap) {
     EXPECT_EQ(LS_texturateRoundArea(land, 3, kSide, 0, 5, 5, 0, textures, 1), QV_CoordinateOutOfRange);
     EXPECT_EQ(LS_texturateRoundArea(land, 3, 2, 2, 6, 5, 0, textures, 1), QV_IllegalParameter);
     EXPECT_EQ(LS_texturateRoundArea(land, 3, 2, 2, 5, 5, -1, textures, 1), QV_IllegalParameter);
+    // The pointers are tested before the disc.
+    EXPECT_EQ(LS_texturateRoundArea(land, 3, kSide, 0, 5, 5, 0, nullptr, 1), QV_IllegalParameter);
+    EXPECT_EQ(LS_texturateRoundArea(land, 3, kSide, 0, 5, 5, 0, textures, 0), QV_CoordinateOutOfRange);
     EXPECT_EQ(land->textureCount, entries);
 }
 

@@ -639,6 +639,42 @@ TEST(ScaledPixels, WithinOneBitmapReadWhatIsAlreadyDrawn) {
     }
 }
 
+// At one to one as well: a destination a little to the right of its source on the same row repeats the pixels that
+// the row drew first, one to the left reads them before they are drawn over, and each row reads the rows above it as
+// drawn. The plain copy, the keyed one and the blended one agree in every format they can share.
+TEST(ScaledPixels, AtOneToOneWithinOneBitmapReadWhatIsAlreadyDrawn) {
+    const std::vector<uint32_t> row{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const struct {
+        int dx, dy, sx, sy, w, h;
+        std::vector<uint32_t> result;
+    } cases[] = {
+        {1, 0, 0, 0, 5, 1, {1, 1, 1, 1, 1, 1, 7, 8, 9, 10}},
+        {3, 0, 1, 0, 6, 1, {1, 2, 3, 2, 3, 2, 3, 2, 3, 10}},
+        {0, 0, 2, 0, 5, 1, {3, 4, 5, 6, 7, 6, 7, 8, 9, 10}},
+        // Whole rows, one below their source: every row takes the first.
+        {0, 1, 0, 0, 10, 2, {1, 2, 3, 4, 5,  6, 7, 8, 9, 10, 1, 2, 3, 4, 5,
+                             6, 7, 8, 9, 10, 1, 2, 3, 4, 5,  6, 7, 8, 9, 10}},
+    };
+    for (const uint32_t format : {QV_FORMAT_GREY, QV_FORMAT_PALETTED, QV_FORMAT_565, QV_FORMAT_24BIT}) {
+        for (const char* blit : {"bltStretch", "bltStretchTransparent", "bltStretchAlpha"}) {
+            if (format == QV_FORMAT_PALETTED && std::string(blit) == "bltStretchAlpha") continue;
+            for (const auto& [dx, dy, sx, sy, w, h, result] : cases) {
+                std::vector<uint32_t> values;
+                for (int y = 0; y < 3; ++y) values.insert(values.end(), row.begin(), row.end());
+                if (dy > 0) std::fill(values.begin() + 10, values.end(), 0);
+                const TestBitmap bitmap = make_bitmap(10, 3, format, values);
+                Arguments a{};
+                a.dst = a.src = bitmap.get(), a.dx = dx, a.dy = dy, a.sx = sx, a.sy = sy;
+                a.dw = a.sw = w, a.dh = a.sh = h;
+                EXPECT_EQ(export_named(blit).call(a), QV_OK);
+                const std::vector<uint32_t> drawn = pixels_of(bitmap.get());
+                EXPECT_EQ(std::vector(drawn.begin(), drawn.begin() + std::ssize(result)), result)
+                    << blit << " in format " << format << " to " << dx << ", " << dy;
+            }
+        }
+    }
+}
+
 // The scaled frame locks every bitmap before it looks at the pixels of any.
 TEST(ScaledPixels, LockEveryBitmapBeforeTestingPixels) {
     const TestBitmap dst = make_bitmap(4, 1, QV_FORMAT_GREY), src = make_bitmap(4, 1, QV_FORMAT_GREY);

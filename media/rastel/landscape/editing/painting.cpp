@@ -97,11 +97,11 @@ int LS_spreadExtendedTextures(Landscape* landscape, uint32_t seed, Texture* cons
 
 int LS_texturateRoundArea(Landscape* landscape, uint32_t seed, int centreX, int centreZ, int innerRadius,
                           int outerRadius, int variation, Texture* const* textures, int count) {
-    if (is_bad_write_ptr(landscape)) return QV_IllegalParameter;
+    if (is_bad_write_ptr(landscape) || is_bad_read_ptr(textures)) return QV_IllegalParameter;
     const TextureMap numbers = textures_of(*landscape);
     const RoundArea area{{centreX, centreZ}, innerRadius, outerRadius, variation};
     if (const int status = check_round_area(numbers, area)) return status;
-    if (is_bad_read_ptr(textures) || count < 1) return QV_IllegalParameter;
+    if (count < 1) return QV_IllegalParameter;
 
     StandardRandom random(seed);
     TextureRange appended;
