@@ -12,6 +12,8 @@ constexpr MessageContext notice_context_with_reason(PhraseId title) {
     return phrase_context(title, title + 1, title + 2);
 }
 
-inline void post_notice(const MessageContext& context) { post_urgent_message(MESSAGE_GENERAL, 0, 0, context); }
+// Most wait in the message log; the reopening of trade after an invasion is opened at once.
+inline void post_notice(const MessageContext& context) { post_city_message(MESSAGE_GENERAL, 0, 0, context); }
+inline void post_urgent_notice(const MessageContext& context) { post_urgent_message(MESSAGE_GENERAL, 0, 0, context); }
 
 }  // namespace orvo

@@ -6,10 +6,13 @@
 #include "game/economy/people/immigration.h"
 #include "game/economy/people/labor.h"
 #include "game/economy/people/sentiment.h"
+#include "game/economy/trade/partners.h"
 #include "game/myth/army/recruits.h"
 #include "game/scenario/messages/message_log.h"
+#include "game/scenario/phrases/phrase_ids.h"
 #include "game/shell/base/hooks/view.h"
 #include "game/shell/base/model_files.h"
+#include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
 #include "tests/economy/economy_test.h"
 
@@ -359,6 +362,41 @@ TEST_F(People, BuildingsGetExactlyTheirCategorysShare) {
     EXPECT_EQ(first.employees, 2);
     EXPECT_EQ(second.employees, 1);
     EXPECT_EQ(without_road.employees, 0);
+}
+
+// The city's own news waits in the message log; only trade reopening after an invasion is told at once.
+TEST_F(People, DebtAndMilestonesWaitInTheLogButReopenedTradeIsToldAtOnce) {
+    struct Case {
+        int title;
+        bool opens;
+        void (*post)();
+    };
+    const Case cases[] = {
+        {PHRASE_still_in_debt_title, false,
+         [] {
+             city.treasury = -1;
+             city.months_in_debt = kMonthsPerYear - 1;
+             debt_warning_check();
+         }},
+        {PHRASE_population_100_title, false,
+         [] {
+             city.population = 150;
+             immigration_update();
+         }},
+        {PHRASE_orvo_invasion_trade_resumes_title, true,
+         [] {
+             set_trade_message_timer(BLOCKADE_BOTH, 1);
+             trade_step();
+         }},
+    };
+    for (const Case& c : cases) {
+        current_screen = ScreenId::City;
+        const int logged = message_log.count;
+        c.post();
+        ASSERT_EQ(message_log.count, logged + 1) << c.title;
+        EXPECT_EQ(message_log.entries[0].context.title_phrase, c.title);
+        EXPECT_EQ(current_screen, c.opens ? ScreenId::MessageWindow : ScreenId::City) << c.title;
+    }
 }
 
 TEST_F(People, TheShownUnemploymentClimbsSlowlyAndFallsAtOnce) {

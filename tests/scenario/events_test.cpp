@@ -11,6 +11,7 @@
 #include "game/scenario/events/divine_events.h"
 #include "game/scenario/events/event_kinds.h"
 #include "game/scenario/events/offers.h"
+#include "game/scenario/events/request_outcomes.h"
 #include "game/scenario/events/requests.h"
 #include "game/scenario/goals/goal.h"
 #include "game/scenario/phrases/text_tokens.h"
@@ -476,6 +477,88 @@ TEST_F(Events, OnlyALandingOpensAtOnceAndOtherNewsWaitsInTheLog) {
     announce_invasion_landing(invasion, tile_index(scenario.exit_point.pos()));
     EXPECT_EQ(last_message().title_phrase, PHRASE_invasion_title);
     EXPECT_EQ(current_screen, ScreenId::MessageWindow);
+}
+
+// An offer, a city's answer to the outcome of a request and the news of wages, prices and moods wait in the log; a
+// request, a change in a city's standing and a change of favour that is an event of its own open at once.
+TEST_F(Events, OffersAndAnswersWaitInTheLogWhileRequestsAndChangesOfStandingOpenAtOnce) {
+    struct Case {
+        int title;
+        bool opens;
+        void (*post)();
+    };
+    const Case cases[] = {
+        {PHRASE_gift_title, false, [] { step_event(schedule(EVENT_GIFT, 0, ALLY, ITEM_MONEY, 500)); }},
+        {PHRASE_gift_title, false,
+         [] {
+             ScenarioEvent& refused = schedule(EVENT_GIFT, 0, ALLY, ITEM_MONEY, 500);
+             refused.state = OFFER_REFUSED;
+             step_event(refused);
+         }},
+        {PHRASE_gift_title, false,
+         [] {  // with no storehouse, none of it is stored
+             ScenarioEvent& accepted = schedule(EVENT_GIFT, 0, ALLY, GOOD_MARBLE, 10);
+             accepted.state = OFFER_ACCEPTED;
+             step_event(accepted);
+         }},
+        {PHRASE_support_troops_depart_title, false,
+         [] {
+             ScenarioEvent& support = schedule(EVENT_REQUEST_GRANTED, 0, ALLY, ITEM_TROOPS, 10);
+             support.active = 1;
+             support.state = OFFER_TROOPS_STAYING;
+             support.countdown = 1;
+             step_event(support);
+         }},
+        {PHRASE_favor_change_title_I, false,
+         [] {
+             ScenarioEvent& request = schedule(EVENT_REQUEST, 0, ALLY, ITEM_MONEY, 1000);
+             request.state = REQUEST_MET_IN_TIME;
+             apply_request_outcome(request);
+         }},
+        {PHRASE_favor_change_title_I, false,
+         [] {
+             ScenarioEvent& tribute = schedule(EVENT_TRIBUTE_DUE, 0, RIVAL, ITEM_MONEY, 1000);
+             tribute.state = REQUEST_MET_IN_TIME;
+             apply_tribute_outcome(tribute);
+         }},
+        {PHRASE_gift_received_money_title, false,
+         [] { thank_for_player_gift(schedule(EVENT_REQUEST, 0, ALLY, ITEM_MONEY, 500, REQUEST_PLAYER_ACTION)); }},
+        {PHRASE_got_enough_money_S_title, false,
+         [] {
+             city.treasury = 0;
+             ScenarioEvent& request = schedule(EVENT_REQUEST, 0, ALLY, ITEM_MONEY, 1000);
+             request.months_allowed = 3;
+             pass_months(1);
+             city.treasury = kFunds;
+             current_screen = ScreenId::City;
+             step_event(request);
+         }},
+        {PHRASE_wage_change_title_I, false, [] { step_event(schedule(EVENT_WAGE_RISE, 0, 0, 0, 1)); }},
+        {PHRASE_price_change_title_I, false, [] { step_event(schedule(EVENT_PRICE_RISE, 0, 0, GOOD_WINE, 7)); }},
+        {PHRASE_rival_away_title, false, [] { step_event(schedule(EVENT_RIVAL_AWAY, 0, RIVAL)); }},
+        {PHRASE_ally_resentful_title, false, [] { step_event(schedule(EVENT_MOOD, 0, ALLY)); }},
+        {PHRASE_demand_refused_title, false, [] { step_event(schedule(EVENT_DEMAND_REFUSED, 0, RIVAL)); }},
+        {PHRASE_general_request_title_S, true,
+         [] {
+             ScenarioEvent& request = schedule(EVENT_REQUEST, 0, ALLY, ITEM_MONEY, 1000);
+             request.months_allowed = 3;
+             pass_months(1);
+             current_screen = ScreenId::City;
+             request.countdown = request.months_allowed + 1;
+             step_event(request);
+         }},
+        {PHRASE_favor_change_title_I, true, [] { step_event(schedule(EVENT_FAVOUR_RISE, 0, ALLY, 0, 5)); }},
+        {PHRASE_trade_shuts_down_title, true,
+         [] { step_event(schedule(EVENT_CITY_STATUS, 0, ALLY, 0, 0, CHANGE_TRADE_SHUTS_DOWN)); }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        current_screen = ScreenId::City;
+        c.post();
+        ASSERT_GT(message_log.count, 0) << c.title;
+        EXPECT_EQ(last_message().title_phrase, c.title);
+        EXPECT_EQ(current_screen, c.opens ? ScreenId::MessageWindow : ScreenId::City) << c.title;
+    }
 }
 
 // The briefing shows a quest with the quest's own words, whatever message the log has selected.

@@ -194,6 +194,7 @@ const Value kValues[] = {
     {"enemies", [] { return military.enemy_figures; }},
     {"messages", [] { return message_log.count; }},
     {"message_shown", shown_message_type},
+    {"newest_message", [] { return message_log.count == 0 ? 0 : message_log.entries[0].type; }},
     {"edited", [] { return edited_value(argument); }},
     {"outcome", [] { return mission_outcome; }},
     {"goal", goal_progress},

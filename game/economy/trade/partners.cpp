@@ -35,11 +35,11 @@ void count_down_blockades() {
     const bool sea = count_down_blockade(city.sea_blockade_days);
     const bool land = count_down_blockade(city.land_blockade_days);
     if (sea && land) {
-        post_notice(notice_context_with_reason(PHRASE_orvo_invasion_trade_resumes_title));
+        post_urgent_notice(notice_context_with_reason(PHRASE_orvo_invasion_trade_resumes_title));
     } else if (sea) {
-        post_notice(notice_context_with_reason(PHRASE_poseidon_invasion_trade_resumes_title));
+        post_urgent_notice(notice_context_with_reason(PHRASE_poseidon_invasion_trade_resumes_title));
     } else if (land) {
-        post_notice(notice_context_with_reason(PHRASE_hermes_invasion_trade_resumes_title));
+        post_urgent_notice(notice_context_with_reason(PHRASE_hermes_invasion_trade_resumes_title));
     }
 }
 

@@ -83,7 +83,7 @@ OfferTerms terms_of(const ScenarioEvent& event, bool last_chance) {
 }
 
 void close_offer(ScenarioEvent& event, OfferPhrase member) {
-    post_urgent_message(MESSAGE_OFFER, event.index, 0, offer_context(event, member));
+    post_city_message(MESSAGE_OFFER, event.index, 0, offer_context(event, member));
     finish_event(event);
 }
 
@@ -102,7 +102,7 @@ void take_goods(const ScenarioEvent& event) {
     const int stored = is_good_item(good) ? city_store_good(good, event_scale(event, good)) : 0;
     MessageContext context = offer_context(event, OFFERING_ACCEPTED);
     context.amount_granted = stored / item_load_units(good);
-    if (context.amount_granted < event.amount) post_urgent_message(MESSAGE_OFFER, event.index, 0, context);
+    if (context.amount_granted < event.amount) post_city_message(MESSAGE_OFFER, event.index, 0, context);
 }
 
 void welcome_troops(ScenarioEvent& event, WorldCity& sender) {
@@ -127,8 +127,8 @@ void step_support_troops(ScenarioEvent& event) {
     event.countdown = std::max(event.countdown - 1, 0);
     if (event.countdown > 0 || military.enemy_soldiers > 0 || military.enemy_transports > 0) return;
     if (WorldCity* sender = get_event_world_city(event)) write_off_city_army_of_event(event, *sender);
-    post_urgent_message(MESSAGE_GENERAL, event.index, 0,
-                        city_notice_context(PHRASE_support_troops_depart_title, event.city));
+    post_city_message(MESSAGE_GENERAL, event.index, 0,
+                      city_notice_context(PHRASE_support_troops_depart_title, event.city));
     finish_event(event);
 }
 
@@ -141,7 +141,7 @@ void make_offer(ScenarioEvent& event) {
     if (event.state == OFFER_FORFEITED) return close_offer(event, OFFERING_FORFEITED);
     // A player who does not want to be asked about tribute takes it.
     const bool unasked = event.kind == EVENT_TRIBUTE_PAID && message_display_mode(&context) != MessageDisplay::Full;
-    post_urgent_message(MESSAGE_OFFER, event.index, 0, context);
+    post_city_message(MESSAGE_OFFER, event.index, 0, context);
     if (unasked) accept_offer(event);
 }
 

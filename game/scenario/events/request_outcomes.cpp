@@ -137,7 +137,7 @@ void announce_outcome(const ScenarioEvent& event, RequestOutcome outcome, int ch
         title = event_needs_monster(event) ? PHRASE_monster_scared_off_title : PHRASE_attack_averted_title;
         if (event_needs_monster(event)) play_special_tune(SpecialTune::MonsterScaredOff);
     }
-    post_urgent_message(MESSAGE_GENERAL, event.index, 0, notice_of(event, title, outcome));
+    post_city_message(MESSAGE_GENERAL, event.index, 0, notice_of(event, title, outcome));
 }
 
 // A gift of money counts for more the larger it is and the poorer the giver.
@@ -223,7 +223,7 @@ void apply_tribute_outcome(const ScenarioEvent& event) {
     change_favour(*overlord, change, history_of(event, PHRASE_tribute_due_early_history_D + int{outcome}));
     MessageContext context = notice_of(event, favour_title(change), outcome);
     if (outcome == OUTCOME_NEVER && link_is_live(event, event.link_refused)) context.time_allotted = event.countdown;
-    post_urgent_message(MESSAGE_REQUEST, event.index, 0, context);
+    post_city_message(MESSAGE_REQUEST, event.index, 0, context);
 }
 
 GiftClass apply_player_gift_favour(const ScenarioEvent& event) {
@@ -246,8 +246,8 @@ GiftClass apply_player_gift_favour(const ScenarioEvent& event) {
 
 void thank_for_player_gift(const ScenarioEvent& event) {
     const int title = PHRASE_gift_received_money_title + kCauseBlock * apply_player_gift_favour(event);
-    post_urgent_message(MESSAGE_REQUEST, event.index, 0,
-                        outcome_message_context(event, title, title + CAUSE_TEXT, title + CAUSE_NO_REASON));
+    post_city_message(MESSAGE_REQUEST, event.index, 0,
+                      outcome_message_context(event, title, title + CAUSE_TEXT, title + CAUSE_NO_REASON));
 }
 
 }  // namespace orvo

@@ -85,7 +85,7 @@ void give_stock_notice(ScenarioEvent& event) {
     MessageContext context = outcome_message_context(event, title, title + NOTICE_TEXT, title + NOTICE_NO_REASON);
     context.time_allotted = event.countdown;
     context.reply_flags = REPLIES_TO_REQUEST;
-    post_urgent_message(MESSAGE_REQUEST, event.index, 0, context);
+    post_city_message(MESSAGE_REQUEST, event.index, 0, context);
 }
 
 void step_scheduled(ScenarioEvent& event) {

@@ -39,8 +39,8 @@ MessageContext foretold_context(const ScenarioEvent& event, int title, EventMome
     return context_of(event, title, title + (moment == EventMoment::Due ? FORETOLD_TEXT : FORETOLD_ORACLE));
 }
 
-void post_notice(const ScenarioEvent& event, int title, int value = 0) {
-    post_urgent_message(MESSAGE_GENERAL, value, 0, context_of(event, title, title + NOTICE_TEXT));
+void post_notice(const ScenarioEvent& event, int title) {
+    post_city_message(MESSAGE_GENERAL, 0, 0, context_of(event, title, title + NOTICE_TEXT));
 }
 
 struct TradeLevelChange {
@@ -93,7 +93,7 @@ void change_price(const ScenarioEvent& event, EventMoment moment) {
         context.announcement_phrase = rises ? PHRASE_CONDENSED_price_change_oracle_prediction_I
                                             : PHRASE_CONDENSED_price_change_oracle_prediction_D;
     }
-    post_urgent_message(MESSAGE_PRICE_CHANGE, event.amount, event.subtype, context);
+    post_city_message(MESSAGE_PRICE_CHANGE, event.amount, event.subtype, context);
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void step_wage_event(ScenarioEvent& event) {
     if (rises ? wage <= kHighestWage : wage >= kLowestWage) {
         if (moment == EventMoment::Due) city.standard_wage = wage;
         const int title = rises ? PHRASE_wage_change_title_I : PHRASE_wage_change_title_D;
-        post_urgent_message(MESSAGE_GENERAL, 0, 0, foretold_context(event, title, moment));
+        post_city_message(MESSAGE_GENERAL, 0, 0, foretold_context(event, title, moment));
     }
     if (moment == EventMoment::Due) run_comply_follow_up(event);
 }
@@ -148,7 +148,8 @@ void step_favour_event(ScenarioEvent& event) {
     if (!happens_now(event)) return;
     const bool rises = event.kind == EVENT_FAVOUR_RISE;
     const int cause = rises && get_event(event.parent_event) ? event.parent_event : event.index;
-    post_notice(event, rises ? PHRASE_favor_change_title_I : PHRASE_favor_change_title_D, cause);
+    const int title = rises ? PHRASE_favor_change_title_I : PHRASE_favor_change_title_D;
+    post_urgent_message(MESSAGE_GENERAL, cause, 0, context_of(event, title, title + NOTICE_TEXT));
     if (WorldCity* place = get_event_live_world_city(event))
         add_city_favour(*place, rises ? event.amount : -event.amount);
     event.active = 0;
@@ -160,7 +161,7 @@ void step_rival_away_event(ScenarioEvent& event) {
     WorldCity* rival = get_event_live_world_city(event);
     if (!rival || rival->status != STATUS_RIVAL || event.type != 0) return;
     lend_troops_for_a_year(*rival);
-    post_urgent_message(MESSAGE_GENERAL, 0, 0, foretold_context(event, PHRASE_rival_away_title, EventMoment::Due));
+    post_city_message(MESSAGE_GENERAL, 0, 0, foretold_context(event, PHRASE_rival_away_title, EventMoment::Due));
     run_comply_follow_up(event);
 }
 

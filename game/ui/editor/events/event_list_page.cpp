@@ -73,7 +73,7 @@ void draw_scroll_bar() {
 }  // namespace
 
 void draw_event_list() {
-    draw_editor_page({0, 0}, 40, 27, editor_text(kTitle));
+    draw_editor_page({0, 0}, 40, 27, editor_text(kTitle), LeaveHint::None);
     draw_fields(actions);
     for (int row = 0; row < kRows; ++row) draw_row(row);
     draw_scroll_bar();

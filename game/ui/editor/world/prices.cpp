@@ -150,7 +150,7 @@ bool picture_and_price_panel_input() {
 }
 
 void draw_goods_prices() {
-    draw_editor_page(kPricesPage, 36, 15, editor_text(kPricesTitle));
+    draw_editor_page(kPricesPage, 36, 15, editor_text(kPricesTitle), LeaveHint::None);
     draw_prices(page_prices, dialog_origin(), kIconAbove);
 }
 
