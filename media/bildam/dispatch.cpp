@@ -102,9 +102,8 @@ int QV_getBildamInterface(BildamMethodTable* table, const char* libraryName, con
 
 int QV_readBildam(const BildamMethodTable* table, const char* fileName, ImageHeader* header, uint8_t** pixels,
                   uint8_t** palette) {
+    // The caller's addresses are set by the format's reader alone, to null when it fails.
     if (any_bad(table, fileName) || any_given_but_bad(header, pixels, palette)) return QV_IllegalParameter;
-    if (pixels) *pixels = nullptr;
-    if (palette) *palette = nullptr;
     const FileName name(fileName);
     if (name.path.count == 0) return QV_IllegalParameter;
     if (!table->readImageHeader || !table->readImageData) return QV_FunctionNotSupported;
@@ -119,7 +118,8 @@ int QV_readBildam(const BildamMethodTable* table, const char* fileName, ImageHea
 
 int QV_writeBildam(const BildamMethodTable* table, const char* fileName, bool overwrite, const ImageHeader* header,
                    const uint8_t* pixels, const uint8_t* palette) {
-    if (any_bad(table, fileName) || are_bad_writer_arguments(header, pixels, palette)) return QV_IllegalParameter;
+    // The rows themselves are the format writer's to judge, once the file is made.
+    if (any_bad(table, fileName, header, pixels) || any_given_but_bad(palette)) return QV_IllegalParameter;
     if (header->pixelFormat == QV_IMAGE_PALETTED && !palette) return QV_PaletteNeeded;
     const FileName name(fileName);
     if (name.path.count == 0) return QV_IllegalParameter;

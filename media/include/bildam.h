@@ -88,11 +88,13 @@ QV_API int QV_getBildamInterface(BildamMethodTable* table, const char* libraryNa
 /* In a file name, spaces at the ends are dropped and a backslash separates folders too. A name without an extension
    is given the format's, unless it ends in a dot, which is dropped. */
 
-/* Reads the first image. Each of the three results may be null. */
+/* Reads the first image. Each of the three results may be null. The format's reader alone sets `pixels` and
+   `palette`, to null when it fails; a name that cannot be opened leaves them as they were. */
 QV_API int QV_readBildam(const BildamMethodTable* table, const char* fileName, ImageHeader* header, uint8_t** pixels,
                          uint8_t** palette);
 
-/* Only a paletted image needs `palette`. */
+/* Only a paletted image needs `palette`. The file is made before the format's writer judges the rows, and a file
+   that it refused or left half written stays. */
 QV_API int QV_writeBildam(const BildamMethodTable* table, const char* fileName, bool overwrite,
                           const ImageHeader* header, const uint8_t* pixels, const uint8_t* palette);
 

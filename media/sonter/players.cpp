@@ -12,9 +12,16 @@ int check_player(const SoundBufferPlayer* player, Results*... results) {
     return is_bad_write_ptr(player->voice) ? QV_SoundBufferDestroyed : QV_OK;
 }
 
+// A destroyed voice is told before a bad out pointer, which would otherwise be written through.
+template <class T>
+int check_getter(const SoundBufferPlayer* player, T* result) {
+    if (const int status = check_player(player)) return status;
+    return is_bad_write_ptr(result) ? QV_IllegalParameter : QV_OK;
+}
+
 template <class T>
 int get(const SoundBufferPlayer* player, std::atomic<T> VoiceState::*field, T* result) {
-    if (const int status = check_player(player, result)) return status;
+    if (const int status = check_getter(player, result)) return status;
     *result = player->voice->*field;
     return QV_OK;
 }
@@ -89,7 +96,7 @@ int QV_stopPlaying(SoundBufferPlayer* player) {
 }
 
 int QV_getCurrentPosition(SoundBufferPlayer* player, uint32_t* position) {
-    if (const int status = check_player(player, position)) return status;
+    if (const int status = check_getter(player, position)) return status;
     *position = player->voice->active ? player->voice->position.load() : 0;
     return QV_OK;
 }
@@ -137,8 +144,11 @@ int QV_setNextSoundBufferPlayer(SoundBufferPlayer* player, SoundBufferPlayer* ne
     return QV_OK;
 }
 
+// Its out pointer is tested together with the player.
 int QV_getNextSoundBufferPlayer(SoundBufferPlayer* player, SoundBufferPlayer** next) {
-    return get(player, &VoiceState::nextPlayer, next);
+    if (const int status = check_player(player, next)) return status;
+    *next = player->voice->nextPlayer;
+    return QV_OK;
 }
 
 // `pending` is read first, so that a hand-over in between cannot be missed.

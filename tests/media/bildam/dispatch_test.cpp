@@ -61,6 +61,47 @@ TEST_F(Dispatch, ReplacesAFileOnlyWhenAskedTo) {
     EXPECT_EQ(save(tga, "/dev/full.", make_image(1, 1, QV_IMAGE_24BIT, 0)), QV_FileWriteError);
 }
 
+TEST_F(Dispatch, SetsTheCallersAddressesOnlyThroughTheFormatsReader) {
+    ASSERT_EQ(save(tga, "shot", make_image(100, 100, QV_IMAGE_24BIT, QV_PACKER_NONE)), QV_OK);
+    BildamMethodTable no_reader = tga;
+    no_reader.readImageData = nullptr;
+    const struct {
+        const BildamMethodTable& format;
+        const char* name;
+        int status;
+    } refusals[] = {{tga, "   ", QV_IllegalParameter},
+                    {no_reader, "shot", QV_FunctionNotSupported},
+                    {tga, "none", QV_FileOpenError},
+                    {bmp, "shot.tga", QV_FileHeaderDestroyed}};
+    uint8_t stale = 0;
+    for (const auto& [format, name, status] : refusals) {
+        uint8_t *pixels = &stale, *palette = &stale;
+        EXPECT_EQ(QV_readBildam(&format, name, nullptr, &pixels, &palette), status) << name;
+        EXPECT_EQ(pixels, &stale);
+        EXPECT_EQ(palette, &stale);
+    }
+    // The reader itself answers for what it was given: here it finds no room for the pixels.
+    uint8_t *pixels = &stale, *palette = &stale;
+    heap.largest_block = 100 * 100 * 3 - 1;
+    EXPECT_EQ(QV_readBildam(&tga, "shot", nullptr, &pixels, &palette), QV_OutOfMemory);
+    heap.largest_block = UINT32_MAX;
+    EXPECT_EQ(pixels, nullptr);
+    EXPECT_EQ(palette, nullptr);
+}
+
+TEST_F(Dispatch, LeavesShortRowsToTheFormatsWriter) {
+    Image image = make_image(5, 3, QV_IMAGE_24BIT, QV_PACKER_NONE);
+    image.header.bytesPerRow = 14;
+    // The file is made first, and the writer's refusal leaves it as it was made.
+    EXPECT_EQ(save(tga, "short", image), QV_IllegalParameter);
+    ASSERT_TRUE(fs::exists("short.tga"));
+    EXPECT_EQ(fs::file_size("short.tga"), 0u);
+    image.header.pixelFormat = QV_IMAGE_PALETTED;
+    image.header.bytesPerRow = 4;
+    EXPECT_EQ(save(tga, "paletted", image), QV_PaletteNeeded);
+    EXPECT_FALSE(fs::exists("paletted.tga"));
+}
+
 TEST_F(Formats, ReadBackEveryKindThatTheyList) {
     const struct {
         const BildamMethodTable& format;

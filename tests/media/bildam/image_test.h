@@ -74,6 +74,8 @@ protected:
         uint8_t stale = 0;
         uint8_t *pixels = &stale, *palette = &stale;
         image.status = QV_readBildam(&format, name, &image.header, &pixels, &palette);
+        // A call refused before the format's reader ran leaves the caller's addresses as they were.
+        if (image.status != QV_OK && pixels == &stale && palette == &stale) return image;
         image.take(pixels, palette);
         return image;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/media/support/bitmaps.h"
+#include "tests/media/support/watched_heap.h"
 
 using testing::ElementsAre;
 
@@ -188,6 +189,15 @@ TEST_F(Rules, ACameraProjectsAboutTheScreensCentre) {
     EXPECT_EQ(QV_cameraProject(camera, at_the_eye), QV_ZValueOutOfRange);
 }
 
+TEST_F(Rules, ACameraRoundsEveryProductAndSumToAFloat) {
+    // Turned by 0.5 about z, x becomes y sin 0.5 + x cos 0.5. Exact products, rounded once, would give 0.40121195.
+    const float turned[6] = {0, 0, 0.5f};
+    QV_cameraSetRotation(camera, turned);
+    float point[] = {0.225f, -0.425f, 0};
+    ASSERT_EQ(QV_cameraTransform(camera, point), QV_OK);
+    EXPECT_EQ(point[0], 0.4012119174003601f);
+}
+
 TEST_F(Rules, ASpanIsShadedAndBlendedInFiveBitChannels) {
     // The texel's levels of 16 become 31 red, 15 green and 0 blue, whose lowest bit is always set.
     const uint32_t shade = 0x7FFF80;
@@ -240,6 +250,42 @@ TEST_F(Rules, RectanglesCoverAnOutlineAndStretchOverStrayCells) {
         memba_free(nodes[0].children);
         memba_free(nodes);
     }
+}
+
+TEST_F(Rules, StrayScansNeverLookAtTheOutermostRing) {
+    // The stray cell in column 9 stretches the first rectangle to column 11, the last, where no downward scan looks:
+    // the cell at (11, 9) lies on the ring, and the rectangle keeps its rows.
+    uint16_t mask[kSide][kSide] = {};
+    for (int i = 0; i < 16; ++i) mask[2 + i / 4][2 + i % 4] = 1;
+    mask[3][9] = mask[9][kSide - 1] = 1;
+    ShapeRectNode* nodes;
+    int count, depth;
+    ASSERT_EQ(LS_createShapeRectsTree(land, &mask[0][0], &nodes, &count, 2, 2, 2, LS_EXTEND_STRETCH, &depth), QV_OK);
+    std::vector<std::array<int, 4>> found;
+    for (int i = 0; i < count; ++i) found.push_back({nodes[i].x, nodes[i].y, nodes[i].width, nodes[i].height});
+    EXPECT_THAT(found, ElementsAre(std::array{2, 2, 8, 4}, std::array{2, 1, 3, 4}));
+    memba_free(nodes);
+}
+
+TEST_F(Rules, ACallWithoutRoomForItsWorkCopyLeavesTheMaskUncleaned) {
+    constexpr int kLarger = 16;  // so that the work copy is the largest block asked for
+    Landscape* larger;
+    ASSERT_EQ(LS_createLandscape(&larger, device, kLarger, kLarger, LS_GREY_LIGHT), QV_OK);
+    uint16_t mask[kLarger][kLarger] = {};
+    for (int i = 0; i < 16; ++i) mask[2 + i / 4][2 + i % 4] = 1;
+    mask[3][8] = 1;
+    ShapeRectNode* nodes = nullptr;
+    int count, depth;
+    heap.largest_block = sizeof mask - 1;
+    EXPECT_EQ(LS_createShapeRectsTree(larger, &mask[0][0], &nodes, &count, 2, 2, 2, LS_EXTEND_CLEAN, &depth),
+              QV_OutOfMemory);
+    heap.largest_block = UINT32_MAX;
+    EXPECT_EQ(mask[3][8], 1);
+    EXPECT_EQ(nodes, nullptr);
+    ASSERT_EQ(LS_createShapeRectsTree(larger, &mask[0][0], &nodes, &count, 2, 2, 2, LS_EXTEND_CLEAN, &depth), QV_OK);
+    EXPECT_EQ(mask[3][8], 0);
+    memba_free(nodes);
+    LS_deleteLandscape(larger);
 }
 
 TEST_F(Rules, RectanglesOfSizeOneFollowTheOutlineInTracingOrder) {

@@ -39,6 +39,7 @@ TEST_F(Buffers, FreeTheCallersSamplesOnlyIfTheyAreNotBorrowed) {
         ASSERT_EQ(QV_createSoundBufferFromData(&made, &description, borrowed, buffer_methods()), QV_OK);
         uint32_t size = 0;
         EXPECT_EQ(QV_getSoundBufferSize(made, &size), QV_OK);
+        EXPECT_EQ(QV_getSoundBufferSize(made, nullptr), QV_IllegalParameter);  // nothing is written through it
         EXPECT_EQ(std::tuple(size, made->lockCount, made->version, made->callerWord2),
                   std::tuple(6u, 0u, QV_VERSION, 12u));
         const int before = heap.live_blocks;

@@ -138,6 +138,10 @@ TEST_F(Devices, StartAndStopWithoutEffectAndPlayWhileAModeIsSet) {
         EXPECT_EQ(QV_stopDevicePlaying(device), QV_OK);
         EXPECT_EQ(device->modeState, state);
         EXPECT_EQ(QV_isDevicePlaying(device, &word), state != QV_SOUND_NO_MODE);
+        EXPECT_EQ(word, 0u);
+        word = 5;
+        // Without a word to clear, the answer is still given.
+        EXPECT_EQ(QV_isDevicePlaying(device, nullptr), state != QV_SOUND_NO_MODE);
         EXPECT_EQ(output.is_open, state == QV_SOUND_RUNNING);
     }
 }
@@ -193,5 +197,15 @@ TEST_F(Devices, RefuseBadPlayers) {
     EXPECT_FALSE(QV_isPlaying(&broken));
     EXPECT_EQ(QV_setNextSoundBufferPlayer(nullptr, good), QV_IllegalParameter);
     EXPECT_EQ(QV_getNextSoundBufferPlayer(good, nullptr), QV_IllegalParameter);
+    // The next player's out pointer is tested with the player; the other getters' after the voice.
+    EXPECT_EQ(QV_getNextSoundBufferPlayer(&broken, nullptr), QV_IllegalParameter);
+    uint32_t* const no_position = nullptr;
+    for (SoundBufferPlayer* player : {&broken, good}) {
+        const int status = player == good ? QV_IllegalParameter : QV_SoundBufferDestroyed;
+        EXPECT_EQ(QV_getVolume(player, nullptr), status);
+        EXPECT_EQ(QV_getPan(player, nullptr), status);
+        EXPECT_EQ(QV_getFrequency(player, nullptr), status);
+        EXPECT_EQ(QV_getCurrentPosition(player, no_position), status);
+    }
     EXPECT_EQ(QV_startPlaying(nullptr, 1), QV_IllegalParameter);
 }

@@ -74,10 +74,12 @@ Box take_run(const Path& points, int& next, int maxRectSize) {
 
 int build_outline_rects(const Mask& shapeMask, const Outline& outline, int maxRectSize, int extendMode,
                         ShapeRects& rects) {
-    if (extendMode == LS_EXTEND_CLEAN) erase_strays(shapeMask, outline);
-    // A stray cell stretches one rectangle only, and is then erased from this copy.
-    const WorkMask strays = WorkMask::copy_of(shapeMask);
+    // A stray cell stretches one rectangle only, and is then erased from this copy. It is had before the caller's mask
+    // is cleaned, so that a call without memory leaves that mask as it was.
+    const WorkMask strays{MapSize(shapeMask)};
     if (!strays) return QV_OutOfMemory;
+    if (extendMode == LS_EXTEND_CLEAN) erase_strays(shapeMask, outline);
+    strays.copy_from(shapeMask);
     rects.clear();
     for (int next = 0; next < outline.points.count();) {
         const Box run = take_run(outline.points, next, maxRectSize);
