@@ -15,6 +15,7 @@
 #include "game/map/construction/placement.h"
 #include "game/map/construction/undo.h"
 #include "game/map/footprints.h"
+#include "game/map/routes/road_laying.h"
 #include "game/map/routes/route_search.h"
 #include "game/map/terrain/road_images.h"
 #include "game/myth/monuments/monument.h"
@@ -513,6 +514,29 @@ TEST_F(Construction, AnAvenueIsOneBuildingAlongARoadAndHasNoLoneSections) {
     build(BUILD_DIG, {44, 51});
     EXPECT_EQ(count_buildings(BuildingState::Free), kBuildingCount);
     EXPECT_EQ(count_tiles(TERRAIN_ROAD), 21);
+}
+
+// A road laid back from its end along an earthquake's crack stops at the second crack tile, which then has road beside
+// it along the crack. What it laid stays, the avenue's verge at its end included; the recount after the drag takes the
+// road off the verge again.
+TEST_F(Construction, ARoadThatStopsPartWayStillLeavesTheAvenuesVergeWithoutRoad) {
+    build(BUILD_ROAD, {60, 50}, {70, 50});
+    ASSERT_EQ(build(BUILD_AVENUE, {61, 51}, {69, 51}), 9 * cost(BUILD_AVENUE));
+    int east_west_crack = first_image(ImageGroup::QuakeCrack);
+    for (const int crack : {tile_index(55, 51), tile_index(56, 51)}) {
+        grids.terrain[crack] |= TERRAIN_ROCK;
+        grids.tile_marks[crack] |= MARK_QUAKE;
+        while (grids.terrain_image[crack] = east_west_crack, crack_axis(crack) != Axis::EastWest) ++east_west_crack;
+    }
+    recompute_land_routes();
+    ASSERT_TRUE(elevation_rock_takes_road(tile_index(56, 51)));
+    build(BUILD_ROAD, {50, 51}, {62, 51});
+    EXPECT_TRUE(has(57, 51, TERRAIN_ROAD));
+    EXPECT_FALSE(has(56, 51, TERRAIN_ROAD));
+    EXPECT_FALSE(has(50, 51, TERRAIN_ROAD));
+    EXPECT_FALSE(has(62, 51, TERRAIN_ROAD));
+    EXPECT_FALSE(has(61, 51, TERRAIN_ROAD));
+    EXPECT_EQ(&building_at(62, 51), &building_at(65, 50));
 }
 
 TEST_F(Construction, ABoulevardsRoadMayCrossASandbankButNotItsVerges) {

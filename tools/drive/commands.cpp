@@ -10,6 +10,7 @@
 #include "game/map/construction/undo.h"
 #include "game/map/map_geometry.h"
 #include "game/render/city/geometry.h"
+#include "game/scenario/campaign/adventure.h"
 #include "game/scenario/difficulty_tables.h"
 #include "game/scenario/goals/outcome.h"
 #include "game/scenario/messages/advice.h"
@@ -153,6 +154,13 @@ void shot(const Line& line) {
     if (!write_screen_png(path_of(line))) fail("cannot write " + line.rest);
 }
 
+// Only a tutorial has overseers to allow, and the editor lists none.
+void set_adventure_state(const Line& line) {
+    orvo::adventure.state = static_cast<orvo::AdventureState>(
+        std::clamp<int>(line.integer(1), orvo::ADVENTURE_BUILT_IN, orvo::ADVENTURE_TUTORIAL));
+    orvo::request_redraw();
+}
+
 void win(const Line&) {
     orvo::victory_forced = true;
     orvo::check_scenario_outcome();
@@ -197,6 +205,7 @@ constexpr Command kCommands[] = {
     {"list_messages", list_messages},
     {"skip_messages", skip_messages},
     {"difficulty", set_difficulty},
+    {"adventure_state", set_adventure_state},
     {"save", save},
     {"load", load},
     {"monkey", [](const Line& line) { run_monkey(line.integer(1), line.integer(2)); }},

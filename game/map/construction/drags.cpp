@@ -80,7 +80,7 @@ bool road_may_end_on(int tile, bool passes_obstacles) {
     return !terrain_has(tile, TERRAIN_WALL);
 }
 
-void drag_road(const Drag& drag) {
+void lay_dragged_road(const Drag& drag) {
     restore_ground_from_backup();
     const int end = tile_index(drag.x2, drag.y2);
     const bool ends_on_crack = is_quake_rock(end) && elevation_rock_takes_road(end);
@@ -91,6 +91,13 @@ void drag_road(const Drag& drag) {
     if (drag.preview) return;
     rebuild_ground_images(area_of(drag).grown(kRoadGroundReach), false, false);
     recompute_terrain_rect(area_of(drag));
+}
+
+// A road that stops part-way stays as far as it was laid, and may reach into an avenue's or a boulevard's verge: both
+// are counted and drawn again however the laying ended.
+void drag_road(const Drag& drag) {
+    lay_dragged_road(drag);
+    if (drag.preview) return;
     boulevard.refresh();
     avenue.refresh();
 }

@@ -52,11 +52,17 @@ void draw_labelled_button(const UiButton& button, std::string_view label, bool l
     draw_fitted_text(label, area_of(button, origin), lit ? Font::Hover : Font::Body);
 }
 
+Font field_font(const Field& field, bool lit) {
+    if (lit) return Font::Hover;
+    return field.chosen && field.chosen(field.button.param) ? Font::Gold : Font::Body;
+}
+
 void draw_fields(std::span<const Field> fields, Point origin) {
     for (const Field& field : fields) {
         if (!holds(field.shown)) continue;
         const bool lit = field.button.on_click && area_of(field.button, origin).contains(mouse.position());
-        draw_labelled_button(field.button, field.text(field.button.param), lit, origin);
+        draw_button_frame_at(field.button, lit, origin.x, origin.y);
+        draw_fitted_text(field.text(field.button.param), area_of(field.button, origin), field_font(field, lit));
     }
 }
 

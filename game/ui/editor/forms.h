@@ -14,11 +14,13 @@ namespace orvo {
 
 using Condition = bool (*)();
 
-// A button that shows a value. While it is not `shown` it takes no clicks.
+// A button that shows a value. While it is not `shown` it takes no clicks. One that is `chosen` (picked, or on) has
+// its text in the font of emphasis while the mouse is elsewhere.
 struct Field {
     UiButton button;
     std::string (*text)(int param);  // of the button's first parameter
     Condition shown = nullptr;
+    bool (*chosen)(int param) = nullptr;
 };
 
 // A text of TextGroup::Editor beside a field.
@@ -34,6 +36,8 @@ std::string editor_text(int index);
 void draw_fitted_text(std::string_view text, Rect area, Font font = Font::Body);
 void draw_labelled_button(const UiButton& button, std::string_view label, bool lit, Point origin = dialog_origin());
 void draw_fields(std::span<const Field> fields, Point origin = dialog_origin());
+// The font of a field's text: by hover first, then by whether it is chosen.
+Font field_font(const Field& field, bool lit);
 void draw_captions(std::span<const Caption> captions, Point origin = dialog_origin(), Font font = Font::Body);
 // True when the mouse is on one of them.
 bool handle_fields(std::span<Field> fields, Point origin = dialog_origin());

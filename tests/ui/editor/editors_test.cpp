@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "game/economy/city.h"
 #include "game/economy/trade/traders.h"
 #include "game/map/disasters/landslide.h"
@@ -11,12 +13,14 @@
 #include "game/scenario/events/event_kinds.h"
 #include "game/scenario/goals/outcome.h"
 #include "game/scenario/world/world_goods.h"
+#include "game/shell/base/display.h"
 #include "game/shell/base/files.h"
 #include "game/shell/base/fixed_text.h"
 #include "game/shell/base/game_flags.h"
 #include "game/shell/base/mouse.h"
 #include "game/shell/base/screen.h"
 #include "game/shell/base/settings.h"
+#include "game/shell/text/draw_text.h"
 #include "game/ui/debug/code_entry.h"
 #include "game/ui/editor/adventure/mission_goods.h"
 #include "game/ui/editor/adventure/mission_slots.h"
@@ -305,6 +309,57 @@ TEST_F(EditorTest, TheListsOfGoodsStaySortedAndWithinTheirLimits) {
     EXPECT_EQ(offered_trade_goods(partner, 0).size(), 15u);
     partner.sell_list[0] = 11;
     EXPECT_EQ(offered_trade_goods(partner, 0), std::vector<int>{0});
+}
+
+// A picked own good, and an overseer or the world map that a tutorial allows, are written in the font of emphasis;
+// the rest, and every good while the trade lists are edited, in the plain one. The mouse is off the page.
+TEST_F(EditorTest, WhatIsChosenOnTheGoodsAndOverseerPagesIsWrittenInItsOwnFont) {
+    const auto colours_in = [](Rect area) {
+        std::map<std::uint16_t, int> counts;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x) ++counts[back_buffer[y * screen_width + x]];
+        }
+        return counts;
+    };
+    clear_back_buffer();
+    const std::uint16_t blank = back_buffer[0];
+    draw_text("Urchins Housing", 0, 0, Font::Gold);
+    auto gold = colours_in({0, 0, 200, 30});
+    gold.erase(blank);
+    ASSERT_FALSE(gold.empty());
+    const std::uint16_t emphasis =
+        std::ranges::max_element(gold, {}, &std::pair<const std::uint16_t, int>::second)->first;
+    const auto written_in_emphasis = [&](Rect row) {
+        return colours_in({dialog_origin().x + row.x, dialog_origin().y + row.y, row.width, row.height})
+            .contains(emphasis);
+    };
+    const auto good_row = [](int good) { return Rect{24, 26 + 20 * good, 166, 19}; };
+    const auto overseer_row = [](int kind) { return Rect{30, 44 + 20 * kind, 260, 19}; };
+
+    pointer_input = {{0, 0}, false};
+    update_mouse_state();
+    adventure.editor.slot = 2;
+    adventure.editor.is_colony = 0;
+    scenario.own_goods = {};
+    scenario.own_goods[0] = GOOD_GOAT_PRODUCE;
+    enter_goods_screen(GoodsPage::Own);
+    clear_back_buffer();
+    draw_item_picker();
+    EXPECT_TRUE(written_in_emphasis(good_row(GOOD_GOAT_PRODUCE)));
+    EXPECT_FALSE(written_in_emphasis(good_row(GOOD_URCHIN)));
+    enter_goods_screen(GoodsPage::Trade);
+    clear_back_buffer();
+    draw_item_picker();
+    EXPECT_FALSE(written_in_emphasis(good_row(GOOD_GOAT_PRODUCE)));
+
+    adventure.overseer_flags[2] = {};
+    adventure.overseer_flags[2][3] = 1;
+    adventure.world_map_flags[2] = 1;
+    clear_back_buffer();
+    draw_settings_rows();
+    EXPECT_TRUE(written_in_emphasis(overseer_row(3)));
+    EXPECT_FALSE(written_in_emphasis(overseer_row(0)));
+    EXPECT_TRUE(written_in_emphasis(overseer_row(kOverseerKinds)));
 }
 
 // A favour is a share of 0 to 100; one typed beyond it would match none of a city's moods.

@@ -64,11 +64,15 @@ std::string good_text(int good) {
     return name + ": " + editor_text(holds(bought(), good) ? kBuys : kSells);
 }
 
+// Only the city's own goods are told by their font; the traded ones say which list they are on.
+bool is_picked_own_good(int good) { return page == GoodsPage::Own && holds(own_goods(), good); }
+
 std::vector<Field> good_fields = [] {
     std::vector<Field> fields;
     const Handler pick = [] { page == GoodsPage::Own ? toggle_own_good(widget_param) : cycle_list_good(widget_param); };
     for (int good = kFirstGood; good <= kLastStoredGood; ++good) {
-        fields.push_back({{24, 26 + 20 * good, 190, 45 + 20 * good, pick, good}, good_text});
+        fields.push_back(
+            {{24, 26 + 20 * good, 190, 45 + 20 * good, pick, good}, good_text, nullptr, is_picked_own_good});
     }
     return fields;
 }();
@@ -124,13 +128,6 @@ void draw_goods(GoodsList list, int y, int pitch) {
     }
 }
 
-void draw_ticks() {
-    for (const Field& field : good_fields) {
-        if (holds(own_goods(), field.button.param))
-            draw_image(ImageGroup::CheckMark, 0, origin_x + field.button.x1 + 8, origin_y + field.button.y1 + 2);
-    }
-}
-
 }  // namespace
 
 void sort_goods_list(std::span<std::uint8_t> list) {
@@ -160,10 +157,7 @@ void draw_item_picker() {
     const bool own = page == GoodsPage::Own;
     draw_editor_page({0, 0}, 30, 28, "");
     draw_fields(good_fields);
-    if (own) {
-        draw_ticks();
-        return draw_goods(own_goods(), kSellingY, 30);
-    }
+    if (own) return draw_goods(own_goods(), kSellingY, 30);
     draw_goods(sold(), kSellingY, kTradePitch);
     draw_goods(bought(), kBuyingY, kTradePitch);
     draw_fields(trade_fields);

@@ -161,11 +161,14 @@ void toggle_mission_world_map_flag() {
     flag = !flag;
 }
 
+bool is_overseer_row_on(int kind) {
+    const int slot = edited_mission_slot();
+    return kind == kOverseerKinds ? get_mission_world_map_flag(slot) : get_mission_overseer_flag(slot, kind);
+}
+
 std::string overseer_text(int kind) {
     const std::string name = text_get(TextGroup::Overseers, kind == kOverseerKinds ? kWorldMapName : kind);
-    const int slot = edited_mission_slot();
-    const bool on = kind == kOverseerKinds ? get_mission_world_map_flag(slot) : get_mission_overseer_flag(slot, kind);
-    return name + ": " + text_get(TextGroup::Answers, on);
+    return name + ": " + text_get(TextGroup::Answers, is_overseer_row_on(kind));
 }
 
 std::vector<Field> overseer_rows = [] {
@@ -174,7 +177,8 @@ std::vector<Field> overseer_rows = [] {
         widget_param == kOverseerKinds ? toggle_mission_world_map_flag() : toggle_mission_overseer_flag(widget_param);
     };
     for (int kind = 0; kind <= kOverseerKinds; ++kind) {
-        fields.push_back({{30, 44 + 20 * kind, 290, 63 + 20 * kind, toggle, kind}, overseer_text});
+        fields.push_back(
+            {{30, 44 + 20 * kind, 290, 63 + 20 * kind, toggle, kind}, overseer_text, nullptr, is_overseer_row_on});
     }
     return fields;
 }();
