@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "game/economy/buildings/access.h"
 #include "game/economy/buildings/desirability.h"
 #include "game/economy/buildings/fire.h"
 #include "game/economy/buildings/industry.h"
@@ -13,8 +14,11 @@
 #include "game/figures/trades/trade_actions.h"
 #include "game/map/terrain/tile_images.h"
 #include "game/myth/gods/god.h"
+#include "game/scenario/messages/message_log.h"
+#include "game/scenario/phrases/phrase_ids.h"
 #include "game/scenario/world/world_city.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/screen.h"
 #include "game/shell/base/sprite_groups.h"
 #include "tests/economy/economy_test.h"
 
@@ -94,6 +98,26 @@ TEST_F(Buildings, AWallAcrossTheMapIsBreached) {
     connect();
     EXPECT_TRUE(fountain.in_use());
     EXPECT_GT(fountain.entry_distance, 0);
+}
+
+// Breaching a wall to reach the exit, and giving up the newest building for it, are news that wait in the log.
+TEST_F(Buildings, TheWayReopenedToTheExitIsToldInTheLogWithoutOpening) {
+    for (int y = 0; y < kMapSide; ++y) {
+        if (y == kStreet) set_road_tile(50, y, false);
+        if (is_playable(50, y)) set_wall_tile(50, y, true);
+    }
+    place(BUILD_FOUNTAIN1, 70);
+    current_screen = ScreenId::City;
+    const int logged = message_log.count;
+    connect();
+    ASSERT_EQ(message_log.count, logged + 1);
+    EXPECT_EQ(message_log.entries[0].context.title_phrase, PHRASE_road_to_exit2_title);
+    EXPECT_EQ(current_screen, ScreenId::City);
+
+    buildings_destroy_newest();
+    ASSERT_EQ(message_log.count, logged + 2);
+    EXPECT_EQ(message_log.entries[0].context.title_phrase, PHRASE_road_exit_blocked_title);
+    EXPECT_EQ(current_screen, ScreenId::City);
 }
 
 TEST_F(Buildings, HundredsOfRoadNetworksAllHaveAnIdAndAPavedSquareIsOne) {
