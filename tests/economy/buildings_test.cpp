@@ -106,10 +106,9 @@ TEST_F(Buildings, TheWayReopenedToTheExitIsToldInTheLogWithoutOpening) {
         if (y == kStreet) set_road_tile(50, y, false);
         if (is_playable(50, y)) set_wall_tile(50, y, true);
     }
-    place(BUILD_FOUNTAIN1, 70);
     current_screen = ScreenId::City;
     const int logged = message_log.count;
-    connect();
+    place(BUILD_FOUNTAIN1, 70);  // its day's pass finds the exit cut off
     ASSERT_EQ(message_log.count, logged + 1);
     EXPECT_EQ(message_log.entries[0].context.title_phrase, PHRASE_road_to_exit2_title);
     EXPECT_EQ(current_screen, ScreenId::City);
