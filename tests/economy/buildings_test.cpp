@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "game/economy/buildings/access.h"
 #include "game/economy/buildings/desirability.h"
 #include "game/economy/buildings/fire.h"
 #include "game/economy/buildings/industry.h"
@@ -13,9 +14,14 @@
 #include "game/figures/trades/trade_actions.h"
 #include "game/map/terrain/tile_images.h"
 #include "game/myth/gods/god.h"
+#include "game/scenario/messages/advice.h"
+#include "game/scenario/messages/message_log.h"
+#include "game/scenario/phrases/phrase_ids.h"
 #include "game/scenario/world/world_city.h"
 #include "game/shell/base/game_flags.h"
+#include "game/shell/base/screen.h"
 #include "game/shell/base/sprite_groups.h"
+#include "platform/headless/headless.h"
 #include "tests/economy/economy_test.h"
 
 namespace orvo {
@@ -94,6 +100,25 @@ TEST_F(Buildings, AWallAcrossTheMapIsBreached) {
     connect();
     EXPECT_TRUE(fountain.in_use());
     EXPECT_GT(fountain.entry_distance, 0);
+}
+
+// Breaching a wall to reach the exit, and giving up the newest building for it, are news that wait in the log.
+TEST_F(Buildings, TheWayReopenedToTheExitIsToldInTheLogWithoutOpening) {
+    for (int y = 0; y < kMapSide; ++y) {
+        if (y == kStreet) set_road_tile(50, y, false);
+        if (is_playable(50, y)) set_wall_tile(50, y, true);
+    }
+    current_screen = ScreenId::City;
+    const int logged = message_log.count;
+    place(BUILD_FOUNTAIN1, 70);  // its day's pass finds the exit cut off
+    ASSERT_EQ(message_log.count, logged + 1);
+    EXPECT_EQ(message_log.entries[0].context.title_phrase, PHRASE_road_to_exit2_title);
+    EXPECT_EQ(current_screen, ScreenId::City);
+
+    buildings_destroy_newest();
+    ASSERT_EQ(message_log.count, logged + 2);
+    EXPECT_EQ(message_log.entries[0].context.title_phrase, PHRASE_road_exit_blocked_title);
+    EXPECT_EQ(current_screen, ScreenId::City);
 }
 
 TEST_F(Buildings, HundredsOfRoadNetworksAllHaveAnIdAndAPavedSquareIsOne) {
@@ -228,6 +253,38 @@ TEST_F(Buildings, AStorehouseFallsWithAllItsBays) {
     EXPECT_EQ(highest_building_id, 0);
     EXPECT_EQ(highest_storage_id, 0);
     EXPECT_TRUE(terrain_has(tile_index(32, kBelowStreet + 2), TERRAIN_RUBBLE));
+}
+
+// A fallen building's message opens the window only when the last one came more than 15 seconds before and the
+// year's cooldown has run out; else it waits in the log. A cooldown that has run out restarts either way.
+TEST_F(Buildings, AFallenBuildingIsShownAfterAQuietSpellAndOnceAYear) {
+    constexpr int kCollapseSlot = 2;
+    constexpr int kQuietMs = 15'000;
+    constexpr int kCooldownMonths = 12;
+    struct Step {
+        int wait_ms;
+        int cooldown;
+        bool opens;
+    };
+    const Step steps[] = {
+        {kQuietMs + 1, 0, true},
+        {kQuietMs + 1, kCooldownMonths, false},  // quiet, but shown this year already
+        {kQuietMs, 0, false},                    // too soon after the last; its time is not remembered
+        {1, 0, true},                            // so this one comes 15,001 ms after that
+    };
+    int x = 30;
+    for (const Step& step : steps) {
+        Building& store = place(BUILD_STOREHOUSE, x);
+        x += 6;
+        store.damage = 999;
+        current_screen = ScreenId::City;
+        advice_state.cooldowns[kCollapseSlot] = step.cooldown;
+        platform::headless::advance_clock(step.wait_ms);
+        buildings_fire_collapse_risk();
+        EXPECT_EQ(message_log.entries[0].context.title_phrase, PHRASE_collapsed_building_title) << step.wait_ms;
+        EXPECT_EQ(current_screen, step.opens ? ScreenId::MessageWindow : ScreenId::City) << step.wait_ms;
+        EXPECT_EQ(advice_state.cooldowns[kCollapseSlot], kCooldownMonths) << step.wait_ms;
+    }
 }
 
 using Production = EconomyTest;

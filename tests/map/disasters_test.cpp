@@ -11,6 +11,7 @@
 #include "game/scenario/scenario_settings.h"
 #include "game/shell/base/hooks/effects.h"
 #include "game/shell/base/random.h"
+#include "game/shell/base/screen.h"
 #include "game/shell/base/sprite_groups.h"
 #include "tests/figures/figure_test.h"
 
@@ -118,11 +119,13 @@ TEST_F(Disasters, AFloodThatAGodBroughtNamesThatGod) {
     cause.subtype = kDrawnGod;
     event_list.events[kScratchEvent].parent_event = kCause;
     paint_zone(0, TERRAIN_FLOOD_ZONE, kZone, kOrigin);
+    current_screen = ScreenId::City;
     start(EVENT_FLOOD);
     const MessageContext& context = message_log.entries[0].context;
     EXPECT_EQ(context.title_phrase, PHRASE_flood_title);
     EXPECT_EQ(context.announcement_phrase, PHRASE_flood_title + 1);
     EXPECT_EQ(context.god, kDrawnGod);
+    EXPECT_EQ(current_screen, ScreenId::MessageWindow) << "a disaster is shown at once";
 }
 
 TEST_F(Disasters, TilesCutOffByDeepWaterStayOutOfAFlood) {

@@ -561,6 +561,57 @@ TEST_F(Events, OffersAndAnswersWaitInTheLogWhileRequestsAndChangesOfStandingOpen
     }
 }
 
+// A god's quest, its fulfilment, a god's invasion and its oracle, and the games are told in the log; only a hero's
+// arrival opens at once.
+TEST_F(Events, TheMythsNewsWaitsInTheLogButAHerosArrivalOpensAtOnce) {
+    struct Case {
+        int title;
+        bool opens;
+        void (*post)();
+    };
+    constexpr int kQuestToFulfilled = 96;  // the fulfilled block lies this far past the quest's title
+    const Case cases[] = {
+        {PHRASE_athena_quest_title, false,
+         [] { step_event(schedule(EVENT_GOD_QUEST, 0, 0, ITEM_TROOPS, 0, GOD_ATHENA)); }},
+        {PHRASE_athena_quest_title + kQuestToFulfilled, false,
+         [] {
+             ScenarioEvent& quest = schedule(EVENT_GOD_QUEST, 0, 0, ITEM_TROOPS, 0, GOD_ATHENA);
+             quest.active = 1;
+             quest.state = REQUEST_ARMY_BACK_WON;
+             quest.countdown = 1;
+             step_event(quest);
+         }},
+        {PHRASE_athena_invades_title, false,
+         [] {
+             ScenarioEvent& foreseen = schedule(EVENT_GOD_INVASION, 5, 0, GOD_ATHENA);
+             foreseen.flags |= EVENT_FLAG_REVEALED;
+             step_event(foreseen);
+         }},
+        {PHRASE_athena_invades_title, false, [] { step_event(schedule(EVENT_GOD_INVASION, 0, 0, GOD_ATHENA)); }},
+        {PHRASE_isthmian_games_begin_title, false, [] { step_event(schedule(EVENT_GAMES_BEGIN, 0, 0)); }},
+        {PHRASE_isthmian_games_cant_participate_title, false,
+         [] { step_event(schedule(EVENT_GAMES_CANCELLED, 0, 0)); }},
+        {PHRASE_isthmian_games_conclude_title, false, [] { step_event(schedule(EVENT_GAMES_CONCLUDE, 0, 0)); }},
+        {PHRASE_perseus_arrives_title, true,
+         [] {
+             ScenarioEvent& hero = *create_hero_arrival_event(HERO_PERSEUS);
+             hero.countdown = 1;
+             step_event(hero);
+         }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        calendar.year = calendar.year - (calendar.year & 3) + 1;  // the Isthmian games' year
+        calendar.month = 0;
+        current_screen = ScreenId::City;
+        const int logged = message_log.count;
+        c.post();
+        ASSERT_GT(message_log.count, logged) << c.title;
+        EXPECT_EQ(last_message().title_phrase, c.title);
+        EXPECT_EQ(current_screen, c.opens ? ScreenId::MessageWindow : ScreenId::City) << c.title;
+    }
+}
+
 // The briefing shows a quest with the quest's own words, whatever message the log has selected.
 TEST_F(Events, AQuestIsToldFromItsOwnEventNotFromTheSelectedMessage) {
     ScenarioEvent& quest = schedule(EVENT_GOD_QUEST, 0, 0, 0, 0, GOD_ATHENA);

@@ -161,8 +161,8 @@ bool breach_walls() {
 bool reopen_way_to_exit() {
     const bool joined = breach_walls();
     if (joined) {
-        post_urgent_message(breached_wall_tile ? MESSAGE_AT_PLACE : MESSAGE_GENERAL, 0, breached_wall_tile,
-                            notice_context_with_reason(PHRASE_road_to_exit2_title), kRoadBlockedAlert);
+        post_city_message(breached_wall_tile ? MESSAGE_AT_PLACE : MESSAGE_GENERAL, 0, breached_wall_tile,
+                          notice_context_with_reason(PHRASE_road_to_exit2_title), kRoadBlockedAlert);
         cancel_pending_undo();
         breached_wall_tile = 0;
     } else {
@@ -220,8 +220,8 @@ void buildings_destroy_newest() {
 
     const int main = get_building_root_part(newest);
     breached_wall_tile = buildings[main].tile_index;
-    post_urgent_message(MESSAGE_AT_PLACE, 0, breached_wall_tile,
-                        notice_context_with_reason(PHRASE_road_exit_blocked_title));
+    post_city_message(MESSAGE_AT_PLACE, 0, breached_wall_tile,
+                      notice_context_with_reason(PHRASE_road_exit_blocked_title));
     building_collapse(main);
     recompute_land_routes();
 }

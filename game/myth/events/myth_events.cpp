@@ -103,7 +103,7 @@ void announce_quest(ScenarioEvent& quest) {
     MessageContext context = event_message_context(quest, title, title + 1, title + 3);
     context.time_allotted = event_army_months_left(quest);
     quest.active = 1;
-    post_urgent_message(MESSAGE_GENERAL, quest.index, 0, context);
+    post_city_message(MESSAGE_GENERAL, quest.index, 0, context);
     play_god_voice(quest.type, GodVoice::Quest);
     if (god_quest_wants_hero(quest)) {
         hero_arrival_message(myth_role_hero(quest.god), monster_quest_value(quest.type), kNoPhrase);
@@ -113,8 +113,8 @@ void announce_quest(ScenarioEvent& quest) {
 void fulfil_quest(ScenarioEvent& quest) {
     const int god = quest.type;
     const int title = god_quest_block(god) + kQuestToFulfilled;
-    post_urgent_message(MESSAGE_AT_PLACE, quest.index, exit_tile(),
-                        event_message_context(quest, title, title + 1, title + 3), kAlertEventPlace);
+    post_city_message(MESSAGE_AT_PLACE, quest.index, exit_tile(),
+                      event_message_context(quest, title, title + 1, title + 3), kAlertEventPlace);
     release_companies(quest.index);
     if (quest.myth_handle == kSmallStatue) add_build_permission(kFirstSmallStatue + god);
     if (quest.myth_handle == kLargeStatue) add_build_permission(kFirstLargeStatue + god);
@@ -163,7 +163,7 @@ int games_place() {
 }
 
 void post_games_message(const ScenarioEvent& event, int place, int title, int announcement, int reason) {
-    post_urgent_message(MESSAGE_GENERAL, event.index, place, event_message_context(event, title, announcement, reason));
+    post_city_message(MESSAGE_GENERAL, event.index, place, event_message_context(event, title, announcement, reason));
 }
 
 }  // namespace
@@ -205,13 +205,13 @@ void step_god_invasion_event(ScenarioEvent& event) {
 
     const int title = PHRASE_orvo_invades_title + kInvasionPhrasesPerGod * god_phrase_position(god);
     const MessageContext context = event_message_context(event, title, title + (due ? 2 : 1), title + 4);
-    if (!due) return post_urgent_message(MESSAGE_GENERAL, event.index, 0, context);
+    if (!due) return post_city_message(MESSAGE_GENERAL, event.index, 0, context);
     if (god_figure(god)) return log_line("ERRR: Tried to create the same god type before the first god has left!!/r/n");
 
     const TilePos place = choose_god_arrival_tile(god);
     const bool arrived = bring_invader(god, place);
-    post_urgent_message(arrived ? MESSAGE_AT_PLACE : MESSAGE_GENERAL, event.index, arrived ? tile_index(place) : 0,
-                        context);
+    post_city_message(arrived ? MESSAGE_AT_PLACE : MESSAGE_GENERAL, event.index, arrived ? tile_index(place) : 0,
+                      context);
     if (arrived) send_defender(god, place);
     run_comply_follow_up(event);
 }

@@ -13,7 +13,7 @@
 namespace orvo {
 namespace {
 
-enum EditorText { kTitle = 94, kAddEvent = 95, kRemoveEvent = 96 };
+enum EditorText { kAddEvent = 95, kRemoveEvent = 96 };
 
 constexpr int kRows = 12;
 constexpr Rect kTrack{508, 80, 33, 221};
@@ -73,7 +73,7 @@ void draw_scroll_bar() {
 }  // namespace
 
 void draw_event_list() {
-    draw_editor_page({0, 0}, 40, 27, editor_text(kTitle), LeaveHint::None);
+    draw_editor_page({0, 0}, 40, 27, "", LeaveHint::None);  // the frame alone: the rows say what the page holds
     draw_fields(actions);
     for (int row = 0; row < kRows; ++row) draw_row(row);
     draw_scroll_bar();

@@ -14,7 +14,7 @@
 namespace orvo {
 namespace {
 
-enum EditorText { kUsePicture = 81, kDefaultPricesText = 214, kPricesTitle = 346 };
+enum EditorText { kUsePicture = 81, kDefaultPricesText = 214 };
 
 constexpr int kDefaultPrices[kStoredGoodCount] = {0,  36, 36, 45, 45, 40,  40,  30,  75, 110,
                                                   84, 42, 38, 60, 0,  200, 640, 145, 160};
@@ -150,7 +150,7 @@ bool picture_and_price_panel_input() {
 }
 
 void draw_goods_prices() {
-    draw_editor_page(kPricesPage, 36, 15, editor_text(kPricesTitle), LeaveHint::None);
+    draw_editor_page(kPricesPage, 36, 15, "", LeaveHint::None);  // the frame alone, around the goods and their prices
     draw_prices(page_prices, dialog_origin(), kIconAbove);
 }
 
