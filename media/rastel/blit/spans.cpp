@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "media/rastel/blit/shift_blends.h"
 #include "media/rastel/blit/vector_units.h"
 
 namespace qv {
@@ -98,10 +99,18 @@ void draw_any_span(std::uint32_t format, BlendForm form, const Span& span) {
 }  // namespace
 
 void draw_span(std::uint32_t format, BlendForm form, const Span& span) {
+    const int done = form == BlendForm::Shift ? shift_blend_vectors(format, span) : 0;
+    if (done == span.count) return;
+    Span rest = span;
+    rest.x += done;
+    rest.count -= done;
+    rest.fresh += std::ptrdiff_t{done} * whole_bytes_per_pixel(span_format(format));
+    if (rest.shown) rest.shown += done;
+    if (rest.weights) rest.weights += done;
 #if defined(__x86_64__)
-    if (has_avx2()) return draw_span_avx2(format, form, span);
+    if (has_avx2()) return draw_span_avx2(format, form, rest);
 #endif
-    draw_span_everywhere(format, form, span);
+    draw_span_everywhere(format, form, rest);
 }
 
 void test_depths(std::uint8_t* stored, int count, const std::uint8_t* map, int z, std::uint8_t* shown) {
