@@ -95,16 +95,16 @@ struct Avx2 {
     }
 };
 
-// The change that the blend makes to one channel of the old pixels, in place, as in shift_blend_change: the level
-// difference times the fresh weight (1 to 256), shifted down by 8 and rounded down, and shifted up to the channel.
-// Every product stays within 16 bits.
+// The change that the blend makes to one channel of the pixels `from`, in place: the level difference to `to` times
+// the weight of `to` (0 to 255), shifted down by 8 and rounded down, and shifted up to the channel. Every product stays
+// within 16 bits.
 template <class Unit, int Lowest, class Words = typename Unit::Words>
-Words channel_change(Words fresh, Words old, Words weight) {
+Words channel_change(Words to, Words from, Words weight) {
     constexpr int kChannel = kLevels << Lowest;
     if constexpr (Lowest == 0) {
-        // A difference of 31 levels times 256 fits; the product's signed shift rounds down.
+        // A difference of 31 levels times 255 fits; the product's signed shift rounds down.
         const Words difference =
-            Unit::subtract(Unit::both(fresh, Unit::splat(kLevels)), Unit::both(old, Unit::splat(kLevels)));
+            Unit::subtract(Unit::both(to, Unit::splat(kLevels)), Unit::both(from, Unit::splat(kLevels)));
         return Unit::template down_signed<kShiftBits>(Unit::low_product(difference, weight));
     } else if constexpr (Lowest >= kShiftBits) {
         // The product with the weight shifted up by Lowest - 8 holds the change in the channel's bits, and what lies
@@ -114,13 +114,13 @@ Words channel_change(Words fresh, Words old, Words weight) {
             if constexpr (Lowest + kLevelBits < kLaneBits) return Unit::both(shifted, Unit::splat(kLevels));
             return shifted;
         };
-        const Words difference = Unit::subtract(levels(fresh), levels(old));
+        const Words difference = Unit::subtract(levels(to), levels(from));
         return Unit::both(Unit::low_product(difference, Unit::template up<Lowest - kShiftBits>(weight)),
                           Unit::splat(kChannel));
     } else {
         // The difference in place times the weight shifted up so that the high half of the product is the change.
         const Words difference =
-            Unit::subtract(Unit::both(fresh, Unit::splat(kChannel)), Unit::both(old, Unit::splat(kChannel)));
+            Unit::subtract(Unit::both(to, Unit::splat(kChannel)), Unit::both(from, Unit::splat(kChannel)));
         const Words weight_up = Unit::template up<kLaneBits - kShiftBits - Lowest>(weight);
         return Unit::template up<Lowest>(Unit::high_product(difference, weight_up));
     }
@@ -129,18 +129,20 @@ Words channel_change(Words fresh, Words old, Words weight) {
 // The channels that the shift blend keeps; it writes every other bit 0.
 constexpr std::uint16_t kKept555 = 0x7FFF, kKept565 = 0xFFDF;
 
+// A blended level, fresh times (256 - alpha) plus old times alpha, shifted down by 8, is the fresh level plus the
+// difference to the old one times alpha, shifted down by 8: the alpha then serves as the weight as it is.
 template <class Unit, std::uint32_t Format, class Words = typename Unit::Words>
-Words blend_words(Words fresh, Words old, Words weight) {
+Words blend_words(Words fresh, Words old, Words alpha) {
     if constexpr (Format == QV_FORMAT_565) {
-        const Words kept = Unit::both(old, Unit::splat(kKept565));
+        const Words kept = Unit::both(fresh, Unit::splat(kKept565));
         return Unit::add(
-            Unit::add(kept, channel_change<Unit, 0>(fresh, old, weight)),
-            Unit::add(channel_change<Unit, 6>(fresh, old, weight), channel_change<Unit, 11>(fresh, old, weight)));
+            Unit::add(kept, channel_change<Unit, 0>(old, fresh, alpha)),
+            Unit::add(channel_change<Unit, 6>(old, fresh, alpha), channel_change<Unit, 11>(old, fresh, alpha)));
     } else {
-        const Words kept = Unit::both(old, Unit::splat(kKept555));
+        const Words kept = Unit::both(fresh, Unit::splat(kKept555));
         const Words sum = Unit::add(
-            Unit::add(kept, channel_change<Unit, 0>(fresh, old, weight)),
-            Unit::add(channel_change<Unit, 5>(fresh, old, weight), channel_change<Unit, 10>(fresh, old, weight)));
+            Unit::add(kept, channel_change<Unit, 0>(old, fresh, alpha)),
+            Unit::add(channel_change<Unit, 5>(old, fresh, alpha), channel_change<Unit, 10>(old, fresh, alpha)));
         return Unit::both(sum, Unit::splat(kKept555));
     }
 }
@@ -156,19 +158,17 @@ int blend_vectors(const Span& span) {
     std::uint8_t* const out = span.row + std::ptrdiff_t{span.x} * kPixelBytes;
     const std::uint8_t *const in = span.fresh, *const weights = span.weights, *const shown = span.shown;
     const int whole = span.count / Unit::kLanes * Unit::kLanes;
-    const Words zero = Unit::splat(0), keeps_old = Unit::splat(kKeepsOld), full = Unit::splat(kKeepsOld + 1);
-    const Words one_weight = Unit::subtract(full, Unit::splat(span.alpha));
+    const Words zero = Unit::splat(0), keeps_old = Unit::splat(kKeepsOld), one_alpha = Unit::splat(span.alpha);
     for (std::ptrdiff_t i = 0; i < whole; i += Unit::kLanes) {
         const Words fresh = Unit::load(in + i * kPixelBytes), old = Unit::load(out + i * kPixelBytes);
-        Words weight = one_weight, kept = zero;
+        Words alpha = one_alpha, kept = zero;
         if constexpr (kWeights) {
-            const Words alpha = Unit::widen(weights + i);
-            weight = Unit::subtract(full, alpha);
+            alpha = Unit::widen(weights + i);
             kept = Unit::equal(alpha, keeps_old);
         }
         if constexpr (kHiding == Hiding::Flags) kept = Unit::either(kept, Unit::equal(Unit::widen(shown + i), zero));
         if constexpr (kHiding == Hiding::Zeros) kept = Unit::either(kept, Unit::equal(fresh, zero));
-        Words drawn = blend_words<Unit, Format>(fresh, old, weight);
+        Words drawn = blend_words<Unit, Format>(fresh, old, alpha);
         if constexpr (kWeights || kHiding != Hiding::None) drawn = Unit::select(kept, old, drawn);
         Unit::store(out + i * kPixelBytes, drawn);
     }
