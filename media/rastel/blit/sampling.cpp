@@ -1,6 +1,7 @@
 #include "media/rastel/blit/sampling.h"
 
 #include <algorithm>
+#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -90,42 +91,57 @@ template <bool kWhole>
 
 }  // namespace
 
-template <bool kWhole>
-[[gnu::target("avx2")]] int RowSampler::shuffle_all(std::uint8_t* out, const std::uint8_t* row) const {
+template <bool kWhole, bool kTwice>
+[[gnu::target("avx2")]] int RowSampler::shuffle_all(std::uint8_t* out, const std::uint8_t* row,
+                                                    std::uint8_t* again) const {
     const int per_shuffle = kLanes * pixels_per_lane_;
     const std::ptrdiff_t half_bytes = std::ptrdiff_t{pixels_per_lane_} * bytes_, shuffle_bytes = 2 * half_bytes;
+    const std::ptrdiff_t apart = again - out;
     const Shuffle* const end = shuffles_.get() + shuffle_count_;
     std::uint8_t* to = out;
     for (const Shuffle* shuffle = shuffles_.get(); shuffle != end; ++shuffle, to += shuffle_bytes) {
         if (shuffle->first_byte[0] < 0) [[unlikely]] {
             const int done = static_cast<int>(shuffle - shuffles_.get()) * per_shuffle;
             qv::sample(to, row, format_, position_ + done * step_, step_, per_shuffle);
+            if constexpr (kTwice) std::memcpy(to + apart, to, std::size_t(shuffle_bytes));
             continue;
         }
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + shuffle->first_byte[0]));
         const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + shuffle->first_byte[1]));
         const __m256i order = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffle->order));
-        store_shuffled<kWhole>(to, _mm256_shuffle_epi8(_mm256_setr_m128i(low, high), order), half_bytes);
+        const __m256i shuffled = _mm256_shuffle_epi8(_mm256_setr_m128i(low, high), order);
+        store_shuffled<kWhole>(to, shuffled, half_bytes);
+        if constexpr (kTwice) store_shuffled<kWhole>(to + apart, shuffled, half_bytes);
     }
     return shuffle_count_ * per_shuffle;
 }
 
-void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row) const {
+void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const {
     const bool whole = pixels_per_lane_ * bytes_ == kLaneBytes;
-    const int done = whole ? shuffle_all<true>(out, row) : shuffle_all<false>(out, row);
-    qv::sample(out + std::ptrdiff_t{done} * bytes_, row, format_, position_ + done * step_, step_, count_ - done);
+    const int done = whole
+                         ? again ? shuffle_all<true, true>(out, row, again) : shuffle_all<true, false>(out, row, again)
+                     : again ? shuffle_all<false, true>(out, row, again)
+                             : shuffle_all<false, false>(out, row, again);
+    const std::ptrdiff_t done_bytes = std::ptrdiff_t{done} * bytes_;
+    qv::sample(out + done_bytes, row, format_, position_ + done * step_, step_, count_ - done);
+    if (again)
+        std::memcpy(again + done_bytes, out + done_bytes, std::size_t(std::int64_t{count_} * bytes_ - done_bytes));
 }
 #else
-void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row) const {
+void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const {
     qv::sample(out, row, format_, position_, step_, count_);
+    if (again) std::memcpy(again, out, std::size_t(std::int64_t{count_} * bytes_));
 }
 #endif
 
-void RowSampler::sample(std::uint8_t* out, const std::uint8_t* row) const {
+void RowSampler::sample(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const {
+    const std::int64_t out_bytes = std::int64_t{count_} * bytes_;
     // The shuffles read ahead of what they write, which the row must not see.
-    if (pixels_per_lane_ == 0 || overlap(out, std::int64_t{count_} * bytes_, row, row_bytes_))
-        return qv::sample(out, row, format_, position_, step_, count_);
-    shuffle(out, row);
+    const bool reads_written =
+        overlap(out, out_bytes, row, row_bytes_) || (again && overlap(again, out_bytes, row, row_bytes_));
+    if (pixels_per_lane_ > 0 && !reads_written) return shuffle(out, row, again);
+    qv::sample(out, row, format_, position_, step_, count_);
+    if (again) std::memmove(again, out, std::size_t(out_bytes));
 }
 
 }  // namespace qv

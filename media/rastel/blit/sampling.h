@@ -22,7 +22,9 @@ public:
     // `row_pixels` may be read from each row.
     RowSampler(std::uint32_t format, std::int64_t position, std::int64_t step, int count, int row_pixels);
 
-    void sample(std::uint8_t* out, const std::uint8_t* row) const;
+    // With `again`, the same samples go there too, as into a second row of output, which costs less than copying them
+    // over afterwards.
+    void sample(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again = nullptr) const;
 
 private:
     // A shuffle works in two halves of a vector of 32 bytes, and takes the bytes of each half from 16 bytes of the row.
@@ -37,10 +39,10 @@ private:
 
     std::int64_t source_of(int pixel) const;
     void plan();
-    void shuffle(std::uint8_t* out, const std::uint8_t* row) const;
+    void shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const;
     // Returns the pixels done.
-    template <bool kWhole>
-    int shuffle_all(std::uint8_t* out, const std::uint8_t* row) const;
+    template <bool kWhole, bool kTwice>
+    int shuffle_all(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const;
 
     std::uint32_t format_;
     std::int64_t position_, step_;

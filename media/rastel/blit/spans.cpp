@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "media/rastel/blit/shift_blends.h"
 #include "media/rastel/blit/vector_units.h"
 
 namespace qv {
@@ -95,13 +96,32 @@ void draw_any_span(std::uint32_t format, BlendForm form, const Span& span) {
 }
 #endif
 
-}  // namespace
-
-void draw_span(std::uint32_t format, BlendForm form, const Span& span) {
+void draw_span_here(std::uint32_t format, BlendForm form, const Span& span) {
 #if defined(__x86_64__)
     if (has_avx2()) return draw_span_avx2(format, form, span);
 #endif
     draw_span_everywhere(format, form, span);
+}
+
+// What the vector shift blend left of a span, if anything.
+[[gnu::noinline]] void draw_rest(std::uint32_t format, BlendForm form, const Span& span, int done) {
+    if (done == span.count) return;
+    Span rest = span;
+    rest.x += done;
+    rest.count -= done;
+    rest.fresh += std::ptrdiff_t{done} * whole_bytes_per_pixel(span_format(format));
+    if (rest.shown) rest.shown += done;
+    if (rest.weights) rest.weights += done;
+    draw_span_here(format, form, rest);
+}
+
+}  // namespace
+
+void draw_span(std::uint32_t format, BlendForm form, const Span& span) {
+    if (form == BlendForm::Shift) {
+        if (const int done = shift_blend_vectors(format, span)) return draw_rest(format, form, span, done);
+    }
+    draw_span_here(format, form, span);
 }
 
 void test_depths(std::uint8_t* stored, int count, const std::uint8_t* map, int z, std::uint8_t* shown) {

@@ -138,16 +138,21 @@ private:
         const RowSampler sampler(from_format_, fixed(blit_.from.x), step_x(), plain_copy ? blit_.to.width : 0,
                                  src.width);
         const std::int64_t step_y = fixed(blit_.from.height) / blit_.to.height;
+        const auto source_row = [&](int y) { return blit_.from.y + static_cast<int>(y * step_y >> kFractionBits); };
         for (int y = 0, previous = -1; y < blit_.to.height; ++y) {
-            const int from_y = blit_.from.y + static_cast<int>(y * step_y >> kFractionBits);
+            const int from_y = source_row(y);
             // A row that the one above was drawn from may since have been drawn over.
             const bool same_again = std::exchange(previous, from_y) == from_y && !overlapping_;
             if (unpacked && !same_again) unpack_row(src, from_y, unpacked.get());
             const std::uint8_t* row = unpacked ? unpacked.get() : row_of(src, from_y);
-            if (plain_copy)
-                copy_scaled_row(y, row, same_again, sampler);
-            else
+            if (!plain_copy) {
                 draw_scaled_row(y, row, from_y);
+                continue;
+            }
+            // A sampled row whose samples the next row repeats writes them there too.
+            const bool twice = !same_again && !overlapping_ && y + 1 < blit_.to.height && source_row(y + 1) == from_y;
+            copy_scaled_row(y, row, same_again, twice, sampler);
+            y += twice;
         }
         return QV_OK;
     }
@@ -165,12 +170,16 @@ private:
         return std::less<>{}(from_start, to_end) && std::less<>{}(to_start, from_end);
     }
 
-    void copy_scaled_row(int y, const std::uint8_t* row, bool same_as_above, const RowSampler& sampler) {
-        std::uint8_t* out = row_of(*blit_.dst, blit_.to.y + y) + std::ptrdiff_t{blit_.to.x} * from_bytes_;
+    // With `twice`, the row below takes the same samples.
+    void copy_scaled_row(int y, const std::uint8_t* row, bool same_as_above, bool twice, const RowSampler& sampler) {
+        const auto row_out = [&](int at) {
+            return row_of(*blit_.dst, blit_.to.y + at) + std::ptrdiff_t{blit_.to.x} * from_bytes_;
+        };
+        std::uint8_t* out = row_out(y);
         if (same_as_above)
             std::memmove(out, out - blit_.dst->pitch, std::ptrdiff_t{blit_.to.width} * from_bytes_);
         else
-            sampler.sample(out, row);
+            sampler.sample(out, row, twice ? row_out(y + 1) : nullptr);
     }
 
     // Whether a row of the destination lies over the source row that it takes its pixels from.

@@ -349,6 +349,22 @@ TEST_F(Blits, AFailedLockOrDestroyedPixelsUnlockAll) {
 
 // The shift blend of the two 16-bit formats, for every pixel value over old pixels of every level, and every alpha,
 // whether one alpha holds for all pixels or each takes its own from a map.
+// The shift blends of 16-bit pixels are drawn a vector at a time, with the rest of each row pixel by pixel: every
+// length, weight, key and source format must agree.
+TEST_F(Blits, ShiftBlendsEqualTheReferenceAtAnyLength) {
+    constexpr int kRounds = 60, kLongest = 90;
+    const char* const kBlends[] = {"bltCopyAlpha",    "bltCopyTransparentAlpha",    "bltCopyAlphamap",
+                                   "bltStretchAlpha", "bltStretchTransparentAlpha", "bltStretchAlphamap"};
+    for (const uint32_t to : {QV_FORMAT_555, QV_FORMAT_565}) {
+        for (const uint32_t from : {to, uint32_t{QV_FORMAT_PALETTED}}) {
+            for (const char* name : kBlends) {
+                for (int round = 0; round < kRounds; ++round)
+                    ASSERT_NO_FATAL_FAILURE(expect_reference(export_named(name), from, to, between(2, kLongest)));
+            }
+        }
+    }
+}
+
 TEST_F(Blits, TheShiftBlendHoldsForEveryPixelAndAlpha) {
     constexpr int kSide = 256;
     std::vector<uint32_t> every(kSide * kSide), olds(kSide * kSide);

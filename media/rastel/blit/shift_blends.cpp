@@ -1,0 +1,221 @@
+#include "media/rastel/blit/shift_blends.h"
+
+#include <cstdint>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "media/rastel/blit/vector_units.h"
+
+namespace qv {
+
+#if defined(__x86_64__)
+// The steps below pass AVX2 vectors by value between functions that are built without it; each entry point at the
+// bottom inlines all of them, so that no such call is left to disagree on how the vectors are passed.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace {
+
+constexpr int kPixelBytes = 2;
+constexpr int kLevelBits = 5;  // of every channel that the shift blend keeps
+constexpr std::uint16_t kLevels = (1 << kLevelBits) - 1;
+constexpr int kLaneBits = 16;
+
+// The steps of each vector unit, on lanes of 16 bits.
+struct Sse2 {
+    using Words = __m128i;
+    static constexpr int kLanes = 8;
+
+    static Words load(const std::uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+    static void store(std::uint8_t* at, Words value) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value); }
+    static Words widen(const std::uint8_t* bytes) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes)), _mm_setzero_si128());
+    }
+    static Words splat(int value) { return _mm_set1_epi16(static_cast<short>(value)); }
+    static Words both(Words a, Words b) { return _mm_and_si128(a, b); }
+    static Words either(Words a, Words b) { return _mm_or_si128(a, b); }
+    static Words add(Words a, Words b) { return _mm_add_epi16(a, b); }
+    static Words subtract(Words a, Words b) { return _mm_sub_epi16(a, b); }
+    static Words low_product(Words a, Words b) { return _mm_mullo_epi16(a, b); }
+    static Words high_product(Words a, Words b) { return _mm_mulhi_epi16(a, b); }
+    template <int Bits>
+    static Words up(Words a) {
+        return _mm_slli_epi16(a, Bits);
+    }
+    template <int Bits>
+    static Words down(Words a) {
+        return _mm_srli_epi16(a, Bits);
+    }
+    template <int Bits>
+    static Words down_signed(Words a) {
+        return _mm_srai_epi16(a, Bits);
+    }
+    static Words equal(Words a, Words b) { return _mm_cmpeq_epi16(a, b); }
+    static Words select(Words mask, Words if_set, Words if_clear) {
+        return _mm_or_si128(_mm_and_si128(mask, if_set), _mm_andnot_si128(mask, if_clear));
+    }
+};
+
+struct Avx2 {
+    using Words = __m256i;
+    static constexpr int kLanes = 16;
+
+    [[gnu::target("avx2")]] static Words load(const std::uint8_t* at) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    }
+    [[gnu::target("avx2")]] static void store(std::uint8_t* at, Words value) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), value);
+    }
+    [[gnu::target("avx2")]] static Words widen(const std::uint8_t* bytes) {
+        return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)));
+    }
+    [[gnu::target("avx2")]] static Words splat(int value) { return _mm256_set1_epi16(static_cast<short>(value)); }
+    [[gnu::target("avx2")]] static Words both(Words a, Words b) { return _mm256_and_si256(a, b); }
+    [[gnu::target("avx2")]] static Words either(Words a, Words b) { return _mm256_or_si256(a, b); }
+    [[gnu::target("avx2")]] static Words add(Words a, Words b) { return _mm256_add_epi16(a, b); }
+    [[gnu::target("avx2")]] static Words subtract(Words a, Words b) { return _mm256_sub_epi16(a, b); }
+    [[gnu::target("avx2")]] static Words low_product(Words a, Words b) { return _mm256_mullo_epi16(a, b); }
+    [[gnu::target("avx2")]] static Words high_product(Words a, Words b) { return _mm256_mulhi_epi16(a, b); }
+    template <int Bits>
+    [[gnu::target("avx2")]] static Words up(Words a) {
+        return _mm256_slli_epi16(a, Bits);
+    }
+    template <int Bits>
+    [[gnu::target("avx2")]] static Words down(Words a) {
+        return _mm256_srli_epi16(a, Bits);
+    }
+    template <int Bits>
+    [[gnu::target("avx2")]] static Words down_signed(Words a) {
+        return _mm256_srai_epi16(a, Bits);
+    }
+    [[gnu::target("avx2")]] static Words equal(Words a, Words b) { return _mm256_cmpeq_epi16(a, b); }
+    [[gnu::target("avx2")]] static Words select(Words mask, Words if_set, Words if_clear) {
+        return _mm256_blendv_epi8(if_clear, if_set, mask);
+    }
+};
+
+// The change that the blend makes to one channel of the pixels `from`, in place: the level difference to `to` times
+// the weight of `to` (0 to 255), shifted down by 8 and rounded down, and shifted up to the channel. Every product stays
+// within 16 bits.
+template <class Unit, int Lowest, class Words = typename Unit::Words>
+Words channel_change(Words to, Words from, Words weight) {
+    constexpr int kChannel = kLevels << Lowest;
+    if constexpr (Lowest == 0) {
+        // A difference of 31 levels times 255 fits; the product's signed shift rounds down.
+        const Words difference =
+            Unit::subtract(Unit::both(to, Unit::splat(kLevels)), Unit::both(from, Unit::splat(kLevels)));
+        return Unit::template down_signed<kShiftBits>(Unit::low_product(difference, weight));
+    } else if constexpr (Lowest >= kShiftBits) {
+        // The product with the weight shifted up by Lowest - 8 holds the change in the channel's bits, and what lies
+        // above them falls out of the lane, or into the top bit of 5-5-5, which is cleared.
+        const auto levels = [](Words pixels) {
+            const Words shifted = Unit::template down<Lowest>(pixels);
+            if constexpr (Lowest + kLevelBits < kLaneBits) return Unit::both(shifted, Unit::splat(kLevels));
+            return shifted;
+        };
+        const Words difference = Unit::subtract(levels(to), levels(from));
+        return Unit::both(Unit::low_product(difference, Unit::template up<Lowest - kShiftBits>(weight)),
+                          Unit::splat(kChannel));
+    } else {
+        // The difference in place times the weight shifted up so that the high half of the product is the change.
+        const Words difference =
+            Unit::subtract(Unit::both(to, Unit::splat(kChannel)), Unit::both(from, Unit::splat(kChannel)));
+        const Words weight_up = Unit::template up<kLaneBits - kShiftBits - Lowest>(weight);
+        return Unit::template up<Lowest>(Unit::high_product(difference, weight_up));
+    }
+}
+
+// The channels that the shift blend keeps; it writes every other bit 0.
+constexpr std::uint16_t kKept555 = 0x7FFF, kKept565 = 0xFFDF;
+
+// A blended level, fresh times (256 - alpha) plus old times alpha, shifted down by 8, is the fresh level plus the
+// difference to the old one times alpha, shifted down by 8: the alpha then serves as the weight as it is.
+template <class Unit, std::uint32_t Format, class Words = typename Unit::Words>
+Words blend_words(Words fresh, Words old, Words alpha) {
+    if constexpr (Format == QV_FORMAT_565) {
+        const Words kept = Unit::both(fresh, Unit::splat(kKept565));
+        return Unit::add(
+            Unit::add(kept, channel_change<Unit, 0>(old, fresh, alpha)),
+            Unit::add(channel_change<Unit, 6>(old, fresh, alpha), channel_change<Unit, 11>(old, fresh, alpha)));
+    } else {
+        const Words kept = Unit::both(fresh, Unit::splat(kKept555));
+        const Words sum = Unit::add(
+            Unit::add(kept, channel_change<Unit, 0>(old, fresh, alpha)),
+            Unit::add(channel_change<Unit, 5>(old, fresh, alpha), channel_change<Unit, 10>(old, fresh, alpha)));
+        return Unit::both(sum, Unit::splat(kKept555));
+    }
+}
+
+// Which pixels a span leaves as they are, besides those of the map's weight kKeepsOld.
+enum class Hiding { None, Flags, Zeros };
+
+// Every pixel is written, the hidden ones with their old value, as the plain loops do.
+template <class Unit, std::uint32_t Format, bool kWeights, Hiding kHiding>
+int blend_vectors(const Span& span) {
+    using Words = typename Unit::Words;
+    // Held apart from the span, which as far as the compiler knows each store might change.
+    std::uint8_t* const out = span.row + std::ptrdiff_t{span.x} * kPixelBytes;
+    const std::uint8_t *const in = span.fresh, *const weights = span.weights, *const shown = span.shown;
+    const int whole = span.count / Unit::kLanes * Unit::kLanes;
+    const Words zero = Unit::splat(0), keeps_old = Unit::splat(kKeepsOld), one_alpha = Unit::splat(span.alpha);
+    for (std::ptrdiff_t i = 0; i < whole; i += Unit::kLanes) {
+        const Words fresh = Unit::load(in + i * kPixelBytes), old = Unit::load(out + i * kPixelBytes);
+        Words alpha = one_alpha, kept = zero;
+        if constexpr (kWeights) {
+            alpha = Unit::widen(weights + i);
+            kept = Unit::equal(alpha, keeps_old);
+        }
+        if constexpr (kHiding == Hiding::Flags) kept = Unit::either(kept, Unit::equal(Unit::widen(shown + i), zero));
+        if constexpr (kHiding == Hiding::Zeros) kept = Unit::either(kept, Unit::equal(fresh, zero));
+        Words drawn = blend_words<Unit, Format>(fresh, old, alpha);
+        if constexpr (kWeights || kHiding != Hiding::None) drawn = Unit::select(kept, old, drawn);
+        Unit::store(out + i * kPixelBytes, drawn);
+    }
+    return whole;
+}
+
+template <class Unit, std::uint32_t Format, bool kWeights>
+int blend_vectors_hiding(const Span& span) {
+    if (span.shown) return blend_vectors<Unit, Format, kWeights, Hiding::Flags>(span);
+    if (span.skips_zero) return blend_vectors<Unit, Format, kWeights, Hiding::Zeros>(span);
+    return blend_vectors<Unit, Format, kWeights, Hiding::None>(span);
+}
+
+template <class Unit>
+int blend_vectors_of(std::uint32_t format, const Span& span) {
+    if (format == QV_FORMAT_565) {
+        return span.weights ? blend_vectors_hiding<Unit, QV_FORMAT_565, true>(span)
+                            : blend_vectors_hiding<Unit, QV_FORMAT_565, false>(span);
+    }
+    return span.weights ? blend_vectors_hiding<Unit, QV_FORMAT_555, true>(span)
+                        : blend_vectors_hiding<Unit, QV_FORMAT_555, false>(span);
+}
+
+[[gnu::flatten]] int blend_vectors_everywhere(std::uint32_t format, const Span& span) {
+    return blend_vectors_of<Sse2>(format, span);
+}
+
+[[gnu::target("avx2"), gnu::flatten]] int blend_vectors_avx2(std::uint32_t format, const Span& span) {
+    return blend_vectors_of<Avx2>(format, span);
+}
+
+// Whether the fresh pixels begin before the old ones and reach into them: a vector would then read pixels that the
+// plain loops read only after drawing them.
+bool reads_behind(const Span& span) {
+    const auto fresh = reinterpret_cast<std::uintptr_t>(span.fresh);
+    const auto out = reinterpret_cast<std::uintptr_t>(span.row + std::ptrdiff_t{span.x} * kPixelBytes);
+    return fresh < out && out < fresh + std::uintptr_t(span.count) * kPixelBytes;
+}
+
+}  // namespace
+
+int shift_blend_vectors(std::uint32_t format, const Span& span) {
+    if ((format != QV_FORMAT_555 && format != QV_FORMAT_565) || reads_behind(span)) return 0;
+    return has_avx2() ? blend_vectors_avx2(format, span) : blend_vectors_everywhere(format, span);
+}
+#else
+int shift_blend_vectors(std::uint32_t, const Span&) { return 0; }
+#endif
+
+}  // namespace qv
