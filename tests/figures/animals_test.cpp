@@ -202,18 +202,19 @@ TEST_F(Animals, AHerdGrowsToEightForEachFarm) {
     EXPECT_EQ(count_herd_animals(FIG_SHEEP).total, 16);
 }
 
-// A sheep over the limit leaves the herd with the wait it had: its dying count goes on from there to 128.
-TEST_F(Animals, ASheepOverTheLimitDiesOnFromItsWait) {
+// A sheep over the limit leaves the herd and falls from the start, however long its wait had still to run: it lies
+// through the whole dying count.
+TEST_F(Animals, ASheepOverTheLimitFallsFromTheStart) {
     good_producers[GOOD_FLEECE] = 0;
-    for (const auto& [wait, dying_ticks] : {std::pair{0, 128}, {100, 28}, {150, 1}}) {
+    for (const int wait : {0, 100, 150}) {
         sheep_with_fleece(0);
         Figure& extra = sheep_with_fleece(0);
         extra.action = HERD_IDLING;
         extra.action_timer = static_cast<std::int16_t>(wait);
         keep_herd_sizes();
         ASSERT_TRUE(extra.is_dying()) << wait;
-        EXPECT_EQ(extra.action_timer, wait);
-        EXPECT_EQ(step_until_gone(extra), dying_ticks) << wait;
+        EXPECT_EQ(extra.action_timer, 0) << wait;
+        EXPECT_EQ(step_until_gone(extra), 128) << wait;
         clear_all_figures();
     }
 }

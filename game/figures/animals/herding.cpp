@@ -112,8 +112,8 @@ void keep_herd_size(const HerdKind& kind) {
         last = &animal;
     }
     if (count > herd_limit(kind)) {
-        // It leaves the herd as it stands: its wait runs on as its dying count.
-        last->action = FigureAction::Dying;
+        // It leaves the herd and falls from the first frame, whatever was left of its wait.
+        last->start_dying();
     } else if (count > 1 && count < herd_limit(kind) && random_next() % kBreedingOdds == 0) {
         spawn_figure(kind.animal, last->tile());
     }
