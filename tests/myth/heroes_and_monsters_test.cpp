@@ -35,6 +35,22 @@ class Monsters : public MythTest {
 protected:
     static constexpr TilePos kLair{60, kStreet + 16};
 
+    // A dragon that Ares lent to the city, standing on the street with an invader four tiles east of it.
+    static constexpr TilePos kDragonStart{40, kStreet};
+    Figure& place_dragon_before_an_invader() {
+        restart();
+        build_sanctuary(GOD_ARES);
+        EXPECT_TRUE(spawn_monster(MONSTER_DRAGON, -1, 0));
+        Figure& dragon = figures[monster_validate(MONSTER_DRAGON)];
+        dragon.flags |= FIGURE_NO_DEATH_MESSAGE;
+        figure_place_at_tile(dragon.id(), kDragonStart.x, kDragonStart.y);
+        dragon.x15 = kDragonStart.x * kSubStepsPerTile;
+        dragon.y15 = kDragonStart.y * kSubStepsPerTile;
+        dragon.tile_progress = kSubStepsPerTile;
+        create_figure(kPlayerRuler + 1, FIG_ENEMY_INFANTRY, kDragonStart.x + 4, kDragonStart.y, 0, true);
+        return dragon;
+    }
+
     // An aggressive monster that goes for food.
     static Figure& unleash(int kind) {
         myth_set_extra_monster(kind);
@@ -255,21 +271,11 @@ TEST_F(Monsters, AGuardianAtSeaPliesBetweenTheEndsOfTheRiverForAsLongAsItWasSent
 // Its move may start a fight; the roam then ends for the tick, and the fight is not left half begun for the hunt.
 TEST_F(Monsters, AGuardianThatMeetsAnInvaderOnItsRoamFightsHim) {
     const auto set_out = [this] {
-        restart();
-        build_sanctuary(GOD_ARES);
-        EXPECT_TRUE(spawn_monster(MONSTER_DRAGON, -1, 0));
-        Figure& dragon = figures[monster_validate(MONSTER_DRAGON)];
-        dragon.flags |= FIGURE_NO_DEATH_MESSAGE;  // Ares lent it to the city
-        constexpr TilePos kStart{40, kStreet};
-        figure_place_at_tile(dragon.id(), kStart.x, kStart.y);
-        dragon.x15 = kStart.x * kSubStepsPerTile;
-        dragon.y15 = kStart.y * kSubStepsPerTile;
-        dragon.tile_progress = kSubStepsPerTile;
-        create_figure(kPlayerRuler + 1, FIG_ENEMY_INFANTRY, kStart.x + 4, kStart.y, 0, true);
+        Figure& dragon = place_dragon_before_an_invader();
         dragon.action = MonsterAction::Patrol;
         dragon.action_timer = 0;
         dragon.route_mode = ROUTE_PREFER_ROADS;
-        dragon.set_destination({kStart.x + 10, kStart.y});
+        dragon.set_destination({kDragonStart.x + 10, kDragonStart.y});
         release_route_slot(dragon.id());
         military.enemy_figures = 0;
         return dragon.id();
@@ -294,17 +300,7 @@ TEST_F(Monsters, AGuardianThatMeetsAnInvaderOnItsRoamFightsHim) {
 // day of a time-limited errand would start; that day is counted once the fight is over.
 TEST_F(Monsters, AGuardianWhoseMoveStartsAFightFightsOn) {
     const auto set_out = [this](int action) {
-        restart();
-        build_sanctuary(GOD_ARES);
-        EXPECT_TRUE(spawn_monster(MONSTER_DRAGON, -1, 0));
-        Figure& dragon = figures[monster_validate(MONSTER_DRAGON)];
-        dragon.flags |= FIGURE_NO_DEATH_MESSAGE;  // Ares lent it to the city
-        constexpr TilePos kStart{40, kStreet};
-        figure_place_at_tile(dragon.id(), kStart.x, kStart.y);
-        dragon.x15 = kStart.x * kSubStepsPerTile;
-        dragon.y15 = kStart.y * kSubStepsPerTile;
-        dragon.tile_progress = kSubStepsPerTile;
-        create_figure(kPlayerRuler + 1, FIG_ENEMY_INFANTRY, kStart.x + 4, kStart.y, 0, true);
+        Figure& dragon = place_dragon_before_an_invader();
         dragon.action = action;
         dragon.action_param = action;
         dragon.action_timer = 1000;  // days still to wait at home
@@ -312,7 +308,7 @@ TEST_F(Monsters, AGuardianWhoseMoveStartsAFightFightsOn) {
         dragon.flags |= MonsterFlag::TimeLimited;
         dragon.attack_timer = 5;
         dragon.day_stamp = calendar.day;
-        dragon.set_destination({kStart.x + 10, kStart.y});
+        dragon.set_destination({kDragonStart.x + 10, kDragonStart.y});
         release_route_slot(dragon.id());
         military.enemy_figures = 0;
         return dragon.id();
