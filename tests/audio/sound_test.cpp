@@ -175,6 +175,17 @@ TEST_F(Sound, TheWindowsEventsAreTheFilmsUntilItEnds) {
     keyboard.shift_held = false;
 }
 
+// The player takes the releases of the buttons while a film lasts, so none is held when it ends: neither the one
+// whose click began it nor the one whose press ended it.
+TEST_F(Sound, NoMouseButtonIsHeldAfterAFilm) {
+    constexpr char kIntro[] = "Binks\\orvo_intro.bik";
+    pointer_input.left = pointer_input.right = true;
+    platform::headless::post_event({.kind = platform::EventKind::ButtonDown, .button = platform::MouseButton::Left});
+    ASSERT_TRUE(video_play_file(kIntro));
+    EXPECT_FALSE(pointer_input.left);
+    EXPECT_FALSE(pointer_input.right);
+}
+
 // The player may be missing, when it could not be made with the window: then no film plays and nothing else
 // changes, neither the screen nor the music.
 TEST_F(Sound, WithoutAPlayerNoFilmPlays) {

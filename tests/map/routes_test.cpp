@@ -8,6 +8,7 @@
 #include "game/economy/models.h"
 #include "game/figures/routes.h"
 #include "game/figures/tile_chains.h"
+#include "game/map/routes/breadth_first.h"
 #include "game/map/routes/road_laying.h"
 #include "game/map/routes/route_search.h"
 #include "game/map/routes/route_trace.h"
@@ -143,6 +144,41 @@ TEST_F(Routes, ARouteHasAtMost499Steps) {
     EXPECT_EQ(trace_route_steps(4, 1, 36, 36, winding[499].x, winding[499].y), 499);
     EXPECT_EQ(trace_route_steps(4, 1, 36, 36, winding[500].x, winding[500].y), 0);
     EXPECT_EQ(trace_route_steps(4, 1, 36, 36, 36, 36), 0);
+}
+
+// The road flood marks a bank it refused with -1. A trace-back passes over such marks: were -1 nearer than the start's
+// 1, the trace would turn aside onto the mark and leave the line of distances that leads home.
+TEST_F(Routes, EveryTraceBackPassesOverTheFloodsRefusedMarks) {
+    constexpr int kRefused = -1;
+    static constexpr TilePos kStart{40, 40};
+    constexpr int kLength = 4;
+    static constexpr TilePos kTarget{kStart.x + kLength - 1, kStart.y};
+    const auto lay_line = [] {
+        std::fill(grids.route_distance.begin(), grids.route_distance.end(), 0);
+        for (int i = 0; i < kLength; ++i) {
+            const int tile = tile_index(kStart.x + i, kStart.y);
+            for (const int offset : direction_offsets) {
+                if (grids.route_distance[tile + offset] == 0) grids.route_distance[tile + offset] = kRefused;
+            }
+        }
+        for (int i = 0; i < kLength; ++i) grids.route_distance[tile_index(kStart.x + i, kStart.y)] = i + 1;
+        route_queue.has_strays = true;  // so that the next search clears the whole grid
+    };
+    const std::pair<const char*, std::function<int()>> traces[] = {
+        {"4-way", [&] { return trace_route_steps(4, 1, kStart.x, kStart.y, kTarget.x, kTarget.y); }},
+        {"8-way", [&] { return trace_route_steps(8, 1, kStart.x, kStart.y, kTarget.x, kTarget.y); }},
+        {"straight", [&] { return trace_route_steps_len(1, kStart.x, kStart.y, kTarget.x, kTarget.y, 1); }},
+        {"random", [&] { return trace_route_steps_random(1, kStart.x, kStart.y, kTarget.x, kTarget.y, false); }},
+    };
+    for (const auto& [name, trace] : traces) {
+        lay_line();
+        ASSERT_EQ(trace(), kLength - 1) << name;
+        int tile = tile_index(kStart);
+        for (int i = 0; i < kLength - 1; ++i) {
+            tile += direction_offsets[route_store.route_steps[1][i]];
+            EXPECT_EQ(grids.route_distance[tile], i + 2) << name << " step " << i;
+        }
+    }
 }
 
 TEST_F(Routes, ListSearchesNameTheNearestOrTheCheapest) {

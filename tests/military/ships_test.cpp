@@ -355,6 +355,21 @@ TEST_F(Ships, TheShipPageClosesAtARightClickUnlessPaused) {
     construction.mouse_tile = 0;
 }
 
+// While a building is chosen a press on the water is the building's: no trireme is picked until the choice is dropped.
+TEST_F(Ships, NoTriremeIsPickedWhileABuildingIsChosen) {
+    Figure& ship = launch();
+    open_screen(ScreenId::City);
+    construction.mouse_tile = ship.grid_index;
+    construction.build_type = BUILD_ROAD;
+    EXPECT_FALSE(select_unit_at_mouse());
+    EXPECT_EQ(current_screen, ScreenId::City);
+    EXPECT_EQ(selected_ship_figure(), 0);
+    construction.build_type = 0;
+    EXPECT_TRUE(select_unit_at_mouse());
+    EXPECT_EQ(selected_ship_figure(), ship.id());
+    construction.mouse_tile = 0;
+}
+
 // Without rowers it stays at its berth, even in a war with a whole hull and even with a broken one.
 TEST_F(Ships, ATriremeWhoseRowersLeaveLiesUpThroughAWarWhateverItsHull) {
     Figure& ship = launch();

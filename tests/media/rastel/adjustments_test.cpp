@@ -250,6 +250,21 @@ TEST(ColourKeys, AlphaMapsReachTheThresholdOrAreRefused) {
     EXPECT_EQ(QV_convertAlphamapToTransparent(bitmap.get(), nullptr, 256), QV_IllegalParameter);
 }
 
+// A bitmap or an alpha map whose pixels are gone is refused with 0x2001; both are left unlocked, and the bitmap as it
+// was.
+TEST(ColourKeys, AnAlphaMapOrBitmapWithoutPixelsIsRefusedAndBothAreUnlocked) {
+    const TestBitmap bitmap = make_bitmap(4, 1, QV_FORMAT_GREY, {0, 3, 0, 9});
+    const TestBitmap alpha = make_bitmap(4, 1, QV_FORMAT_GREY, {255, 255, 255, 255});
+    for (Bitmap* gone : {bitmap.get(), alpha.get()}) {
+        uint8_t* pixels = std::exchange(gone->pixels, nullptr);
+        EXPECT_EQ(QV_convertAlphamapToTransparent(bitmap.get(), alpha.get(), 0), QV_BitmapDestroyed);
+        EXPECT_EQ(bitmap->lockCount, 0u);
+        EXPECT_EQ(alpha->lockCount, 0u);
+        gone->pixels = pixels;
+        EXPECT_EQ(pixels_of(bitmap.get()), (Pixels{0, 3, 0, 9}));
+    }
+}
+
 TEST(Geometry, FindsTheEnclosingRectangleAndMirrors) {
     for (uint32_t format : {int{QV_FORMAT_1BIT}, int{QV_FORMAT_24BIT}, QV_FORMAT_565 | QV_PACKED}) {
         const TestBitmap bitmap = make_bitmap(9, 5, format);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/render/sprites/sprite_set.h"
 #include "game/shell/base/sprite_groups.h"
 #include "game/shell/text/font.h"
 #include "tests/support/city_test.h"
@@ -38,6 +39,20 @@ TEST_F(RichTextTest, MarkupAndLongWordsTakeTheirLines) {
         {repeated("x@L", 2000), kMaxRichLines},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(drawn(text).line_count, lines) << text.substr(0, 40);
+}
+
+// A picture takes a line for every whole 16 pixels of its height, and at least one, so that a short one keeps clear of
+// the line under it.
+TEST_F(RichTextTest, APictureTakesAtLeastOneLine) {
+    ImageRecord* picture = find_image(message_picture_image(1));
+    ASSERT_NE(picture, nullptr);
+    const int height = picture->height;
+    for (const auto& [picture_height, picture_lines] :
+         {std::pair(1, 1), std::pair(15, 1), std::pair(16, 1), std::pair(31, 1), std::pair(32, 2)}) {
+        picture->height = picture_height;
+        EXPECT_EQ(drawn("one@G1three").line_count, 1 + picture_lines + 1) << picture_height;
+    }
+    picture->height = height;
 }
 
 TEST_F(RichTextTest, LinksStayInsideTheWidthAndOnlyFiftyAreLive) {
