@@ -97,11 +97,17 @@ struct Avx2 {
 
 // The change that the blend makes to one channel of the pixels `from`, in place: the level difference to `to` times
 // the weight of `to` (0 to 255), shifted down by 8 and rounded down, and shifted up to the channel. Every product stays
-// within 16 bits.
-template <class Unit, int Lowest, class Words = typename Unit::Words>
+// within 16 bits. `kNarrowWeight` tells that the weight is below half (under 128) in every lane.
+template <class Unit, int Lowest, bool kNarrowWeight, class Words = typename Unit::Words>
 Words channel_change(Words to, Words from, Words weight) {
     constexpr int kChannel = kLevels << Lowest;
-    if constexpr (Lowest == 0) {
+    if constexpr (Lowest == 0 && kNarrowWeight) {
+        // A weight below half, shifted up by 8, is still a positive lane: the high half of its product with the
+        // difference is the change, rounded down, in one step.
+        const Words difference =
+            Unit::subtract(Unit::both(to, Unit::splat(kLevels)), Unit::both(from, Unit::splat(kLevels)));
+        return Unit::high_product(difference, Unit::template up<kLaneBits - kShiftBits>(weight));
+    } else if constexpr (Lowest == 0) {
         // A difference of 31 levels times 255 fits; the product's signed shift rounds down.
         const Words difference =
             Unit::subtract(Unit::both(to, Unit::splat(kLevels)), Unit::both(from, Unit::splat(kLevels)));
@@ -130,35 +136,46 @@ Words channel_change(Words to, Words from, Words weight) {
 constexpr std::uint16_t kKept555 = 0x7FFF, kKept565 = 0xFFDF;
 
 // A blended level, fresh times (256 - alpha) plus old times alpha, shifted down by 8, is the fresh level plus the
-// difference to the old one times alpha, shifted down by 8: the alpha then serves as the weight as it is.
-template <class Unit, std::uint32_t Format, class Words = typename Unit::Words>
-Words blend_words(Words fresh, Words old, Words alpha) {
+// difference to the old one times alpha, shifted down by 8: the alpha then serves as the weight as it is. The same sum
+// is also the old level plus the difference to the fresh one times 256 - alpha, so that `base` and `other` may be
+// either, with the weight of the other.
+template <class Unit, std::uint32_t Format, bool kNarrowWeight = false, class Words = typename Unit::Words>
+Words blend_words(Words base, Words other, Words weight) {
+    const auto change = [=]<int Lowest>() { return channel_change<Unit, Lowest, kNarrowWeight>(other, base, weight); };
     if constexpr (Format == QV_FORMAT_565) {
-        const Words kept = Unit::both(fresh, Unit::splat(kKept565));
-        return Unit::add(
-            Unit::add(kept, channel_change<Unit, 0>(old, fresh, alpha)),
-            Unit::add(channel_change<Unit, 6>(old, fresh, alpha), channel_change<Unit, 11>(old, fresh, alpha)));
+        const Words kept = Unit::both(base, Unit::splat(kKept565));
+        return Unit::add(Unit::add(kept, change.template operator()<0>()),
+                         Unit::add(change.template operator()<6>(), change.template operator()<11>()));
     } else {
-        const Words kept = Unit::both(fresh, Unit::splat(kKept555));
-        const Words sum = Unit::add(
-            Unit::add(kept, channel_change<Unit, 0>(old, fresh, alpha)),
-            Unit::add(channel_change<Unit, 5>(old, fresh, alpha), channel_change<Unit, 10>(old, fresh, alpha)));
+        const Words kept = Unit::both(base, Unit::splat(kKept555));
+        const Words sum = Unit::add(Unit::add(kept, change.template operator()<0>()),
+                                    Unit::add(change.template operator()<5>(), change.template operator()<10>()));
         return Unit::both(sum, Unit::splat(kKept555));
     }
 }
+
+// Which way a loop with one alpha for all its pixels weighs them.
+enum class OneAlpha {
+    Any,        // the alpha as the weight of the old pixels, whatever it is
+    BelowHalf,  // the same, with the narrow weight's shorter step
+    AboveHalf,  // 256 - alpha, below half, as the weight of the fresh pixels
+};
+
+constexpr int kHalfWeight = 1 << (kShiftBits - 1);
 
 // Which pixels a span leaves as they are, besides those of the map's weight kKeepsOld.
 enum class Hiding { None, Flags, Zeros };
 
 // Every pixel is written, the hidden ones with their old value, as the plain loops do.
-template <class Unit, std::uint32_t Format, bool kWeights, Hiding kHiding>
+template <class Unit, std::uint32_t Format, bool kWeights, Hiding kHiding, OneAlpha kOneAlpha = OneAlpha::Any>
 int blend_vectors(const Span& span) {
     using Words = typename Unit::Words;
     // Held apart from the span, which as far as the compiler knows each store might change.
     std::uint8_t* const out = span.row + std::ptrdiff_t{span.x} * kPixelBytes;
     const std::uint8_t *const in = span.fresh, *const weights = span.weights, *const shown = span.shown;
     const int whole = span.count / Unit::kLanes * Unit::kLanes;
-    const Words zero = Unit::splat(0), keeps_old = Unit::splat(kKeepsOld), one_alpha = Unit::splat(span.alpha);
+    const int weight = kOneAlpha == OneAlpha::AboveHalf ? (1 << kShiftBits) - span.alpha : span.alpha;
+    const Words zero = Unit::splat(0), keeps_old = Unit::splat(kKeepsOld), one_alpha = Unit::splat(weight);
     for (std::ptrdiff_t i = 0; i < whole; i += Unit::kLanes) {
         const Words fresh = Unit::load(in + i * kPixelBytes), old = Unit::load(out + i * kPixelBytes);
         Words alpha = one_alpha, kept = zero;
@@ -168,28 +185,41 @@ int blend_vectors(const Span& span) {
         }
         if constexpr (kHiding == Hiding::Flags) kept = Unit::either(kept, Unit::equal(Unit::widen(shown + i), zero));
         if constexpr (kHiding == Hiding::Zeros) kept = Unit::either(kept, Unit::equal(fresh, zero));
-        Words drawn = blend_words<Unit, Format>(fresh, old, alpha);
+        Words drawn;
+        if constexpr (kOneAlpha == OneAlpha::BelowHalf)
+            drawn = blend_words<Unit, Format, true>(fresh, old, alpha);
+        else if constexpr (kOneAlpha == OneAlpha::AboveHalf)
+            drawn = blend_words<Unit, Format, true>(old, fresh, alpha);
+        else
+            drawn = blend_words<Unit, Format>(fresh, old, alpha);
         if constexpr (kWeights || kHiding != Hiding::None) drawn = Unit::select(kept, old, drawn);
         Unit::store(out + i * kPixelBytes, drawn);
     }
     return whole;
 }
 
-template <class Unit, std::uint32_t Format, bool kWeights>
+template <class Unit, std::uint32_t Format, bool kWeights, OneAlpha kOneAlpha = OneAlpha::Any>
 int blend_vectors_hiding(const Span& span) {
-    if (span.shown) return blend_vectors<Unit, Format, kWeights, Hiding::Flags>(span);
-    if (span.skips_zero) return blend_vectors<Unit, Format, kWeights, Hiding::Zeros>(span);
-    return blend_vectors<Unit, Format, kWeights, Hiding::None>(span);
+    if (span.shown) return blend_vectors<Unit, Format, kWeights, Hiding::Flags, kOneAlpha>(span);
+    if (span.skips_zero) return blend_vectors<Unit, Format, kWeights, Hiding::Zeros, kOneAlpha>(span);
+    return blend_vectors<Unit, Format, kWeights, Hiding::None, kOneAlpha>(span);
+}
+
+template <class Unit, std::uint32_t Format>
+int blend_vectors_with_one_alpha(const Span& span) {
+    if (span.alpha < kHalfWeight) return blend_vectors_hiding<Unit, Format, false, OneAlpha::BelowHalf>(span);
+    if (span.alpha > kHalfWeight) return blend_vectors_hiding<Unit, Format, false, OneAlpha::AboveHalf>(span);
+    return blend_vectors_hiding<Unit, Format, false>(span);
 }
 
 template <class Unit>
 int blend_vectors_of(std::uint32_t format, const Span& span) {
     if (format == QV_FORMAT_565) {
         return span.weights ? blend_vectors_hiding<Unit, QV_FORMAT_565, true>(span)
-                            : blend_vectors_hiding<Unit, QV_FORMAT_565, false>(span);
+                            : blend_vectors_with_one_alpha<Unit, QV_FORMAT_565>(span);
     }
     return span.weights ? blend_vectors_hiding<Unit, QV_FORMAT_555, true>(span)
-                        : blend_vectors_hiding<Unit, QV_FORMAT_555, false>(span);
+                        : blend_vectors_with_one_alpha<Unit, QV_FORMAT_555>(span);
 }
 
 [[gnu::flatten]] int blend_vectors_everywhere(std::uint32_t format, const Span& span) {

@@ -47,6 +47,11 @@ public:
         if (blit_.to.empty() || !drawable) return QV_OK;
         if (blit_.to.width != blit_.from.width || blit_.to.height != blit_.from.height) return draw_scaled();
         if (is_plain_copy() && !is_packed(*blit_.src)) return copy_rows();
+        if (draws_as_one_block()) {
+            draw({0, 0, blit_.to.width * blit_.to.height, row_of(*blit_.src, blit_.from.y),
+                  map_at(blit_.alpha_map, 0, blit_.from.y), nullptr});
+            return QV_OK;
+        }
         for (int y = 0; y < blit_.to.height; ++y) {
             for_each_run(*blit_.src, blit_.from.x, blit_.from.y + y, blit_.from.width,
                          [&](const Run& run) { draw_run(y, run); });
@@ -66,6 +71,19 @@ private:
     bool is_direct() const { return rules_.path == BlitPath::SameFormat && !blit_.z_buffer; }
 
     bool is_plain_copy() const { return is_direct() && !blit_.transparent && !blit_.blends(); }
+
+    // Whether whole rows lie end to end in the source, the destination and the alpha map, apart from each other, so
+    // that the rectangle can be drawn as one span, without the cost of starting each row.
+    bool draws_as_one_block() const {
+        const Bitmap &from = *blit_.src, &to = *blit_.dst;
+        if (!is_direct() || is_packed(from) || from_format_ == QV_FORMAT_1BIT || to_format_ == QV_FORMAT_1BIT)
+            return false;
+        const std::int64_t row_bytes = std::int64_t{blit_.to.width} * from_bytes_;
+        const bool end_to_end = from.pitch == row_bytes && to.pitch == row_bytes &&
+                                (!blit_.alpha_map || (*blit_.alpha_map)->pitch == blit_.to.width);
+        if (!end_to_end || rectangles_overlap()) return false;
+        return !blit_.alpha_map || (!bitmaps_share_rows(**blit_.alpha_map, blit_.from, to, blit_.to));
+    }
 
     // Row by row, as the spans would, or as one block where the rows lie end to end in both bitmaps and apart.
     int copy_rows() {
@@ -160,14 +178,16 @@ private:
     std::int64_t step_x() const { return fixed(blit_.from.width) / blit_.to.width; }
 
     // Whether the rows of the two rectangles share memory, as in a blit within one bitmap.
-    bool rectangles_overlap() const {
+    bool rectangles_overlap() const { return bitmaps_share_rows(*blit_.src, blit_.from, *blit_.dst, blit_.to); }
+
+    static bool bitmaps_share_rows(const Bitmap& a, const Rect& in_a, const Bitmap& b, const Rect& in_b) {
         const auto rows = [](const Bitmap& bitmap, const Rect& area) {
             const std::uint8_t *first = row_of(bitmap, area.y), *last = row_of(bitmap, area.y + area.height - 1);
             return std::pair{std::min(first, last), std::max(first, last) + std::abs(bitmap.pitch)};
         };
-        const auto [from_start, from_end] = rows(*blit_.src, blit_.from);
-        const auto [to_start, to_end] = rows(*blit_.dst, blit_.to);
-        return std::less<>{}(from_start, to_end) && std::less<>{}(to_start, from_end);
+        const auto [a_start, a_end] = rows(a, in_a);
+        const auto [b_start, b_end] = rows(b, in_b);
+        return std::less<>{}(a_start, b_end) && std::less<>{}(b_start, a_end);
     }
 
     // With `twice`, the row below takes the same samples.

@@ -159,7 +159,7 @@ protected:
         const int source_width = whole_rows ? width : width + 3;
         bitmaps_ = {random_bitmap(width, kHeight, to), random_bitmap(source_width, kHeight, from),
                     random_bitmap(width, kHeight, QV_FORMAT_GREY), random_bitmap(width + 9, kHeight, QV_FORMAT_GREY),
-                    random_bitmap(width + 17, kHeight, QV_FORMAT_GREY)};
+                    random_bitmap(whole_rows ? width : width + 17, kHeight, QV_FORMAT_GREY)};
         const int dw = whole_rows ? width : between(width / 2, width), dh = between(1, kHeight);
         const int sw = scaled ? between(1, width) : dw, sh = scaled ? between(1, kHeight) : dh;
         return {bitmaps_[0].get(),
@@ -219,7 +219,8 @@ TEST_F(Blits, LongRowsEqualTheReference) {
     }
 }
 
-// Rows of 40 pixels fill whole words in every format, so that the rows of each bitmap lie end to end.
+// Rows of 40 pixels fill whole words in every format, so that the rows of each bitmap and of the alpha map lie end to
+// end, and the rectangle is drawn as one block whose vectors reach across the ends of rows.
 TEST_F(Blits, WholeRowsEqualTheReference) {
     constexpr int kWholeWords = 40;
     for (const Export& blit : kExports) {
