@@ -48,30 +48,42 @@ RowSampler::RowSampler(std::uint32_t format, std::int64_t position, std::int64_t
 std::int64_t RowSampler::source_of(int pixel) const { return (position_ + pixel * step_) >> kFractionBits; }
 
 void RowSampler::plan() {
-    const int per_lane = kLaneBytes / bytes_, per_shuffle = kLanes * per_lane;
-    const int shuffle_count = count_ / per_shuffle;
+    with_pixel_size(format_, [this]<int Bytes>() { plan_for<Bytes>(); });
+}
+
+// The source of each pixel follows from the one before it by a step, so the plan walks the pixels once, in order.
+template <int Bytes>
+void RowSampler::plan_for() {
+    constexpr int kPerLane = kLaneBytes / Bytes, kPerShuffle = kLanes * kPerLane;
+    const int shuffle_count = count_ / kPerShuffle;
     shuffles_ = allocate<Shuffle>(shuffle_count);
     if (!shuffles_) return;
+    std::int64_t position = position_;
     for (int s = 0; s < shuffle_count; ++s) {
         Shuffle& shuffle = shuffles_[s];
         bool fits = true;
         for (int lane = 0; lane < kLanes; ++lane) {
-            const int start = s * per_shuffle + lane * per_lane;
-            const std::int64_t first = source_of(start) * bytes_, end = (source_of(start + per_lane - 1) + 1) * bytes_;
+            std::int64_t sources[kPerLane];
+            for (std::int64_t& source : sources) {
+                source = position >> kFractionBits;
+                position += step_;
+            }
+            const int start = s * kPerShuffle + lane * kPerLane;
+            const std::int64_t first = sources[0] * Bytes, end = (sources[kPerLane - 1] + 1) * Bytes;
             // A half is stored whole, so that bytes beyond its pixels must fall on output that is still to come.
-            const bool before_end = std::int64_t{start} * bytes_ + kLaneBytes <= std::int64_t{count_} * bytes_;
+            const bool before_end = std::int64_t{start} * Bytes + kLaneBytes <= std::int64_t{count_} * Bytes;
             fits = fits && end - first <= kLaneBytes && first + kLaneBytes <= row_bytes_ && before_end;
             shuffle.first_byte[lane] = static_cast<std::int32_t>(first);
             std::uint8_t* const order = shuffle.order + lane * kLaneBytes;
-            std::fill_n(order, kLaneBytes, kZeroByte);
-            for (int pixel = 0; fits && pixel < per_lane; ++pixel) {
-                const std::int64_t from = source_of(start + pixel) * bytes_ - first;
-                for (int b = 0; b < bytes_; ++b) order[pixel * bytes_ + b] = static_cast<std::uint8_t>(from + b);
+            for (int pixel = 0; pixel < kPerLane; ++pixel) {
+                const std::int64_t from = sources[pixel] * Bytes - first;
+                for (int b = 0; b < Bytes; ++b) order[pixel * Bytes + b] = static_cast<std::uint8_t>(from + b);
             }
+            std::fill(order + kPerLane * Bytes, order + kLaneBytes, kZeroByte);
         }
         if (!fits) shuffle.first_byte[0] = -1;
     }
-    pixels_per_lane_ = per_lane;
+    pixels_per_lane_ = kPerLane;
     shuffle_count_ = shuffle_count;
 }
 
@@ -122,6 +134,7 @@ void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_
                          ? again ? shuffle_all<true, true>(out, row, again) : shuffle_all<true, false>(out, row, again)
                      : again ? shuffle_all<false, true>(out, row, again)
                              : shuffle_all<false, false>(out, row, again);
+    if (done == count_) return;
     const std::ptrdiff_t done_bytes = std::ptrdiff_t{done} * bytes_;
     qv::sample(out + done_bytes, row, format_, position_ + done * step_, step_, count_ - done);
     if (again)

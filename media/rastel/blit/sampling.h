@@ -39,6 +39,8 @@ private:
 
     std::int64_t source_of(int pixel) const;
     void plan();
+    template <int Bytes>
+    void plan_for();
     void shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const;
     // Returns the pixels done.
     template <bool kWhole, bool kTwice>
