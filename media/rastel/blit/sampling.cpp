@@ -85,6 +85,23 @@ void RowSampler::plan_for() {
     }
     pixels_per_lane_ = kPerLane;
     shuffle_count_ = shuffle_count;
+    find_uniform_advance();
+}
+
+// Where every shuffle takes the same order from bytes a fixed distance past those of the one before, as at a scale such
+// as 5 to 8, the loop needs neither the table nor loads from it, which can fall on bytes that were just stored.
+void RowSampler::find_uniform_advance() {
+    if (shuffle_count_ < 2 || shuffles_[0].first_byte[0] < 0) return;
+    const Shuffle& first = shuffles_[0];
+    const std::int64_t advance = shuffles_[1].first_byte[0] - first.first_byte[0];
+    for (int s = 1; s < shuffle_count_; ++s) {
+        const Shuffle& shuffle = shuffles_[s];
+        for (int lane = 0; lane < kLanes; ++lane) {
+            if (shuffle.first_byte[lane] != first.first_byte[lane] + s * advance) return;
+        }
+        if (!std::equal(std::begin(shuffle.order), std::end(shuffle.order), std::begin(first.order))) return;
+    }
+    uniform_advance_ = advance;
 }
 
 #if defined(__x86_64__)
@@ -128,12 +145,36 @@ template <bool kWhole, bool kTwice>
     return shuffle_count_ * per_shuffle;
 }
 
+// The row is written once; a second row is then copied from it while it is still at hand, which costs less than
+// storing each shuffle twice, alternately into two rows.
+template <bool kWhole>
+[[gnu::target("avx2")]] int RowSampler::shuffle_uniformly(std::uint8_t* out, const std::uint8_t* row,
+                                                          std::uint8_t* again) const {
+    const std::ptrdiff_t half_bytes = std::ptrdiff_t{pixels_per_lane_} * bytes_, shuffle_bytes = 2 * half_bytes;
+    const __m256i order = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffles_[0].order));
+    const std::uint8_t *low = row + shuffles_[0].first_byte[0], *high = row + shuffles_[0].first_byte[1];
+    // Held apart from the members, which as far as the compiler knows each store might change.
+    const std::int64_t advance = uniform_advance_;
+    const int count = shuffle_count_;
+    std::uint8_t* to = out;
+    for (int s = 0; s < count; ++s, low += advance, high += advance, to += shuffle_bytes) {
+        const __m256i halves =
+            _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(high), reinterpret_cast<const __m128i*>(low));
+        store_shuffled<kWhole>(to, _mm256_shuffle_epi8(halves, order), half_bytes);
+    }
+    if (again) std::memcpy(again, out, std::size_t(to - out));
+    return shuffle_count_ * kLanes * pixels_per_lane_;
+}
+
 void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const {
     const bool whole = pixels_per_lane_ * bytes_ == kLaneBytes;
-    const int done = whole
-                         ? again ? shuffle_all<true, true>(out, row, again) : shuffle_all<true, false>(out, row, again)
-                     : again ? shuffle_all<false, true>(out, row, again)
-                             : shuffle_all<false, false>(out, row, again);
+    int done = 0;
+    if (uniform_advance_ >= 0)
+        done = whole ? shuffle_uniformly<true>(out, row, again) : shuffle_uniformly<false>(out, row, again);
+    else if (whole)
+        done = again ? shuffle_all<true, true>(out, row, again) : shuffle_all<true, false>(out, row, again);
+    else
+        done = again ? shuffle_all<false, true>(out, row, again) : shuffle_all<false, false>(out, row, again);
     if (done == count_) return;
     const std::ptrdiff_t done_bytes = std::ptrdiff_t{done} * bytes_;
     qv::sample(out + done_bytes, row, format_, position_ + done * step_, step_, count_ - done);

@@ -41,10 +41,13 @@ private:
     void plan();
     template <int Bytes>
     void plan_for();
+    void find_uniform_advance();
     void shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const;
     // Returns the pixels done.
     template <bool kWhole, bool kTwice>
     int shuffle_all(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const;
+    template <bool kWhole>
+    int shuffle_uniformly(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const;
 
     std::uint32_t format_;
     std::int64_t position_, step_;
@@ -53,6 +56,7 @@ private:
     std::int64_t row_bytes_;
     int pixels_per_lane_ = 0;  // 0 where there are no shuffles
     int shuffle_count_ = 0;
+    std::int64_t uniform_advance_ = -1;  // in bytes from each shuffle to the next, where all take the same order
     Owned<Shuffle[]> shuffles_;
 };
 
