@@ -209,5 +209,28 @@ TEST_F(OptionsTest, TheSoundDialogsAnswersTakeClicksWhereTheirBarsAreDrawn) {
     }
 }
 
+// The answers light up under the mouse as the switches do, each on its own bar.
+TEST_F(OptionsTest, TheSoundDialogsAnswersLightUpUnderTheMouse) {
+    constexpr Rect kDoneBar{64, 326, 224, 20}, kCancelBar{64, 356, 224, 20};
+    const auto hover = [](Point at) {
+        mouse.x = origin_x + at.x;
+        mouse.y = origin_y + at.y;
+        sound_options_input();
+        clear_back_buffer();
+        draw_options_dialog_11();
+    };
+    current_screen = ScreenId::City;
+    open_sound_options();
+    draw_options_dialog_11();
+    hover({0, 0});
+    const auto done_dark = pixels_in(kDoneBar), cancel_dark = pixels_in(kCancelBar);
+    hover({kDoneBar.x + 10, kDoneBar.y + 10});
+    EXPECT_NE(pixels_in(kDoneBar), done_dark);
+    EXPECT_EQ(pixels_in(kCancelBar), cancel_dark);
+    hover({kCancelBar.x + 10, kCancelBar.y + 10});
+    EXPECT_EQ(pixels_in(kDoneBar), done_dark);
+    EXPECT_NE(pixels_in(kCancelBar), cancel_dark);
+}
+
 }  // namespace
 }  // namespace orvo
