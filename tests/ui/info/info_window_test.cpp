@@ -480,6 +480,52 @@ TEST_F(InfoWindowTest, OnlyALandPageLetsThePlayerPickAWalkerFromTheStrip) {
     EXPECT_EQ(info.selected_figure, 0) << "an avenue shows its walkers but keeps the first";
 }
 
+// The button that asks a walker for its next worry answers only on a land page, so only there is it drawn or
+// clicked; on an avenue's page the same walker keeps its line.
+TEST_F(InfoWindowTest, TheSpeechButtonShowsAndAnswersOnlyOnALandPage) {
+    constexpr Rect kButton{418, 204, 16, 16};
+    const auto button_pixels = [&] {
+        clear_back_buffer();
+        draw_info_window();
+        draw_info_subpage();
+        std::vector<std::uint16_t> pixels;
+        for (int y = kButton.y; y < kButton.y + kButton.height; ++y) {
+            for (int x = kButton.x; x < kButton.x + kButton.width; ++x)
+                pixels.push_back(back_buffer[(info.corner.y + y) * screen_width + info.corner.x + x]);
+        }
+        return pixels;
+    };
+    const int clerk = add_figure(FIG_CLERK);
+    const auto worry_twice = [&] {
+        city.health = city.food_months = 0;
+        compute_speech_line(clerk);
+        for (int tries = 0; tries < 100 && !has_further_mood_line(clerk); ++tries) {
+            random_next();
+            compute_speech_line(clerk);
+        }
+        ASSERT_TRUE(has_further_mood_line(clerk));
+    };
+    for (const bool on_land : {true, false}) {
+        info.mode = InfoMode::Unopened;
+        current_screen = ScreenId::City;
+        if (!on_land) {
+            set_terrain(tile_index(kSpot), TERRAIN_ROAD, true);
+            add_building(BUILD_AVENUE, kSpot);
+        }
+        ASSERT_TRUE(open_at(kSpot));
+        ASSERT_EQ(info.mode == InfoMode::Land, on_land);
+        worry_twice();
+        const auto offered = button_pixels();
+        const int line = figures[clerk].speech;
+        click_at(info.corner.x + kButton.x + 8, info.corner.y + kButton.y + 8);
+        EXPECT_EQ(figures[clerk].speech != line, on_land) << "on land " << on_land;
+        worry_twice();
+        next_mood_line(clerk);
+        ASSERT_FALSE(has_further_mood_line(clerk));
+        EXPECT_EQ(button_pixels() != offered, on_land) << "on land " << on_land;
+    }
+}
+
 TEST_F(InfoWindowTest, TheWalkersOfAPartAreThoseAboutTheBuildingThatAnswersForIt) {
     const int granary = add_building(BUILD_GRANARY, kSpot);
     const TilePos far_corner = kSpot + TilePos{3, 3};
