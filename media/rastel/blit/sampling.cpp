@@ -118,6 +118,16 @@ template <bool kWhole>
     }
 }
 
+// The bytes of the two halves taken in the order, after which both move on to those of the next shuffle.
+[[gnu::target("avx2")]] __m256i shuffle_on(const std::uint8_t*& low, const std::uint8_t*& high, std::int64_t advance,
+                                           __m256i order) {
+    const __m256i halves =
+        _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(high), reinterpret_cast<const __m128i*>(low));
+    low += advance;
+    high += advance;
+    return _mm256_shuffle_epi8(halves, order);
+}
+
 }  // namespace
 
 template <bool kWhole, bool kTwice>
@@ -145,11 +155,12 @@ template <bool kWhole, bool kTwice>
     return shuffle_count_ * per_shuffle;
 }
 
-// The row is written once; a second row is then copied from it while it is still at hand, which costs less than
-// storing each shuffle twice, alternately into two rows.
+// A row that the next one repeats is written a pair of shuffles at a time, first into it and then into the next. That
+// costs less than copying the row over afterwards, and less than storing each shuffle into both rows in turn.
 template <bool kWhole>
 [[gnu::target("avx2")]] int RowSampler::shuffle_uniformly(std::uint8_t* out, const std::uint8_t* row,
                                                           std::uint8_t* again) const {
+    constexpr int kShufflesPerBurst = 2;
     const std::ptrdiff_t half_bytes = std::ptrdiff_t{pixels_per_lane_} * bytes_, shuffle_bytes = 2 * half_bytes;
     const __m256i order = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffles_[0].order));
     const std::uint8_t *low = row + shuffles_[0].first_byte[0], *high = row + shuffles_[0].first_byte[1];
@@ -157,12 +168,25 @@ template <bool kWhole>
     const std::int64_t advance = uniform_advance_;
     const int count = shuffle_count_;
     std::uint8_t* to = out;
-    for (int s = 0; s < count; ++s, low += advance, high += advance, to += shuffle_bytes) {
-        const __m256i halves =
-            _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(high), reinterpret_cast<const __m128i*>(low));
-        store_shuffled<kWhole>(to, _mm256_shuffle_epi8(halves, order), half_bytes);
+    int s = 0;
+    if (again) {
+        const std::ptrdiff_t apart = again - out;
+        for (; s + kShufflesPerBurst <= count; s += kShufflesPerBurst, to += kShufflesPerBurst * shuffle_bytes) {
+            const __m256i first = shuffle_on(low, high, advance, order), second = shuffle_on(low, high, advance, order);
+            store_shuffled<kWhole>(to, first, half_bytes);
+            store_shuffled<kWhole>(to + shuffle_bytes, second, half_bytes);
+            store_shuffled<kWhole>(to + apart, first, half_bytes);
+            store_shuffled<kWhole>(to + apart + shuffle_bytes, second, half_bytes);
+        }
+        if (s < count) {
+            const __m256i last = shuffle_on(low, high, advance, order);
+            store_shuffled<kWhole>(to, last, half_bytes);
+            store_shuffled<kWhole>(to + apart, last, half_bytes);
+        }
+        return shuffle_count_ * kLanes * pixels_per_lane_;
     }
-    if (again) std::memcpy(again, out, std::size_t(to - out));
+    for (; s < count; ++s, to += shuffle_bytes)
+        store_shuffled<kWhole>(to, shuffle_on(low, high, advance, order), half_bytes);
     return shuffle_count_ * kLanes * pixels_per_lane_;
 }
 
