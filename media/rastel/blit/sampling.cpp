@@ -51,45 +51,44 @@ void RowSampler::plan() {
     with_pixel_size(format_, [this]<int Bytes>() { plan_for<Bytes>(); });
 }
 
-// The source of each pixel follows from the one before it by a step, so the plan walks the pixels once, in order.
+// The source of each pixel follows from the one before it by a step, so the plan walks the pixels once, in order. Where
+// the pixels of a shuffle step over a whole number of pixels of the row, as at a scale such as 5 to 8, every shuffle
+// takes the same order from bytes a fixed distance past those of the one before: only the first is planned, and the
+// loop needs neither the table nor loads from it, which can fall on bytes that were just stored.
 template <int Bytes>
 void RowSampler::plan_for() {
     constexpr int kPerLane = kLaneBytes / Bytes, kPerShuffle = kLanes * kPerLane;
     const int shuffle_count = count_ / kPerShuffle;
-    shuffles_ = allocate<Shuffle>(shuffle_count);
+    if (shuffle_count == 0) return;
+    const std::int64_t shuffle_step = kPerShuffle * step_;
+    const bool uniform = shuffle_count > 1 && step_ > 0 && shuffle_step % fixed(1) == 0;
+    shuffles_ = allocate<Shuffle>(uniform ? 1 : shuffle_count);
     if (!shuffles_) return;
-    std::int64_t position = position_;
-    for (int s = 0; s < shuffle_count; ++s) {
-        Shuffle& shuffle = shuffles_[s];
-        bool fits = true;
-        for (int lane = 0; lane < kLanes; ++lane) {
-            std::int64_t sources[kPerLane];
-            for (std::int64_t& source : sources) {
-                source = position >> kFractionBits;
-                position += step_;
-            }
-            const int start = s * kPerShuffle + lane * kPerLane;
-            const std::int64_t first = sources[0] * Bytes, end = (sources[kPerLane - 1] + 1) * Bytes;
-            // A half is stored whole, so that bytes beyond its pixels must fall on output that is still to come.
-            const bool before_end = std::int64_t{start} * Bytes + kLaneBytes <= std::int64_t{count_} * Bytes;
-            fits = fits && end - first <= kLaneBytes && first + kLaneBytes <= row_bytes_ && before_end;
-            shuffle.first_byte[lane] = static_cast<std::int32_t>(first);
-            std::uint8_t* const order = shuffle.order + lane * kLaneBytes;
-            for (int pixel = 0; pixel < kPerLane; ++pixel) {
-                const std::int64_t from = sources[pixel] * Bytes - first;
-                for (int b = 0; b < Bytes; ++b) order[pixel * Bytes + b] = static_cast<std::uint8_t>(from + b);
-            }
-            std::fill(order + kPerLane * Bytes, order + kLaneBytes, kZeroByte);
-        }
-        if (!fits) shuffle.first_byte[0] = -1;
-    }
     pixels_per_lane_ = kPerLane;
     shuffle_count_ = shuffle_count;
+    if (uniform) {
+        // The sources lie further on in the row for each shuffle, so that if the last one fits, all do.
+        Shuffle last;
+        const std::int64_t last_position = position_ + (shuffle_count - 1) * shuffle_step;
+        if (plan_shuffle<Bytes>(shuffles_[0], 0, position_) &&
+            plan_shuffle<Bytes>(last, shuffle_count - 1, last_position)) {
+            uniform_advance_ = (shuffle_step >> kFractionBits) * Bytes;
+            return;
+        }
+        shuffles_ = allocate<Shuffle>(shuffle_count);
+        if (!shuffles_) {
+            pixels_per_lane_ = shuffle_count_ = 0;
+            return;
+        }
+    }
+    std::int64_t position = position_;
+    for (int s = 0; s < shuffle_count; ++s, position += shuffle_step) {
+        if (!plan_shuffle<Bytes>(shuffles_[s], s, position)) shuffles_[s].first_byte[0] = -1;
+    }
     find_uniform_advance();
 }
 
-// Where every shuffle takes the same order from bytes a fixed distance past those of the one before, as at a scale such
-// as 5 to 8, the loop needs neither the table nor loads from it, which can fall on bytes that were just stored.
+// Some other scales too may give every shuffle of the row the same order, as the table shows.
 void RowSampler::find_uniform_advance() {
     if (shuffle_count_ < 2 || shuffles_[0].first_byte[0] < 0) return;
     const Shuffle& first = shuffles_[0];
@@ -102,6 +101,33 @@ void RowSampler::find_uniform_advance() {
         if (!std::equal(std::begin(shuffle.order), std::end(shuffle.order), std::begin(first.order))) return;
     }
     uniform_advance_ = advance;
+}
+
+// Returns whether shuffles can serve the pixels of shuffle `s`, the first of which is sampled at `position`.
+template <int Bytes>
+bool RowSampler::plan_shuffle(Shuffle& shuffle, int s, std::int64_t position) const {
+    constexpr int kPerLane = kLaneBytes / Bytes, kPerShuffle = kLanes * kPerLane;
+    bool fits = true;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        std::int64_t sources[kPerLane];
+        for (std::int64_t& source : sources) {
+            source = position >> kFractionBits;
+            position += step_;
+        }
+        const int start = s * kPerShuffle + lane * kPerLane;
+        const std::int64_t first = sources[0] * Bytes, end = (sources[kPerLane - 1] + 1) * Bytes;
+        // A half is stored whole, so that bytes beyond its pixels must fall on output that is still to come.
+        const bool before_end = std::int64_t{start} * Bytes + kLaneBytes <= std::int64_t{count_} * Bytes;
+        fits = fits && end - first <= kLaneBytes && first + kLaneBytes <= row_bytes_ && before_end;
+        shuffle.first_byte[lane] = static_cast<std::int32_t>(first);
+        std::uint8_t* const order = shuffle.order + lane * kLaneBytes;
+        for (int pixel = 0; pixel < kPerLane; ++pixel) {
+            const std::int64_t from = sources[pixel] * Bytes - first;
+            for (int b = 0; b < Bytes; ++b) order[pixel * Bytes + b] = static_cast<std::uint8_t>(from + b);
+        }
+        std::fill(order + kPerLane * Bytes, order + kLaneBytes, kZeroByte);
+    }
+    return fits;
 }
 
 #if defined(__x86_64__)

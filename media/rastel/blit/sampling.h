@@ -41,6 +41,8 @@ private:
     void plan();
     template <int Bytes>
     void plan_for();
+    template <int Bytes>
+    bool plan_shuffle(Shuffle& shuffle, int s, std::int64_t position) const;
     void find_uniform_advance();
     void shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const;
     // Returns the pixels done.
