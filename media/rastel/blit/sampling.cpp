@@ -182,14 +182,20 @@ template <bool kWhole, bool kTwice>
 }
 
 // A row that the next one repeats is written a pair of shuffles at a time, first into it and then into the next. That
-// costs less than copying the row over afterwards, and less than storing each shuffle into both rows in turn.
+// costs less than copying the row over afterwards, and less than storing each shuffle into both rows in turn. With
+// `next`, the row to be sampled after this one is fetched ahead, as far on in it as this one is read.
 template <bool kWhole>
 [[gnu::target("avx2")]] int RowSampler::shuffle_uniformly(std::uint8_t* out, const std::uint8_t* row,
-                                                          std::uint8_t* again) const {
+                                                          std::uint8_t* again, const std::uint8_t* next) const {
     constexpr int kShufflesPerBurst = 2;
     const std::ptrdiff_t half_bytes = std::ptrdiff_t{pixels_per_lane_} * bytes_, shuffle_bytes = 2 * half_bytes;
     const __m256i order = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffles_[0].order));
     const std::uint8_t *low = row + shuffles_[0].first_byte[0], *high = row + shuffles_[0].first_byte[1];
+    const std::uintptr_t ahead =
+        next ? reinterpret_cast<std::uintptr_t>(next) - reinterpret_cast<std::uintptr_t>(row) : 0;
+    const auto fetch_ahead = [ahead](const std::uint8_t* at) {
+        _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(at) + ahead), _MM_HINT_T0);
+    };
     // Held apart from the members, which as far as the compiler knows each store might change.
     const std::int64_t advance = uniform_advance_;
     const int count = shuffle_count_;
@@ -198,6 +204,7 @@ template <bool kWhole>
     if (again) {
         const std::ptrdiff_t apart = again - out;
         for (; s + kShufflesPerBurst <= count; s += kShufflesPerBurst, to += kShufflesPerBurst * shuffle_bytes) {
+            fetch_ahead(low);
             const __m256i first = shuffle_on(low, high, advance, order), second = shuffle_on(low, high, advance, order);
             store_shuffled<kWhole>(to, first, half_bytes);
             store_shuffled<kWhole>(to + shuffle_bytes, second, half_bytes);
@@ -211,16 +218,21 @@ template <bool kWhole>
         }
         return shuffle_count_ * kLanes * pixels_per_lane_;
     }
-    for (; s < count; ++s, to += shuffle_bytes)
+    for (; s + kShufflesPerBurst <= count; s += kShufflesPerBurst, to += kShufflesPerBurst * shuffle_bytes) {
+        fetch_ahead(low);
         store_shuffled<kWhole>(to, shuffle_on(low, high, advance, order), half_bytes);
+        store_shuffled<kWhole>(to + shuffle_bytes, shuffle_on(low, high, advance, order), half_bytes);
+    }
+    if (s < count) store_shuffled<kWhole>(to, shuffle_on(low, high, advance, order), half_bytes);
     return shuffle_count_ * kLanes * pixels_per_lane_;
 }
 
-void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const {
+void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again,
+                         const std::uint8_t* next) const {
     const bool whole = pixels_per_lane_ * bytes_ == kLaneBytes;
     int done = 0;
     if (uniform_advance_ >= 0)
-        done = whole ? shuffle_uniformly<true>(out, row, again) : shuffle_uniformly<false>(out, row, again);
+        done = whole ? shuffle_uniformly<true>(out, row, again, next) : shuffle_uniformly<false>(out, row, again, next);
     else if (whole)
         done = again ? shuffle_all<true, true>(out, row, again) : shuffle_all<true, false>(out, row, again);
     else
@@ -232,18 +244,19 @@ void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_
         std::memcpy(again + done_bytes, out + done_bytes, std::size_t(std::int64_t{count_} * bytes_ - done_bytes));
 }
 #else
-void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const {
+void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again, const std::uint8_t*) const {
     qv::sample(out, row, format_, position_, step_, count_);
     if (again) std::memcpy(again, out, std::size_t(std::int64_t{count_} * bytes_));
 }
 #endif
 
-void RowSampler::sample(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const {
+void RowSampler::sample(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again,
+                        const std::uint8_t* next) const {
     const std::int64_t out_bytes = std::int64_t{count_} * bytes_;
     // The shuffles read ahead of what they write, which the row must not see.
     const bool reads_written =
         overlap(out, out_bytes, row, row_bytes_) || (again && overlap(again, out_bytes, row, row_bytes_));
-    if (pixels_per_lane_ > 0 && !reads_written) return shuffle(out, row, again);
+    if (pixels_per_lane_ > 0 && !reads_written) return shuffle(out, row, again, next);
     qv::sample(out, row, format_, position_, step_, count_);
     if (again) std::memmove(again, out, std::size_t(out_bytes));
 }

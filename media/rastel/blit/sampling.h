@@ -24,7 +24,9 @@ public:
 
     // With `again`, the same samples go there too, as into a second row of output, which costs less than copying them
     // over afterwards.
-    void sample(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again = nullptr) const;
+    // `next`, where given, is the row to be sampled after this one, which may be fetched ahead.
+    void sample(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again = nullptr,
+                const std::uint8_t* next = nullptr) const;
 
 private:
     // A shuffle works in two halves of a vector of 32 bytes, and takes the bytes of each half from 16 bytes of the row.
@@ -44,12 +46,13 @@ private:
     template <int Bytes>
     bool plan_shuffle(Shuffle& shuffle, int s, std::int64_t position) const;
     void find_uniform_advance();
-    void shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const;
+    void shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again, const std::uint8_t* next) const;
     // Returns the pixels done.
     template <bool kWhole, bool kTwice>
     int shuffle_all(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const;
     template <bool kWhole>
-    int shuffle_uniformly(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const;
+    int shuffle_uniformly(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again,
+                          const std::uint8_t* next) const;
 
     std::uint32_t format_;
     std::int64_t position_, step_;

@@ -169,7 +169,11 @@ private:
             }
             // A sampled row whose samples the next row repeats writes them there too.
             const bool twice = !same_again && !overlapping_ && y + 1 < blit_.to.height && source_row(y + 1) == from_y;
-            copy_scaled_row(y, row, same_again, twice, sampler);
+            // Unpacked rows all lie in one buffer, and rows within one bitmap may yet be drawn over.
+            const int next_y = y + 1 + twice;
+            const bool fetches_next = !unpacked && !overlapping_ && next_y < blit_.to.height;
+            copy_scaled_row(y, row, same_again, twice, sampler,
+                            fetches_next ? row_of(src, source_row(next_y)) : nullptr);
             y += twice;
         }
         return QV_OK;
@@ -191,7 +195,9 @@ private:
     }
 
     // With `twice`, the row below takes the same samples.
-    void copy_scaled_row(int y, const std::uint8_t* row, bool same_as_above, bool twice, const RowSampler& sampler) {
+    // `next` is the row to be sampled after this one, where known.
+    void copy_scaled_row(int y, const std::uint8_t* row, bool same_as_above, bool twice, const RowSampler& sampler,
+                         const std::uint8_t* next) {
         const auto row_out = [&](int at) {
             return row_of(*blit_.dst, blit_.to.y + at) + std::ptrdiff_t{blit_.to.x} * from_bytes_;
         };
@@ -199,7 +205,7 @@ private:
         if (same_as_above)
             std::memmove(out, out - blit_.dst->pitch, std::ptrdiff_t{blit_.to.width} * from_bytes_);
         else
-            sampler.sample(out, row, twice ? row_out(y + 1) : nullptr);
+            sampler.sample(out, row, twice ? row_out(y + 1) : nullptr, next);
     }
 
     // Whether a row of the destination lies over the source row that it takes its pixels from.
