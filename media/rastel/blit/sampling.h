@@ -23,8 +23,7 @@ public:
     RowSampler(std::uint32_t format, std::int64_t position, std::int64_t step, int count, int row_pixels);
 
     // With `again`, the same samples go there too, as into a second row of output, which costs less than copying them
-    // over afterwards.
-    // `next`, where given, is the row to be sampled after this one, which may be fetched ahead.
+    // over afterwards. `next`, where given, is the row to be sampled after this one, which may be fetched ahead.
     void sample(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again = nullptr,
                 const std::uint8_t* next = nullptr) const;
 

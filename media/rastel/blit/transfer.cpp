@@ -169,7 +169,7 @@ private:
             }
             // A sampled row whose samples the next row repeats writes them there too.
             const bool twice = !same_again && !overlapping_ && y + 1 < blit_.to.height && source_row(y + 1) == from_y;
-            // Unpacked rows all lie in one buffer, and rows within one bitmap may yet be drawn over.
+            // Each row is unpacked into the same buffer, and within one bitmap the next row may yet be drawn over.
             const int next_y = y + 1 + twice;
             const bool fetches_next = !unpacked && !overlapping_ && next_y < blit_.to.height;
             copy_scaled_row(y, row, same_again, twice, sampler,
