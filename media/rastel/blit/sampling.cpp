@@ -181,24 +181,48 @@ template <bool kWhole, bool kTwice>
     return shuffle_count_ * per_shuffle;
 }
 
+namespace {}  // namespace
+
+// What the shuffles of a row need where all take the same order, held in registers from row to row.
+struct RowSampler::UniformRow {
+    __m256i order;
+    std::ptrdiff_t low, high;  // from the start of the row, where the halves of the first shuffle are read
+    std::int64_t advance;      // from each shuffle to the next
+    std::ptrdiff_t half_bytes;
+    int count;
+};
+
+[[gnu::target("avx2")]] RowSampler::UniformRow RowSampler::uniform_row() const {
+    return {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffles_[0].order)),
+            shuffles_[0].first_byte[0],
+            shuffles_[0].first_byte[1],
+            uniform_advance_,
+            std::ptrdiff_t{pixels_per_lane_} * bytes_,
+            shuffle_count_};
+}
+
+namespace {
+
 // A row that the next one repeats is written a pair of shuffles at a time, first into it and then into the next. That
 // costs less than copying the row over afterwards, and less than storing each shuffle into both rows in turn. With
 // `next`, the row to be sampled after this one is fetched ahead, as far on in it as this one is read.
 template <bool kWhole>
-[[gnu::target("avx2")]] int RowSampler::shuffle_uniformly(std::uint8_t* out, const std::uint8_t* row,
-                                                          std::uint8_t* again, const std::uint8_t* next) const {
+[[gnu::target("avx2"), gnu::always_inline]] inline void shuffle_row_uniformly(const RowSampler::UniformRow& plan,
+                                                                              std::uint8_t* out,
+                                                                              const std::uint8_t* row,
+                                                                              std::uint8_t* again,
+                                                                              const std::uint8_t* next) {
     constexpr int kShufflesPerBurst = 2;
-    const std::ptrdiff_t half_bytes = std::ptrdiff_t{pixels_per_lane_} * bytes_, shuffle_bytes = 2 * half_bytes;
-    const __m256i order = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffles_[0].order));
-    const std::uint8_t *low = row + shuffles_[0].first_byte[0], *high = row + shuffles_[0].first_byte[1];
+    const std::ptrdiff_t half_bytes = plan.half_bytes, shuffle_bytes = 2 * half_bytes;
+    const std::uint8_t *low = row + plan.low, *high = row + plan.high;
     const std::uintptr_t ahead =
         next ? reinterpret_cast<std::uintptr_t>(next) - reinterpret_cast<std::uintptr_t>(row) : 0;
     const auto fetch_ahead = [ahead](const std::uint8_t* at) {
         _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(at) + ahead), _MM_HINT_T0);
     };
-    // Held apart from the members, which as far as the compiler knows each store might change.
-    const std::int64_t advance = uniform_advance_;
-    const int count = shuffle_count_;
+    const __m256i order = plan.order;
+    const std::int64_t advance = plan.advance;
+    const int count = plan.count;
     std::uint8_t* to = out;
     int s = 0;
     if (again) {
@@ -216,7 +240,7 @@ template <bool kWhole>
             store_shuffled<kWhole>(to, last, half_bytes);
             store_shuffled<kWhole>(to + apart, last, half_bytes);
         }
-        return shuffle_count_ * kLanes * pixels_per_lane_;
+        return;
     }
     for (; s + kShufflesPerBurst <= count; s += kShufflesPerBurst, to += kShufflesPerBurst * shuffle_bytes) {
         fetch_ahead(low);
@@ -224,39 +248,86 @@ template <bool kWhole>
         store_shuffled<kWhole>(to + shuffle_bytes, shuffle_on(low, high, advance, order), half_bytes);
     }
     if (s < count) store_shuffled<kWhole>(to, shuffle_on(low, high, advance, order), half_bytes);
+}
+
+}  // namespace
+
+template <bool kWhole>
+[[gnu::target("avx2")]] int RowSampler::shuffle_uniformly(std::uint8_t* out, const std::uint8_t* row,
+                                                          std::uint8_t* again) const {
+    const UniformRow plan = uniform_row();
+    shuffle_row_uniformly<kWhole>(plan, out, row, again, nullptr);
     return shuffle_count_ * kLanes * pixels_per_lane_;
 }
 
-void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again,
-                         const std::uint8_t* next) const {
+// One loop over all the rows, with what each row needs in registers, costs less than starting each row afresh.
+template <bool kWhole>
+[[gnu::target("avx2")]] void RowSampler::sample_rows_uniformly(const Rows& rows) const {
+    const UniformRow plan = uniform_row();
+    const int done = shuffle_count_ * kLanes * pixels_per_lane_;
+    const std::size_t out_bytes = std::size_t(std::int64_t{count_} * bytes_);
+    const int count = rows.count;
+    const std::int64_t step = rows.step;
+    const auto source_of = [step](int y) { return (y * step) >> kFractionBits; };
+    std::uint8_t* out = rows.out;
+    for (int y = 0; y < count;) {
+        const std::int64_t from = source_of(y);
+        const std::uint8_t* const row = rows.source + from * rows.source_pitch;
+        // A row that the next one repeats is written into both at once, and any further repeats are copied.
+        const bool twice = y + 1 < count && source_of(y + 1) == from;
+        const int next_y = y + 1 + twice;
+        const std::uint8_t* const next = next_y < count ? rows.source + source_of(next_y) * rows.source_pitch : nullptr;
+        std::uint8_t* const again = twice ? out + rows.out_pitch : nullptr;
+        shuffle_row_uniformly<kWhole>(plan, out, row, again, next);
+        if (done < count_) finish(out, row, again, done);
+        for (y = next_y, out += (1 + twice) * rows.out_pitch; y < count && source_of(y) == from;
+             ++y, out += rows.out_pitch)
+            std::memcpy(out, out - rows.out_pitch, out_bytes);
+    }
+}
+
+void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const {
     const bool whole = pixels_per_lane_ * bytes_ == kLaneBytes;
     int done = 0;
     if (uniform_advance_ >= 0)
-        done = whole ? shuffle_uniformly<true>(out, row, again, next) : shuffle_uniformly<false>(out, row, again, next);
+        done = whole ? shuffle_uniformly<true>(out, row, again) : shuffle_uniformly<false>(out, row, again);
     else if (whole)
         done = again ? shuffle_all<true, true>(out, row, again) : shuffle_all<true, false>(out, row, again);
     else
         done = again ? shuffle_all<false, true>(out, row, again) : shuffle_all<false, false>(out, row, again);
-    if (done == count_) return;
+    if (done < count_) finish(out, row, again, done);
+}
+
+bool RowSampler::sample_rows(const Rows& rows) const {
+    if (uniform_advance_ < 0) return false;
+    if (pixels_per_lane_ * bytes_ == kLaneBytes)
+        sample_rows_uniformly<true>(rows);
+    else
+        sample_rows_uniformly<false>(rows);
+    return true;
+}
+#else
+void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const {
+    finish(out, row, again, 0);
+}
+
+bool RowSampler::sample_rows(const Rows&) const { return false; }
+#endif
+
+// The pixels from `done` on, sampled one by one.
+void RowSampler::finish(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again, int done) const {
     const std::ptrdiff_t done_bytes = std::ptrdiff_t{done} * bytes_;
     qv::sample(out + done_bytes, row, format_, position_ + done * step_, step_, count_ - done);
     if (again)
         std::memcpy(again + done_bytes, out + done_bytes, std::size_t(std::int64_t{count_} * bytes_ - done_bytes));
 }
-#else
-void RowSampler::shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again, const std::uint8_t*) const {
-    qv::sample(out, row, format_, position_, step_, count_);
-    if (again) std::memcpy(again, out, std::size_t(std::int64_t{count_} * bytes_));
-}
-#endif
 
-void RowSampler::sample(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again,
-                        const std::uint8_t* next) const {
+void RowSampler::sample(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const {
     const std::int64_t out_bytes = std::int64_t{count_} * bytes_;
     // The shuffles read ahead of what they write, which the row must not see.
     const bool reads_written =
         overlap(out, out_bytes, row, row_bytes_) || (again && overlap(again, out_bytes, row, row_bytes_));
-    if (pixels_per_lane_ > 0 && !reads_written) return shuffle(out, row, again, next);
+    if (pixels_per_lane_ > 0 && !reads_written) return shuffle(out, row, again);
     qv::sample(out, row, format_, position_, step_, count_);
     if (again) std::memmove(again, out, std::size_t(out_bytes));
 }

@@ -157,6 +157,11 @@ private:
                                  src.width);
         const std::int64_t step_y = fixed(blit_.from.height) / blit_.to.height;
         const auto source_row = [&](int y) { return blit_.from.y + static_cast<int>(y * step_y >> kFractionBits); };
+        // A copy apart from its source whose shuffles all take the same order samples every row in one loop.
+        if (plain_copy && !unpacked && !overlapping_ &&
+            sampler.sample_rows({row_of(*blit_.dst, blit_.to.y) + std::ptrdiff_t{blit_.to.x} * from_bytes_,
+                                 blit_.dst->pitch, row_of(src, blit_.from.y), src.pitch, step_y, blit_.to.height}))
+            return QV_OK;
         for (int y = 0, previous = -1; y < blit_.to.height; ++y) {
             const int from_y = source_row(y);
             // A row that the one above was drawn from may since have been drawn over.
@@ -169,11 +174,7 @@ private:
             }
             // A sampled row whose samples the next row repeats writes them there too.
             const bool twice = !same_again && !overlapping_ && y + 1 < blit_.to.height && source_row(y + 1) == from_y;
-            // Each row is unpacked into the same buffer, and within one bitmap the next row may yet be drawn over.
-            const int next_y = y + 1 + twice;
-            const bool fetches_next = !unpacked && !overlapping_ && next_y < blit_.to.height;
-            copy_scaled_row(y, row, same_again, twice, sampler,
-                            fetches_next ? row_of(src, source_row(next_y)) : nullptr);
+            copy_scaled_row(y, row, same_again, twice, sampler);
             y += twice;
         }
         return QV_OK;
@@ -195,9 +196,7 @@ private:
     }
 
     // With `twice`, the row below takes the same samples.
-    // `next` is the row to be sampled after this one, where known.
-    void copy_scaled_row(int y, const std::uint8_t* row, bool same_as_above, bool twice, const RowSampler& sampler,
-                         const std::uint8_t* next) {
+    void copy_scaled_row(int y, const std::uint8_t* row, bool same_as_above, bool twice, const RowSampler& sampler) {
         const auto row_out = [&](int at) {
             return row_of(*blit_.dst, blit_.to.y + at) + std::ptrdiff_t{blit_.to.x} * from_bytes_;
         };
@@ -205,7 +204,7 @@ private:
         if (same_as_above)
             std::memmove(out, out - blit_.dst->pitch, std::ptrdiff_t{blit_.to.width} * from_bytes_);
         else
-            sampler.sample(out, row, twice ? row_out(y + 1) : nullptr, next);
+            sampler.sample(out, row, twice ? row_out(y + 1) : nullptr);
     }
 
     // Whether a row of the destination lies over the source row that it takes its pixels from.
