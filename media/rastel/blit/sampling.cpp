@@ -203,6 +203,11 @@ struct RowSampler::UniformRow {
 
 namespace {
 
+// Asks for the bytes `ahead` of `at` to be brought into the cache.
+[[gnu::target("avx2"), gnu::always_inline]] inline void fetch_ahead(const std::uint8_t* at, std::uintptr_t ahead) {
+    _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(at) + ahead), _MM_HINT_T0);
+}
+
 // A row that the next one repeats is written a pair of shuffles at a time, first into it and then into the next. That
 // costs less than copying the row over afterwards, and less than storing each shuffle into both rows in turn. With
 // `next`, the row to be sampled after this one is fetched ahead, as far on in it as this one is read.
@@ -217,9 +222,6 @@ template <bool kWhole>
     const std::uint8_t *low = row + plan.low, *high = row + plan.high;
     const std::uintptr_t ahead =
         next ? reinterpret_cast<std::uintptr_t>(next) - reinterpret_cast<std::uintptr_t>(row) : 0;
-    const auto fetch_ahead = [ahead](const std::uint8_t* at) {
-        _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(at) + ahead), _MM_HINT_T0);
-    };
     const __m256i order = plan.order;
     const std::int64_t advance = plan.advance;
     const int count = plan.count;
@@ -228,7 +230,7 @@ template <bool kWhole>
     if (again) {
         const std::ptrdiff_t apart = again - out;
         for (; s + kShufflesPerBurst <= count; s += kShufflesPerBurst, to += kShufflesPerBurst * shuffle_bytes) {
-            fetch_ahead(low);
+            fetch_ahead(low, ahead);
             const __m256i first = shuffle_on(low, high, advance, order), second = shuffle_on(low, high, advance, order);
             store_shuffled<kWhole>(to, first, half_bytes);
             store_shuffled<kWhole>(to + shuffle_bytes, second, half_bytes);
@@ -243,7 +245,7 @@ template <bool kWhole>
         return;
     }
     for (; s + kShufflesPerBurst <= count; s += kShufflesPerBurst, to += kShufflesPerBurst * shuffle_bytes) {
-        fetch_ahead(low);
+        fetch_ahead(low, ahead);
         store_shuffled<kWhole>(to, shuffle_on(low, high, advance, order), half_bytes);
         store_shuffled<kWhole>(to + shuffle_bytes, shuffle_on(low, high, advance, order), half_bytes);
     }
