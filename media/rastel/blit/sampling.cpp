@@ -266,25 +266,28 @@ template <bool kWhole>
 template <bool kWhole>
 [[gnu::target("avx2")]] void RowSampler::sample_rows_uniformly(const Rows& rows) const {
     const UniformRow plan = uniform_row();
+    // Held apart from the members and the rows, which as far as the compiler knows each copy might change.
     const int done = shuffle_count_ * kLanes * pixels_per_lane_;
+    const bool leaves_pixels = done < count_;
     const std::size_t out_bytes = std::size_t(std::int64_t{count_} * bytes_);
     const int count = rows.count;
     const std::int64_t step = rows.step;
+    const std::uint8_t* const source = rows.source;
+    const std::ptrdiff_t source_pitch = rows.source_pitch, out_pitch = rows.out_pitch;
     const auto source_of = [step](int y) { return (y * step) >> kFractionBits; };
     std::uint8_t* out = rows.out;
     for (int y = 0; y < count;) {
         const std::int64_t from = source_of(y);
-        const std::uint8_t* const row = rows.source + from * rows.source_pitch;
+        const std::uint8_t* const row = source + from * source_pitch;
         // A row that the next one repeats is written into both at once, and any further repeats are copied.
         const bool twice = y + 1 < count && source_of(y + 1) == from;
         const int next_y = y + 1 + twice;
-        const std::uint8_t* const next = next_y < count ? rows.source + source_of(next_y) * rows.source_pitch : nullptr;
-        std::uint8_t* const again = twice ? out + rows.out_pitch : nullptr;
+        const std::uint8_t* const next = next_y < count ? source + source_of(next_y) * source_pitch : nullptr;
+        std::uint8_t* const again = twice ? out + out_pitch : nullptr;
         shuffle_row_uniformly<kWhole>(plan, out, row, again, next);
-        if (done < count_) finish(out, row, again, done);
-        for (y = next_y, out += (1 + twice) * rows.out_pitch; y < count && source_of(y) == from;
-             ++y, out += rows.out_pitch)
-            std::memcpy(out, out - rows.out_pitch, out_bytes);
+        if (leaves_pixels) finish(out, row, again, done);
+        for (y = next_y, out += (1 + twice) * out_pitch; y < count && source_of(y) == from; ++y, out += out_pitch)
+            std::memcpy(out, out - out_pitch, out_bytes);
     }
 }
 
