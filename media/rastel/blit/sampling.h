@@ -26,6 +26,23 @@ public:
     // over afterwards.
     void sample(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again = nullptr) const;
 
+    // Rows of output one pitch apart, as a scaled copy draws them, each sampled from a source row.
+    struct Rows {
+        std::uint8_t* out;  // the first
+        std::ptrdiff_t out_pitch;
+        const std::uint8_t* source;  // the row that the first is sampled from
+        std::ptrdiff_t source_pitch;
+        std::int64_t step;  // fixed-point, in source rows from each row of output to the next
+        int count;
+    };
+
+    // Samples all the rows in one go, where every shuffle takes the same order, and returns whether it did. The rows
+    // of output must lie apart from those of the source.
+    bool sample_rows(const Rows& rows) const;
+
+    // What the loops over rows of uniform shuffles hold in registers, defined beside them.
+    struct UniformRow;
+
 private:
     // A shuffle works in two halves of a vector of 32 bytes, and takes the bytes of each half from 16 bytes of the row.
     static constexpr int kLanes = 2;
@@ -41,13 +58,19 @@ private:
     void plan();
     template <int Bytes>
     void plan_for();
+    template <int Bytes>
+    bool plan_shuffle(Shuffle& shuffle, int s, std::int64_t position) const;
     void find_uniform_advance();
     void shuffle(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const;
+    void finish(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again, int done) const;
     // Returns the pixels done.
     template <bool kWhole, bool kTwice>
     int shuffle_all(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const;
     template <bool kWhole>
     int shuffle_uniformly(std::uint8_t* out, const std::uint8_t* row, std::uint8_t* again) const;
+    template <bool kWhole>
+    void sample_rows_uniformly(const Rows& rows) const;
+    UniformRow uniform_row() const;
 
     std::uint32_t format_;
     std::int64_t position_, step_;

@@ -157,6 +157,11 @@ private:
                                  src.width);
         const std::int64_t step_y = fixed(blit_.from.height) / blit_.to.height;
         const auto source_row = [&](int y) { return blit_.from.y + static_cast<int>(y * step_y >> kFractionBits); };
+        // A copy apart from its source whose shuffles all take the same order samples every row in one loop.
+        if (plain_copy && !unpacked && !overlapping_ &&
+            sampler.sample_rows({row_of(*blit_.dst, blit_.to.y) + std::ptrdiff_t{blit_.to.x} * from_bytes_,
+                                 blit_.dst->pitch, row_of(src, blit_.from.y), src.pitch, step_y, blit_.to.height}))
+            return QV_OK;
         for (int y = 0, previous = -1; y < blit_.to.height; ++y) {
             const int from_y = source_row(y);
             // A row that the one above was drawn from may since have been drawn over.

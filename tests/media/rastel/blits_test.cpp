@@ -244,14 +244,17 @@ TEST_F(Blits, ScaledCopiesEqualTheReferenceAtAnyScale) {
 }
 
 // At scales such as 5 to 8 or 1 to 2 every shuffle of a row takes the same order, a fixed distance on from the one
-// before; rows that repeat are copied from the row drawn first.
+// before; a row that the next repeats is written into both, and further repeats are copied from the row above. The
+// last scale leaves pixels after the shuffles, and is drawn at the right-hand edge.
 TEST_F(Blits, ScaledCopiesEqualTheReferenceAtScalesThatRepeatEveryShuffle) {
     constexpr int kWidth = 160;
-    const std::array<std::array<int, 4>, 3> kScales{{{100, 160, 3, 4}, {80, 160, 2, 4}, {150, 160, 4, 4}}};
+    const std::array<std::array<int, 4>, 4> kScales{
+        {{100, 160, 3, 4}, {80, 160, 2, 4}, {150, 160, 4, 4}, {76, 152, 1, 4}}};
     for (uint32_t format = QV_FORMAT_GREY; format <= QV_FORMAT_24BIT; ++format) {
         for (const auto& [from_width, to_width, from_height, to_height] : kScales) {
             Arguments a = random_arguments(format, format, kWidth, true);
-            a.dx = a.dy = a.sx = a.sy = 0;
+            a.dy = a.sx = a.sy = 0;
+            a.dx = kWidth - to_width;
             a.sw = from_width, a.dw = to_width, a.sh = from_height, a.dh = to_height;
             ASSERT_NO_FATAL_FAILURE(expect_reference(export_named("bltStretch"), a))
                 << from_width << " to " << to_width;
