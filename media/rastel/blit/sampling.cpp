@@ -181,8 +181,6 @@ template <bool kWhole, bool kTwice>
     return shuffle_count_ * per_shuffle;
 }
 
-namespace {}  // namespace
-
 // What the shuffles of a row need where all take the same order, held in registers from row to row.
 struct RowSampler::UniformRow {
     __m256i order;
