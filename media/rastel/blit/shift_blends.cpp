@@ -23,6 +23,8 @@ constexpr int kPixelBytes = 2;
 constexpr int kLevelBits = 5;  // of every channel that the shift blend keeps
 constexpr std::uint16_t kLevels = (1 << kLevelBits) - 1;
 constexpr int kLaneBits = 16;
+constexpr int kByteBits = 8;
+constexpr std::uint16_t kHighByte = 0xFF00;
 
 // The steps of each vector unit, on lanes of 16 bits.
 struct Sse2 {
@@ -56,6 +58,11 @@ struct Sse2 {
     static Words equal(Words a, Words b) { return _mm_cmpeq_epi16(a, b); }
     static Words select(Words mask, Words if_set, Words if_clear) {
         return _mm_or_si128(_mm_and_si128(mask, if_set), _mm_andnot_si128(mask, if_clear));
+    }
+    // The change in each lane of `low`, shifted up by Lowest, plus the signed high byte of each lane of `high`.
+    template <int Lowest>
+    static Words join(Words low, Words high) {
+        return add(up<Lowest>(low), down_signed<kByteBits>(high));
     }
 };
 
@@ -94,6 +101,13 @@ struct Avx2 {
     [[gnu::target("avx2")]] static Words equal(Words a, Words b) { return _mm256_cmpeq_epi16(a, b); }
     [[gnu::target("avx2")]] static Words select(Words mask, Words if_set, Words if_clear) {
         return _mm256_blendv_epi8(if_clear, if_set, mask);
+    }
+    // The same as Sse2::join, where `low` fits its low byte: the two bytes, one from each, times 1 << Lowest and 1,
+    // added in one step.
+    template <int Lowest>
+    [[gnu::target("avx2")]] static Words join(Words low, Words high) {
+        constexpr int kFactors = 1 << kByteBits | 1 << Lowest;
+        return _mm256_maddubs_epi16(splat(kFactors), select(splat(kHighByte), high, low));
     }
 };
 
@@ -154,6 +168,32 @@ Words blend_words(Words base, Words other, Words weight) {
                                     Unit::add(change.template operator()<5>(), change.template operator()<10>()));
         return Unit::both(sum, Unit::splat(kKept555));
     }
+}
+
+// The blend with an alpha for each pixel, in fewer steps than blend_words: `fresh_on` and `old_on` are the same pixels
+// read one byte on, where each lane's low byte is its pixel's high byte. Blue's difference times the weight holds
+// blue's change in the high byte of the product; the high product of green's difference in place and the weight
+// shifted up is green's change; one step shifts the one up, takes the other down and adds them. Red, shifted up by
+// 3 in 5-6-5 (2 in 5-5-5) in the byte read one on, fits a lane without shifting: its difference times the weight holds
+// the change in red's bits, as in channel_change.
+template <class Unit, std::uint32_t Format, class Words = typename Unit::Words>
+Words blend_weighted(Words fresh, Words old, Words fresh_on, Words old_on, Words weight) {
+    constexpr int kGreen = Format == QV_FORMAT_565 ? 6 : 5, kRed = Format == QV_FORMAT_565 ? 11 : 10;
+    constexpr std::uint16_t kGreenChannel = kLevels << kGreen, kRedInByte = kLevels << (kRed - kByteBits);
+    const auto difference = [](Words to, Words from, std::uint16_t channel) {
+        return Unit::subtract(Unit::both(to, Unit::splat(channel)), Unit::both(from, Unit::splat(channel)));
+    };
+    const Words blue = Unit::low_product(difference(old, fresh, kLevels), weight);
+    const Words green = Unit::high_product(difference(old, fresh, kGreenChannel),
+                                           Unit::template up<kLaneBits - kShiftBits - kGreen>(weight));
+    const Words red =
+        Unit::both(Unit::low_product(difference(old_on, fresh_on, kRedInByte), weight), Unit::splat(kLevels << kRed));
+    constexpr std::uint16_t kKept = Format == QV_FORMAT_565 ? kKept565 : kKept555;
+    const Words sum =
+        Unit::add(Unit::add(Unit::both(fresh, Unit::splat(kKept)), Unit::template join<kGreen>(green, blue)), red);
+    // A change that lowers red carries into the top bit of 5-5-5.
+    if constexpr (Format == QV_FORMAT_555) return Unit::both(sum, Unit::splat(kKept555));
+    return sum;
 }
 
 // Which way a loop with one alpha for all its pixels weighs them.
@@ -234,6 +274,9 @@ int blend_vectors(const Span& span) {
     std::uint8_t* const out = span.row + std::ptrdiff_t{span.x} * kPixelBytes;
     const std::uint8_t *const in = span.fresh, *const weights = span.weights, *const shown = span.shown;
     const int whole = span.count / Unit::kLanes * Unit::kLanes;
+    // With weights, each vector also reads the pixels one byte on, and so the first byte of the pixel after it; a
+    // vector that ends the span shifts its own pixels down by a byte instead.
+    const int read_on = kWeights && whole > 0 && whole == span.count ? whole - Unit::kLanes : whole;
     const int weight = kOneAlpha == OneAlpha::AboveHalf ? (1 << kShiftBits) - span.alpha : span.alpha;
     if constexpr (std::is_same_v<Unit, Avx2> && Format == QV_FORMAT_565 && !kWeights && kHiding == Hiding::None &&
                   kOneAlpha != OneAlpha::Any) {
@@ -241,7 +284,7 @@ int blend_vectors(const Span& span) {
         return blend_565_grouped(out, in, out, span.count, weight);
     }
     const Words zero = Unit::splat(0), keeps_old = Unit::splat(kKeepsOld), one_alpha = Unit::splat(weight);
-    for (std::ptrdiff_t i = 0; i < whole; i += Unit::kLanes) {
+    const auto draw = [&]<bool kReadsOn>(std::ptrdiff_t i) {
         const Words fresh = Unit::load(in + i * kPixelBytes), old = Unit::load(out + i * kPixelBytes);
         Words alpha = one_alpha, kept = zero;
         if constexpr (kWeights) {
@@ -251,7 +294,13 @@ int blend_vectors(const Span& span) {
         if constexpr (kHiding == Hiding::Flags) kept = Unit::either(kept, Unit::equal(Unit::widen(shown + i), zero));
         if constexpr (kHiding == Hiding::Zeros) kept = Unit::either(kept, Unit::equal(fresh, zero));
         Words drawn;
-        if constexpr (kOneAlpha == OneAlpha::BelowHalf)
+        if constexpr (kWeights && kReadsOn)
+            drawn = blend_weighted<Unit, Format>(fresh, old, Unit::load(in + i * kPixelBytes + 1),
+                                                 Unit::load(out + i * kPixelBytes + 1), alpha);
+        else if constexpr (kWeights)
+            drawn = blend_weighted<Unit, Format>(fresh, old, Unit::template down<kByteBits>(fresh),
+                                                 Unit::template down<kByteBits>(old), alpha);
+        else if constexpr (kOneAlpha == OneAlpha::BelowHalf)
             drawn = blend_words<Unit, Format, true>(fresh, old, alpha);
         else if constexpr (kOneAlpha == OneAlpha::AboveHalf)
             drawn = blend_words<Unit, Format, true>(old, fresh, alpha);
@@ -259,7 +308,9 @@ int blend_vectors(const Span& span) {
             drawn = blend_words<Unit, Format>(fresh, old, alpha);
         if constexpr (kWeights || kHiding != Hiding::None) drawn = Unit::select(kept, old, drawn);
         Unit::store(out + i * kPixelBytes, drawn);
-    }
+    };
+    for (std::ptrdiff_t i = 0; i < read_on; i += Unit::kLanes) draw.template operator()<true>(i);
+    if (read_on < whole) draw.template operator()<false>(read_on);
     return whole;
 }
 
