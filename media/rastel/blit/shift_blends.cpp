@@ -259,6 +259,7 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
         "vmovdqu (%[other]), %%ymm10\n\t"
         "cmp %[last], %[at]\n\t"
         "jge 2f\n\t"
+        ".p2align 6\n"
         "1:\n\t"
         "vmovdqa %%ymm9, %%ymm7\n\t"
         "vmovdqa %%ymm10, %%ymm8\n\t"
@@ -302,6 +303,7 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
                       join_factors = Avx2::splat(kJoinFactors);
     std::ptrdiff_t at = 0;  // in pixels
     asm volatile(
+        ".p2align 6\n"
         "1:\n\t"
         "vpand 1(%[fresh],%[at],2), %[red_in_byte], %%ymm6\n\t"  // red of the fresh pixels, from the bytes one on
         "vmovdqu (%[fresh],%[at],2), %%ymm0\n\t"
@@ -311,7 +313,7 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
         "vpsubw %%ymm4, %%ymm3, %%ymm3\n\t"  // green's difference in place
         "vpand %[blue_levels], %%ymm0, %%ymm5\n\t"
         "vpmovzxbw (%[weights],%[at]), %%ymm2\n\t"
-        "vpsllw $2, %%ymm2, %%ymm4\n\t"
+        "vpsllw %[green_weight_shift], %%ymm2, %%ymm4\n\t"
         "vpmulhw %%ymm4, %%ymm3, %%ymm3\n\t"  // green's change
         "vpand %[blue_levels], %%ymm1, %%ymm4\n\t"
         "vpsubw %%ymm5, %%ymm4, %%ymm4\n\t"  // blue's difference
@@ -333,7 +335,8 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
         "jl 1b"
         : [at] "+r"(at)
         : [fresh] "r"(fresh), [out] "r"(out), [weights] "r"(weights), [pixels] "r"(pixels),
-          [lanes] "i"(Avx2::kLanes), [green_channel] "x"(green_channel), [blue_levels] "x"(blue_levels),
+          [lanes] "i"(Avx2::kLanes), [green_weight_shift] "i"(kLaneBits - kShiftBits - kGreenLowest),
+          [green_channel] "x"(green_channel), [blue_levels] "x"(blue_levels),
           [red_in_byte] "x"(red_in_byte), [red_channel] "x"(red_channel), [kept] "x"(kept),
           [keeps_old] "x"(keeps_old), [high_bytes] "x"(high_bytes), [join_factors] "x"(join_factors)
         : "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "memory", "cc");
