@@ -210,7 +210,7 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
 // vector ports take, start as soon as their operands are there, and the loop needs about 5% fewer cycles than with
 // each channel's steps kept together, as the compiler orders them; it has no way to keep an order of independent
 // steps, hence the assembly. Each turn also loads the pixels of the next one, so that the steps that wait for a load
-// wait less long, which saves about 2% more. Blends the pixels in ymm7 (`base`) towards those in ymm8 (`other`),
+// wait less long, which saves about 2% more on pixels in the first-level cache. Blends the pixels in ymm7 (`base`) towards those in ymm8 (`other`),
 // whose weight is `weight`, into ymm6.
 #define QV_BLEND_565_STEPS                                                                                           \
     /* The levels of both pixels: red shifted down, green in place, blue. */                                         \
@@ -287,8 +287,8 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
 
 // The blend of 5-6-5 pixels with a weight for each, on AVX2: the steps of blend_weighted and the choice of the old
 // pixel where the weight is kKeepsOld, in an order found by timing many of the orders that the steps allow. It
-// starts red's and green's steps first and joins green and blue before red's product is in, and needs about 5% fewer
-// cycles than the compiler's order. Every vector reads the pixels one byte on, so it must end before the last vector
+// starts red's and green's steps first and joins green and blue before red's product is in, and on pixels in the
+// first-level cache needs about 5% fewer cycles than the compiler's order. Every vector reads the pixels one byte on, so it must end before the last vector
 // of a span; returns the pixels done, a multiple of the unit's lanes up to `count`.
 [[gnu::target("avx2")]] int blend_565_weighted_grouped(const std::uint8_t* fresh, std::uint8_t* out,
                                                        const std::uint8_t* weights, int count) {
