@@ -209,12 +209,40 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
 // three channels, as the comments tell. Issued in this order, the products and the shifts, which only half of the
 // vector ports take, start as soon as their operands are there, and the loop needs about 5% fewer cycles than with
 // each channel's steps kept together, as the compiler orders them; it has no way to keep an order of independent
-// steps, hence the assembly. Blends `base` towards `other`, whose weight is `weight`, into `out`; `out` may be either
-// of them. Returns the pixels done, a multiple of the unit's lanes.
+// steps, hence the assembly. Each turn also loads the pixels of the next one, so that the steps that wait for a load
+// wait less long, which saves about 2% more on pixels in the first-level cache. Blends the pixels in ymm7 (`base`) towards those in ymm8 (`other`),
+// whose weight is `weight`, into ymm6.
+#define QV_BLEND_565_STEPS                                                                                           \
+    /* The levels of both pixels: red shifted down, green in place, blue. */                                         \
+    "vpsrlw %[red_lowest], %%ymm7, %%ymm4\n\t"                                                                       \
+    "vpsrlw %[red_lowest], %%ymm8, %%ymm5\n\t"                                                                       \
+    "vpand %[green_channel], %%ymm7, %%ymm2\n\t"                                                                     \
+    "vpand %[green_channel], %%ymm8, %%ymm3\n\t"                                                                     \
+    "vpand %[blue_levels], %%ymm7, %%ymm0\n\t"                                                                       \
+    "vpand %[blue_levels], %%ymm8, %%ymm1\n\t"                                                                       \
+    /* The differences towards the other pixel. */                                                                   \
+    "vpsubw %%ymm4, %%ymm5, %%ymm5\n\t"                                                                              \
+    "vpsubw %%ymm2, %%ymm3, %%ymm3\n\t"                                                                              \
+    "vpsubw %%ymm0, %%ymm1, %%ymm1\n\t"                                                                              \
+    /* The products: red's change in its bits among others, green's and blue's shifted down. */                     \
+    "vpmullw %[red_weight], %%ymm5, %%ymm5\n\t"                                                                      \
+    "vpmulhw %[green_weight], %%ymm3, %%ymm3\n\t"                                                                    \
+    "vpmulhw %[blue_weight], %%ymm1, %%ymm1\n\t"                                                                     \
+    /* The base's kept bits and the changes in their place, added up. */                                             \
+    "vpand %[kept], %%ymm7, %%ymm6\n\t"                                                                              \
+    "vpand %[red_channel], %%ymm5, %%ymm5\n\t"                                                                       \
+    "vpsllw %[green_lowest], %%ymm3, %%ymm3\n\t"                                                                     \
+    "vpaddw %%ymm1, %%ymm6, %%ymm6\n\t"                                                                              \
+    "vpaddw %%ymm3, %%ymm5, %%ymm5\n\t"                                                                              \
+    "vpaddw %%ymm5, %%ymm6, %%ymm6\n\t"
+
+// Blends `base` towards `other` into `out`, which may be either of them. Returns the pixels done, a multiple of the
+// unit's lanes.
 [[gnu::target("avx2")]] int blend_565_grouped(const std::uint8_t* base, const std::uint8_t* other, std::uint8_t* out,
                                               int count, int weight) {
     constexpr int kGreenLowest = 6, kRedLowest = 11;
-    const std::ptrdiff_t bytes = std::ptrdiff_t{count / Avx2::kLanes * Avx2::kLanes} * kPixelBytes;
+    constexpr std::ptrdiff_t kStep = Avx2::kLanes * kPixelBytes;
+    const std::ptrdiff_t bytes = std::ptrdiff_t{count / Avx2::kLanes} * kStep;
     if (bytes == 0) return 0;
     const Avx2::Words blue_levels = Avx2::splat(kLevels), green_channel = Avx2::splat(kLevels << kGreenLowest),
                       red_channel = Avx2::splat(kLevels << kRedLowest), kept = Avx2::splat(kKept565);
@@ -222,45 +250,97 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
     const Avx2::Words blue_weight = Avx2::splat(weight << (kLaneBits - kShiftBits)),
                       green_weight = Avx2::splat(weight << (kLaneBits - kShiftBits - kGreenLowest)),
                       red_weight = Avx2::splat(weight << (kRedLowest - kShiftBits));
+    // The offset of the last vector: the loop draws the ones before it, loading each next one, and the last is drawn
+    // from what the loop loaded, reading nothing beyond the span.
+    const std::ptrdiff_t last = bytes - kStep;
     std::ptrdiff_t at = 0;
     asm volatile(
+        "vmovdqu (%[base]), %%ymm9\n\t"
+        "vmovdqu (%[other]), %%ymm10\n\t"
+        "cmp %[last], %[at]\n\t"
+        "jge 2f\n\t"
+        ".p2align 6\n"
         "1:\n\t"
-        "vmovdqu (%[base],%[at]), %%ymm7\n\t"
-        "vmovdqu (%[other],%[at]), %%ymm8\n\t"
-        // The levels of both pixels: red shifted down, green in place, blue.
-        "vpsrlw %[red_lowest], %%ymm7, %%ymm4\n\t"
-        "vpsrlw %[red_lowest], %%ymm8, %%ymm5\n\t"
-        "vpand %[green_channel], %%ymm7, %%ymm2\n\t"
-        "vpand %[green_channel], %%ymm8, %%ymm3\n\t"
-        "vpand %[blue_levels], %%ymm7, %%ymm0\n\t"
-        "vpand %[blue_levels], %%ymm8, %%ymm1\n\t"
-        // The differences towards the other pixel.
-        "vpsubw %%ymm4, %%ymm5, %%ymm5\n\t"
-        "vpsubw %%ymm2, %%ymm3, %%ymm3\n\t"
-        "vpsubw %%ymm0, %%ymm1, %%ymm1\n\t"
-        // The products: red's change in its bits among others, green's and blue's shifted down.
-        "vpmullw %[red_weight], %%ymm5, %%ymm5\n\t"
-        "vpmulhw %[green_weight], %%ymm3, %%ymm3\n\t"
-        "vpmulhw %[blue_weight], %%ymm1, %%ymm1\n\t"
-        // The base's kept bits and the changes in their place, added up.
-        "vpand %[kept], %%ymm7, %%ymm6\n\t"
-        "vpand %[red_channel], %%ymm5, %%ymm5\n\t"
-        "vpsllw %[green_lowest], %%ymm3, %%ymm3\n\t"
-        "vpaddw %%ymm1, %%ymm6, %%ymm6\n\t"
-        "vpaddw %%ymm3, %%ymm5, %%ymm5\n\t"
-        "vpaddw %%ymm5, %%ymm6, %%ymm6\n\t"
+        "vmovdqa %%ymm9, %%ymm7\n\t"
+        "vmovdqa %%ymm10, %%ymm8\n\t"
+        "vmovdqu %c[step](%[base],%[at]), %%ymm9\n\t"
+        "vmovdqu %c[step](%[other],%[at]), %%ymm10\n\t"
+        QV_BLEND_565_STEPS
         "vmovdqu %%ymm6, (%[out],%[at])\n\t"
         "add %[step], %[at]\n\t"
-        "cmp %[bytes], %[at]\n\t"
+        "cmp %[last], %[at]\n\t"
+        "jl 1b\n\t"
+        "2:\n\t"
+        "vmovdqa %%ymm9, %%ymm7\n\t"
+        "vmovdqa %%ymm10, %%ymm8\n\t"
+        QV_BLEND_565_STEPS
+        "vmovdqu %%ymm6, (%[out],%[at])"
+        : [at] "+r"(at)
+        : [base] "r"(base), [other] "r"(other), [out] "r"(out), [last] "r"(last), [step] "i"(kStep),
+          [red_lowest] "i"(kRedLowest), [green_lowest] "i"(kGreenLowest), [blue_levels] "x"(blue_levels),
+          [green_channel] "x"(green_channel), [red_channel] "x"(red_channel), [kept] "m"(kept),
+          [blue_weight] "x"(blue_weight), [green_weight] "x"(green_weight), [red_weight] "m"(red_weight)
+        : "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "memory", "cc");
+    return static_cast<int>(bytes / kPixelBytes);
+}
+#undef QV_BLEND_565_STEPS
+
+// The blend of 5-6-5 pixels with a weight for each, on AVX2: the steps of blend_weighted and the choice of the old
+// pixel where the weight is kKeepsOld, in an order found by timing many of the orders that the steps allow. It
+// starts red's and green's steps first and joins green and blue before red's product is in, and on pixels in the
+// first-level cache needs about 5% fewer cycles than the compiler's order. Every vector reads the pixels one byte on, so it must end before the last vector
+// of a span; returns the pixels done, a multiple of the unit's lanes up to `count`.
+[[gnu::target("avx2")]] int blend_565_weighted_grouped(const std::uint8_t* fresh, std::uint8_t* out,
+                                                       const std::uint8_t* weights, int count) {
+    constexpr int kGreenLowest = 6, kRedLowest = 11;
+    constexpr int kJoinFactors = 1 << kByteBits | 1 << kGreenLowest;  // as in Avx2::join
+    const std::ptrdiff_t pixels = std::ptrdiff_t{count / Avx2::kLanes} * Avx2::kLanes;
+    if (pixels == 0) return 0;
+    const Avx2::Words green_channel = Avx2::splat(kLevels << kGreenLowest), blue_levels = Avx2::splat(kLevels),
+                      red_in_byte = Avx2::splat(kLevels << (kRedLowest - kByteBits)),
+                      red_channel = Avx2::splat(kLevels << kRedLowest), kept = Avx2::splat(kKept565),
+                      keeps_old = Avx2::splat(kKeepsOld), high_bytes = Avx2::splat(kHighByte),
+                      join_factors = Avx2::splat(kJoinFactors);
+    std::ptrdiff_t at = 0;  // in pixels
+    asm volatile(
+        ".p2align 6\n"
+        "1:\n\t"
+        "vpand 1(%[fresh],%[at],2), %[red_in_byte], %%ymm6\n\t"  // red of the fresh pixels, from the bytes one on
+        "vmovdqu (%[fresh],%[at],2), %%ymm0\n\t"
+        "vpand %[green_channel], %%ymm0, %%ymm4\n\t"
+        "vmovdqu (%[out],%[at],2), %%ymm1\n\t"
+        "vpand %[green_channel], %%ymm1, %%ymm3\n\t"
+        "vpsubw %%ymm4, %%ymm3, %%ymm3\n\t"  // green's difference in place
+        "vpand %[blue_levels], %%ymm0, %%ymm5\n\t"
+        "vpmovzxbw (%[weights],%[at]), %%ymm2\n\t"
+        "vpsllw %[green_weight_shift], %%ymm2, %%ymm4\n\t"
+        "vpmulhw %%ymm4, %%ymm3, %%ymm3\n\t"  // green's change
+        "vpand %[blue_levels], %%ymm1, %%ymm4\n\t"
+        "vpsubw %%ymm5, %%ymm4, %%ymm4\n\t"  // blue's difference
+        "vpand 1(%[out],%[at],2), %[red_in_byte], %%ymm5\n\t"
+        "vpsubw %%ymm6, %%ymm5, %%ymm5\n\t"   // red's difference, shifted up by 3
+        "vpmullw %%ymm2, %%ymm5, %%ymm5\n\t"  // red's change among other bits
+        "vpmullw %%ymm2, %%ymm4, %%ymm4\n\t"  // blue's change in the high byte
+        "vpand %[kept], %%ymm0, %%ymm6\n\t"
+        "vpblendvb %[high_bytes], %%ymm4, %%ymm3, %%ymm3\n\t"
+        "vpand %[red_channel], %%ymm5, %%ymm5\n\t"
+        "vpcmpeqw %[keeps_old], %%ymm2, %%ymm2\n\t"
+        "vpaddw %%ymm5, %%ymm6, %%ymm6\n\t"
+        "vpmaddubsw %%ymm3, %[join_factors], %%ymm3\n\t"  // green's and blue's changes, each in its place
+        "vpaddw %%ymm3, %%ymm6, %%ymm6\n\t"
+        "vpblendvb %%ymm2, %%ymm1, %%ymm6, %%ymm6\n\t"  // the old pixel where the weight keeps it
+        "vmovdqu %%ymm6, (%[out],%[at],2)\n\t"
+        "add %[lanes], %[at]\n\t"
+        "cmp %[pixels], %[at]\n\t"
         "jl 1b"
         : [at] "+r"(at)
-        : [base] "r"(base), [other] "r"(other), [out] "r"(out), [bytes] "r"(bytes),
-          [step] "i"(Avx2::kLanes * kPixelBytes), [red_lowest] "i"(kRedLowest), [green_lowest] "i"(kGreenLowest),
-          [blue_levels] "x"(blue_levels), [green_channel] "x"(green_channel), [red_channel] "x"(red_channel),
-          [kept] "x"(kept), [blue_weight] "x"(blue_weight), [green_weight] "x"(green_weight),
-          [red_weight] "x"(red_weight)
-        : "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "memory", "cc");
-    return static_cast<int>(bytes / kPixelBytes);
+        : [fresh] "r"(fresh), [out] "r"(out), [weights] "r"(weights), [pixels] "r"(pixels),
+          [lanes] "i"(Avx2::kLanes), [green_weight_shift] "i"(kLaneBits - kShiftBits - kGreenLowest),
+          [green_channel] "x"(green_channel), [blue_levels] "x"(blue_levels),
+          [red_in_byte] "x"(red_in_byte), [red_channel] "x"(red_channel), [kept] "x"(kept),
+          [keeps_old] "x"(keeps_old), [high_bytes] "x"(high_bytes), [join_factors] "x"(join_factors)
+        : "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "memory", "cc");
+    return static_cast<int>(pixels);
 }
 
 // Which pixels a span leaves as they are, besides those of the map's weight kKeepsOld.
@@ -283,6 +363,9 @@ int blend_vectors(const Span& span) {
         if constexpr (kOneAlpha == OneAlpha::BelowHalf) return blend_565_grouped(in, out, out, span.count, weight);
         return blend_565_grouped(out, in, out, span.count, weight);
     }
+    int done = 0;
+    if constexpr (std::is_same_v<Unit, Avx2> && Format == QV_FORMAT_565 && kWeights && kHiding == Hiding::None)
+        done = blend_565_weighted_grouped(in, out, weights, read_on);
     const Words zero = Unit::splat(0), keeps_old = Unit::splat(kKeepsOld), one_alpha = Unit::splat(weight);
     const auto draw = [&]<bool kReadsOn>(std::ptrdiff_t i) {
         const Words fresh = Unit::load(in + i * kPixelBytes), old = Unit::load(out + i * kPixelBytes);
@@ -309,7 +392,7 @@ int blend_vectors(const Span& span) {
         if constexpr (kWeights || kHiding != Hiding::None) drawn = Unit::select(kept, old, drawn);
         Unit::store(out + i * kPixelBytes, drawn);
     };
-    for (std::ptrdiff_t i = 0; i < read_on; i += Unit::kLanes) draw.template operator()<true>(i);
+    for (std::ptrdiff_t i = done; i < read_on; i += Unit::kLanes) draw.template operator()<true>(i);
     if (read_on < whole) draw.template operator()<false>(read_on);
     return whole;
 }
