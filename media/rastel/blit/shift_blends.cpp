@@ -210,8 +210,8 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
 // vector ports take, start as soon as their operands are there, and the loop needs about 5% fewer cycles than with
 // each channel's steps kept together, as the compiler orders them; it has no way to keep an order of independent
 // steps, hence the assembly. Each turn also loads the pixels of the next one, so that the steps that wait for a load
-// wait less long, which saves about 2% more on pixels in the first-level cache. Blends the pixels in ymm7 (`base`) towards those in ymm8 (`other`),
-// whose weight is `weight`, into ymm6.
+// wait less long, which saves about 2% more on pixels in the first-level cache. Blends the pixels in ymm7 (`base`)
+// towards those in ymm8 (`other`), whose weight is `weight`, into ymm6.
 #define QV_BLEND_565_STEPS                                                                                           \
     /* The levels of both pixels: red shifted down, green in place, blue. */                                         \
     "vpsrlw %[red_lowest], %%ymm7, %%ymm4\n\t"                                                                       \
@@ -288,8 +288,9 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
 // The blend of 5-6-5 pixels with a weight for each, on AVX2: the steps of blend_weighted and the choice of the old
 // pixel where the weight is kKeepsOld, in an order found by timing many of the orders that the steps allow. It
 // starts red's and green's steps first and joins green and blue before red's product is in, and on pixels in the
-// first-level cache needs about 5% fewer cycles than the compiler's order. Every vector reads the pixels one byte on, so it must end before the last vector
-// of a span; returns the pixels done, a multiple of the unit's lanes up to `count`.
+// first-level cache needs about 5% fewer cycles than the compiler's order. Every vector reads the pixels one byte on,
+// so it must end before the last vector of a span; returns the pixels done, a multiple of the unit's lanes up to
+// `count`.
 [[gnu::target("avx2")]] int blend_565_weighted_grouped(const std::uint8_t* fresh, std::uint8_t* out,
                                                        const std::uint8_t* weights, int count) {
     constexpr int kGreenLowest = 6, kRedLowest = 11;
@@ -305,10 +306,11 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
     asm volatile(
         ".p2align 6\n"
         "1:\n\t"
-        "vpand 1(%[fresh],%[at],2), %[red_in_byte], %%ymm6\n\t"  // red of the fresh pixels, from the bytes one on
-        "vmovdqu (%[fresh],%[at],2), %%ymm0\n\t"
+        // Red of the fresh pixels, from the bytes one on.
+        "vpand 1(%[fresh],%[at],%c[pixel_bytes]), %[red_in_byte], %%ymm6\n\t"
+        "vmovdqu (%[fresh],%[at],%c[pixel_bytes]), %%ymm0\n\t"
         "vpand %[green_channel], %%ymm0, %%ymm4\n\t"
-        "vmovdqu (%[out],%[at],2), %%ymm1\n\t"
+        "vmovdqu (%[out],%[at],%c[pixel_bytes]), %%ymm1\n\t"
         "vpand %[green_channel], %%ymm1, %%ymm3\n\t"
         "vpsubw %%ymm4, %%ymm3, %%ymm3\n\t"  // green's difference in place
         "vpand %[blue_levels], %%ymm0, %%ymm5\n\t"
@@ -317,7 +319,7 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
         "vpmulhw %%ymm4, %%ymm3, %%ymm3\n\t"  // green's change
         "vpand %[blue_levels], %%ymm1, %%ymm4\n\t"
         "vpsubw %%ymm5, %%ymm4, %%ymm4\n\t"  // blue's difference
-        "vpand 1(%[out],%[at],2), %[red_in_byte], %%ymm5\n\t"
+        "vpand 1(%[out],%[at],%c[pixel_bytes]), %[red_in_byte], %%ymm5\n\t"
         "vpsubw %%ymm6, %%ymm5, %%ymm5\n\t"   // red's difference, shifted up by 3
         "vpmullw %%ymm2, %%ymm5, %%ymm5\n\t"  // red's change among other bits
         "vpmullw %%ymm2, %%ymm4, %%ymm4\n\t"  // blue's change in the high byte
@@ -329,13 +331,14 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
         "vpmaddubsw %%ymm3, %[join_factors], %%ymm3\n\t"  // green's and blue's changes, each in its place
         "vpaddw %%ymm3, %%ymm6, %%ymm6\n\t"
         "vpblendvb %%ymm2, %%ymm1, %%ymm6, %%ymm6\n\t"  // the old pixel where the weight keeps it
-        "vmovdqu %%ymm6, (%[out],%[at],2)\n\t"
+        "vmovdqu %%ymm6, (%[out],%[at],%c[pixel_bytes])\n\t"
         "add %[lanes], %[at]\n\t"
         "cmp %[pixels], %[at]\n\t"
         "jl 1b"
         : [at] "+r"(at)
         : [fresh] "r"(fresh), [out] "r"(out), [weights] "r"(weights), [pixels] "r"(pixels),
-          [lanes] "i"(Avx2::kLanes), [green_weight_shift] "i"(kLaneBits - kShiftBits - kGreenLowest),
+          [lanes] "i"(Avx2::kLanes), [pixel_bytes] "i"(kPixelBytes),
+          [green_weight_shift] "i"(kLaneBits - kShiftBits - kGreenLowest),
           [green_channel] "x"(green_channel), [blue_levels] "x"(blue_levels),
           [red_in_byte] "x"(red_in_byte), [red_channel] "x"(red_channel), [kept] "x"(kept),
           [keeps_old] "x"(keeps_old), [high_bytes] "x"(high_bytes), [join_factors] "x"(join_factors)
