@@ -205,6 +205,9 @@ enum class OneAlpha {
 
 constexpr int kHalfWeight = 1 << (kShiftBits - 1);
 
+// The assembly loops start on a cache line of 1 << kCacheLineBits bytes.
+constexpr int kCacheLineBits = 6;
+
 // The blend of 5-6-5 pixels with one weight below half, on AVX2: the steps of blend_words, grouped by step over the
 // three channels, as the comments tell. Issued in this order, the products and the shifts, which only half of the
 // vector ports take, start as soon as their operands are there, and the loop needs about 5% fewer cycles than with
@@ -259,7 +262,7 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
         "vmovdqu (%[other]), %%ymm10\n\t"
         "cmp %[last], %[at]\n\t"
         "jge 2f\n\t"
-        ".p2align 6\n"
+        ".p2align %c[line_bits]\n"
         "1:\n\t"
         "vmovdqa %%ymm9, %%ymm7\n\t"
         "vmovdqa %%ymm10, %%ymm8\n\t"
@@ -277,6 +280,7 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
         "vmovdqu %%ymm6, (%[out],%[at])"
         : [at] "+r"(at)
         : [base] "r"(base), [other] "r"(other), [out] "r"(out), [last] "r"(last), [step] "i"(kStep),
+          [line_bits] "i"(kCacheLineBits),
           [red_lowest] "i"(kRedLowest), [green_lowest] "i"(kGreenLowest), [blue_levels] "x"(blue_levels),
           [green_channel] "x"(green_channel), [red_channel] "x"(red_channel), [kept] "m"(kept),
           [blue_weight] "x"(blue_weight), [green_weight] "x"(green_weight), [red_weight] "m"(red_weight)
@@ -304,7 +308,7 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
                       join_factors = Avx2::splat(kJoinFactors);
     std::ptrdiff_t at = 0;  // in pixels
     asm volatile(
-        ".p2align 6\n"
+        ".p2align %c[line_bits]\n"
         "1:\n\t"
         // Red of the fresh pixels, from the bytes one on.
         "vpand 1(%[fresh],%[at],%c[pixel_bytes]), %[red_in_byte], %%ymm6\n\t"
@@ -337,7 +341,7 @@ constexpr int kHalfWeight = 1 << (kShiftBits - 1);
         "jl 1b"
         : [at] "+r"(at)
         : [fresh] "r"(fresh), [out] "r"(out), [weights] "r"(weights), [pixels] "r"(pixels),
-          [lanes] "i"(Avx2::kLanes), [pixel_bytes] "i"(kPixelBytes),
+          [lanes] "i"(Avx2::kLanes), [pixel_bytes] "i"(kPixelBytes), [line_bits] "i"(kCacheLineBits),
           [green_weight_shift] "i"(kLaneBits - kShiftBits - kGreenLowest),
           [green_channel] "x"(green_channel), [blue_levels] "x"(blue_levels),
           [red_in_byte] "x"(red_in_byte), [red_channel] "x"(red_channel), [kept] "x"(kept),
