@@ -57,12 +57,16 @@ double median(std::vector<double>& values) {
     return values[values.size() / 2];
 }
 
-// Each draw is followed by a frame copy between buffers of their own, so that the counter F, the median draw in
-// median copies, sees both under the same load of the machine.
+// The frame copy that every draw is measured against, between buffers of its own. All the benchmarks share them: how
+// long a copy takes depends on where in memory its buffers lie (here by up to a quarter, pair to pair), and a pair for
+// each would set each row of the table, and each peer beside it, in an F of its own.
+const std::vector<uint16_t> copy_from(kWidth * kHeight, 1);
+std::vector<uint16_t> copy_to(copy_from.size());
+
+// Each draw is followed by a frame copy, so that the counter F, the median draw in median copies, sees both under the
+// same load of the machine.
 template <class Draw>
 void measure(benchmark::State& state, Draw draw) {
-    static const std::vector<uint16_t> copied(kWidth * kHeight, 1);
-    static std::vector<uint16_t> copy(copied.size());
     std::vector<double> draws, copies;
     for (auto _ : state) {
         draws.push_back(orvo::seconds_of([&] {
@@ -70,7 +74,7 @@ void measure(benchmark::State& state, Draw draw) {
             benchmark::ClobberMemory();
         }));
         copies.push_back(orvo::seconds_of([&] {
-            std::memcpy(copy.data(), copied.data(), copied.size() * sizeof copied[0]);
+            std::memcpy(copy_to.data(), copy_from.data(), copy_from.size() * sizeof copy_from[0]);
             benchmark::ClobberMemory();
         }));
         state.SetIterationTime(draws.back());
